@@ -1,0 +1,36 @@
+# Our libraries are shared: component registrations live in static initialisers, and a shared
+# library keeps (and runs) every one of them without whole-archive tricks.
+add_link_options(-Wl,--no-as-needed)
+
+# game_module(NAME <lib> DIRS <folder>... [DEPS ...]): one library from every .cpp below the folders.
+function(game_module)
+  cmake_parse_arguments(GM "" "NAME" "DIRS;DEPS" ${ARGN})
+  set(srcs "")
+  foreach(d ${GM_DIRS})
+    file(GLOB_RECURSE s CONFIGURE_DEPENDS "${d}/*.cpp")
+    list(APPEND srcs ${s})
+  endforeach()
+  if(NOT srcs)
+    add_library(${GM_NAME} INTERFACE)
+    target_include_directories(${GM_NAME} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${GM_NAME} INTERFACE ${GM_DEPS})
+    return()
+  endif()
+  add_library(${GM_NAME} SHARED ${srcs})
+  target_include_directories(${GM_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${GM_NAME} PUBLIC ${GM_DEPS})
+  target_compile_definitions(${GM_NAME} PRIVATE GAME_ASSETS_DIR="${GAME_ASSETS_DIR}")
+endfunction()
+
+# game_test(NAME <exe> DIR <folder> LIBS ...): one GoogleTest executable per test folder.
+function(game_test)
+  cmake_parse_arguments(GT "" "NAME;DIR" "LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${GT_DIR}/*.cpp")
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${GT_NAME} ${srcs})
+  target_link_libraries(${GT_NAME} PRIVATE ${GT_LIBS} test_support GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${GT_NAME} PRIVATE GAME_ASSETS_DIR="${GAME_ASSETS_DIR}" GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${GT_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

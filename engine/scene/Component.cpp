@@ -1,0 +1,42 @@
+#include "engine/scene/Component.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+
+namespace eng {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return go_->transform(); }
+const std::string& Component::name() const { return go_->name(); }
+const std::string& Component::tag() const { return go_->tag(); }
+bool Component::CompareTag(std::string_view t) const { return go_->CompareTag(t); }
+bool Component::isActiveAndEnabled() const {
+    return go_ && !destroyMarked_ && isEnabled() && go_->activeInHierarchy();
+}
+const char* Component::TypeName() const { return ""; }
+
+void Behaviour::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (!go_ || !awakened_ || destroyMarked_ || !go_->activeInHierarchy()) return;
+    if (on && !enabledCalled_) {
+        enabledCalled_ = true;
+        OnEnable();
+        if (!started_) Runtime::QueueStart(this);
+    } else if (!on && enabledCalled_) {
+        enabledCalled_ = false;
+        OnDisable();
+    }
+}
+
+RoutineHandle Behaviour::StartRoutine(Routine r) { return Routines::Start(this, std::move(r)); }
+
+void Behaviour::StopRoutine(RoutineHandle& h) {
+    h.Stop();
+    h = {};
+}
+
+void Behaviour::StopAllRoutines() { Routines::StopAllOf(this); }
+
+} // namespace eng

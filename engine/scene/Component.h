@@ -1,0 +1,97 @@
+#pragma once
+// Components and behaviours: the game's classes derive from these and override the hooks they need.
+#include "engine/scene/Message.h"
+#include "engine/scene/Object.h"
+#include "engine/routine/Routine.h"
+
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class Collider2D;
+class Collision2D;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *go_; }
+    Transform& transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view t) const;
+
+    template <typename T> T* GetComponent() const;
+    template <typename T> std::vector<T*> GetComponents() const;
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T> T* GetComponentInParent() const;
+
+    // Behaviours can be switched off; plain components are always on.
+    virtual bool isEnabled() const { return true; }
+    bool isActiveAndEnabled() const;
+    bool destroyed() const { return destroyMarked_; }
+
+    // The class name templates use for this component ("" for classes no template names).
+    virtual const char* TypeName() const;
+
+    // Hooks, in the order the frame calls them.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerStay2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
+    virtual void OnCollisionEnter2D(Collision2D&) {}
+    virtual void OnCollisionStay2D(Collision2D&) {}
+    virtual void OnCollisionExit2D(Collision2D&) {}
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationQuit() {}
+
+    // The messages this class answers by name (see Message.h).
+    virtual const MessageTable* Messages() const { return nullptr; }
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    friend class Behaviour;
+    friend struct RuntimeAccess;
+    friend struct DestroyAccess;
+    GameObject* go_ = nullptr;
+    bool awakened_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not since
+    bool destroyMarked_ = false;
+    bool destroyedCalled_ = false;
+    int liveIndex_ = -1;
+};
+
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool isEnabled() const override { return enabled_; }
+
+    // Routines stop when the object is deactivated or destroyed; disabling the behaviour does not stop them.
+    RoutineHandle StartRoutine(Routine r);
+    void StopRoutine(RoutineHandle& h);
+    void StopAllRoutines();
+
+private:
+    bool enabled_ = true;
+};
+
+} // namespace eng

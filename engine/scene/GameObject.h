@@ -1,0 +1,134 @@
+#pragma once
+// Scene objects: a name, a tag, a layer, an active flag, a transform and components.
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class GameObject final : public Object {
+public:
+    // A new active object under `parent` (a root when null). Components added to an active object
+    // get Awake and OnEnable at once.
+    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string t) { tag_ = std::move(t); }
+    bool CompareTag(std::string_view t) const { return tag_ == t; }
+    int layer() const { return layer_; }
+    void setLayer(int l);
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool on);
+
+    Transform& transform() { return *transform_; }
+    const Transform& transform() const { return *transform_; }
+
+    template <typename T, typename... A> T* AddComponent(A&&... args) {
+        return static_cast<T*>(Attach(std::make_unique<T>(std::forward<A>(args)...)));
+    }
+    Component* Attach(std::unique_ptr<Component> c);
+
+    template <typename T> T* GetComponent() const {
+        for (auto& c : components_)
+            if (!c->destroyMarked_)
+                if (auto p = dynamic_cast<T*>(c.get())) return p;
+        return nullptr;
+    }
+    template <typename T> bool TryGetComponent(T*& out) const { return (out = GetComponent<T>()) != nullptr; }
+    template <typename T> std::vector<T*> GetComponents() const {
+        std::vector<T*> r;
+        for (auto& c : components_)
+            if (!c->destroyMarked_)
+                if (auto p = dynamic_cast<T*>(c.get())) r.push_back(p);
+        return r;
+    }
+    // Depth first, this object first; inactive objects only when asked for.
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (auto p = GetComponent<T>()) return p;
+        for (auto* ch : transform_->children())
+            if (auto p = ch->gameObject().GetComponentInChildren<T>(includeInactive)) return p;
+        return nullptr;
+    }
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> r;
+        CollectInChildren<T>(r, includeInactive);
+        return r;
+    }
+    template <typename T> T* GetComponentInParent() const {
+        for (const Transform* t = transform_; t; t = t->parent())
+            if (auto p = t->gameObject().GetComponent<T>()) return p;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Calls the named message on every component of this object that answers it. Never delivered
+    // to an inactive object; with RequireReceiver a message nobody answers is logged.
+    bool SendMessage(std::string_view message, const MessageArg& arg = {},
+                     SendMessageOptions opt = SendMessageOptions::RequireReceiver);
+    bool SendMessageUpwards(std::string_view message, const MessageArg& arg = {},
+                            SendMessageOptions opt = SendMessageOptions::RequireReceiver);
+    bool BroadcastMessage(std::string_view message, const MessageArg& arg = {},
+                          SendMessageOptions opt = SendMessageOptions::RequireReceiver);
+
+    bool destroyMarked() const { return destroyMarked_; }
+    bool persistent() const { return persistent_; }
+
+private:
+    friend class Scene;
+    friend class Runtime;
+    friend class Transform;
+    friend struct RuntimeAccess;
+    friend struct DestroyAccess;
+    friend void DontDestroyOnLoad(GameObject*);
+    GameObject(std::string name);
+    template <typename T> void CollectInChildren(std::vector<T*>& r, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (auto& c : components_)
+            if (!c->destroyMarked_)
+                if (auto p = dynamic_cast<T*>(c.get())) r.push_back(p);
+        for (auto* ch : transform_->children()) ch->gameObject().CollectInChildren<T>(r, includeInactive);
+    }
+    bool Deliver(std::string_view message, const MessageArg& arg, bool& wrongKind);
+    // Runs OnEnable/OnDisable (and first Awake) after a change of parent or active flag.
+    void OnHierarchyActiveChanged(bool wasActive);
+    void ActivateTree();
+    void DeactivateTree();
+
+    std::string name_, tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool destroyMarked_ = false;
+    bool persistent_ = false;
+    int sceneIndex_ = -1;
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+// Destroys an object or a component at the end of the frame (or after `delay` seconds of game time).
+void Destroy(Object* o, float delay = 0);
+inline void Destroy(GameObject& o, float delay = 0) { Destroy(&o, delay); }
+// Destroys at once; for tools and tests, not for game logic.
+void DestroyImmediate(Object* o);
+// Keeps a root object alive when the scene is unloaded.
+void DontDestroyOnLoad(GameObject* go);
+
+// --- component passthroughs ---
+template <typename T> T* Component::GetComponent() const { return go_->GetComponent<T>(); }
+template <typename T> std::vector<T*> Component::GetComponents() const { return go_->GetComponents<T>(); }
+template <typename T> T* Component::GetComponentInChildren(bool inc) const { return go_->GetComponentInChildren<T>(inc); }
+template <typename T> std::vector<T*> Component::GetComponentsInChildren(bool inc) const {
+    return go_->GetComponentsInChildren<T>(inc);
+}
+template <typename T> T* Component::GetComponentInParent() const { return go_->GetComponentInParent<T>(); }
+
+} // namespace eng

@@ -1,0 +1,316 @@
+#include "engine/scene/Runtime.h"
+
+#include "engine/base/Log.h"
+#include "engine/event/MainThread.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+
+namespace eng {
+namespace {
+struct PendingDestroy {
+    std::uint32_t slot, gen;
+    double due;  // scaled time; <0: at the end of this frame
+};
+
+struct State {
+    std::vector<FrameSystem*> systems;
+    std::vector<Component*> live;
+    std::size_t holes = 0;
+    std::vector<Ref<Component>> pendingStart;
+    std::vector<PendingDestroy> destroys;
+    double accumulator = 0;
+    bool quitting = false;
+    Runtime::Phase phase = Runtime::Phase::Idle;
+    Event<> afterPhysics;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+template <typename F> void ForLive(F f) {
+    auto& live = S().live;
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        Component* c = live[i];
+        if (c) f(c);
+    }
+}
+
+void DestroyComponentNow(Component* c);
+void DestroyObjectNow(GameObject* go);
+
+void CompactLive() {
+    auto& s = S();
+    if (s.holes == 0) return;
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < s.live.size(); ++r) {
+        if (!s.live[r]) continue;
+        s.live[w++] = s.live[r];
+    }
+    s.live.resize(w);
+    s.holes = 0;
+}
+} // namespace
+
+// Access to private component state for the frame loops.
+struct RuntimeAccess {
+    static bool Callable(const Component* c) {
+        return c->started_ && c->enabledCalled_ && !c->destroyMarked_;
+    }
+    static void SetLiveIndex(Component* c, int i) { c->liveIndex_ = i; }
+    static int LiveIndex(const Component* c) { return c->liveIndex_; }
+};
+
+void Runtime::AddSystem(FrameSystem* sys) {
+    auto& v = S().systems;
+    if (std::find(v.begin(), v.end(), sys) != v.end()) return;
+    v.push_back(sys);
+    std::stable_sort(v.begin(), v.end(), [](FrameSystem* a, FrameSystem* b) { return a->Order() < b->Order(); });
+}
+
+void Runtime::RemoveSystem(FrameSystem* sys) {
+    auto& v = S().systems;
+    v.erase(std::remove(v.begin(), v.end(), sys), v.end());
+}
+
+void Runtime::RegisterLive(Component* c) {
+    auto& s = S();
+    c->liveIndex_ = static_cast<int>(s.live.size());
+    s.live.push_back(c);
+}
+
+void Runtime::UnregisterLive(Component* c) {
+    auto& s = S();
+    int i = c->liveIndex_;
+    if (i >= 0 && static_cast<std::size_t>(i) < s.live.size() && s.live[static_cast<std::size_t>(i)] == c) {
+        s.live[static_cast<std::size_t>(i)] = nullptr;
+        ++s.holes;
+    }
+    c->liveIndex_ = -1;
+}
+
+void Runtime::QueueStart(Component* c) { S().pendingStart.emplace_back(c); }
+
+void Runtime::RunStarts() {
+    auto& s = S();
+    for (int round = 0; round < 16 && !s.pendingStart.empty(); ++round) {
+        auto list = std::move(s.pendingStart);
+        s.pendingStart.clear();
+        for (auto& r : list) {
+            Component* c = r.get();
+            if (c && !c->started_ && c->enabledCalled_ && !c->destroyMarked_) {
+                c->started_ = true;
+                c->Start();
+            }
+        }
+    }
+}
+
+void Runtime::MarkDestroy(Object* o, float delay) {
+    auto& s = S();
+    if (delay < 0) {  // immediate
+        if (auto* go = dynamic_cast<GameObject*>(o))
+            DestroyObjectNow(go);
+        else if (auto* c = dynamic_cast<Component*>(o))
+            DestroyComponentNow(c);
+        return;
+    }
+    double due = delay > 0 ? Time::time() + delay : -1;
+    s.destroys.push_back({o->instanceId(), o->generation(), due});
+}
+
+struct DestroyAccess {
+    static void MarkTree(GameObject* go) {
+        go->destroyMarked_ = true;
+        for (auto& c : go->components_) c->destroyMarked_ = true;
+        for (auto* k : go->transform_->children_) MarkTree(&k->gameObject());
+    }
+    static void CallOnDestroy(GameObject* go) {
+        for (std::size_t i = 0; i < go->components_.size(); ++i) {
+            Component* c = go->components_[i].get();
+            if (c->awakened_ && !c->destroyedCalled_ && c != go->transform_) {
+                c->destroyedCalled_ = true;
+                c->OnDestroy();
+            }
+        }
+        auto kids = go->transform_->children_;
+        for (auto* k : kids) CallOnDestroy(&k->gameObject());
+    }
+    static void Free(GameObject* go) {
+        auto kids = go->transform_->children_;
+        for (auto* k : kids) Free(&k->gameObject());
+        for (auto& c : go->components_) Runtime::UnregisterLive(c.get());
+        auto owned = Scene::Disown(go);  // freed here
+    }
+    static void Destroy(GameObject* go) {
+        if (go->destroyMarked_) return;
+        if (go->activeInHierarchy()) go->DeactivateTree();
+        MarkTree(go);
+        CallOnDestroy(go);
+        Transform* t = go->transform_;
+        if (t->parent_) {
+            auto& list = t->parent_->children_;
+            list.erase(std::find(list.begin(), list.end(), t));
+            t->parent_ = nullptr;
+        } else {
+            Scene::RemoveRoot(go);
+        }
+        Free(go);
+    }
+    static void DestroyComponent(Component* c) {
+        if (c->destroyMarked_) return;
+        GameObject* go = c->go_;
+        if (c == go->transform_) {
+            Log::Warning("a Transform cannot be destroyed alone ('{}')", go->name());
+            return;
+        }
+        if (auto* b = dynamic_cast<Behaviour*>(c)) b->StopAllRoutines();
+        if (c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            c->OnDisable();
+        }
+        c->destroyMarked_ = true;
+        if (c->awakened_ && !c->destroyedCalled_) {
+            c->destroyedCalled_ = true;
+            c->OnDestroy();
+        }
+        Runtime::UnregisterLive(c);
+        auto& v = go->components_;
+        for (auto it = v.begin(); it != v.end(); ++it)
+            if (it->get() == c) {
+                v.erase(it);
+                break;
+            }
+    }
+};
+
+namespace {
+void DestroyComponentNow(Component* c) { DestroyAccess::DestroyComponent(c); }
+void DestroyObjectNow(GameObject* go) { DestroyAccess::Destroy(go); }
+} // namespace
+
+void Runtime::ProcessDestroys(bool all) {
+    auto& s = S();
+    for (int round = 0; round < 16 && !s.destroys.empty(); ++round) {
+        std::vector<PendingDestroy> due, later;
+        double now = Time::time();
+        for (auto& d : s.destroys) (all || d.due < 0 || d.due <= now ? due : later).push_back(d);
+        s.destroys = std::move(later);
+        if (due.empty()) break;
+        for (auto& d : due) {
+            Object* o = Object::Lookup(d.slot, d.gen);
+            if (!o) continue;
+            if (auto* go = dynamic_cast<GameObject*>(o))
+                DestroyObjectNow(go);
+            else if (auto* c = dynamic_cast<Component*>(o))
+                DestroyComponentNow(c);
+        }
+    }
+}
+
+void Runtime::Step(float realDelta) {
+    auto& s = S();
+    Time::AddRealtime(realDelta);
+    Time::BeginFrame(realDelta);
+
+    s.phase = Phase::Start;
+    RunStarts();
+
+    s.phase = Phase::Fixed;
+    s.accumulator += Time::deltaTime();
+    const float fixed = Time::fixedDeltaTime();
+    while (s.accumulator + 1e-7 >= fixed) {
+        s.accumulator -= fixed;
+        Time::AdvanceFixedTime();
+        Time::BeginFixedStep();
+        RunStarts();
+        ForLive([](Component* c) {
+            if (RuntimeAccess::Callable(c)) c->FixedUpdate();
+        });
+        for (auto* sys : std::vector<FrameSystem*>(s.systems)) sys->FixedStep(fixed);
+        s.afterPhysics.Raise();
+        Routines::ResumePhysicsStep();
+        Time::EndFixedStep();
+    }
+    if (s.accumulator < 0) s.accumulator = 0;
+
+    s.phase = Phase::Input;
+    for (auto* sys : std::vector<FrameSystem*>(s.systems)) sys->SampleInput();
+
+    s.phase = Phase::Update;
+    RunStarts();
+    ForLive([](Component* c) {
+        if (RuntimeAccess::Callable(c)) c->Update();
+    });
+
+    s.phase = Phase::Late;
+    MainThread::Drain(Time::frameCount());
+    Routines::ResumeFrame();
+    for (auto* sys : std::vector<FrameSystem*>(s.systems)) sys->Animate(Time::deltaTime(), Time::unscaledDeltaTime());
+    RunStarts();
+    ForLive([](Component* c) {
+        if (RuntimeAccess::Callable(c)) c->LateUpdate();
+    });
+
+    s.phase = Phase::Render;
+    for (auto* sys : std::vector<FrameSystem*>(s.systems)) sys->Render();
+
+    s.phase = Phase::EndOfFrame;
+    Routines::ResumeEndOfFrame();
+    ProcessDestroys(false);
+    for (auto* sys : std::vector<FrameSystem*>(s.systems)) sys->EndOfFrame();
+    CompactLive();
+    for (std::size_t i = 0; i < s.live.size(); ++i) RuntimeAccess::SetLiveIndex(s.live[i], static_cast<int>(i));
+    s.phase = Phase::Idle;
+}
+
+void Runtime::StepFrames(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) Step(dt);
+}
+
+void Runtime::StepSeconds(float seconds, float dt) {
+    double end = Time::unscaledTime() + seconds - 1e-6;
+    while (Time::unscaledTime() < end) Step(dt);
+}
+
+void Runtime::ApplicationPause(bool paused) {
+    auto& s = S();
+    ForLive([paused](Component* c) {
+        if (!c->destroyed()) c->OnApplicationPause(paused);
+    });
+    for (auto* sys : std::vector<FrameSystem*>(s.systems)) sys->OnApplicationPause(paused);
+}
+
+void Runtime::ApplicationQuit() {
+    auto& s = S();
+    s.quitting = true;
+    ForLive([](Component* c) {
+        if (!c->destroyed()) c->OnApplicationQuit();
+    });
+    for (auto* sys : std::vector<FrameSystem*>(s.systems)) sys->OnApplicationQuit();
+}
+
+bool Runtime::quitting() { return S().quitting; }
+
+void Runtime::Reset() {
+    auto& s = S();
+    Scene::Clear();
+    s.destroys.clear();
+    Routines::StopAll();
+    MainThread::Clear();
+    s.pendingStart.clear();
+    CompactLive();
+    s.accumulator = 0;
+    s.quitting = false;
+    s.phase = Phase::Idle;
+    Time::Reset();
+}
+
+Event<>& Runtime::afterPhysicsStep() { return S().afterPhysics; }
+Runtime::Phase Runtime::phase() { return S().phase; }
+
+} // namespace eng

@@ -1,0 +1,238 @@
+#include "engine/scene/Transform.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+namespace eng {
+
+Transform::Affine Transform::Affine::operator*(const Affine& o) const {
+    Affine r;
+    r.a = a * o.a + c * o.b;
+    r.b = b * o.a + d * o.b;
+    r.c = a * o.c + c * o.d;
+    r.d = b * o.c + d * o.d;
+    r.tx = a * o.tx + c * o.ty + tx;
+    r.ty = b * o.tx + d * o.ty + ty;
+    r.tz = tz + o.tz;
+    return r;
+}
+
+Transform::Affine Transform::Affine::Inverse() const {
+    Affine r;
+    float det = a * d - b * c;
+    if (std::fabs(det) < 1e-12f) det = det < 0 ? -1e-12f : 1e-12f;
+    float inv = 1.0f / det;
+    r.a = d * inv;
+    r.b = -b * inv;
+    r.c = -c * inv;
+    r.d = a * inv;
+    r.tx = -(r.a * tx + r.c * ty);
+    r.ty = -(r.b * tx + r.d * ty);
+    r.tz = -tz;
+    return r;
+}
+
+Transform::Affine Transform::LocalMatrix() const {
+    float rad = localRotation_ * kDeg2Rad;
+    float cs = std::cos(rad), sn = std::sin(rad);
+    Affine m;
+    m.a = cs * localScale_.x;
+    m.b = sn * localScale_.x;
+    m.c = -sn * localScale_.y;
+    m.d = cs * localScale_.y;
+    m.tx = localPosition_.x;
+    m.ty = localPosition_.y;
+    m.tz = localPosition_.z;
+    return m;
+}
+
+Transform::Affine Transform::localToWorld() const {
+    Affine m = LocalMatrix();
+    for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
+    return m;
+}
+
+void Transform::MarkChanged() {
+    hasChanged = true;
+    for (auto* c : children_) c->MarkChanged();
+}
+
+void Transform::setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    MarkChanged();
+}
+void Transform::setLocalRotation(float deg) {
+    localRotation_ = deg;
+    MarkChanged();
+}
+void Transform::setLocalScale(Vec3 s) {
+    localScale_ = s;
+    MarkChanged();
+}
+
+Vec3 Transform::position() const {
+    if (!parent_) return localPosition_;
+    return parent_->localToWorld().Apply(localPosition_);
+}
+
+void Transform::setPosition(Vec3 p) {
+    setLocalPosition(parent_ ? parent_->worldToLocal().Apply(p) : p);
+}
+
+namespace {
+// Whether the chain above mirrors (an odd number of negative-determinant scales).
+bool Mirrored(const Transform* t) {
+    bool m = false;
+    for (; t; t = t->parent()) {
+        Vec3 s = t->localScale();
+        if ((s.x < 0) != (s.y < 0)) m = !m;
+    }
+    return m;
+}
+} // namespace
+
+float Transform::rotation() const {
+    if (!parent_) return localRotation_;
+    // A mirrored parent reverses the sense of the child's angle.
+    float pr = parent_->rotation();
+    return Mirrored(parent_) ? pr - localRotation_ : pr + localRotation_;
+}
+
+void Transform::setRotation(float deg) {
+    if (!parent_) {
+        setLocalRotation(deg);
+        return;
+    }
+    float pr = parent_->rotation();
+    setLocalRotation(Mirrored(parent_) ? pr - deg : deg - pr);
+}
+
+Vec3 Transform::lossyScale() const {
+    Vec3 s = localScale_;
+    for (const Transform* p = parent_; p; p = p->parent_) s = Vec3::Scale(s, p->localScale_);
+    return s;
+}
+
+void Transform::SetPositionAndRotation(Vec3 p, float deg) {
+    setPosition(p);
+    setRotation(deg);
+}
+
+Vec2 Transform::right() const {
+    float r = rotation() * kDeg2Rad;
+    return {std::cos(r), std::sin(r)};
+}
+Vec2 Transform::up() const {
+    float r = rotation() * kDeg2Rad;
+    return {-std::sin(r), std::cos(r)};
+}
+
+Vec3 Transform::TransformPoint(Vec3 p) const { return localToWorld().Apply(p); }
+Vec3 Transform::InverseTransformPoint(Vec3 p) const { return worldToLocal().Apply(p); }
+Vec2 Transform::TransformDirection(Vec2 d) const {
+    float r = rotation() * kDeg2Rad;
+    float cs = std::cos(r), sn = std::sin(r);
+    return {cs * d.x - sn * d.y, sn * d.x + cs * d.y};
+}
+Vec2 Transform::InverseTransformDirection(Vec2 d) const {
+    float r = -rotation() * kDeg2Rad;
+    float cs = std::cos(r), sn = std::sin(r);
+    return {cs * d.x - sn * d.y, sn * d.x + cs * d.y};
+}
+Vec2 Transform::TransformVector(Vec2 v) const {
+    Affine m = localToWorld();
+    return {m.a * v.x + m.c * v.y, m.b * v.x + m.d * v.y};
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+Transform* Transform::GetChild(int i) const {
+    if (i < 0 || i >= childCount()) return nullptr;
+    return children_[static_cast<size_t>(i)];
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* cur = this;
+    while (!path.empty() && cur) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty()) continue;
+        const Transform* next = nullptr;
+        for (auto* c : cur->children_)
+            if (!c->gameObject().destroyMarked() && c->gameObject().name() == part) {
+                next = c;
+                break;
+            }
+        cur = next;
+    }
+    return const_cast<Transform*>(cur == this ? nullptr : cur);
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == other) return true;
+    return false;
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) {
+        const auto& roots = Scene::roots();
+        for (size_t i = 0; i < roots.size(); ++i)
+            if (&roots[i]->transform() == this) return static_cast<int>(i);
+        return 0;
+    }
+    const auto& list = parent_->children_;
+    return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void Transform::SetSiblingIndex(int i) {
+    if (!parent_) return;  // root order follows creation
+    auto& list = parent_->children_;
+    list.erase(std::find(list.begin(), list.end(), this));
+    i = std::clamp(i, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + i, this);
+}
+
+void Transform::DetachChildren() {
+    auto kids = children_;
+    for (auto* c : kids) c->SetParent(nullptr, true);
+}
+
+void Transform::SetParent(Transform* p, bool worldPositionStays) {
+    if (p == parent_) return;
+    if (p && p->IsChildOf(this)) return;  // would make a cycle
+    GameObject& go = gameObject();
+    bool wasActive = go.activeInHierarchy();
+    Vec3 wp = position();
+    float wr = rotation();
+    Vec3 ws = lossyScale();
+    if (parent_) {
+        auto& list = parent_->children_;
+        list.erase(std::find(list.begin(), list.end(), this));
+    } else {
+        Scene::RemoveRoot(&go);
+    }
+    parent_ = p;
+    if (p)
+        p->children_.push_back(this);
+    else
+        Scene::AddRoot(&go);
+    if (worldPositionStays) {
+        Vec3 ps = p ? p->lossyScale() : Vec3::One();
+        auto safe = [](float a, float b) { return std::fabs(b) > 1e-9f ? a / b : a; };
+        localScale_ = {safe(ws.x, ps.x), safe(ws.y, ps.y), safe(ws.z, ps.z)};
+        setPosition(wp);
+        setRotation(wr);
+    }
+    MarkChanged();
+    go.OnHierarchyActiveChanged(wasActive);
+}
+
+} // namespace eng

@@ -1,0 +1,81 @@
+#pragma once
+// Placement in the hierarchy. Rotation is one angle in degrees about z (the 2D game has no other);
+// a mirrored look is a negative scale.
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class Transform final : public Component {
+public:
+    const char* TypeName() const override { return "Transform"; }
+
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p);
+    float localRotation() const { return localRotation_; }
+    void setLocalRotation(float degrees);
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s);
+
+    Vec3 position() const;
+    void setPosition(Vec3 p);
+    float rotation() const;
+    void setRotation(float degrees);
+    Vec3 lossyScale() const;
+    void SetPositionAndRotation(Vec3 p, float degrees);
+
+    Vec2 right() const;
+    Vec2 up() const;
+    void Translate(Vec3 d) { setPosition(position() + d); }
+    void Rotate(float degrees) { setLocalRotation(localRotation_ + degrees); }
+
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec2 TransformDirection(Vec2 d) const;   // rotation only
+    Vec2 InverseTransformDirection(Vec2 d) const;
+    Vec2 TransformVector(Vec2 v) const;      // rotation and scale
+
+    Transform* parent() const { return parent_; }
+    Transform* root();
+    void SetParent(Transform* p, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int i) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    // A child by name, or by a path of names joined with '/'.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform* other) const;  // true for itself too
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int i);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    void DetachChildren();
+
+    // Set by any change of this transform's placement; whoever reads it clears it.
+    bool hasChanged = false;
+
+    struct Affine {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0;  // [a c tx; b d ty]
+        Vec3 Apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + tz}; }
+        Affine operator*(const Affine& o) const;
+        Affine Inverse() const;
+    };
+    Affine localToWorld() const;
+    Affine worldToLocal() const { return localToWorld().Inverse(); }
+
+private:
+    friend class GameObject;
+    friend struct RuntimeAccess;
+    friend struct DestroyAccess;
+    void MarkChanged();
+    Affine LocalMatrix() const;
+    Vec3 localPosition_{};
+    float localRotation_ = 0;
+    Vec3 localScale_{1, 1, 1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+} // namespace eng
