@@ -1,0 +1,319 @@
+#pragma once
+// Authored fields. Each component class declares the fields a template may set, once, next to
+// the class; the template loader, the asset validator and debug views all read that declaration.
+//
+//   class Spring : public eng::Behaviour {
+//   public:
+//       ENGINE_COMPONENT(Spring)
+//       float m_force = 10;
+//       eng::Ref<eng::GameObject> m_target;
+//       eng::TemplateRef m_effect;
+//       static void DeclareFields(eng::FieldSet<Spring>& f) {
+//           f.Field("m_force", &Spring::m_force);
+//           f.Field("m_target", &Spring::m_target);
+//           f.Field("m_effect", &Spring::m_effect);
+//       }
+//   };
+//   // in the .cpp:  ENGINE_REGISTER_COMPONENT(Spring);
+//
+// JSON forms: numbers, bools, strings; vectors [x, y(, z)]; colours "#RRGGBB(AA)" or [r, g, b, a];
+// enums as their integer; arrays for std::vector; an object for a record that has DeclareFields;
+// a reference to an object or component of the same template as {"ref": "child/path"} ("" is the
+// template's root); a template by catalogue key as a plain string (TemplateRef).
+#include "engine/base/Math.h"
+#include "engine/scene/GameObject.h"
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace eng {
+
+using Json = nlohmann::json;
+
+// A template named by its catalogue key.
+struct TemplateRef {
+    std::string key;
+    bool empty() const { return key.empty(); }
+    bool operator==(const TemplateRef&) const = default;
+};
+
+// What reading a template needs besides the value: where references point, and where to report.
+class FieldContext {
+public:
+    virtual ~FieldContext() = default;
+    // The object at a path relative to the template root, or nullptr.
+    virtual GameObject* Resolve(const std::string& path) = 0;
+    // Runs after the whole tree exists (references are resolved then).
+    virtual void Defer(std::function<void()> fn) = 0;
+    virtual void Report(const std::string& fieldPath, const std::string& problem) = 0;
+    // The path of the field being read, for messages ("components[2].m_force").
+    std::string fieldPath;
+};
+
+template <typename T> class FieldSet;
+
+namespace fields {
+
+template <typename T> struct IsVector : std::false_type {};
+template <typename T, typename A> struct IsVector<std::vector<T, A>> : std::true_type {};
+template <typename T> struct IsRef : std::false_type {};
+template <typename T> struct IsRef<Ref<T>> : std::true_type { using Target = T; };
+
+template <typename T>
+concept HasDeclareFields = requires(FieldSet<T>& f) { T::DeclareFields(f); };
+
+const char* KindName(const Json& v);
+
+template <typename M> bool Read(M& out, const Json& v, FieldContext& ctx);
+template <typename M> Json Write(const M& v);
+
+// Finds the component of type C on the referenced object.
+template <typename C> void ReadRef(Ref<C>& out, const Json& v, FieldContext& ctx) {
+    if (v.is_null()) {
+        out.reset();
+        return;
+    }
+    if (!v.is_object() || !v.contains("ref") || !v["ref"].is_string()) {
+        ctx.Report(ctx.fieldPath, std::string("expected {\"ref\": path}, got ") + KindName(v));
+        return;
+    }
+    std::string path = v["ref"].get<std::string>();
+    std::string where = ctx.fieldPath;
+    Ref<C>* target = &out;
+    ctx.Defer([target, path, where, &ctx]() {
+        GameObject* go = ctx.Resolve(path);
+        if (!go) {
+            ctx.Report(where, "dangling reference '" + path + "'");
+            return;
+        }
+        if constexpr (std::is_same_v<C, GameObject>) {
+            *target = go;
+        } else if constexpr (std::is_same_v<C, Transform>) {
+            *target = &go->transform();
+        } else {
+            C* c = go->GetComponent<C>();
+            if (!c) {
+                ctx.Report(where, "reference '" + path + "' has no component of the wanted type");
+                return;
+            }
+            *target = c;
+        }
+    });
+}
+
+template <typename M> bool Read(M& out, const Json& v, FieldContext& ctx) {
+    try {
+        if constexpr (IsRef<M>::value) {
+            ReadRef(out, v, ctx);
+            return true;
+        } else if constexpr (std::is_same_v<M, TemplateRef>) {
+            if (!v.is_string() && !v.is_null()) throw Json::type_error::create(302, "expected a template key", &v);
+            out.key = v.is_null() ? std::string() : v.get<std::string>();
+            return true;
+        } else if constexpr (std::is_same_v<M, bool>) {
+            if (v.is_boolean()) out = v.get<bool>();
+            else if (v.is_number_integer()) out = v.get<int>() != 0;  // authored 0/1 flags
+            else throw Json::type_error::create(302, "expected a bool", &v);
+            return true;
+        } else if constexpr (std::is_enum_v<M>) {
+            if (!v.is_number_integer()) throw Json::type_error::create(302, "expected an enum value", &v);
+            out = static_cast<M>(v.get<int>());
+            return true;
+        } else if constexpr (std::is_arithmetic_v<M>) {
+            if (!v.is_number()) throw Json::type_error::create(302, "expected a number", &v);
+            out = v.get<M>();
+            return true;
+        } else if constexpr (std::is_same_v<M, std::string>) {
+            if (!v.is_string()) throw Json::type_error::create(302, "expected a string", &v);
+            out = v.get<std::string>();
+            return true;
+        } else if constexpr (IsVector<M>::value) {
+            if (!v.is_array()) throw Json::type_error::create(302, "expected an array", &v);
+            using E = typename M::value_type;
+            out.clear();
+            out.resize(v.size());
+            std::string base = ctx.fieldPath;
+            bool ok = true;
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                ctx.fieldPath = base + "[" + std::to_string(i) + "]";
+                if constexpr (std::is_same_v<E, bool>) {
+                    bool b = false;
+                    ok &= Read(b, v[i], ctx);
+                    out[i] = b;
+                } else {
+                    ok &= Read(out[i], v[i], ctx);
+                }
+            }
+            ctx.fieldPath = base;
+            return ok;
+        } else if constexpr (HasDeclareFields<M>) {
+            if (!v.is_object()) throw Json::type_error::create(302, "expected an object", &v);
+            FieldSet<M> set;
+            M::DeclareFields(set);
+            return set.ReadAll(out, v, ctx);
+        } else {
+            out = v.get<M>();
+            return true;
+        }
+    } catch (const Json::exception& e) {
+        ctx.Report(ctx.fieldPath, std::string("wrong value kind (") + KindName(v) + "): " + e.what());
+        return false;
+    }
+}
+
+template <typename M> Json Write(const M& v) {
+    if constexpr (IsRef<M>::value) {
+        return nullptr;  // references are written by the cloner, which knows the tree
+    } else if constexpr (std::is_same_v<M, TemplateRef>) {
+        return v.key;
+    } else if constexpr (std::is_enum_v<M>) {
+        return static_cast<int>(v);
+    } else if constexpr (IsVector<M>::value) {
+        Json a = Json::array();
+        for (const auto& e : v) a.push_back(Write<typename M::value_type>(e));
+        return a;
+    } else if constexpr (HasDeclareFields<M>) {
+        FieldSet<M> set;
+        M::DeclareFields(set);
+        return set.WriteAll(v);
+    } else {
+        return Json(v);
+    }
+}
+
+} // namespace fields
+
+// One declared field of a class T.
+template <typename T> struct FieldInfo {
+    std::string name;
+    std::function<bool(T&, const Json&, FieldContext&)> read;
+    std::function<Json(const T&)> write;
+    bool isReference = false;
+};
+
+template <typename T> class FieldSet {
+public:
+    template <typename M> FieldSet& Field(std::string name, M T::*member) {
+        FieldInfo<T> fi;
+        fi.name = name;
+        fi.read = [member](T& obj, const Json& v, FieldContext& ctx) { return fields::Read(obj.*member, v, ctx); };
+        fi.write = [member](const T& obj) { return fields::Write(obj.*member); };
+        fi.isReference = fields::IsRef<M>::value;
+        fields_.push_back(std::move(fi));
+        return *this;
+    }
+    // A field set through functions (a property), e.g. a behaviour's enabled flag.
+    template <typename M>
+    FieldSet& Property(std::string name, std::function<M(const T&)> get, std::function<void(T&, const M&)> set) {
+        FieldInfo<T> fi;
+        fi.name = name;
+        fi.read = [set](T& obj, const Json& v, FieldContext& ctx) {
+            M m{};
+            if (!fields::Read(m, v, ctx)) return false;
+            set(obj, m);
+            return true;
+        };
+        fi.write = [get](const T& obj) { return fields::Write(get(obj)); };
+        fields_.push_back(std::move(fi));
+        return *this;
+    }
+    // Fields of a base class, declared once there.
+    template <typename B> FieldSet& Inherit() {
+        FieldSet<B> base;
+        B::DeclareFields(base);
+        for (auto& bf : base.fields()) {
+            FieldInfo<T> fi;
+            fi.name = bf.name;
+            auto r = bf.read;
+            auto w = bf.write;
+            fi.read = [r](T& obj, const Json& v, FieldContext& ctx) { return r(static_cast<B&>(obj), v, ctx); };
+            fi.write = [w](const T& obj) { return w(static_cast<const B&>(obj)); };
+            fi.isReference = bf.isReference;
+            fields_.push_back(std::move(fi));
+        }
+        return *this;
+    }
+
+    const std::vector<FieldInfo<T>>& fields() const { return fields_; }
+    const FieldInfo<T>* Find(const std::string& name) const {
+        for (auto& f : fields_)
+            if (f.name == name) return &f;
+        return nullptr;
+    }
+
+    // Reads every member of `v` that names a field; unknown names are reported.
+    bool ReadAll(T& obj, const Json& v, FieldContext& ctx) const {
+        bool ok = true;
+        std::string base = ctx.fieldPath;
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            if (it.key() == "type") continue;
+            ctx.fieldPath = base.empty() ? it.key() : base + "." + it.key();
+            const FieldInfo<T>* f = Find(it.key());
+            if (!f) {
+                ctx.Report(ctx.fieldPath, "unknown field");
+                ok = false;
+                continue;
+            }
+            ok &= f->read(obj, it.value(), ctx);
+        }
+        ctx.fieldPath = base;
+        return ok;
+    }
+    Json WriteAll(const T& obj) const {
+        Json j = Json::object();
+        for (auto& f : fields_)
+            if (!f.isReference) j[f.name] = f.write(obj);
+        return j;
+    }
+
+private:
+    std::vector<FieldInfo<T>> fields_;
+};
+
+// The class registry: every component class a template may name.
+class ComponentRegistry {
+public:
+    struct Entry {
+        std::string name;
+        std::function<std::unique_ptr<Component>()> create;
+        // Reads authored fields into a component of this class.
+        std::function<bool(Component&, const Json&, FieldContext&)> read;
+        std::function<Json(const Component&)> write;
+        std::vector<std::string> fieldNames;
+    };
+
+    template <typename T> static bool Register(const char* name) {
+        Entry e;
+        e.name = name;
+        e.create = [] { return std::unique_ptr<Component>(new T()); };
+        auto set = std::make_shared<FieldSet<T>>();
+        if constexpr (fields::HasDeclareFields<T>) T::DeclareFields(*set);
+        for (auto& f : set->fields()) e.fieldNames.push_back(f.name);
+        e.read = [set](Component& c, const Json& v, FieldContext& ctx) {
+            return set->ReadAll(static_cast<T&>(c), v, ctx);
+        };
+        e.write = [set](const Component& c) { return set->WriteAll(static_cast<const T&>(c)); };
+        Add(std::move(e));
+        return true;
+    }
+
+    static const Entry* Find(const std::string& name);
+    static std::vector<std::string> Names();
+
+private:
+    static void Add(Entry e);
+};
+
+} // namespace eng
+
+// Inside a component class: names the class for templates and logs.
+#define ENGINE_COMPONENT(T) \
+    const char* TypeName() const override { return #T; }
+
+// In the class's .cpp, at namespace scope: makes the class available to templates.
+#define ENGINE_REGISTER_COMPONENT(T) \
+    static const bool engine_registered_##T = ::eng::ComponentRegistry::Register<T>(#T)

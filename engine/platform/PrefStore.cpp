@@ -1,0 +1,185 @@
+#include "engine/platform/PrefStore.h"
+
+#include "engine/base/Log.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+namespace eng {
+namespace {
+struct Value {
+    PrefBackend::Type type;
+    std::string text;
+};
+
+struct State {
+    std::unique_ptr<PrefBackend> backend;
+    std::map<std::string, Value> values;
+    std::map<std::string, Value> pending;  // written since the last commit
+    std::set<std::string> deleted;
+    bool deleteAll = false;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+void EnsureOpen() {
+    if (!S().backend) PrefStore::Open(std::make_unique<MemoryPrefBackend>());
+}
+
+std::string IntText(int v) { return std::to_string(v); }
+std::string FloatText(float v) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+void Put(const std::string& key, PrefBackend::Type t, std::string text) {
+    EnsureOpen();
+    auto& s = S();
+    Value v{t, std::move(text)};
+    s.values[key] = v;
+    s.pending[key] = v;
+    s.deleted.erase(key);
+}
+
+const Value* Get(const std::string& key) {
+    EnsureOpen();
+    auto& s = S();
+    auto it = s.values.find(key);
+    return it == s.values.end() ? nullptr : &it->second;
+}
+} // namespace
+
+std::vector<PrefBackend::Row> MemoryPrefBackend::LoadAll() { return rows_; }
+
+bool MemoryPrefBackend::Commit(const std::vector<Row>& upserts, const std::vector<std::string>& deletes,
+                               bool deleteAll) {
+    ++commits;
+    if (deleteAll) rows_.clear();
+    for (auto& d : deletes)
+        std::erase_if(rows_, [&](const Row& r) { return r.key == d; });
+    for (auto& u : upserts) {
+        bool found = false;
+        for (auto& r : rows_)
+            if (r.key == u.key) {
+                r = u;
+                found = true;
+            }
+        if (!found) rows_.push_back(u);
+    }
+    return true;
+}
+
+void PrefStore::Open(std::unique_ptr<PrefBackend> backend) {
+    auto& s = S();
+    if (s.backend) Close();
+    s.backend = std::move(backend);
+    s.values.clear();
+    s.pending.clear();
+    s.deleted.clear();
+    s.deleteAll = false;
+    for (auto& r : s.backend->LoadAll()) s.values[r.key] = Value{r.type, r.text};
+}
+
+void PrefStore::Close() {
+    auto& s = S();
+    if (!s.backend) return;
+    Save();
+    s.backend.reset();
+    s.values.clear();
+}
+
+bool PrefStore::IsOpen() { return S().backend != nullptr; }
+
+int PrefStore::GetInt(const std::string& key, int def) {
+    const Value* v = Get(key);
+    if (!v) return def;
+    if (v->type != PrefBackend::Type::Int) {
+        Log::Warning("pref '{}' is not an integer; reading the default", key);
+        return def;
+    }
+    int out = 0;
+    auto r = std::from_chars(v->text.data(), v->text.data() + v->text.size(), out);
+    if (r.ec != std::errc() || r.ptr != v->text.data() + v->text.size()) {
+        Log::Warning("pref '{}' holds unreadable integer text '{}'; reading the default", key, v->text);
+        return def;
+    }
+    return out;
+}
+
+float PrefStore::GetFloat(const std::string& key, float def) {
+    const Value* v = Get(key);
+    if (!v) return def;
+    if (v->type != PrefBackend::Type::Float) {
+        Log::Warning("pref '{}' is not a float; reading the default", key);
+        return def;
+    }
+    char* end = nullptr;
+    float out = std::strtof(v->text.c_str(), &end);
+    if (end == v->text.c_str() || *end != '\0') {
+        Log::Warning("pref '{}' holds unreadable float text '{}'; reading the default", key, v->text);
+        return def;
+    }
+    return out;
+}
+
+std::string PrefStore::GetString(const std::string& key, const std::string& def) {
+    const Value* v = Get(key);
+    if (!v) return def;
+    if (v->type != PrefBackend::Type::String) {
+        Log::Warning("pref '{}' is not a string; reading the default", key);
+        return def;
+    }
+    return v->text;
+}
+
+void PrefStore::SetInt(const std::string& key, int v) { Put(key, PrefBackend::Type::Int, IntText(v)); }
+void PrefStore::SetFloat(const std::string& key, float v) { Put(key, PrefBackend::Type::Float, FloatText(v)); }
+void PrefStore::SetString(const std::string& key, const std::string& v) { Put(key, PrefBackend::Type::String, v); }
+
+bool PrefStore::HasKey(const std::string& key) { return Get(key) != nullptr; }
+
+void PrefStore::DeleteKey(const std::string& key) {
+    EnsureOpen();
+    auto& s = S();
+    if (!s.values.erase(key)) return;
+    s.pending.erase(key);
+    s.deleted.insert(key);
+}
+
+void PrefStore::DeleteAll() {
+    EnsureOpen();
+    auto& s = S();
+    s.values.clear();
+    s.pending.clear();
+    s.deleted.clear();
+    s.deleteAll = true;
+}
+
+void PrefStore::Save() {
+    auto& s = S();
+    if (!s.backend || !Dirty()) return;
+    std::vector<PrefBackend::Row> ups;
+    for (auto& [k, v] : s.pending) ups.push_back({k, v.type, v.text});
+    std::vector<std::string> dels(s.deleted.begin(), s.deleted.end());
+    if (s.backend->Commit(ups, dels, s.deleteAll)) {
+        s.pending.clear();
+        s.deleted.clear();
+        s.deleteAll = false;
+    } else {
+        Log::Error("preference commit failed; {} values stay pending", ups.size());
+    }
+}
+
+void PrefStore::EndFrame() { Save(); }
+
+bool PrefStore::Dirty() {
+    auto& s = S();
+    return !s.pending.empty() || !s.deleted.empty() || s.deleteAll;
+}
+
+} // namespace eng

@@ -1,0 +1,64 @@
+#pragma once
+// The device's key-value preference store: integers, floats and strings by key. Reads see every
+// write at once; what was written in a frame is committed at the end of that frame (and at every
+// Save, pause and quit) in one transaction. A value of the wrong type reads as the default.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// Where committed values live. The SQLite backend is the real one; the memory backend serves tests
+// that need no file.
+class PrefBackend {
+public:
+    enum class Type { Int = 0, Float = 1, String = 2 };
+    struct Row {
+        std::string key;
+        Type type;
+        std::string text;  // the value as text (integers and floats in their shortest exact form)
+    };
+    virtual ~PrefBackend() = default;
+    virtual std::vector<Row> LoadAll() = 0;
+    // Writes (upserts) and deletes in one transaction; `deleteAll` first when set.
+    virtual bool Commit(const std::vector<Row>& upserts, const std::vector<std::string>& deletes, bool deleteAll) = 0;
+};
+
+class MemoryPrefBackend : public PrefBackend {
+public:
+    std::vector<Row> LoadAll() override;
+    bool Commit(const std::vector<Row>& upserts, const std::vector<std::string>& deletes, bool deleteAll) override;
+    int commits = 0;
+
+private:
+    std::vector<Row> rows_;
+};
+
+class PrefStore {
+public:
+    // Opens the store on a backend (loads every committed value).
+    static void Open(std::unique_ptr<PrefBackend> backend);
+    // The store in `dir` (a SQLite file); the memory backend when dir is empty.
+    static void OpenDirectory(const std::string& dir);
+    static void Close();  // commits and closes
+    static bool IsOpen();
+
+    static int GetInt(const std::string& key, int def = 0);
+    static float GetFloat(const std::string& key, float def = 0.0f);
+    static std::string GetString(const std::string& key, const std::string& def = "");
+    static void SetInt(const std::string& key, int v);
+    static void SetFloat(const std::string& key, float v);
+    static void SetString(const std::string& key, const std::string& v);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    // Commits now.
+    static void Save();
+    // Called by the frame at its end: commits when anything was written.
+    static void EndFrame();
+    static bool Dirty();
+};
+
+} // namespace eng
