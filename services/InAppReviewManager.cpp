@@ -4,31 +4,15 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/GameObject.h"
+#include "services/AsyncResult.h"
 #include "services/OutsideServices.h"
 #include "services/TrackingManager.h"
 
-#include <memory>
-#include <optional>
 
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(InAppReviewManager);
 
-namespace {
-// Waits for one asynchronous store step and gives its error code.
-struct StoreStep {
-    std::shared_ptr<std::optional<std::string>> result = std::make_shared<std::optional<std::string>>();
-    std::function<void(const std::string&)> Callback() const {
-        auto r = result;
-        return [r](const std::string& code) { *r = code; };
-    }
-    eng::Wait::Until Done() const {
-        auto r = result;
-        return eng::Wait::Until{[r] { return r->has_value(); }};
-    }
-    const std::string& code() const { return **result; }
-};
-} // namespace
 
 void InAppReviewManager::Awake() {
     eng::DontDestroyOnLoad(&gameObject());
@@ -44,24 +28,24 @@ void InAppReviewManager::Rate() {
 
 eng::Routine InAppReviewManager::IRate() {
     IReviewService* review = OutsideServices::review;
-    StoreStep info;
+    AsyncResult<std::string> info;
     if (review) review->RequestReviewInfo(info.Callback());
     else info.Callback()("ServiceUnavailable");
     co_await info.Done();
-    if (info.code() != kStoreNoError) {
+    if (info.value() != kStoreNoError) {
         SystemController::ActiveLoading(false);
         DirectlyOpen();
-        eng::Log::Info("InAppReviewManager - Android review fail:{}", info.code());
+        eng::Log::Info("InAppReviewManager - Android review fail:{}", info.value());
         co_return;
     }
-    StoreStep flow;
+    AsyncResult<std::string> flow;
     review = OutsideServices::review;
     if (review) review->LaunchReviewFlow(flow.Callback());
     else flow.Callback()("ServiceUnavailable");
     co_await flow.Done();
-    if (flow.code() != kStoreNoError) {
+    if (flow.value() != kStoreNoError) {
         DirectlyOpen();
-        eng::Log::Info("InAppReviewManager - Android review fail:{}", flow.code());
+        eng::Log::Info("InAppReviewManager - Android review fail:{}", flow.value());
     } else {
         eng::Log::Info("InAppReviewManager - Android review success");
         TrackingManager::Impression("IMPRESSION_IN_APP_REVIEW");

@@ -4,8 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/GameObject.h"
+#include "services/AsyncResult.h"
 
-#include <memory>
 
 namespace game {
 
@@ -35,10 +35,10 @@ eng::Routine InAppUpdateManager::ICheckForUpdate() {
         eng::Log::Info("InAppUpdateManager - Check update fail:ServiceUnavailable");
         co_return;
     }
-    auto result = std::make_shared<std::optional<UpdateInfo>>();
-    m_manager->RequestUpdateInfo([result](const UpdateInfo& info) { *result = info; });
-    co_await eng::Wait::Until{[result] { return result->has_value(); }};
-    const UpdateInfo& info = **result;
+    AsyncResult<UpdateInfo> result;
+    m_manager->RequestUpdateInfo(result.Callback());
+    co_await result.Done();
+    const UpdateInfo& info = result.value();
     if (info.success) {
         m_info = info;
         if (info.updateAvailable) SystemVariable::updateReady = true;
@@ -57,12 +57,12 @@ void InAppUpdateManager::OnDoUpdate() {
 
 eng::Routine InAppUpdateManager::IStartUpdate() {
     SystemVariable::updateReady = false;
-    auto started = std::make_shared<bool>(false);
-    m_manager->StartUpdate(UpdateOptions{true, true}, [started](const std::string&) { *started = true; });
-    co_await eng::Wait::Until{[started] { return *started; }};
-    auto completed = std::make_shared<bool>(false);
-    m_manager->CompleteUpdate([completed](const std::string&) { *completed = true; });
-    co_await eng::Wait::Until{[completed] { return *completed; }};
+    AsyncResult<std::string> started;
+    m_manager->StartUpdate(UpdateOptions{true, true}, started.Callback());
+    co_await started.Done();
+    AsyncResult<std::string> completed;
+    m_manager->CompleteUpdate(completed.Callback());
+    co_await completed.Done();
     eng::Log::Info("InAppUpdateManager - finish update");
 }
 

@@ -204,11 +204,13 @@ struct FakeAppOpen : IAppOpenAds {
     std::shared_ptr<FakeAppOpenAd> Succeed() {
         auto ad = std::make_shared<FakeAppOpenAd>();
         auto d = std::move(loadDone);
+        loadDone = nullptr;
         d(ad, std::nullopt);
         return ad;
     }
     void Fail() {
         auto d = std::move(loadDone);
+        loadDone = nullptr;
         d(nullptr, std::string("no fill"));
     }
 };
