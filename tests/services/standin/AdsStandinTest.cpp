@@ -1,21 +1,11 @@
-#include "services/standin/Services.h"
-#include "services/standin/Standins.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/services/standin/StandinFixture.h"
 
 using namespace svc;
 
 namespace {
 
-class StandinTest : public test::EngineTest {
+class StandinTest : public test::StandinFixture {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Services::UseStandins();
-    }
-    void TearDown() override {
-        Services::UseStandins();
-        EngineTest::TearDown();
-    }
     // Frame numbers at which each named step happened.
     std::vector<std::pair<std::string, long long>> steps;
     void Mark(const std::string& what) { steps.emplace_back(what, frame); }

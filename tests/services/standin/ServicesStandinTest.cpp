@@ -1,6 +1,4 @@
-#include "services/standin/Services.h"
-#include "services/standin/Standins.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/services/standin/StandinFixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -10,17 +8,7 @@ using namespace svc;
 
 namespace {
 
-class ServicesStandin : public test::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Services::UseStandins();
-    }
-    void TearDown() override {
-        Services::UseStandins();
-        EngineTest::TearDown();
-    }
-};
+class ServicesStandin : public test::StandinFixture {};
 
 TEST_F(ServicesStandin, RemoteConfigDefaultsFetchActivateAndTypedValues) {
     Script::Set("remote.values", Json{{"SHOW_APP_OPEN", true}, {"SHOW_INTER_AT_LEVEL", 7}, {"LEVELS", " 5,13 "},
