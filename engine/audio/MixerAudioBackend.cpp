@@ -1,4 +1,4 @@
-#include "engine/audio/AudioBackend.h"
+#include "engine/audio/VoiceTable.h"
 
 #include "engine/base/Log.h"
 
@@ -7,7 +7,6 @@
 #include <array>
 #include <atomic>
 #include <cmath>
-#include <map>
 
 namespace eng {
 namespace {
@@ -20,7 +19,11 @@ void OnChannelFinished(int channel) {
     if (channel >= 0 && channel < kChannels) g_finished[static_cast<std::size_t>(channel)] = true;
 }
 
-class MixerBackend : public AudioBackend {
+struct MixerVoice : VoiceState {
+    int channel = -1;
+};
+
+class MixerBackend : public VoiceTable<MixerVoice> {
 public:
     bool Open() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -57,10 +60,13 @@ public:
         for (auto it = voices_.begin(); it != voices_.end();)
             it = it->second.channel == ch ? voices_.erase(it) : std::next(it);
         g_finished[static_cast<std::size_t>(ch)] = false;
-        VoiceId id = ++next_;
-        voices_[id] = Voice{ch, clip, loop, gain, false, 0};
+        MixerVoice voice;
+        voice.clip = clip;
+        voice.loop = loop;
+        voice.gain = gain;
+        voice.channel = ch;
         Mix_Volume(ch, Volume(gain));
-        return id;
+        return Add(std::move(voice));
     }
     void SetGain(VoiceId v, float g) override {
         if (auto* x = Find(v)) {
@@ -81,18 +87,9 @@ public:
         Mix_HaltChannel(it->second.channel);
         voices_.erase(it);
     }
-    bool IsPlaying(VoiceId v) const override { return voices_.count(v) > 0; }
-    double Position(VoiceId v) const override {
-        auto it = voices_.find(v);
-        return it == voices_.end() ? 0 : it->second.position;
-    }
-    float Gain(VoiceId v) const override {
-        auto it = voices_.find(v);
-        return it == voices_.end() ? 0 : it->second.gain;
-    }
     void Update(double dt) override {
         for (auto it = voices_.begin(); it != voices_.end();) {
-            Voice& v = it->second;
+            MixerVoice& v = it->second;
             if (g_finished[static_cast<std::size_t>(v.channel)].exchange(false)) {
                 it = voices_.erase(it);
                 continue;
@@ -105,22 +102,8 @@ public:
             ++it;
         }
     }
-    int VoiceCount() const override { return static_cast<int>(voices_.size()); }
-
 private:
-    struct Voice {
-        int channel;
-        ClipPtr clip;
-        bool loop;
-        float gain;
-        bool paused;
-        double position;
-    };
     static int Volume(float g) { return static_cast<int>(std::lround(std::clamp(g, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
-    Voice* Find(VoiceId v) {
-        auto it = voices_.find(v);
-        return it == voices_.end() ? nullptr : &it->second;
-    }
     Mix_Chunk* Chunk(const AudioClip& clip) {
         auto& data = const_cast<AudioClip&>(clip).backendData;
         if (!data) {
@@ -135,8 +118,6 @@ private:
         return static_cast<Mix_Chunk*>(data.get());
     }
     bool open_ = false;
-    std::map<VoiceId, Voice> voices_;
-    VoiceId next_ = 0;
 };
 
 } // namespace

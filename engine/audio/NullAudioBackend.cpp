@@ -1,19 +1,16 @@
-#include "engine/audio/AudioBackend.h"
+#include "engine/audio/VoiceTable.h"
 
 #include <cmath>
-#include <map>
 
 namespace eng {
 namespace {
 
-class NullBackend : public AudioBackend {
+class NullBackend : public VoiceTable<VoiceState> {
 public:
     const char* name() const override { return "null"; }
     VoiceId Play(const ClipPtr& clip, bool loop, float gain) override {
         if (!clip) return 0;
-        VoiceId id = ++next_;
-        voices_[id] = Voice{clip, loop, gain, false, 0};
-        return id;
+        return Add(VoiceState{clip, loop, gain, false, 0});
     }
     void SetGain(VoiceId v, float g) override {
         if (auto* x = Find(v)) x->gain = g;
@@ -22,18 +19,9 @@ public:
         if (auto* x = Find(v)) x->paused = p;
     }
     void Stop(VoiceId v) override { voices_.erase(v); }
-    bool IsPlaying(VoiceId v) const override { return voices_.count(v) > 0; }
-    double Position(VoiceId v) const override {
-        auto it = voices_.find(v);
-        return it == voices_.end() ? 0 : it->second.position;
-    }
-    float Gain(VoiceId v) const override {
-        auto it = voices_.find(v);
-        return it == voices_.end() ? 0 : it->second.gain;
-    }
     void Update(double dt) override {
         for (auto it = voices_.begin(); it != voices_.end();) {
-            Voice& v = it->second;
+            VoiceState& v = it->second;
             if (!v.paused) v.position += dt;
             double len = v.clip->length();
             if (v.position >= len) {
@@ -46,22 +34,6 @@ public:
             ++it;
         }
     }
-    int VoiceCount() const override { return static_cast<int>(voices_.size()); }
-
-private:
-    struct Voice {
-        ClipPtr clip;
-        bool loop;
-        float gain;
-        bool paused;
-        double position;
-    };
-    Voice* Find(VoiceId v) {
-        auto it = voices_.find(v);
-        return it == voices_.end() ? nullptr : &it->second;
-    }
-    std::map<VoiceId, Voice> voices_;
-    VoiceId next_ = 0;
 };
 
 } // namespace
