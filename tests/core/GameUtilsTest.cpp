@@ -62,3 +62,53 @@ TEST_F(FindChildTest, DepthFirstPrefersAGrandchildUnderTheFirstChild) {
 
 } // namespace
 } // namespace coretest
+
+namespace coretest {
+namespace {
+
+class ZoomTest : public test::EngineTest {};
+
+TEST_F(ZoomTest, ZoomInHidesAtItsOldScaleSoZoomOutGrowsBackToIt) {
+    auto* go = eng::GameObject::Create("decor");
+    go->transform().setLocalScale({2, 2, 1});
+    GameExtension::ZoomInObject(go, 0.5f, 0.25f);
+    Seconds(0.2f);
+    EXPECT_EQ(go->transform().localScale(), (eng::Vec3{2, 2, 1}));  // still in its delay
+    Seconds(0.3f);
+    EXPECT_LT(go->transform().localScale().x, 2.0f);
+    EXPECT_TRUE(go->activeSelf());
+    Seconds(0.5f);
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(go->transform().localScale(), (eng::Vec3{2, 2, 1}));
+
+    GameExtension::ZoomOutObject(go, 0.5f, 0.0f);
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_EQ(go->transform().localScale(), (eng::Vec3{0, 0, 0}));
+    Seconds(0.25f);
+    float mid = go->transform().localScale().x;
+    EXPECT_GT(mid, 0.5f);
+    EXPECT_LT(mid, 1.5f);
+    Seconds(0.4f);
+    EXPECT_EQ(go->transform().localScale(), (eng::Vec3{2, 2, 1}));
+}
+
+TEST_F(ZoomTest, ADestroyedObjectEndsTheTween) {
+    auto* go = eng::GameObject::Create("decor");
+    GameExtension::ZoomInObject(go, 1.0f, 0.0f);
+    Frames(2);
+    eng::Destroy(go);
+    Seconds(1.5f);
+    SUCCEED();
+}
+
+TEST(CutsceneButtonStyles, OutOfRangeIndexFallsBackToTheFirstStyle) {
+    CutsceneButtonStyleConfig cfg;
+    EXPECT_EQ(cfg.GetStyle(0), nullptr);
+    cfg.styles = {{"ok-a", "bar-a", {}}, {"ok-b", "bar-b", {}}};
+    EXPECT_EQ(cfg.GetStyle(1)->buttonOkSprite, "ok-b");
+    EXPECT_EQ(cfg.GetStyle(5)->buttonOkSprite, "ok-a");
+    EXPECT_EQ(cfg.GetStyle(-1)->buttonOkSprite, "ok-a");
+}
+
+} // namespace
+} // namespace coretest

@@ -27,9 +27,11 @@ TEST_F(PlayerPrefTest, FreshStoreReadsTheDefaultsAndCreatesNoKey) {
 }
 
 struct ListCase {
+    const char* name;
     std::vector<std::string> items;
     std::string text;
 };
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
 
 class ListRoundTrip : public CoreTest, public ::testing::WithParamInterface<ListCase> {};
 
@@ -41,9 +43,10 @@ TEST_P(ListRoundTrip, EmptyDefaultListsWriteJoinedTextAndReadItBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ListRoundTrip,
-                         ::testing::Values(ListCase{{}, ""}, ListCase{{"intro"}, "intro"},
-                                           ListCase{{"intro", "boss", "end"}, "intro,boss,end"},
-                                           ListCase{{"a", "", "b"}, "a,,b"}));
+                         ::testing::Values(ListCase{"Empty", {}, ""}, ListCase{"One", {"intro"}, "intro"},
+                                           ListCase{"Three", {"intro", "boss", "end"}, "intro,boss,end"},
+                                           ListCase{"EmptyItem", {"a", "", "b"}, "a,,b"}),
+                         [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerPrefTest, SentinelListsKeepEveryPieceIncludingEmptyOnes) {
     PPC::SetGotUniqueSkin({});
