@@ -1,65 +1,72 @@
 #pragma once
-// A clean game state for the start-up and level tests: memory preference store, default remote
-// values, empty hubs, a configuration of three worlds whose levels are templates in a temp folder.
+// A clean store, model, hubs and remote values for every core test, and a ConfigLoader built
+// from worlds given as lists of level paths.
 #include "core/ConfigLoader.h"
-#include "core/EncryptedBundleProvider.h"
 #include "core/MainController.h"
 #include "core/MainModel.h"
 #include "core/RemoteConfig.h"
 #include "core/SystemController.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/scene/GameObject.h"
 #include "tests/support/EngineFixture.h"
 
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
+#include <memory>
+#include <string>
+#include <vector>
 
-namespace test {
+namespace coretest {
 
-class CoreTest : public EngineTest {
+class CoreTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        eng::PrefStore::Open(std::make_unique<eng::MemoryPrefBackend>());
-        game::RemoteConfig::ResetToDefaults();
-        game::MainController::ClearAll();
-        game::SystemController::ClearAll();
+        test::EngineTest::SetUp();
+        auto b = std::make_unique<eng::MemoryPrefBackend>();
+        backend = b.get();
+        eng::PrefStore::Open(std::move(b));
         game::MainModel::Reset();
+        game::RemoteConfig::ResetToDefaults();
+        game::RemoteConfig::SetSource(nullptr);
+        game::SystemController::ClearAll();
+        game::MainController::ClearAll();
+        game::SystemVariable::firebaseReady = false;
+        game::SystemVariable::updateReady = false;
+        game::HomeTracking::unlockSkin = nullptr;
+        game::HomeTracking::watchAdsTrySkin = nullptr;
+        game::HomeTracking::buySpinGold = nullptr;
         eng::Catalogue::Clear();
-        game::EncryptedBundleResource::ClearCache();
-        dir = std::filesystem::temp_directory_path() / ("core-test-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
     }
     void TearDown() override {
-        EngineTest::TearDown();
-        game::MainController::ClearAll();
+        game::RemoteConfig::SetSource(nullptr);
         game::SystemController::ClearAll();
+        game::MainController::ClearAll();
         eng::Catalogue::Clear();
-        game::EncryptedBundleResource::ClearCache();
-        std::filesystem::remove_all(dir);
+        test::EngineTest::TearDown();
     }
-    // A ConfigLoader with `worlds` worlds of `levels` levels, paths "W<w>/L<l>".
-    game::ConfigLoader* MakeConfig(int worlds = 3, int levels = 4) {
-        auto* cl = eng::GameObject::Create("ConfigLoader")->AddComponent<game::ConfigLoader>();
-        cl->config.worlds.clear();
-        for (int w = 0; w < worlds; ++w) {
-            game::WorldLevelConfig wc;
-            wc.worldName = "World " + std::to_string(w);
-            for (int l = 0; l < levels; ++l)
-                wc.levels.push_back({"Level " + std::to_string(l), "W" + std::to_string(w) + "/L" + std::to_string(l)});
-            cl->config.worlds.push_back(wc);
+
+    // A ConfigLoader whose worlds hold the given level paths.
+    game::ConfigLoader* MakeLoader(const std::vector<std::vector<std::string>>& worlds) {
+        auto* go = eng::GameObject::Create("ConfigLoader");
+        auto* cl = go->AddComponent<game::ConfigLoader>();
+        for (const auto& paths : worlds) {
+            game::WorldLevelConfig w;
+            for (const auto& p : paths) w.levels.push_back({p, p});
+            cl->config.worlds.push_back(w);
         }
         return cl;
     }
-    // A level template file registered as "level-" + path.
-    void AddLevel(const std::string& path, const std::string& text = "") {
-        std::string file = (dir / (std::to_string(counter++) + ".json")).string();
-        std::ofstream(file) << (text.empty() ? R"({"name": "Level )" + path + R"("})" : text);
-        eng::Catalogue::Add({"level-" + path, "file", file});
+    // Worlds of the given sizes with plain paths "w<world>-l<level>".
+    game::ConfigLoader* MakeLoaderSized(const std::vector<int>& sizes) {
+        std::vector<std::vector<std::string>> worlds;
+        for (std::size_t w = 0; w < sizes.size(); ++w) {
+            std::vector<std::string> paths;
+            for (int l = 0; l < sizes[w]; ++l) paths.push_back("w" + std::to_string(w) + "-l" + std::to_string(l));
+            worlds.push_back(paths);
+        }
+        return MakeLoader(worlds);
     }
-    std::filesystem::path dir;
-    int counter = 0;
+
+    eng::MemoryPrefBackend* backend = nullptr;
 };
 
-} // namespace test
+} // namespace coretest
