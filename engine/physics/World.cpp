@@ -142,7 +142,7 @@ Transform::Affine ToBody(const Collider2D& c, const Transform& bodyT) {
 } // namespace
 
 void World::Attach(Collider2D* c) {
-    if (c->attached_) Detach(c);
+    if (c->attached_) Detach(c, !softChange);
     Rigidbody2D* rb = c->GetComponentInParent<Rigidbody2D>();
     b2Body* body = nullptr;
     const Transform* bodyT = nullptr;
@@ -194,7 +194,7 @@ void World::Attach(Collider2D* c) {
     if (rb) rb->ApplyMass();
 }
 
-void World::Detach(Collider2D* c) {
+void World::Detach(Collider2D* c, bool finish) {
     if (!c->attached_) return;
     for (auto* f : c->fixtures_) c->body_->DestroyFixture(f);
     c->fixtures_.clear();
@@ -206,6 +206,7 @@ void World::Detach(Collider2D* c) {
     c->rigidbody_.reset();
     ListRemove(colliders, c, c->listIndex_);
     if (rb && rb->body_) rb->ApplyMass();
+    if (!finish) return;
     FinalizeExitsOf(c);
     if (!inStep) FlushEvents();
 }
@@ -277,8 +278,15 @@ void World::CheckCollider(Collider2D* c) {
 
 void World::FinalizeExitsOf(const Collider2D* c) {
     for (auto& p : pendingExits) {
-        if (!p || !p->pendingExit || p->count > 0) continue;
+        if (!p) continue;
+        if (!p->pendingExit || p->count > 0) {  // came back
+            p->pendingExit = false;
+            p.reset();
+            continue;
+        }
         if (c && p->pa != c && p->pb != c) continue;
+        // Contacts come back within two steps: found at the end of one, touching in the next.
+        if (!c && stepIndex < p->pendingStep + 2) continue;
         p->pendingExit = false;
         auto it = pairs.find({p->pa, p->pb});
         if (it != pairs.end() && it->second == p) pairs.erase(it);
@@ -350,6 +358,7 @@ void World::EndContact(b2Contact* k) {
     if (--p->count > 0) return;
     if (softChange) {
         p->pendingExit = true;
+        p->pendingStep = stepIndex;
         pendingExits.push_back(p);
         return;
     }

@@ -31,6 +31,7 @@ struct ContactPair {
     bool trigger = false;
     bool pendingExit = false;  // its contacts went with a body change; exit unless they come back
     long long enteredStep = -1;
+    long long pendingStep = 0;
     std::vector<b2Contact*> contacts;
     Vec2 enterRelVel;  // velocity of b minus a when they met
 };
@@ -92,7 +93,7 @@ struct World final : FrameSystem, b2ContactListener, b2ContactFilter, b2Destruct
     void Sync();
     void Queue(Collider2D* c);
     void Attach(Collider2D* c);
-    void Detach(Collider2D* c);
+    void Detach(Collider2D* c, bool finish = true);
     void Rebuild(Collider2D* c, bool soft);
     void CheckCollider(Collider2D* c);
     void FinalizeExitsOf(const Collider2D* c);
