@@ -1,5 +1,5 @@
 #include "core/LevelManager.h"
-#include "tests/core/CoreFixture.h"
+#include "tests/core/StartupFixture.h"
 
 using namespace eng;
 using namespace game;
@@ -25,17 +25,17 @@ TEST(LevelPaths, TestLevelReplacesOnlyNormalModeLevels) {
         EXPECT_EQ(LevelManager::ResolveLevelName("W0/L1", m, table), "W0/L1") << ToString(m);
 }
 
-class LevelManagerTest : public test::CoreTest {
+class LevelManagerTest : public test::StartupTest {
 protected:
     void SetUp() override {
-        CoreTest::SetUp();
+        StartupTest::SetUp();
         MakeConfig();
         LevelManager::levelReady = [this] { ++ready; };
         MainController::openSceneEvent.Add([this](SceneType t) { opened.push_back(t); });
     }
     void TearDown() override {
         LevelManager::levelReady = nullptr;
-        CoreTest::TearDown();
+        StartupTest::TearDown();
     }
     LevelManager* Load(int world, int level, PlayMode mode = PlayMode::Normal) {
         MainModel::InitGameInfo(level, world, mode);
