@@ -164,6 +164,9 @@ struct ButtonStyle {
 
 struct CutsceneButtonStyleConfig {
     std::vector<ButtonStyle> styles;
+    // The style at a (remote) index; an index outside the list falls back to the first style with
+    // a log line, and nullptr only when there are no styles.
+    const ButtonStyle* GetStyle(int index) const;
     static void DeclareFields(eng::FieldSet<CutsceneButtonStyleConfig>& f) { f.Field("styles", &CutsceneButtonStyleConfig::styles); }
 };
 
