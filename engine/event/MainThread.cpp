@@ -39,8 +39,6 @@ void MainThread::Drain(long long frame) {
 void MainThread::Clear() {
     std::lock_guard lock(g_mutex);
     g_items.clear();
-<<<<<<< HEAD
-=======
     // The clock restarts with the runtime; a stale frame would push new posts far into the future.
     g_currentFrame = 0;
 }
