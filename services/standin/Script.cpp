@@ -76,6 +76,11 @@ bool Script::NextBool(const std::string& key, bool fallback) {
     return fallback;
 }
 
+std::vector<Json> Script::All(const std::string& key) {
+    auto it = S().answers.find(key);
+    return it == S().answers.end() ? std::vector<Json>{} : it->second;
+}
+
 bool Script::Has(const std::string& key) { return S().answers.count(key) > 0; }
 
 void Script::Reset() {

@@ -27,6 +27,8 @@ public:
     static std::string NextText(const std::string& key, const std::string& fallback);
     static bool NextBool(const std::string& key, bool fallback);
     static bool Has(const std::string& key);
+    // Every answer of a key at once (for keys that list things rather than take turns).
+    static std::vector<Json> All(const std::string& key);
     static void Reset();
     // Frames between a call and its callback (>= 1).
     static int delayFrames();

@@ -182,6 +182,19 @@ std::map<std::string, std::string> StandinAttribution::CallbackDataToMap(const s
 
 // ---- push messages ----
 
+StandinPushMessaging::StandinPushMessaging() {
+    if (Script::Has("push.token")) SendToken(Script::NextText("push.token", ""));
+    for (const Json& m : Script::All("push.messages")) {
+        if (!m.is_object()) continue;
+        PushMessage msg;
+        msg.from = m.value("from", std::string());
+        if (m.contains("data") && m["data"].is_object())
+            for (auto it = m["data"].begin(); it != m["data"].end(); ++it)
+                msg.data[it.key()] = it.value().is_string() ? it.value().get<std::string>() : it.value().dump();
+        SendMessage(msg);
+    }
+}
+
 void StandinPushMessaging::SendToken(const std::string& token) {
     life_.Later([this, token] { tokenReceived.Raise(token); });
 }

@@ -111,8 +111,11 @@ private:
     Lifetime life_;
 };
 
+// The script's "push.token" (a text) and "push.messages" (a list of {"from": ..., "data": {...}})
+// arrive on the first frames after the service is first asked for.
 class StandinPushMessaging : public PushMessaging {
 public:
+    StandinPushMessaging();
     // Delivered on a later frame, as the service would.
     void SendToken(const std::string& token);
     void SendMessage(const PushMessage& m);

@@ -171,6 +171,19 @@ TEST_F(ServicesStandin, PushSocialAndDeviceServices) {
     EXPECT_EQ(Calls::Of("urls", "OpenURL")[0].args["url"], "market://details?id=com.rollingball.game");
 }
 
+TEST_F(ServicesStandin, ScriptedPushTokenAndMessagesArriveAfterTheFirstAsk) {
+    Script::LoadText(R"({"push.token": "tok-1", "push.messages": [{"from": "a", "data": {"k": "v", "n": 2}}, {"from": "b"}]})");
+    auto& push = Services::push();
+    std::vector<std::string> got;
+    push.tokenReceived.Add([&](const std::string& t) { got.push_back("token " + t); });
+    push.messageReceived.Add([&](const PushMessage& m) {
+        got.push_back("from " + m.from + (m.data.count("n") ? " n=" + m.data.at("n") : ""));
+    });
+    EXPECT_TRUE(got.empty());
+    Frames(1);
+    EXPECT_EQ(got, (std::vector<std::string>{"token tok-1", "from a n=2", "from b"}));
+}
+
 TEST_F(ServicesStandin, WebViewBridge) {
     auto view = Services::CreateWebView();
     auto* standin = static_cast<StandinWebView*>(view.get());
