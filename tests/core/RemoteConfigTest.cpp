@@ -208,7 +208,7 @@ TEST_F(RemoteConfigTest, BlankTestListGivesNoEntries) {
     EXPECT_TRUE(RemoteConfig::testLevels.empty());
 }
 
-TEST(InterstitialTimeConfig, CoolDownTableLookups) {
+TEST_F(CoreTest, CoolDownTableLookups) {
     auto table = InterstitialTimeConfig::Parse(
         R"({"data":[{"level_start":1,"level_end":10,"time":30},{"level_start":5,"level_end":20,"time":90}]})");
     ASSERT_TRUE(table);
