@@ -222,6 +222,16 @@ TEST_F(CoreTest, CoolDownTableLookups) {
     EXPECT_FALSE(InterstitialTimeConfig::Parse(""));
 }
 
+TEST_F(RemoteConfigTest, ADamagedCacheEntryReadsAsTheCompiledDefault) {
+    PrefStore::SetString("LEVEL_SHOW_LUCKY_SPIN", "eight");
+    PrefStore::SetInt("SHOW_DAILY_REWARD", 20);
+    fake->available = false;
+    Start();
+    EXPECT_EQ(RemoteConfig::levelShowLuckySpin, 8);
+    EXPECT_EQ(RemoteConfig::levelShowDailyReward, 20);
+    EXPECT_TRUE(log.Contains("LEVEL_SHOW_LUCKY_SPIN"));
+}
+
 TEST_F(RemoteConfigTest, NoServiceMeansCachedValuesOnly) {
     RemoteConfig::SetSource(nullptr);
     PrefStore::SetInt("SHOW_INTER_AT_LEVEL", 4);
