@@ -120,7 +120,10 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 
 std::array<Vec3, 4> RectTransform::GetWorldCorners() {
     SyncChain();
-    Rect r = rect();
+    return WorldCornersOf(rect());
+}
+
+std::array<Vec3, 4> RectTransform::WorldCornersOf(Rect r) const {
     const Transform& t = transform();
     return {t.TransformPoint({r.xMin(), r.yMin(), 0}), t.TransformPoint({r.xMin(), r.yMax(), 0}),
             t.TransformPoint({r.xMax(), r.yMax(), 0}), t.TransformPoint({r.xMax(), r.yMin(), 0})};

@@ -50,6 +50,8 @@ public:
 
     // World corners: bottom-left, top-left, top-right, bottom-right.
     std::array<Vec3, 4> GetWorldCorners();
+    // World corners of any rectangle in this object's local space, in the same order.
+    std::array<Vec3, 4> WorldCornersOf(Rect local) const;
     // Where the anchored position is measured from, in the parent's local space.
     Vec2 AnchorReference() const;
 
