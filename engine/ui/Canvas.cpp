@@ -87,7 +87,7 @@ void RaycastNode(GameObject& go, Canvas* canvas, Vec2 screen, bool blocks, bool 
         if (g->isEnabled()) blocks = (g->m_IgnoreParentGroups ? true : blocks) && g->m_BlocksRaycasts;
     if (blocks)
         for (auto* g : go.GetComponents<Graphic>())
-            if (g->isEnabled() && g->m_RaycastTarget && g->Raycast(screen)) hits.push_back(g);
+            if (g->isEnabled() && g->m_RaycastTarget && g->Raycast(screen, canvas)) hits.push_back(g);
     // A mask hides (and so shields) what lies outside it.
     auto* rt = go.GetComponent<RectTransform>();
     auto* mask = go.GetComponent<Mask>();

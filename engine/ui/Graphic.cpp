@@ -52,7 +52,12 @@ void Graphic::DeclareFields(FieldSet<Graphic>& f) {
     f.Field("m_Color", &Graphic::m_Color).Field("m_RaycastTarget", &Graphic::m_RaycastTarget).Field("m_Gray", &Graphic::m_Gray);
 }
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    if (RectTransform* r = rt_.get()) return r;
+    RectTransform* r = GetComponent<RectTransform>();
+    rt_ = r;
+    return r;
+}
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 
 Color Graphic::DrawColor(float alpha) const {
@@ -65,9 +70,9 @@ Color Graphic::DrawColor(float alpha) const {
     return c;
 }
 
-bool Graphic::Raycast(Vec2 screenPoint) {
+bool Graphic::Raycast(Vec2 screenPoint, Canvas* cv) {
     auto* rt = rectTransform();
-    Canvas* cv = canvas();
+    if (!cv) cv = canvas();
     if (!rt || !cv) return false;
     rt->SyncChain();
     Vec3 local = transform().InverseTransformPoint(cv->ScreenToWorld(screenPoint));

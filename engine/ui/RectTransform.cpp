@@ -2,7 +2,6 @@
 
 #include "engine/scene/GameObject.h"
 
-#include <vector>
 
 namespace eng {
 
@@ -16,9 +15,16 @@ void RectTransform::DeclareFields(FieldSet<RectTransform>& f) {
 
 void RectTransform::Awake() { Sync(); }
 
+// Asked for constantly (every rect reads its parent's), so the answer is kept until the parent changes.
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform().parent();
-    return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (!p) return nullptr;
+    if (p == cachedParent_)
+        if (RectTransform* r = cachedParentRect_.get()) return r;
+    RectTransform* r = p->gameObject().GetComponent<RectTransform>();
+    cachedParent_ = p;
+    cachedParentRect_ = r;
+    return r;
 }
 
 Rect RectTransform::rect() const {
@@ -52,9 +58,8 @@ void RectTransform::Sync() {
 }
 
 void RectTransform::SyncChain() {
-    std::vector<RectTransform*> chain;
-    for (RectTransform* r = this; r; r = r->parentRect()) chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+    if (RectTransform* p = parentRect()) p->SyncChain();
+    Sync();
 }
 
 void RectTransform::setAnchorMin(Vec2 v) {

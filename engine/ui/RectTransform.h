@@ -63,6 +63,8 @@ public:
     void SyncChain();
 
 private:
+    mutable const Transform* cachedParent_ = nullptr;
+    mutable Ref<RectTransform> cachedParentRect_;
     bool synced_ = false;
     Vec2 written_;  // local position (x, y) last written to the Transform
     Vec2 lastRef_;
