@@ -116,7 +116,11 @@ public:
 private:
     ScrollRect* scroll() const { return GetComponent<ScrollRect>(); }
     void DistributePages();
+    // Lays pages out again when pages were added or removed, or the view changed width.
+    void EnsureLayout();
     void SetCurrent(int page);
+    int distributedCount_ = -1;
+    float distributedWidth_ = -1;
     int currentPage_ = 0;
     bool lerping_ = false;
     float target_ = 0;

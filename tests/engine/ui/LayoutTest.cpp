@@ -113,6 +113,14 @@ TEST_F(LayoutTest, HorizontalGroupSizesAndPlacesChildren) {
     EXPECT_NEAR(right2, 200 - 10, 1e-3);
     EXPECT_NEAR(g->preferredWidth(), 20 + 180 + 40, 1e-3);
 
+    // Short of room, every child shrinks from preferred towards its minimum by the same share.
+    for (auto* k : kids) k->GetComponent<LayoutElement>()->m_MinWidth = 10;
+    row->setSizeDelta({20 + 40 + 30 + 75, 100});  // min total 30, preferred 180: halfway
+    LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+    EXPECT_NEAR(kids[0]->rect().width, 30, 1e-3);
+    EXPECT_NEAR(kids[1]->rect().width, 55, 1e-3);
+    row->setSizeDelta({400, 100});
+
     g->m_ReverseArrangement = true;
     LayoutRebuilder::ForceRebuildLayoutImmediate(row);
     EXPECT_GT(kids[0]->transform().localPosition().x, kids[2]->transform().localPosition().x);
