@@ -49,7 +49,10 @@ void RectTransform::Sync() {
     Vec3 lp = t.localPosition();
     Vec2 ref = AnchorReference();
     // Someone moved the Transform since we last placed it: that move is the new anchored position.
-    if (synced_ && (lp.x != written_.x || lp.y != written_.y)) m_AnchoredPosition = lp.xy() - lastRef_;
+    // After a re-parent that kept the world position, it is measured in the new parent.
+    bool moved = lp.x != written_.x || lp.y != written_.y;
+    if (synced_ && moved) m_AnchoredPosition = lp.xy() - (t.parent() != syncedParent_ ? ref : lastRef_);
+    syncedParent_ = t.parent();
     Vec2 want = m_AnchoredPosition + ref;
     if (!synced_ || want.x != lp.x || want.y != lp.y) t.setLocalPosition({want.x, want.y, lp.z});
     written_ = want;

@@ -66,6 +66,7 @@ private:
     mutable const Transform* cachedParent_ = nullptr;
     mutable Ref<RectTransform> cachedParentRect_;
     bool synced_ = false;
+    const Transform* syncedParent_ = nullptr;
     Vec2 written_;  // local position (x, y) last written to the Transform
     Vec2 lastRef_;
 };
