@@ -29,6 +29,11 @@ State& S() {
 class InputSystem : public FrameSystem {
 public:
     void SampleInput() override { Input::Sample(); }
+    // A new run starts with nothing held, nothing queued and no script (its times were for the old clock).
+    void OnReset() override {
+        Input::Reset();
+        ScriptedInput::Clear();
+    }
     int Order() const override { return -100; }
 };
 

@@ -128,6 +128,18 @@ t=1.2 quit
     Input::pointerEvent().Remove(token);
 }
 
+TEST_F(InputTest, AResetDropsHeldKeysQueuedEventsAndTheScript) {
+    Input::PushKey("Space", true);
+    Frames(1);
+    Input::PushKey("LeftArrow", true);
+    ScriptedInput::LoadText("t=5 down UpArrow\n");
+    eng::Runtime::Reset();
+    EXPECT_FALSE(Input::GetKey("Space"));
+    EXPECT_TRUE(ScriptedInput::finished());
+    Frames(1);
+    EXPECT_FALSE(Input::GetKey("LeftArrow"));
+}
+
 TEST_F(InputTest, BadScriptLinesAreLoggedWithTheirNumberAndSkipped) {
     EXPECT_FALSE(ScriptedInput::LoadText("t=0.1 down Space\n"
                                          "down Space\n"
