@@ -118,6 +118,14 @@ std::string ReadConfigText(const std::string& fileName) {
     return ss.str();
 }
 
+std::string LoadStoreText() {
+    if (eng::Catalogue::Contains("config-store")) {
+        if (auto j = eng::Catalogue::LoadNow("config-store")) return j->dump();
+        eng::Log::Error("store configuration 'config-store' failed to load; reading store.json");
+    }
+    return ReadConfigText("store.json");
+}
+
 template <typename T> T Load(const std::string& key, const std::string& fileName) {
     T out;
     if (!key.empty() && eng::Catalogue::Contains(key)) {

@@ -309,6 +309,9 @@ template <typename T> T Load(const std::string& key, const std::string& fileName
 std::string ConfigDir();
 // The text of a configuration file, or "" with a log line.
 std::string ReadConfigText(const std::string& fileName);
+// The store configuration text: the catalogue entry "config-store" when present, else the
+// authored store.json.
+std::string LoadStoreText();
 
 } // namespace records
 

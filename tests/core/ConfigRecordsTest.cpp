@@ -17,7 +17,7 @@ protected:
         CoreTest::SetUp();
         cl = MakeLoader({});
         cl->LoadConfigs();
-        MainModel::LoadConfig(records::ReadConfigText("store.json"));
+        MainModel::LoadConfig(records::LoadStoreText());
     }
     ConfigLoader* cl = nullptr;
 };

@@ -101,7 +101,7 @@ TEST_F(ZoomTest, ADestroyedObjectEndsTheTween) {
     SUCCEED();
 }
 
-TEST(CutsceneButtonStyles, OutOfRangeIndexFallsBackToTheFirstStyle) {
+TEST_F(CoreTest, CutsceneButtonStyleOutOfRangeFallsBackToTheFirst) {
     CutsceneButtonStyleConfig cfg;
     EXPECT_EQ(cfg.GetStyle(0), nullptr);
     cfg.styles = {{"ok-a", "bar-a", {}}, {"ok-b", "bar-b", {}}};

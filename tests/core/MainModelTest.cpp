@@ -82,6 +82,18 @@ TEST_F(MainModelTest, ASavedPlayerLoadsBack) {
     EXPECT_EQ(PrefStore::GetString("premium-level-point"), "w0-l1:2");
 }
 
+TEST_F(MainModelTest, ADamagedSavedValueLoadsItsDefault) {
+    PrefStore::SetString("user-heart", "three");
+    PrefStore::SetInt("current-skin", 8);
+    PrefStore::SetInt("user-coin", 40);
+    MainModel::LoadConfig("{}");
+    EXPECT_EQ(MainModel::totalHeart, 3);
+    EXPECT_EQ(MainModel::currentSkin(), "161");
+    EXPECT_EQ(MainModel::totalCoin, 40);
+    EXPECT_TRUE(log.Contains("user-heart"));
+    EXPECT_EQ(PrefStore::GetInt("user-heart"), 3);  // written back in its own encoding
+}
+
 TEST_F(MainModelTest, CountersAddTheSignedDeltaAndSaveTheWholeSet) {
     MainModel::LoadConfig("{}");
     struct Case {

@@ -208,7 +208,7 @@ TEST_F(RemoteConfigTest, BlankTestListGivesNoEntries) {
     EXPECT_TRUE(RemoteConfig::testLevels.empty());
 }
 
-TEST(InterstitialTimeConfig, CoolDownTableLookups) {
+TEST_F(CoreTest, CoolDownTableLookups) {
     auto table = InterstitialTimeConfig::Parse(
         R"({"data":[{"level_start":1,"level_end":10,"time":30},{"level_start":5,"level_end":20,"time":90}]})");
     ASSERT_TRUE(table);
@@ -220,6 +220,16 @@ TEST(InterstitialTimeConfig, CoolDownTableLookups) {
     EXPECT_EQ(InterstitialTimeConfig{}.GetTime(3), 60);
     EXPECT_FALSE(InterstitialTimeConfig::Parse("[1,2]"));
     EXPECT_FALSE(InterstitialTimeConfig::Parse(""));
+}
+
+TEST_F(RemoteConfigTest, ADamagedCacheEntryReadsAsTheCompiledDefault) {
+    PrefStore::SetString("LEVEL_SHOW_LUCKY_SPIN", "eight");
+    PrefStore::SetInt("SHOW_DAILY_REWARD", 20);
+    fake->available = false;
+    Start();
+    EXPECT_EQ(RemoteConfig::levelShowLuckySpin, 8);
+    EXPECT_EQ(RemoteConfig::levelShowDailyReward, 20);
+    EXPECT_TRUE(log.Contains("LEVEL_SHOW_LUCKY_SPIN"));
 }
 
 TEST_F(RemoteConfigTest, NoServiceMeansCachedValuesOnly) {
