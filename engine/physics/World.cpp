@@ -594,7 +594,7 @@ void World::Step(float dt) {
         float f = V(j->joint_->GetReactionForce(1 / dt)).Length();
         float tq = std::fabs(j->joint_->GetReactionTorque(1 / dt));
         if (f > j->breakForce || tq > j->breakTorque) {
-            j->Destroy();
+            j->DestroyJoint();
             j->broken_ = true;
             eng::Destroy(j);
         }
