@@ -20,7 +20,7 @@ void NotificationManager::ScheduleLocal() {
 
 void NotificationManager::ScheduleAndroid18H() {
     const svc::NotificationStatus status = svc::Services::notifications().GetStatus(ID_18H);
-    if (status == svc::NotificationStatus::Unknown || status == svc::NotificationStatus::Unavailable) CreateAndroid18H();
+    if (status == svc::NotificationStatus::Undetermined || status == svc::NotificationStatus::Unavailable) CreateAndroid18H();
 }
 
 void NotificationManager::CreateAndroid18H() {

@@ -31,9 +31,8 @@ void ServiceRemoteConfigSource::Activate(std::function<void(bool)> done) {
     svc::Services::remoteConfig().Activate(std::move(done));
 }
 
-// The service reads a key it has nothing for as the empty text, as its own clients see it.
 std::optional<std::string> ServiceRemoteConfigSource::GetValue(const std::string& key) {
-    return svc::Services::remoteConfig().GetString(key);
+    return svc::Services::remoteConfig().GetValue(key);
 }
 
 void ConnectRemoteConfig() { RemoteConfig::SetSource(std::make_shared<ServiceRemoteConfigSource>()); }
