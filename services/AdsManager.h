@@ -24,7 +24,8 @@ public:
     // The in-game hub relays this to its input switch (a rewarded video turns input off and,
     // outside a cutscene, straight back on).
     static inline eng::Event<bool> activeInputEvent;
-    // The game canvas's height scale, or nothing while there is no scene manager.
+    // The game canvas's height scale, or nothing while there is no scene manager (bound to the
+    // scene manager by ConnectGameServices).
     static inline std::function<std::optional<float>()> canvasHeightScale;
 
     static constexpr const char* kNoVideoNotice = "No Video ads are available at the moment";

@@ -37,11 +37,4 @@ std::optional<std::string> ServiceRemoteConfigSource::GetValue(const std::string
 
 void ConnectRemoteConfig() { RemoteConfig::SetSource(std::make_shared<ServiceRemoteConfigSource>()); }
 
-namespace {
-const bool g_connected = [] {
-    if (!RemoteConfig::source()) ConnectRemoteConfig();
-    return true;
-}();
-} // namespace
-
 } // namespace game

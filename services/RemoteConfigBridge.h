@@ -1,6 +1,6 @@
 #pragma once
 // Connects the game's remote values to the outside analytics platform and remote-configuration
-// service. Connected when the services library loads, unless a source was set before.
+// service (connected with the other services, see ServiceConnections.h).
 #include "core/RemoteConfig.h"
 
 namespace game {

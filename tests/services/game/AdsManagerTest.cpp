@@ -1,5 +1,7 @@
 #include "services/AdsManager.h"
 #include "services/AppOpenAdManager.h"
+#include "services/ServiceConnections.h"
+#include "core/StartupServices.h"
 #include "ServicesFixture.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +27,7 @@ protected:
     }
     void TearDown() override {
         AdsManager::activeInputEvent.Clear();
-        AdsManager::canvasHeightScale = nullptr;
+        game::ConnectGameServices();
         ServicesTest::TearDown();
     }
 
@@ -429,6 +431,21 @@ TEST_F(AdsTest, ReturnRightAfterAFullScreenAdShowsNothing) {
     Frames(4);
     eng::Runtime::ApplicationPause(false);
     EXPECT_EQ(Count("interstitial.Show"), 0u);
+}
+
+TEST_F(AdsTest, StartUpCodeReachesTheAdsAndAnalyticsThroughItsBindings) {
+    StartAds();
+    SetProgress(5);
+    Seconds(61);
+    std::vector<bool> shown, earned;
+    game::StartupServices::ShowInterstitial("INTERSTITIAL_PLAY_HOME", [&](bool s) { shown.push_back(s); });
+    Seconds(1);
+    EXPECT_EQ(shown, std::vector<bool>{true});
+    game::StartupServices::ShowVideoReward("WATCH_AD_SKIP_LEVEL", [&](bool e) { earned.push_back(e); });
+    Seconds(1);
+    EXPECT_EQ(earned, std::vector<bool>{true});
+    game::StartupServices::Impression("LOADING_START");
+    EXPECT_EQ(Queued("LOADING_START"), 1u);
 }
 
 TEST_F(AdsTest, FirstInstanceStaysTheEntry) {
