@@ -351,34 +351,45 @@ private:
         }
     }
 
-    void StrokePath(const std::vector<Vec2>& pin, float widthPx, Color col, bool closed) {
+    // A feathered ribbon along a path; widths and colours may vary per point.
+    void StrokePath(const std::vector<Vec2>& pin, float widthPx, Color col, bool closed,
+                    const std::vector<float>* widths = nullptr, const std::vector<Color>* colors = nullptr) {
         std::vector<Vec2> p;
-        for (auto v : pin)
-            if (p.empty() || (v - p.back()).SqrLength() > 1e-6f) p.push_back(v);
-        if (closed && p.size() > 2 && (p.front() - p.back()).SqrLength() <= 1e-6f) p.pop_back();
-        if (p.size() < 2) return;
-        float h = widthPx * 0.5f;
-        if (h < 0.5f) {
-            col.a *= h * 2;  // thinner than a pixel: fainter instead
-            h = 0.5f;
+        std::vector<float> w;
+        std::vector<Color> c;
+        for (std::size_t i = 0; i < pin.size(); ++i) {
+            if (!p.empty() && (pin[i] - p.back()).SqrLength() <= 1e-6f) continue;
+            p.push_back(pin[i]);
+            w.push_back(widths && i < widths->size() ? (*widths)[i] : widthPx);
+            c.push_back(colors && i < colors->size() ? (*colors)[i] : col);
         }
-        SDL_Color on = ToSdl(col), off = on;
-        off.a = 0;
-        if (on.a == 0) return;
+        if (closed && p.size() > 2 && (p.front() - p.back()).SqrLength() <= 1e-6f) {
+            p.pop_back();
+            w.pop_back();
+            c.pop_back();
+        }
+        if (p.size() < 2) return;
         std::vector<Vec2> vn;
         Normals(p, closed, 1.0f, vn, 3.0f);
-        const float offs[4] = {-(h + 0.5f), -(h - 0.5f), h - 0.5f, h + 0.5f};
-        const bool solid[4] = {false, true, true, false};
         std::size_t n = p.size();
         int base = static_cast<int>(verts_.size());
         for (std::size_t i = 0; i < n; ++i) {
+            float h = w[i] * 0.5f;
+            Color ci = c[i];
+            if (h < 0.5f) {
+                ci.a *= std::max(0.0f, h * 2);  // thinner than a pixel: fainter instead
+                h = 0.5f;
+            }
+            SDL_Color on = ToSdl(ci), off = on;
+            off.a = 0;
             Vec2 pos = p[i];
             // Open ends reach half a pixel further, to carry their feather.
             if (!closed && (i == 0 || i + 1 == n)) {
                 Vec2 dir = (i == 0 ? p[0] - p[1] : p[n - 1] - p[n - 2]).Normalized();
                 pos += dir * 0.5f;
             }
-            for (int r = 0; r < 4; ++r) Vert(pos + vn[i] * offs[r], solid[r] ? on : off);
+            const float offs[4] = {-(h + 0.5f), -(h - 0.5f), h - 0.5f, h + 0.5f};
+            for (int r = 0; r < 4; ++r) Vert(pos + vn[i] * offs[r], (r == 1 || r == 2) ? on : off);
         }
         std::size_t segs = closed ? n : n - 1;
         for (std::size_t i = 0; i < segs; ++i) {
@@ -572,7 +583,10 @@ private:
             case DrawKind::Line: {
                 std::vector<Vec2> path;
                 for (auto p : c.points) path.push_back(Map(p));
-                StrokePath(path, stroke, c.color, false);
+                std::vector<float> widths;
+                for (float w : c.widths) widths.push_back(Len(w));
+                StrokePath(path, stroke, c.color, false, c.widths.empty() ? nullptr : &widths,
+                           c.colors.empty() ? nullptr : &c.colors);
                 break;
             }
             default: break;

@@ -194,11 +194,13 @@ TEST_F(RendererTest, LinesTrailsTilesTextAndLights) {
     ASSERT_EQ(list.commands().size(), 1u);
     EXPECT_EQ(list.commands()[0].kind, DrawKind::Line);
     EXPECT_EQ(list.commands()[0].points.size(), 3u);
-    line->m_endColor = Color::Clear();  // a gradient splits into segments that fade
+    line->m_endColor = Color::Clear();  // a gradient: colours per point, fading
     list.Clear();
     line->Draw(list);
-    EXPECT_EQ(list.commands().size(), 2u);
-    EXPECT_GT(list.commands()[0].color.a, list.commands()[1].color.a);
+    ASSERT_EQ(list.commands().size(), 1u);
+    ASSERT_EQ(list.commands()[0].colors.size(), 3u);
+    EXPECT_NEAR(list.commands()[0].colors[1].a, 0.5f, 1e-5f);
+    EXPECT_EQ(list.commands()[0].colors[2].a, 0);
 
     auto* trail = Make<TrailRenderer>("trail");
     trail->m_time = 0.5f;
@@ -209,8 +211,11 @@ TEST_F(RendererTest, LinesTrailsTilesTextAndLights) {
     EXPECT_GT(trail->positionCount(), 10);
     list.Clear();
     trail->Draw(list);
-    EXPECT_GT(list.commands().size(), 5u);
-    EXPECT_GT(list.commands().front().thickness, list.commands().back().thickness);  // head is widest
+    ASSERT_EQ(list.commands().size(), 1u);
+    const auto& tw = list.commands()[0].widths;
+    ASSERT_GT(tw.size(), 5u);
+    EXPECT_GT(tw.front(), tw.back());  // the head is widest
+    EXPECT_EQ(list.commands()[0].points.front(), Vec2(1.9f, 0));
     trail->m_emitting = false;
     Seconds(0.6f);
     EXPECT_EQ(trail->positionCount(), 0);
