@@ -154,12 +154,7 @@ public:
 
     void Paint(const RenderView& view, DrawList& world, DrawList& screen) override {
         if (!ren_) return;
-        ++frame_;
-        if (kind_ == BackendKind::Window) {
-            SDL_Event e;  // keep the window responsive; input is the platform layer's
-            while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0) {
-            }
-        }
+        ++frame_;  // window events are pumped by the input layer
         SDL_RenderSetClipRect(ren_, nullptr);
         SDL_Color bg = ToSdl(view.background);
         SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_NONE);

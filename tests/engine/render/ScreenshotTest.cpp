@@ -2,6 +2,8 @@
 #include "engine/scene/GameObject.h"
 #include "tests/engine/render/RenderFixture.h"
 
+#include "engine/time/Time.h"
+
 #include <cstdio>
 #include <filesystem>
 
@@ -205,6 +207,45 @@ TEST_F(ScreenshotTest, TestSceneWithParticleBurstAndLight) {
     Color c = b->ReadPixel(static_cast<int>(ballPx.x), static_cast<int>(ballPx.y));
     EXPECT_GT(c.r, 0.8f);  // the ball's body
     EXPECT_LT(c.g, 0.4f);
+}
+
+} // namespace
+
+namespace {
+
+class ScreenshotFrameTest : public test::RenderTest {};
+
+TEST_F(ScreenshotFrameTest, ChosenFrameAndFallbacks) {
+    // Without a display (the test driver) a window request runs on the software target.
+    EXPECT_NE(RenderSystem::Init(BackendKind::Window, 320, 180), BackendKind::Null);
+    EXPECT_LE(RenderSystem::TargetFrameRate(), 60);
+    Shape("dot", "circle", Color::Red(), {0, 0}, {1, 1});
+    std::string path = (std::filesystem::temp_directory_path() / "render_frame_test.png").string();
+    std::remove(path.c_str());
+    long long taken = -1;
+    auto tok = RenderSystem::screenshotTaken().Add([&](const std::string&, bool ok) {
+        if (ok) taken = Time::frameCount();
+    });
+    RenderSystem::RequestScreenshot(path, Time::frameCount() + 3);
+    Frames(2);
+    EXPECT_TRUE(RenderSystem::pendingScreenshot());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    Frames(2);
+    EXPECT_FALSE(RenderSystem::pendingScreenshot());
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_GT(taken, 0);
+
+    // The null backend paints nothing and says so instead of claiming a file.
+    RenderSystem::Init(BackendKind::Null, 320, 180);
+    bool ok = true;
+    RenderSystem::screenshotTaken().Remove(tok);
+    tok = RenderSystem::screenshotTaken().Add([&](const std::string&, bool r) { ok = r; });
+    RenderSystem::RequestScreenshot(path + ".none.png");
+    Frames(1);
+    RenderSystem::screenshotTaken().Remove(tok);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(std::filesystem::exists(path + ".none.png"));
+    EXPECT_TRUE(log.Contains("not written"));
 }
 
 } // namespace
