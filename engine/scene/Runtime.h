@@ -26,6 +26,8 @@ public:
     virtual void EndOfFrame() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // Runtime::Reset: drop per-run state (queued input, running shakes ...).
+    virtual void OnReset() {}
     // Lower runs first within a phase.
     virtual int Order() const { return 0; }
 };
