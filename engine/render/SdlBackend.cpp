@@ -94,10 +94,29 @@ public:
         for (auto& m : fonts_)
             for (auto& [size, f] : m) TTF_CloseFont(f);
         if (captured_) SDL_FreeSurface(captured_);
-        if (ren_) SDL_DestroyRenderer(ren_);
+        if (ren_ && ownsRenderer_) SDL_DestroyRenderer(ren_);
         if (surf_) SDL_FreeSurface(surf_);
-        if (win_) SDL_DestroyWindow(win_);
+        if (win_ && ownsWindow_) SDL_DestroyWindow(win_);
         if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // Paints into a window someone else owns.
+    bool Adopt(SDL_Window* window) {
+        win_ = window;
+        ownsWindow_ = false;
+        SDL_GetWindowSize(window, &w_, &h_);
+        if (!TTF_WasInit() && TTF_Init() != 0) Log::Warning("SDL_ttf: {}", TTF_GetError());
+        ren_ = SDL_GetRenderer(window);
+        if (!ren_) ren_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        else ownsRenderer_ = false;
+        if (!ren_) ren_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!ren_) {
+            Log::Warning("SDL renderer: {}", SDL_GetError());
+            return false;
+        }
+        SDL_DisplayMode mode;
+        if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0) hz_ = mode.refresh_rate;
+        return true;
     }
 
     bool Open(int w, int h, const std::string& title) {
@@ -141,7 +160,7 @@ public:
         w_ = w;
         h_ = h;
         if (kind_ == BackendKind::Window) {
-            SDL_SetWindowSize(win_, w, h);
+            if (ownsWindow_) SDL_SetWindowSize(win_, w, h);
             return;
         }
         DropText();
@@ -609,6 +628,7 @@ private:
     SDL_Surface* surf_ = nullptr;
     SDL_Surface* captured_ = nullptr;
     bool videoInit_ = false;
+    bool ownsWindow_ = true, ownsRenderer_ = true;
     bool capture_ = false;
     int w_ = 0, h_ = 0, hz_ = 60;
     long long frame_ = 0;
@@ -626,6 +646,12 @@ private:
 };
 
 } // namespace
+
+std::unique_ptr<RenderBackend> MakeSdlWindowBackend(SDL_Window* window) {
+    auto b = std::make_unique<SdlBackend>(BackendKind::Window);
+    if (!b->Adopt(window)) return nullptr;
+    return b;
+}
 
 std::unique_ptr<RenderBackend> MakeSdlBackend(BackendKind kind, int w, int h, const std::string& title) {
     auto b = std::make_unique<SdlBackend>(kind);

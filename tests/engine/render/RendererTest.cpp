@@ -273,3 +273,71 @@ TEST_F(RendererTest, ColourTweensOnRenderersEndWithThem) {
 }
 
 } // namespace
+
+#include "engine/render/Particles.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/camera/ScreenMetrics.h"
+
+namespace {
+
+class RenderViewTest : public test::RenderTest {
+protected:
+    void TearDown() override {
+        ScreenMetrics::Reset();
+        RenderTest::TearDown();
+    }
+};
+
+TEST_F(RenderViewTest, ViewFollowsTheMainCamera) {
+    ScreenMetrics::SetSize(800, 400);
+    auto* camGo = GameObject::Create("cam");
+    camGo->setTag("MainCamera");
+    camGo->transform().setPosition({30, 4, -10});
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->setOrthographicSize(3);
+    auto* near = Make<ShapeRenderer>("near", {31, 4});
+    auto* far = Make<ShapeRenderer>("far", {0, 0});
+    Frames(1);
+    const RenderView& v = RenderSystem::view();
+    EXPECT_EQ(v.center, Vec2(30, 4));
+    EXPECT_FLOAT_EQ(v.halfHeight, 3);
+    EXPECT_EQ(v.pixelWidth, 800);
+    EXPECT_TRUE(near->isVisible());
+    EXPECT_FALSE(far->isVisible());
+    EXPECT_EQ(v.WorldToPixel({30, 4}), Vec2(400, 200));
+}
+
+TEST_F(RenderViewTest, NestedRecordsReadTheirOwnTypeAndEnabledFields) {
+    const auto* entry = ComponentRegistry::Find("ParticleSystem");
+    ASSERT_NE(entry, nullptr);
+    auto comp = entry->create();
+    detail::LoggingFieldContext ctx("test");
+    Json j = Json::parse(R"({"type": "ParticleSystem", "enabled": true,
+        "main": {"startLifetime": [0.5, 1.5], "stopAction": "callback"},
+        "emission": {"enabled": false, "bursts": [{"time": 0, "count": 30}]},
+        "trigger": {"enabled": true, "enter": 2}})");
+    EXPECT_TRUE(entry->read(*comp, j, ctx));
+    auto* ps = static_cast<ParticleSystem*>(comp.get());
+    EXPECT_FALSE(ps->m_emission.enabled);
+    EXPECT_TRUE(ps->m_trigger.enabled);
+    EXPECT_FLOAT_EQ(ps->m_main.startLifetime.min, 0.5f);
+    EXPECT_FLOAT_EQ(ps->m_main.startLifetime.max, 1.5f);
+    ASSERT_EQ(ps->m_emission.bursts.size(), 1u);
+    EXPECT_EQ(ps->m_emission.bursts[0].count, 30);
+}
+
+TEST_F(RenderViewTest, ResetDropsTweensQuietly) {
+    auto* r = Make<ShapeRenderer>("r");
+    int calls = 0;
+    float v = 0;
+    DOFade(*r, 0, 1).OnKill([&] { ++calls; }).OnComplete([&] { ++calls; });
+    Tweens::To([&] { return v; }, [&](float x) { v = x; ++calls; }, 1.0f, 1.0f);
+    Frames(2);
+    calls = 0;
+    Runtime::Reset();
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
+    Frames(5);
+    EXPECT_EQ(calls, 0);
+}
+
+} // namespace
