@@ -170,6 +170,22 @@ TEST_F(ScreenshotTest, TestSceneWithParticleBurstAndLight) {
     t->m_text = "Checkpoint";
     t->m_fontSize = 0.35f;
 
+    auto* ring = Shape("ring", "circle", Color(0.6f, 0.85f, 1), {-6, 2.5f}, {1.2f, 1.2f});
+    ring->GetComponent<ShapeRenderer>()->m_filled = false;
+    ring->GetComponent<ShapeRenderer>()->m_thickness = 0.08f;
+    auto* sign = Shape("sign", "roundedBox", Color(0.95f, 0.9f, 0.75f), {6, 2.8f}, {1.8f, 0.8f}, 2);
+    sign->transform().setRotation(-12);
+    sign->GetComponent<ShapeRenderer>()->m_outlineWidth = 0.06f;
+    sign->GetComponent<ShapeRenderer>()->m_outlineColor = Color(0.3f, 0.2f, 0.1f);
+    auto* signText = GameObject::Create("signText", &sign->transform())->AddComponent<TextRenderer>();
+    signText->m_text = "Home";
+    signText->m_fontSize = 0.4f;
+    signText->m_color = Color(0.25f, 0.15f, 0.1f);
+    signText->m_sortingOrder = 3;
+    auto* thin = GameObject::Create("thin")->AddComponent<LineRenderer>();
+    thin->SetPositions({{-7, 4, 0}, {-5, 4.6f, 0}, {-3, 4.1f, 0}});
+    thin->m_startWidth = thin->m_endWidth = 0.02f;
+
     // Let the ball roll a bit for the trail, the burst spread, then shoot.
     for (int i = 0; i < 18; ++i) {
         ballGo->transform().setPosition({-2.2f + i * 0.07f, -0.5f, 0});
