@@ -251,16 +251,21 @@ TEST_F(ScreenshotFrameTest, ChosenFrameAndFallbacks) {
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_GT(taken, 0);
 
-    // The null backend paints nothing and says so instead of claiming a file.
+    // Headless (null backend): the chosen frame is painted on a software target for the shot.
     RenderSystem::Init(BackendKind::Null, 320, 180);
-    bool ok = true;
     RenderSystem::screenshotTaken().Remove(tok);
+    std::remove(path.c_str());
+    RenderSystem::RequestScreenshot(path);
+    Frames(1);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(RenderSystem::backend(), BackendKind::Null);  // and back to painting nothing
+    // A file that cannot be written is reported, not claimed.
+    bool ok = true;
     tok = RenderSystem::screenshotTaken().Add([&](const std::string&, bool r) { ok = r; });
-    RenderSystem::RequestScreenshot(path + ".none.png");
+    RenderSystem::RequestScreenshot("/nonexistent-folder/shot.png");
     Frames(1);
     RenderSystem::screenshotTaken().Remove(tok);
     EXPECT_FALSE(ok);
-    EXPECT_FALSE(std::filesystem::exists(path + ".none.png"));
     EXPECT_TRUE(log.Contains("not written"));
 }
 
