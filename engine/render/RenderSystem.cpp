@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/time/Time.h"
@@ -14,6 +15,7 @@
 namespace eng {
 
 std::unique_ptr<RenderBackend> MakeSdlBackend(BackendKind kind, int w, int h, const std::string& title);
+std::unique_ptr<RenderBackend> MakeSdlWindowBackend(SDL_Window* window);
 
 namespace {
 
@@ -73,6 +75,17 @@ BackendKind RenderSystem::Init(BackendKind kind, int w, int h, const std::string
     return s.backend->kind();
 }
 
+BackendKind RenderSystem::InitWithWindow(SDL_Window* window) {
+    auto& s = S();
+    s.backend.reset();
+    if (window) {
+        SDL_GetWindowSize(window, &s.view.pixelWidth, &s.view.pixelHeight);
+        s.backend = MakeSdlWindowBackend(window);
+    }
+    if (!s.backend) s.backend = std::make_unique<NullBackend>();
+    return s.backend->kind();
+}
+
 void RenderSystem::Shutdown() {
     auto& s = S();
     s.backend = std::make_unique<NullBackend>();
@@ -116,6 +129,24 @@ long long RenderSystem::paintedFrames() { return S().painted; }
 
 void RenderSystem::RenderFrame() {
     auto& s = S();
+    if (Camera* cam = Camera::main()) {
+        RenderView v = s.view;
+        v.center = cam->transform().position().xy();
+        v.halfHeight = cam->orthographicSize();
+        v.background = cam->m_BackgroundColor;
+        v.pixelWidth = cam->pixelWidth();
+        v.pixelHeight = cam->pixelHeight();
+        RenderSystem::SetView(v);
+    }
+    bool shotDue = s.shotFrame != -2 && (s.shotFrame == -1 || s.shotFrame <= Time::frameCount());
+    // Headless: the frame to capture is painted on a software target made for it.
+    std::unique_ptr<RenderBackend> parked;
+    if (shotDue && s.backend->kind() == BackendKind::Null) {
+        if (auto soft = MakeSdlBackend(BackendKind::Software, s.view.pixelWidth, s.view.pixelHeight, "")) {
+            parked = std::move(s.backend);
+            s.backend = std::move(soft);
+        }
+    }
     DrawList& world = DrawList::World();
     Bounds viewBounds = s.view.worldBounds();
     bool painting = s.backend->kind() != BackendKind::Null;
@@ -129,7 +160,6 @@ void RenderSystem::RenderFrame() {
         if (!keep || !r->isActiveAndEnabled()) continue;
         if (painting && inView) r->Draw(onScreen ? DrawList::Screen() : world);
     }
-    bool shotDue = s.shotFrame != -2 && (s.shotFrame == -1 || s.shotFrame <= Time::frameCount());
     if (shotDue) s.backend->CaptureNextPaint();
     s.backend->Paint(s.view, world, DrawList::Screen());
     world.Clear();
@@ -140,6 +170,7 @@ void RenderSystem::RenderFrame() {
         s.shotFrame = -2;
         bool ok = s.backend->SavePng(path);
         if (ok) Log::Info("Screenshot written to {}", path);
+        if (parked) s.backend = std::move(parked);
         s.shotEvent.Raise(path, ok);
     }
 }

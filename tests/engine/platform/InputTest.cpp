@@ -215,10 +215,10 @@ TEST_F(SdlInputTest, KeysMouseFingersAndWindowEventsBecomeInput) {
     auto* probe = go->AddComponent<PauseProbe>();
     SDL_Event w{};
     w.type = SDL_WINDOWEVENT;
-    w.window.event = SDL_WINDOWEVENT_MINIMIZED;
-    SDL_PushEvent(&w);
-    w.window.event = SDL_WINDOWEVENT_RESTORED;
-    SDL_PushEvent(&w);
+    for (auto ev : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+        w.window.event = static_cast<Uint8>(ev);
+        SDL_PushEvent(&w);
+    }
     SDL_Event q{};
     q.type = SDL_QUIT;
     SDL_PushEvent(&q);
