@@ -133,6 +133,16 @@ TEST_F(BootTest, WithoutPlayAtOnceTheHomeOpensAndItsButtonStartsTheLevel) {
     auto* lm = Scene::FindObjectOfType<LevelManager>();
     ASSERT_NE(lm, nullptr);
     EXPECT_NE(lm->level(), nullptr);
+    EXPECT_EQ(EncryptedBundleResource::CachedUrls().size(), 1u);
+
+    // Home again: the level is released and its bundle evicted.
+    GameObject* back = Scene::Find("BackButton");
+    ASSERT_NE(back, nullptr);
+    back->GetComponent<StartupButton>()->Click();
+    Run(2.0f);
+    EXPECT_EQ(gsm->currentScene()->name(), "HomeContent");
+    EXPECT_TRUE(EncryptedBundleResource::CachedUrls().empty());
+    EXPECT_EQ(ready.back(), SceneType::Home);
 }
 
 } // namespace
