@@ -130,6 +130,11 @@ std::string StandinRemoteConfig::GetString(const std::string& key) const {
     return v->dump();
 }
 
+std::optional<std::string> StandinRemoteConfig::GetValue(const std::string& key) const {
+    if (!Find(key)) return std::nullopt;
+    return GetString(key);
+}
+
 // ---- attribution ----
 
 void StandinAttribution::SetHost(const std::string& prefix, const std::string& name) {

@@ -40,6 +40,9 @@ TEST_F(ServicesStandin, RemoteConfigDefaultsFetchActivateAndTypedValues) {
     EXPECT_EQ(rc.GetLong("UNKNOWN"), 0);
     EXPECT_EQ(rc.GetString("UNKNOWN"), "");
     EXPECT_EQ(rc.GetLong("BAD_NUMBER"), 0);
+    EXPECT_EQ(rc.GetValue("SHOW_APP_OPEN"), "true");
+    EXPECT_EQ(rc.GetValue("MAP"), "x");
+    EXPECT_FALSE(rc.GetValue("UNKNOWN"));
     EXPECT_TRUE(log.Contains("not a number"));
     EXPECT_EQ(Calls::Of("remoteConfig", "Fetch")[0].args["cacheAgeSeconds"], 0);
 }
