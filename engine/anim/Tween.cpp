@@ -471,6 +471,13 @@ public:
         else active.push_back(std::move(t));
     }
     void Animate(float dt, float unscaledDt) override { Update(dt, unscaledDt); }
+    // A reset engine keeps no tweens; their callbacks may point at what the reset destroyed.
+    void OnReset() override {
+        for (auto& t : active) t->KillQuietly();
+        for (auto& t : pending) t->KillQuietly();
+        active.clear();
+        pending.clear();
+    }
     void Update(float dt, float udt) {
         updating = true;
         float g = Cfg().timeScale;
@@ -929,6 +936,8 @@ Tween DOFade(Tintable& g, float a, float d, Object* target) {
 }
 
 // ---------------------------------------------------------------- static API
+
+int DOKill(const Object& target, bool complete) { return Tweens::Kill(&target, complete); }
 
 Tween Tweens::To(std::function<float()> g, std::function<void(float)> s, float to, float d) {
     return MakeValue<float>(std::move(g), std::move(s), to, d, nullptr);
