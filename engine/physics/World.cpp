@@ -692,16 +692,31 @@ void World::Step(float dt) {
         rb->moveRot_.reset();
         rb->moving_ = false;
     }
-    // Poses back to the transforms.
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-        Rigidbody2D* rb = bodies[i];
+    // Poses back to the transforms. A body under another moved body is written again once its
+    // parent is final, so every body ends where the simulation put it.
+    written.clear();
+    nested.clear();
+    auto write = [](Rigidbody2D* rb) {
         b2Body* b = rb->body_;
-        if (!b || !b->IsEnabled() || !b->IsAwake() || b->GetType() == b2_staticBody) continue;
         Transform& t = rb->transform();
         Vec3 cur = t.position();
         b2Vec2 p = b->GetPosition();
         t.setPosition({p.x, p.y, cur.z});
         t.setRotation(b->GetAngle() * kRad2Deg);
+    };
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        Rigidbody2D* rb = bodies[i];
+        b2Body* b = rb->body_;
+        if (!b || !b->IsEnabled() || !b->IsAwake() || b->GetType() == b2_staticBody) continue;
+        write(rb);
+        written.push_back(rb);
+        if (rb->transform().parent()) nested.push_back(rb);
+    }
+    if (!nested.empty())
+        for (auto* rb : nested) write(rb);
+    for (auto* rb : written) {
+        if (!rb->body_) continue;
+        const Transform& t = rb->transform();
         rb->lastPos_ = t.position().xy();
         rb->lastRot_ = t.rotation();
     }

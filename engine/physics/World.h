@@ -77,6 +77,7 @@ struct World final : FrameSystem, b2ContactListener, b2ContactFilter, b2Destruct
     std::deque<QueuedEvent> events;
     std::unordered_map<b2Contact*, bool> oneWay;  // platform contacts decided: solid or passing
     std::vector<std::shared_ptr<ContactPair>> scratch;
+    std::vector<Rigidbody2D*> written, nested;
     bool inStep = false;
     bool flushing = false;
     bool softChange = false;

@@ -283,3 +283,25 @@ TEST_F(BodyTest, InactiveObjectsTakeNoPart) {
     Steps(20);
     EXPECT_LT(ball->transform().position().y, 2);
 }
+
+TEST_F(BodyTest, BodiesUnderMovingBodiesEndWhereTheSimulationPutsThem) {
+    Physics2D::setGravity({0, 0});
+    auto* plat = test::MakeBox({0, 0}, {4, 0.2f}, "platform");
+    auto* prb = plat->GetComponent<Rigidbody2D>();
+    prb->setBodyType(RigidbodyType2D::Kinematic);
+    auto* ball = test::MakeBall({0, 2}, 0.3f);
+    ball->transform().SetParent(&plat->transform());
+    auto* brb = ball->GetComponent<Rigidbody2D>();
+    brb->setVelocity({0, 1});
+    prb->setVelocity({2, 0});
+    Steps(50);
+    // A parent moved by the simulation does not drag a free body along.
+    EXPECT_NEAR(plat->transform().position().x, 2, 1e-3f);
+    EXPECT_NEAR(ball->transform().position().x, 0, 1e-3f);
+    EXPECT_NEAR(ball->transform().position().y, 3, 1e-3f);
+    EXPECT_NEAR(brb->position().x, 0, 1e-3f);
+    // Moving the parent from code moves the child body with it.
+    plat->transform().setPosition({12, 0});
+    Steps(1);
+    EXPECT_NEAR(brb->position().x, 10, 1e-3f);
+}
