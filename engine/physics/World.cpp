@@ -525,9 +525,10 @@ bool World::Listens(Collider2D& c) {
     for (GameObject* go : {first, second}) {
         if (!go) continue;
         const auto& comps = go->components();
+        // Size and newest component: adding always changes the newest (ids come with a
+        // generation, so never the same twice), removing alone always changes the size.
         key = key * 1000003u ^ comps.size();
-        // Ids with their generation: a new component never repeats an old one's key.
-        for (auto& k : comps) key = (key * 1000003u ^ k->instanceId()) * 31u ^ k->generation();
+        if (!comps.empty()) key = (key * 1000003u ^ comps.back()->instanceId()) * 31u ^ comps.back()->generation();
     }
     if (key == c.listenKey_) return c.listens_;
     // The physics components themselves never act on contacts.
