@@ -693,9 +693,8 @@ void World::Step(float dt) {
         rb->moveRot_.reset();
         rb->moving_ = false;
     }
-    // Poses back to the transforms. A body under another moved body is written again once its
-    // parent is final, so every body ends where the simulation put it.
-    written.clear();
+    // Poses back to the transforms. A body placed under another body rides along with it: it is
+    // written first, its parent's write then carries it, and the next step starts from there.
     nested.clear();
     auto write = [](Rigidbody2D* rb) {
         b2Body* b = rb->body_;
@@ -704,23 +703,29 @@ void World::Step(float dt) {
         b2Vec2 p = b->GetPosition();
         t.setPosition({p.x, p.y, cur.z});
         t.setRotation(b->GetAngle() * kRad2Deg);
-    };
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-        Rigidbody2D* rb = bodies[i];
-        b2Body* b = rb->body_;
-        if (!b || !b->IsEnabled() || !b->IsAwake() || b->GetType() == b2_staticBody) continue;
-        write(rb);
-        written.push_back(rb);
-        if (rb->transform().parent()) nested.push_back(rb);
-    }
-    if (!nested.empty())
-        for (auto* rb : nested) write(rb);
-    for (auto* rb : written) {
-        if (!rb->body_) continue;
-        const Transform& t = rb->transform();
         rb->lastPos_ = t.position().xy();
         rb->lastRot_ = t.rotation();
+    };
+    auto moved = [](Rigidbody2D* rb) {
+        b2Body* b = rb->body_;
+        return b && b->IsEnabled() && b->IsAwake() && b->GetType() != b2_staticBody;
+    };
+    written.clear();
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        Rigidbody2D* rb = bodies[i];
+        if (!moved(rb)) continue;
+        (rb->transform().parent() ? nested : written).push_back(rb);
     }
+    if (!nested.empty()) {
+        auto depth = [](Rigidbody2D* rb) {
+            int d = 0;
+            for (Transform* t = rb->transform().parent(); t; t = t->parent()) ++d;
+            return d;
+        };
+        std::stable_sort(nested.begin(), nested.end(), [&](Rigidbody2D* a, Rigidbody2D* b) { return depth(a) > depth(b); });
+        for (auto* rb : nested) write(rb);
+    }
+    for (auto* rb : written) write(rb);
     // Joints that gave way.
     for (std::size_t i = 0; i < joints.size(); ++i) {
         Joint2D* j = joints[i];
