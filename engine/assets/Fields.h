@@ -77,6 +77,13 @@ template <typename C> void ReadRef(Ref<C>& out, const Json& v, FieldContext& ctx
         out.reset();
         return;
     }
+    if (v.is_object() && v.contains("live") && v["live"].is_array() && v["live"].size() == 2) {
+        // A reference outside a cloned tree: the live object itself.
+        Object* o = Object::Lookup(v["live"][0].get<std::uint32_t>(), v["live"][1].get<std::uint32_t>());
+        if (auto* c = dynamic_cast<C*>(o)) out = c;
+        else out.reset();
+        return;
+    }
     if (!v.is_object() || !v.contains("ref") || !v["ref"].is_string()) {
         ctx.Report(ctx.fieldPath, std::string("expected {\"ref\": path}, got ") + KindName(v));
         return;
@@ -193,6 +200,8 @@ template <typename T> struct FieldInfo {
     std::function<bool(T&, const Json&, FieldContext&)> read;
     std::function<Json(const T&)> write;
     bool isReference = false;
+    // For a single reference field: the object it points at (the cloner re-points it).
+    std::function<Object*(const T&)> refTarget;
 };
 
 template <typename T> class FieldSet {
@@ -203,6 +212,8 @@ public:
         fi.read = [member](T& obj, const Json& v, FieldContext& ctx) { return fields::Read(obj.*member, v, ctx); };
         fi.write = [member](const T& obj) { return fields::Write(obj.*member); };
         fi.isReference = fields::IsRef<M>::value;
+        if constexpr (fields::IsRef<M>::value)
+            fi.refTarget = [member](const T& obj) -> Object* { return (obj.*member).get(); };
         fields_.push_back(std::move(fi));
         return *this;
     }
@@ -233,6 +244,10 @@ public:
             fi.read = [r](T& obj, const Json& v, FieldContext& ctx) { return r(static_cast<B&>(obj), v, ctx); };
             fi.write = [w](const T& obj) { return w(static_cast<const B&>(obj)); };
             fi.isReference = bf.isReference;
+            if (bf.refTarget) {
+                auto rt = bf.refTarget;
+                fi.refTarget = [rt](const T& obj) { return rt(static_cast<const B&>(obj)); };
+            }
             fields_.push_back(std::move(fi));
         }
         return *this;
@@ -250,7 +265,7 @@ public:
         bool ok = true;
         std::string base = ctx.fieldPath;
         for (auto it = v.begin(); it != v.end(); ++it) {
-            if (it.key() == "type") continue;
+            if (it.key() == "type" || it.key() == "enabled") continue;  // read by the loader
             ctx.fieldPath = base.empty() ? it.key() : base + "." + it.key();
             const FieldInfo<T>* f = Find(it.key());
             if (!f) {
@@ -283,6 +298,8 @@ public:
         // Reads authored fields into a component of this class.
         std::function<bool(Component&, const Json&, FieldContext&)> read;
         std::function<Json(const Component&)> write;
+        // Single reference fields and their targets (for cloning).
+        std::function<std::vector<std::pair<std::string, Object*>>(const Component&)> refs;
         std::vector<std::string> fieldNames;
     };
 
@@ -297,6 +314,12 @@ public:
             return set->ReadAll(static_cast<T&>(c), v, ctx);
         };
         e.write = [set](const Component& c) { return set->WriteAll(static_cast<const T&>(c)); };
+        e.refs = [set](const Component& c) {
+            std::vector<std::pair<std::string, Object*>> r;
+            for (auto& f : set->fields())
+                if (f.refTarget) r.emplace_back(f.name, f.refTarget(static_cast<const T&>(c)));
+            return r;
+        };
         Add(std::move(e));
         return true;
     }

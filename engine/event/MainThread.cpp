@@ -39,6 +39,7 @@ void MainThread::Drain(long long frame) {
 void MainThread::Clear() {
     std::lock_guard lock(g_mutex);
     g_items.clear();
+    g_currentFrame = 0;
 }
 
 std::size_t MainThread::Pending() {

@@ -1,0 +1,71 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace {
+template <typename T> bool Number(const char* s, T& out) {
+    auto r = std::from_chars(s, s + std::strlen(s), out);
+    return r.ec == std::errc() && *r.ptr == '\0';
+}
+} // namespace
+
+AppOptions AppOptions::Parse(int argc, char** argv) {
+    AppOptions o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                o.errors.push_back(a + " needs " + what);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (a == "--headless") o.headless = true;
+        else if (a == "--quiet") o.quiet = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--frames") {
+            long long n = 0;
+            if (const char* v = value("a number of frames")) {
+                if (Number(v, n) && n >= 0) o.frames = n;
+                else o.errors.push_back("--frames takes a whole number, not '" + std::string(v) + "'");
+            }
+        } else if (a == "--seconds") {
+            double s = 0;
+            if (const char* v = value("a number of seconds")) {
+                if (Number(v, s) && s >= 0) o.seconds = s;
+                else o.errors.push_back("--seconds takes a number, not '" + std::string(v) + "'");
+            }
+        } else if (a == "--data-dir") {
+            if (const char* v = value("a folder")) o.dataDir = v;
+        } else if (a == "--screenshot") {
+            if (const char* v = value("a PNG file")) o.screenshot = v;
+        } else if (a == "--screenshot-frame") {
+            long long n = 0;
+            if (const char* v = value("a frame number")) {
+                if (Number(v, n) && n >= 0) o.screenshotFrame = n;
+                else o.errors.push_back("--screenshot-frame takes a whole number");
+            }
+        } else if (a == "--script") {
+            if (const char* v = value("a script file")) o.script = v;
+        } else if (a == "--services") {
+            if (const char* v = value("a services file")) o.services = v;
+        } else {
+            o.errors.push_back("unknown option '" + a + "'");
+        }
+    }
+    return o;
+}
+
+const char* AppOptions::Usage() {
+    return "usage: rollingball [options]\n"
+           "  --headless            no window and no sound (chosen by itself when no display is present)\n"
+           "  --frames N            stop after N frames\n"
+           "  --seconds S           stop after S seconds of game time\n"
+           "  --data-dir DIR        where the saved game lives\n"
+           "  --screenshot FILE     write a PNG of a frame (the last one, or --screenshot-frame N)\n"
+           "  --screenshot-frame N  which frame --screenshot takes\n"
+           "  --script FILE         scripted input\n"
+           "  --services FILE       scripted answers of the outside services\n"
+           "  --quiet               no per-second status lines\n";
+}

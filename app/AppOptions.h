@@ -1,0 +1,22 @@
+#pragma once
+// What the command line asks of a run.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::string dataDir;
+    std::string screenshot;        // a PNG path
+    std::optional<long long> screenshotFrame;
+    std::string script;            // scripted input
+    std::string services;          // scripted service answers
+    bool quiet = false;
+    bool help = false;
+    std::vector<std::string> errors;
+
+    static AppOptions Parse(int argc, char** argv);
+    static const char* Usage();
+};

@@ -1,0 +1,213 @@
+#include "engine/assets/Catalogue.h"
+#include "engine/assets/Template.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/EngineFixture.h"
+
+#include <filesystem>
+#include <fstream>
+
+using namespace eng;
+
+namespace {
+std::vector<std::string> g_events;
+
+class Mover : public Behaviour {
+public:
+    ENGINE_COMPONENT(Mover)
+    float m_speed = 1;
+    int m_count = 0;
+    bool m_loop = false;
+    std::string m_label;
+    Vec3 m_offset;
+    Color m_color;
+    std::vector<int> m_steps;
+    Ref<GameObject> m_target;
+    Ref<Transform> m_point;
+    TemplateRef m_effect;
+    static void DeclareFields(FieldSet<Mover>& f) {
+        f.Field("m_speed", &Mover::m_speed)
+            .Field("m_count", &Mover::m_count)
+            .Field("m_loop", &Mover::m_loop)
+            .Field("m_label", &Mover::m_label)
+            .Field("m_offset", &Mover::m_offset)
+            .Field("m_color", &Mover::m_color)
+            .Field("m_steps", &Mover::m_steps)
+            .Field("m_target", &Mover::m_target)
+            .Field("m_point", &Mover::m_point)
+            .Field("m_effect", &Mover::m_effect);
+    }
+    void Awake() override {
+        // References are already resolved when Awake runs.
+        g_events.push_back(name() + ".Awake target=" + (m_target ? m_target->name() : std::string("none")));
+    }
+    void OnEnable() override { g_events.push_back(name() + ".OnEnable"); }
+};
+ENGINE_REGISTER_COMPONENT(Mover);
+
+class TemplateTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_events.clear();
+        Catalogue::Clear();
+        dir_ = std::filesystem::temp_directory_path() / ("tpl-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        std::filesystem::remove_all(dir_);
+        Catalogue::Clear();
+    }
+    void Write(const std::string& rel, const std::string& text) {
+        auto p = dir_ / rel;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p) << text;
+    }
+    std::filesystem::path dir_;
+};
+
+const char* kCoin = R"({"name": "Coin", "tag": "Coin",
+  "components": [{"type": "Mover", "m_speed": 2.5, "m_label": "coin"}]})";
+} // namespace
+
+TEST_F(TemplateTest, InstantiatesFieldsReferencesAndNestedTemplatesBeforeAwake) {
+    Write("obj/coin.json", kCoin);
+    Catalogue::AddFolder(dir_.string(), "");
+    Json tpl = Json::parse(R"({
+      "name": "Level", "transform": {"position": [1, 2, 0]},
+      "components": [{"type": "Mover", "m_speed": 3, "m_count": 4, "m_loop": 1, "m_offset": [1, 2],
+                      "m_color": "#FF000080", "m_steps": [1, 2, 3], "m_target": {"ref": "Items/Coin1"},
+                      "m_point": {"ref": "Items"}, "m_effect": "obj/coin"}],
+      "children": [{"name": "Items", "transform": {"position": [0, 1]},
+                    "children": [{"template": "obj/coin", "name": "Coin1", "transform": {"position": [5, 0]},
+                                  "overrides": {"Mover": {"m_speed": 9}}}]}]})");
+    GameObject* root = Templates::Instantiate(tpl, "level-test");
+    ASSERT_NE(root, nullptr);
+    auto* m = root->GetComponent<Mover>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_FLOAT_EQ(m->m_speed, 3);
+    EXPECT_EQ(m->m_count, 4);
+    EXPECT_TRUE(m->m_loop);
+    EXPECT_EQ(m->m_offset, Vec3(1, 2, 0));
+    EXPECT_NEAR(m->m_color.a, 128 / 255.0f, 1e-6);
+    EXPECT_EQ(m->m_steps, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(m->m_effect.key, "obj/coin");
+    ASSERT_TRUE(m->m_target);
+    EXPECT_EQ(m->m_target->name(), "Coin1");
+    EXPECT_EQ(m->m_point.get(), &root->transform().Find("Items")->gameObject().transform());
+    GameObject* coin = Scene::Find("Coin1");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->tag(), "Coin");
+    EXPECT_FLOAT_EQ(coin->GetComponent<Mover>()->m_speed, 9);
+    EXPECT_EQ(coin->GetComponent<Mover>()->m_label, "coin");
+    EXPECT_NEAR(coin->transform().position().x, 6, 1e-5);
+    EXPECT_NEAR(coin->transform().position().y, 3, 1e-5);
+    // Awake ran for every component before Instantiate returned, with references in place.
+    EXPECT_EQ(g_events, (std::vector<std::string>{"Level.Awake target=Coin1", "Level.OnEnable", "Coin1.Awake target=none",
+                                                  "Coin1.OnEnable"}));
+}
+
+TEST_F(TemplateTest, BadPartsAreLoggedWithKeyAndPathAndTheRestLoads) {
+    struct Case {
+        const char* component;
+        const char* expect;
+    } cases[] = {
+        {R"({"type": "NoSuchThing"})", "components[0]: unknown component type 'NoSuchThing'"},
+        {R"({"type": "Mover", "m_sped": 1})", "components[0](Mover).m_sped: unknown field"},
+        {R"({"type": "Mover", "m_speed": "fast"})", "components[0](Mover).m_speed: wrong value kind"},
+        {R"({"type": "Mover", "m_steps": [1, "x"]})", "components[0](Mover).m_steps[1]: wrong value kind"},
+        {R"({"type": "Mover", "m_target": {"ref": "Nowhere"}})", "dangling reference 'Nowhere'"},
+    };
+    for (const auto& c : cases) {
+        log.Clear();
+        std::string text = std::string(R"({"name": "Root", "components": [)") + c.component +
+                           R"(, {"type": "Mover", "m_count": 7}], "children": [{"name": "Kid"}]})";
+        GameObject* root = Templates::Instantiate(Json::parse(text), "obj-bad");
+        ASSERT_NE(root, nullptr) << c.component;
+        EXPECT_EQ(log.Count("template 'obj-bad'"), 1u) << c.component;
+        EXPECT_TRUE(log.Contains(c.expect)) << c.component << " logged: " << (log.lines().empty() ? "" : log.lines()[0]);
+        // The good component and the child still load.
+        bool sawGood = false;
+        for (auto* m : root->GetComponents<Mover>()) sawGood |= m->m_count == 7;
+        EXPECT_TRUE(sawGood) << c.component;
+        EXPECT_NE(root->transform().Find("Kid"), nullptr);
+        DestroyImmediate(root);
+    }
+}
+
+TEST_F(TemplateTest, ValidateListsProblemsWithoutWakingAnything) {
+    Json tpl = Json::parse(R"({"name": "V", "components": [{"type": "Mover", "m_x": 1}, {"type": "Ghost"}],
+                               "children": [{"template": "missing-key"}]})");
+    auto problems = Templates::Validate(tpl, "obj-v");
+    EXPECT_EQ(problems.size(), 3u);
+    EXPECT_TRUE(g_events.empty());
+    EXPECT_EQ(Scene::Find("V"), nullptr);
+    Frames(1);
+    EXPECT_EQ(Scene::ObjectCount(), 0u);
+}
+
+TEST_F(TemplateTest, AsyncLoadCompletesOnALaterFrameAndMissingKeyFails) {
+    Write("obj/coin.json", kCoin);
+    Catalogue::AddFolder(dir_.string(), "");
+    LoadHandle h = AssetLoader::InstantiateAsync("obj/coin");
+    LoadHandle bad = AssetLoader::LoadAsync("no/such/key");
+    EXPECT_FALSE(h.IsDone());
+    EXPECT_FALSE(bad.IsDone());
+    EXPECT_EQ(Scene::Find("Coin"), nullptr);
+    int completions = 0;
+    h.OnCompleted([&](LoadHandle) { ++completions; });
+    Frames(1);
+    ASSERT_TRUE(h.IsDone());
+    EXPECT_TRUE(h.Succeeded());
+    EXPECT_EQ(completions, 1);
+    ASSERT_NE(h.instance(), nullptr);
+    EXPECT_EQ(h.instance()->name(), "Coin");
+    EXPECT_TRUE(bad.IsDone());
+    EXPECT_FALSE(bad.Succeeded());
+    EXPECT_TRUE(log.Contains("no/such/key"));
+    Ref<GameObject> inst(h.instance());
+    AssetLoader::Release(h);
+    Frames(1);
+    EXPECT_FALSE(inst);
+}
+
+TEST_F(TemplateTest, BrokenJsonFailsTheHandle) {
+    Write("obj/broken.json", "{ not json");
+    Catalogue::AddFolder(dir_.string(), "");
+    LoadHandle h = AssetLoader::InstantiateAsync("obj/broken");
+    Frames(2);
+    EXPECT_TRUE(h.IsDone());
+    EXPECT_FALSE(h.Succeeded());
+    EXPECT_NE(h.error().find("not valid JSON"), std::string::npos);
+}
+
+TEST_F(TemplateTest, SceneLoadWaitsForActivationAndKeepsPersistentObjects) {
+    Write("scenes/main.json", R"({"objects": [{"name": "Content", "components": [{"type": "Mover"}]}]})");
+    Catalogue::AddFolder(dir_.string(), "");
+    GameObject* keep = GameObject::Create("Services");
+    DontDestroyOnLoad(keep);
+    Ref<GameObject> old(GameObject::Create("OldContent"));
+    LoadHandle h = AssetLoader::LoadSceneAsync("scenes/main", false);
+    Frames(5);
+    EXPECT_FALSE(h.IsDone());
+    EXPECT_FLOAT_EQ(h.progress(), 0.9f);
+    EXPECT_EQ(Scene::Find("Content"), nullptr);
+    h.setAllowSceneActivation(true);
+    Frames(2);
+    EXPECT_TRUE(h.Succeeded());
+    EXPECT_NE(Scene::Find("Content"), nullptr);
+    EXPECT_NE(Scene::Find("Services"), nullptr);
+    EXPECT_FALSE(old);
+}
+
+TEST_F(TemplateTest, CloneCopiesFieldsAndRepointsInnerReferences) {
+    Json tpl = Json::parse(R"({"name": "Orig", "components": [{"type": "Mover", "m_speed": 4, "m_target": {"ref": "Child"}}],
+                               "children": [{"name": "Child"}]})");
+    GameObject* orig = Templates::Instantiate(tpl, "obj-orig");
+    GameObject* copy = Templates::Clone(orig);
+    ASSERT_NE(copy, nullptr);
+    auto* m = copy->GetComponent<Mover>();
+    EXPECT_FLOAT_EQ(m->m_speed, 4);
+    ASSERT_TRUE(m->m_target);
+    EXPECT_EQ(m->m_target.get(), &copy->transform().Find("Child")->gameObject());
+}

@@ -1,0 +1,106 @@
+#include "engine/event/Event.h"
+#include "engine/event/MainThread.h"
+#include "engine/scene/GameObject.h"
+#include "tests/support/EngineFixture.h"
+
+#include <string>
+#include <vector>
+
+using namespace eng;
+
+namespace {
+struct Listener {
+    std::vector<std::string>* out;
+    std::string id;
+    void On(int v) { out->push_back(id + ":" + std::to_string(v)); }
+};
+
+class Receiver : public Behaviour {
+public:
+    std::vector<std::string> got;
+    void OnHit(int dmg) { got.push_back("hit " + std::to_string(dmg)); }
+    void ResetState() { got.push_back("reset"); }
+    const MessageTable* Messages() const override {
+        static const MessageTable t = MessageTable::Of<Receiver>({{"OnHit", &Receiver::OnHit}, {"ResetState", &Receiver::ResetState}});
+        return &t;
+    }
+};
+} // namespace
+
+TEST(EventTest, RaiseWithNoSubscriberDoesNothingAndTwiceAddedRunsTwice) {
+    Event<int> e;
+    e.Raise(1);
+    std::vector<std::string> out;
+    Listener a{&out, "a"};
+    e.Add(&a, &Listener::On);
+    e.Add(&a, &Listener::On);
+    e.Raise(5);
+    EXPECT_EQ(out, (std::vector<std::string>{"a:5", "a:5"}));
+    EXPECT_TRUE(e.Remove(&a, &Listener::On));
+    out.clear();
+    e.Raise(6);
+    EXPECT_EQ(out, (std::vector<std::string>{"a:6"}));
+}
+
+TEST(EventTest, ChangesDuringRaiseApplyFromTheNextRaise) {
+    Event<int> e;
+    std::vector<std::string> out;
+    EventToken second = 0;
+    e.Add([&](int v) {
+        out.push_back("first" + std::to_string(v));
+        e.Remove(second);  // still runs in this raise
+        e.Add([&](int w) { out.push_back("late" + std::to_string(w)); });
+    });
+    second = e.Add([&](int v) { out.push_back("second" + std::to_string(v)); });
+    e.Raise(1);
+    EXPECT_EQ(out, (std::vector<std::string>{"first1", "second1"}));
+    out.clear();
+    e.Raise(2);
+    EXPECT_EQ(out, (std::vector<std::string>{"first2", "late2"}));
+}
+
+TEST(EventTest, NestedRaiseRunsInnerHandlersBeforeOuterRemainder) {
+    Event<> outer, inner;
+    std::vector<std::string> out;
+    outer.Add([&] {
+        out.push_back("outer1");
+        inner.Raise();
+    });
+    outer.Add([&] { out.push_back("outer2"); });
+    inner.Add([&] { out.push_back("inner"); });
+    outer.Raise();
+    EXPECT_EQ(out, (std::vector<std::string>{"outer1", "inner", "outer2"}));
+}
+
+class MessageTest : public test::EngineTest {};
+
+TEST_F(MessageTest, DeliveredByNameNeverToInactiveAndMissingReceiverLoggedWhenRequired) {
+    auto* go = GameObject::Create("target");
+    auto* r = go->AddComponent<Receiver>();
+    EXPECT_TRUE(go->SendMessage("OnHit", 3));
+    EXPECT_TRUE(go->SendMessage("ResetState"));
+    EXPECT_EQ(r->got, (std::vector<std::string>{"hit 3", "reset"}));
+    EXPECT_FALSE(go->SendMessage("OnKilled", {}, SendMessageOptions::DontRequireReceiver));
+    EXPECT_FALSE(log.Contains("OnKilled"));
+    go->SendMessage("OnKilled");
+    EXPECT_TRUE(log.Contains("SendMessage 'OnKilled' has no receiver on 'target'"));
+    go->SendMessage("OnHit", std::string("wrong"));
+    EXPECT_TRUE(log.Contains("wrong kind"));
+    go->SetActive(false);
+    EXPECT_FALSE(go->SendMessage("OnHit", 1));
+    EXPECT_EQ(r->got.size(), 2u);
+}
+
+TEST_F(MessageTest, MainThreadPostsRunOnALaterFrameInOrder) {
+    std::vector<int> out;
+    MainThread::Post([&] {
+        out.push_back(1);
+        MainThread::Post([&] { out.push_back(3); });
+    });
+    MainThread::Post([&] { out.push_back(2); });
+    EXPECT_TRUE(out.empty());
+    Frames(1);
+    EXPECT_EQ(out, (std::vector<int>{1, 2}));
+    Frames(1);
+    EXPECT_EQ(out, (std::vector<int>{1, 2, 3}));
+}
