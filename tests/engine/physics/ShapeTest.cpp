@@ -1,6 +1,7 @@
 #include "tests/engine/physics/PhysicsScene.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Template.h"
 
 #include <gtest/gtest.h>
 
@@ -206,4 +207,42 @@ TEST_F(ShapeTest, TemplatesPlaceBodiesCollidersEffectorsAndJoints) {
     Ctx bad;
     FromJson<BoxCollider2D>(go, R"({"size":"big","wobble":1})", bad);
     EXPECT_EQ(bad.problems.size(), 2u);
+}
+
+TEST_F(ShapeTest, TemplateInstancesAndClonesSimulate) {
+    Json tpl = Json::parse(R"({
+        "name": "switch",
+        "components": [{"type": "Rigidbody2D", "bodyType": 2}],
+        "children": [{
+            "name": "lever",
+            "transform": {"position": [0, 1, 0], "rotation": 0},
+            "components": [
+                {"type": "Rigidbody2D", "mass": 1},
+                {"type": "BoxCollider2D", "size": [0.2, 2]},
+                {"type": "HingeJoint2D", "connectedBody": {"ref": ""}, "anchor": [0, -1],
+                 "useLimits": true, "limits": {"min": 0, "max": -80}}
+            ]
+        }]
+    })");
+    GameObject* sw = Templates::Instantiate(tpl, "test-switch");
+    ASSERT_NE(sw, nullptr);
+    EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+    auto* lever = sw->transform().Find("lever");
+    ASSERT_NE(lever, nullptr);
+    auto* hinge = lever->gameObject().GetComponent<HingeJoint2D>();
+    lever->gameObject().GetComponent<Rigidbody2D>()->setAngularVelocity(-100);
+    Steps(100);
+    EXPECT_TRUE(hinge->active());
+    EXPECT_NEAR(hinge->jointAngle(), -80, 1.5f);
+
+    // A copy is a second body, hinged where it was placed, with the same limits.
+    GameObject* copy = Templates::Clone(&lever->gameObject());
+    copy->transform().SetPositionAndRotation({5, 5}, 0);
+    auto* h2 = copy->GetComponent<HingeJoint2D>();
+    copy->GetComponent<Rigidbody2D>()->setAngularVelocity(100);
+    Steps(100);
+    EXPECT_TRUE(h2->active());
+    EXPECT_NE(copy->GetComponent<Rigidbody2D>()->body(), lever->gameObject().GetComponent<Rigidbody2D>()->body());
+    EXPECT_GE(h2->jointAngle(), -80.5f);
+    EXPECT_LE(h2->jointAngle(), 0.5f);
 }
