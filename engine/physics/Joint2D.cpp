@@ -144,7 +144,7 @@ void Joint2D::Refresh() {
         return;
     }
     auto& w = World::Get();
-    w.Sync();
+    w.QuerySync();
     rb->EnsureBody();
     if (other) other->EnsureBody();
     b2Body* b = rb->body();
