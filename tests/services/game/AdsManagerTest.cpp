@@ -476,7 +476,13 @@ TEST_F(AdsTest, AuthoredServicesObjectCarriesTheSettings) {
     ASSERT_NE(authored, nullptr);
     EXPECT_EQ(authored->m_rewardedAdUnitId, "rewarded-main");
     EXPECT_EQ(AdsManager::api.get(), ads) << "the first manager stays the entry";
-    EXPECT_NE(go->GetComponent<game::AppOpenAdManager>(), nullptr);
+    for (const char* type : {"RemoteConfig", "AppOpenAdManager", "InAppReviewManager", "InAppUpdateManager",
+                             "NotificationManager", "AppsflyerManager", "FacebookManager", "FirebaseMessaging",
+                             "PubmaticManager"}) {
+        bool found = false;
+        for (auto* c : go->GetComponents<eng::Component>()) found = found || std::string(c->TypeName()) == type;
+        EXPECT_TRUE(found) << type;
+    }
     EXPECT_FALSE(log.Contains("unknown"));
 }
 
