@@ -1,3 +1,4 @@
+#include "services/AdsManager.h"
 #include "services/AppOpenAdManager.h"
 #include "ServicesFixture.h"
 
@@ -136,6 +137,20 @@ TEST_F(AppOpenTest, WithTheRemoteSwitchOffEachReturnRunsAConsentCheckThatStopsSh
     }
     EXPECT_EQ(Count("Initialize"), 0u);
     EXPECT_FALSE(aoa->initStatus());
+}
+
+TEST_F(AppOpenTest, ReturnFromTheBackgroundShowsTheHeldAdThroughTheAdsService) {
+    eng::GameObject::Create("ads")->AddComponent<game::AdsManager>();
+    SetProgress(2);
+    StartUp();
+    game::SystemController::LoadingComplete();
+    Frames(3);
+    ASSERT_TRUE(aoa->IsAdAvailable());
+    eng::Runtime::ApplicationPause(true);
+    EXPECT_EQ(Count("Show"), 0u);
+    eng::Runtime::ApplicationPause(false);
+    EXPECT_EQ(Count("Show"), 1u);
+    EXPECT_EQ(Calls::Count("ads", "interstitial.Show"), 0u);
 }
 
 TEST_F(AppOpenTest, InsideTheAuthoringToolTheColdStartShowIsUsedUp) {
