@@ -1,0 +1,312 @@
+#pragma once
+// Authored content tables: the game configuration (worlds and mode level lists), unique skins,
+// cutscene button styles, the pet room and the store configuration. Plain data; lists keep their
+// authored order and every lookup returns the first match (or nullptr).
+#include "core/GameTypes.h"
+#include "engine/assets/Fields.h"
+#include "engine/base/Math.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+// Pictures and sound clips are named assets; an empty name is "none".
+using PictureName = std::string;
+using ClipName = std::string;
+
+struct LevelConfig {
+    std::string levelName;
+    std::string levelPath;  // the level template's key without its "level-" prefix
+    static void DeclareFields(eng::FieldSet<LevelConfig>& f) {
+        f.Field("levelName", &LevelConfig::levelName).Field("levelPath", &LevelConfig::levelPath);
+    }
+};
+
+struct WorldLevelConfig {
+    std::string worldName;
+    eng::TemplateRef worldTemplate;
+    eng::TemplateRef levelTemplate;
+    eng::TemplateRef levelPremiumTemplate;
+    PictureName background;
+    ClipName music;
+    std::vector<LevelConfig> levels;
+    std::vector<LevelConfig> premiumLevels;
+    static void DeclareFields(eng::FieldSet<WorldLevelConfig>& f) {
+        f.Field("worldName", &WorldLevelConfig::worldName)
+            .Field("worldTemplate", &WorldLevelConfig::worldTemplate)
+            .Field("levelTemplate", &WorldLevelConfig::levelTemplate)
+            .Field("levelPremiumTemplate", &WorldLevelConfig::levelPremiumTemplate)
+            .Field("background", &WorldLevelConfig::background)
+            .Field("music", &WorldLevelConfig::music)
+            .Field("levels", &WorldLevelConfig::levels)
+            .Field("premiumLevels", &WorldLevelConfig::premiumLevels);
+    }
+};
+
+struct LevelRamadanConfig {
+    LevelConfig level;
+    std::string rescueSkinId;
+    static void DeclareFields(eng::FieldSet<LevelRamadanConfig>& f) {
+        f.Field("level", &LevelRamadanConfig::level).Field("rescueSkinId", &LevelRamadanConfig::rescueSkinId);
+    }
+};
+
+// The two-ball, Run and Fly lists wrap just a level.
+template <int Kind> struct LevelModeConfig {
+    LevelConfig level;
+    static void DeclareFields(eng::FieldSet<LevelModeConfig>& f) { f.Field("level", &LevelModeConfig::level); }
+};
+using LevelRedBlueConfig = LevelModeConfig<0>;
+using LevelRunConfig = LevelModeConfig<1>;
+using LevelFlyConfig = LevelModeConfig<2>;
+
+struct BackgroundSource {
+    Season season = Season::Spring;
+    eng::TemplateRef background;
+    static void DeclareFields(eng::FieldSet<BackgroundSource>& f) {
+        f.Field("season", &BackgroundSource::season).Field("background", &BackgroundSource::background);
+    }
+};
+
+struct MusicByGameMode {
+    PlayMode playMode = PlayMode::Normal;
+    ClipName ingameMusic, homeMusic, bossFightMusic;
+    static void DeclareFields(eng::FieldSet<MusicByGameMode>& f) {
+        f.Field("playMode", &MusicByGameMode::playMode)
+            .Field("ingameMusic", &MusicByGameMode::ingameMusic)
+            .Field("homeMusic", &MusicByGameMode::homeMusic)
+            .Field("bossFightMusic", &MusicByGameMode::bossFightMusic);
+    }
+};
+
+struct GameConfigObject {
+    std::vector<WorldLevelConfig> worlds;
+    std::vector<LevelRamadanConfig> ramadanLevels;
+    std::vector<LevelRamadanConfig> ramadanEventLevels;
+    std::vector<LevelRedBlueConfig> redBlueLevels;
+    std::vector<LevelRunConfig> runLevels;
+    std::vector<LevelFlyConfig> flyLevels;
+    std::vector<PictureName> m_playerAvatars;
+    std::vector<PictureName> bossAvatars;
+    std::vector<BackgroundSource> m_backgrounds;
+    std::vector<MusicByGameMode> m_musicsByMode;
+    eng::TemplateRef audioHelper;
+    eng::TemplateRef effectMonsterDead;
+    eng::TemplateRef effectCoin;
+
+    // "avatar-rb" for the two-ball mode when asked to follow the mode, else "avatar-" + skin.
+    const PictureName* GetPlayerAvatar(const std::string& skinName, PlayMode playMode, bool updateByPlaymode) const;
+    const eng::TemplateRef* GetBackground(Season season) const;
+
+    static void DeclareFields(eng::FieldSet<GameConfigObject>& f) {
+        f.Field("worlds", &GameConfigObject::worlds)
+            .Field("ramadanLevels", &GameConfigObject::ramadanLevels)
+            .Field("ramadanEventLevels", &GameConfigObject::ramadanEventLevels)
+            .Field("redBlueLevels", &GameConfigObject::redBlueLevels)
+            .Field("runLevels", &GameConfigObject::runLevels)
+            .Field("flyLevels", &GameConfigObject::flyLevels)
+            .Field("m_playerAvatars", &GameConfigObject::m_playerAvatars)
+            .Field("bossAvatars", &GameConfigObject::bossAvatars)
+            .Field("m_backgrounds", &GameConfigObject::m_backgrounds)
+            .Field("m_musicsByMode", &GameConfigObject::m_musicsByMode)
+            .Field("audioHelper", &GameConfigObject::audioHelper)
+            .Field("effectMonsterDead", &GameConfigObject::effectMonsterDead)
+            .Field("effectCoin", &GameConfigObject::effectCoin);
+    }
+};
+
+struct UniqueSkin {
+    std::string skinID;
+    std::vector<BoosterType> skill;
+    int condition = 5;  // rewarded videos to watch for it in the store
+    bool isSpecial = false;
+    static void DeclareFields(eng::FieldSet<UniqueSkin>& f) {
+        f.Field("skinID", &UniqueSkin::skinID)
+            .Field("skill", &UniqueSkin::skill)
+            .Field("condition", &UniqueSkin::condition)
+            .Field("isSpecial", &UniqueSkin::isSpecial);
+    }
+};
+
+struct SkillDisplay {
+    BoosterType boosterType = BoosterType::GoldPotion;
+    eng::TemplateRef topRightIcon, underBallIcon, overBallIcon, effect;
+    static void DeclareFields(eng::FieldSet<SkillDisplay>& f) {
+        f.Field("boosterType", &SkillDisplay::boosterType)
+            .Field("topRightIcon", &SkillDisplay::topRightIcon)
+            .Field("underBallIcon", &SkillDisplay::underBallIcon)
+            .Field("overBallIcon", &SkillDisplay::overBallIcon)
+            .Field("effect", &SkillDisplay::effect);
+    }
+};
+
+struct UniqueSkinConfig {
+    std::vector<UniqueSkin> configs;
+    std::vector<SkillDisplay> skillDisplays;
+    const UniqueSkin* GetUniqueSkin(const std::string& skinID) const;
+    bool SkinContainSkill(const std::string& skinID, BoosterType skill) const;
+    static void DeclareFields(eng::FieldSet<UniqueSkinConfig>& f) {
+        f.Field("configs", &UniqueSkinConfig::configs).Field("skillDisplays", &UniqueSkinConfig::skillDisplays);
+    }
+};
+
+struct ButtonStyle {
+    PictureName buttonOkSprite;
+    PictureName processSprite;
+    eng::Color color{1, 1, 1, 1};  // applied only for style indexes above 0
+    static void DeclareFields(eng::FieldSet<ButtonStyle>& f) {
+        f.Field("buttonOkSprite", &ButtonStyle::buttonOkSprite)
+            .Field("processSprite", &ButtonStyle::processSprite)
+            .Field("color", &ButtonStyle::color);
+    }
+};
+
+struct CutsceneButtonStyleConfig {
+    std::vector<ButtonStyle> styles;
+    static void DeclareFields(eng::FieldSet<CutsceneButtonStyleConfig>& f) { f.Field("styles", &CutsceneButtonStyleConfig::styles); }
+};
+
+struct ObjectDecorInfo {
+    std::string nameDecor;
+    int unitLeaf = 0;
+    static void DeclareFields(eng::FieldSet<ObjectDecorInfo>& f) {
+        f.Field("nameDecor", &ObjectDecorInfo::nameDecor).Field("unitLeaf", &ObjectDecorInfo::unitLeaf);
+    }
+};
+
+struct ProcessInfo {
+    std::string processId;
+    int unitProcess = 0;
+    int unitStar = 0;
+    float executionTime = 0;
+    float timeSpeedUp = 0;
+    std::vector<ObjectDecorInfo> unlockObjects;
+    static void DeclareFields(eng::FieldSet<ProcessInfo>& f) {
+        f.Field("processId", &ProcessInfo::processId)
+            .Field("unitProcess", &ProcessInfo::unitProcess)
+            .Field("unitStar", &ProcessInfo::unitStar)
+            .Field("executionTime", &ProcessInfo::executionTime)
+            .Field("timeSpeedUp", &ProcessInfo::timeSpeedUp)
+            .Field("unlockObjects", &ProcessInfo::unlockObjects);
+    }
+};
+
+struct CarePetConfig {
+    std::string nameCarePet;
+    CareState careState = CareState::Eat;
+    int unitLeaf = 0;
+    int unitStar = 0;
+    float executionTime = 0;
+    float timeSpeedUp = 0;
+    std::vector<ProcessInfo> processInfo;
+    static void DeclareFields(eng::FieldSet<CarePetConfig>& f) {
+        f.Field("nameCarePet", &CarePetConfig::nameCarePet)
+            .Field("careState", &CarePetConfig::careState)
+            .Field("unitLeaf", &CarePetConfig::unitLeaf)
+            .Field("unitStar", &CarePetConfig::unitStar)
+            .Field("executionTime", &CarePetConfig::executionTime)
+            .Field("timeSpeedUp", &CarePetConfig::timeSpeedUp)
+            .Field("processInfo", &CarePetConfig::processInfo);
+    }
+};
+
+struct PetActivities {
+    std::string nameProcess;
+    std::string firstObjectUnlock;
+    std::vector<CarePetConfig> carePet;
+    const CarePetConfig* GetPetConfig(CareState state) const;
+    static void DeclareFields(eng::FieldSet<PetActivities>& f) {
+        f.Field("nameProcess", &PetActivities::nameProcess)
+            .Field("firstObjectUnlock", &PetActivities::firstObjectUnlock)
+            .Field("carePet", &PetActivities::carePet);
+    }
+};
+
+struct DecorConfig {
+    std::vector<PetActivities> petActivities;
+    static void DeclareFields(eng::FieldSet<DecorConfig>& f) { f.Field("petActivities", &DecorConfig::petActivities); }
+};
+
+// The store configuration text (field names as written in the JSON).
+struct PremiumSkinConfig {
+    std::string skin;
+    static void DeclareFields(eng::FieldSet<PremiumSkinConfig>& f) { f.Field("skin", &PremiumSkinConfig::skin); }
+};
+struct CoinSkinConfig {
+    int price = 0;
+    std::string skin;
+    static void DeclareFields(eng::FieldSet<CoinSkinConfig>& f) {
+        f.Field("price", &CoinSkinConfig::price).Field("skin", &CoinSkinConfig::skin);
+    }
+};
+struct RescueSkinConfig {
+    std::string skin;
+    int level = 0;  // reached once the global progress is past it
+    static void DeclareFields(eng::FieldSet<RescueSkinConfig>& f) {
+        f.Field("skin", &RescueSkinConfig::skin).Field("level", &RescueSkinConfig::level);
+    }
+};
+struct TreasureSkin {
+    std::string skin;
+    int level = 0;
+    static void DeclareFields(eng::FieldSet<TreasureSkin>& f) {
+        f.Field("skin", &TreasureSkin::skin).Field("level", &TreasureSkin::level);
+    }
+};
+struct UniqueSkinDefine {
+    std::string skin;
+    static void DeclareFields(eng::FieldSet<UniqueSkinDefine>& f) { f.Field("skin", &UniqueSkinDefine::skin); }
+};
+struct PackageConfig {
+    int id = 0;
+    std::string name;
+    std::string description;
+    static void DeclareFields(eng::FieldSet<PackageConfig>& f) {
+        f.Field("id", &PackageConfig::id).Field("name", &PackageConfig::name).Field("description", &PackageConfig::description);
+    }
+};
+
+struct StoreConfig {
+    std::vector<PremiumSkinConfig> premium_skins;
+    std::vector<CoinSkinConfig> coin_skins;
+    std::vector<RescueSkinConfig> rescue_skins;
+    std::vector<TreasureSkin> treasure_skins;
+    std::vector<UniqueSkinDefine> unique_skins;
+    std::vector<PackageConfig> package;
+
+    const CoinSkinConfig* GetCoinSkin(const std::string& skin) const;
+    const RescueSkinConfig* GetRescueSkin(const std::string& skin) const;
+
+    // Parses the store text; a list that is missing is empty. Text that is not a JSON object
+    // gives an empty configuration and a log line.
+    static StoreConfig Parse(const std::string& text);
+
+    static void DeclareFields(eng::FieldSet<StoreConfig>& f) {
+        f.Field("premium_skins", &StoreConfig::premium_skins)
+            .Field("coin_skins", &StoreConfig::coin_skins)
+            .Field("rescue_skins", &StoreConfig::rescue_skins)
+            .Field("treasure_skins", &StoreConfig::treasure_skins)
+            .Field("unique_skins", &StoreConfig::unique_skins)
+            .Field("package", &StoreConfig::package);
+    }
+};
+
+namespace records {
+
+// Reads a record from JSON by its declared fields. Problems (unknown fields, wrong kinds) are
+// logged with `what` and the field path; the fields that read well keep their values.
+template <typename T> bool Read(T& out, const eng::Json& json, const std::string& what);
+
+// Reads a whole record: from the catalogue entry `key` when the catalogue has it, else from the
+// file assets/config/<fileName>. A missing or unreadable source gives an empty record and a log line.
+template <typename T> T Load(const std::string& key, const std::string& fileName);
+
+// The directory the authored configuration files live in.
+std::string ConfigDir();
+// The text of a configuration file, or "" with a log line.
+std::string ReadConfigText(const std::string& fileName);
+
+} // namespace records
+
+} // namespace game
