@@ -1,9 +1,11 @@
 #include "engine/platform/PrefStore.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/Runtime.h"
 
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -20,7 +22,19 @@ struct State {
     std::map<std::string, Value> pending;  // written since the last commit
     std::set<std::string> deleted;
     bool deleteAll = false;
+    long long commits = 0;
 };
+
+// Commits at the end of every frame with writes, and at pause and quit, so a killed process loses
+// at most the frame it was in.
+class PrefStoreSystem : public FrameSystem {
+public:
+    void EndOfFrame() override { PrefStore::EndFrame(); }
+    void OnApplicationPause(bool) override { PrefStore::Save(); }
+    void OnApplicationQuit() override { PrefStore::Save(); }
+    int Order() const override { return 1000; }  // after every other system wrote what it had
+};
+
 State& S() {
     static State s;
     return s;
@@ -82,7 +96,37 @@ void PrefStore::Open(std::unique_ptr<PrefBackend> backend) {
     s.pending.clear();
     s.deleted.clear();
     s.deleteAll = false;
+    s.commits = 0;
     for (auto& r : s.backend->LoadAll()) s.values[r.key] = Value{r.type, r.text};
+    static PrefStoreSystem system;
+    Runtime::AddSystem(&system);
+}
+
+std::string PrefStore::DefaultDirectory() {
+    namespace fs = std::filesystem;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    fs::path base = xdg && *xdg ? fs::path(xdg) : home && *home ? fs::path(home) / ".local" / "share" : fs::temp_directory_path();
+    return (base / "rollingball").string();
+}
+
+void PrefStore::OpenDirectory(const std::string& dir) {
+    if (dir.empty()) {
+        Open(std::make_unique<MemoryPrefBackend>());
+        return;
+    }
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) Log::Error("cannot create the data folder '{}': {}", dir, ec.message());
+    auto backend = std::make_unique<SqlitePrefBackend>((fs::path(dir) / kFileName).string());
+    if (!backend->ok()) {
+        // Better an unsaved session than no session: play on from memory.
+        Log::Error("preference store in '{}' cannot be opened; values this session will not be kept", dir);
+        Open(std::make_unique<MemoryPrefBackend>());
+        return;
+    }
+    Open(std::move(backend));
 }
 
 void PrefStore::Close() {
@@ -170,12 +214,15 @@ void PrefStore::Save() {
         s.pending.clear();
         s.deleted.clear();
         s.deleteAll = false;
+        ++s.commits;
     } else {
         Log::Error("preference commit failed; {} values stay pending", ups.size());
     }
 }
 
 void PrefStore::EndFrame() { Save(); }
+
+long long PrefStore::CommitCount() { return S().commits; }
 
 bool PrefStore::Dirty() {
     auto& s = S();

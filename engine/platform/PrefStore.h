@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+struct sqlite3;
+struct sqlite3_stmt;
+
 namespace eng {
 
 // Where committed values live. The SQLite backend is the real one; the memory backend serves tests
@@ -36,8 +39,42 @@ private:
     std::vector<Row> rows_;
 };
 
+// The store on a SQLite file in WAL mode: one table of key, type and value, every commit one
+// transaction with bound parameters. A file that is not a database (or fails its check) is moved
+// aside and a fresh store starts.
+class SqlitePrefBackend : public PrefBackend {
+public:
+    explicit SqlitePrefBackend(std::string path);
+    ~SqlitePrefBackend() override;
+    SqlitePrefBackend(const SqlitePrefBackend&) = delete;
+    SqlitePrefBackend& operator=(const SqlitePrefBackend&) = delete;
+
+    bool ok() const { return db_ != nullptr; }
+    const std::string& path() const { return path_; }
+    // Where a damaged file was moved to, or empty.
+    const std::string& movedAside() const { return movedAside_; }
+
+    std::vector<Row> LoadAll() override;
+    bool Commit(const std::vector<Row>& upserts, const std::vector<std::string>& deletes, bool deleteAll) override;
+
+private:
+    bool OpenFile();
+    void CloseFile();
+    bool Exec(const char* sql);
+    std::string path_;
+    std::string movedAside_;
+    ::sqlite3* db_ = nullptr;
+    ::sqlite3_stmt* upsert_ = nullptr;
+    ::sqlite3_stmt* delete_ = nullptr;
+};
+
 class PrefStore {
 public:
+    // The file name of the store inside its folder.
+    static constexpr const char* kFileName = "prefs.sqlite";
+    // The user's data folder for the game ($XDG_DATA_HOME or ~/.local/share, then "rollingball").
+    static std::string DefaultDirectory();
+
     // Opens the store on a backend (loads every committed value).
     static void Open(std::unique_ptr<PrefBackend> backend);
     // The store in `dir` (a SQLite file); the memory backend when dir is empty.
@@ -59,6 +96,8 @@ public:
     // Called by the frame at its end: commits when anything was written.
     static void EndFrame();
     static bool Dirty();
+    // Commits made since the store was opened (diagnostics and tests).
+    static long long CommitCount();
 };
 
 } // namespace eng

@@ -1,0 +1,282 @@
+#include "engine/platform/Http.h"
+
+#include "engine/base/Log.h"
+#include "engine/event/MainThread.h"
+
+#include <condition_variable>
+#include <curl/curl.h>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace eng {
+
+const char* HttpErrorName(HttpError e) {
+    switch (e) {
+    case HttpError::None: return "None";
+    case HttpError::ConnectionError: return "ConnectionError";
+    case HttpError::ProtocolError: return "ProtocolError";
+    case HttpError::DataProcessingError: return "DataProcessingError";
+    case HttpError::Timeout: return "Timeout";
+    case HttpError::Aborted: return "Aborted";
+    }
+    return "?";
+}
+
+float HttpRequest::progress() const {
+    if (done_) return 1.0f;
+    auto t = total_.load();
+    if (t <= 0) return 0.0f;
+    return std::min(1.0f, static_cast<float>(downloaded_.load()) / static_cast<float>(t));
+}
+
+struct HttpWorker {
+    std::mutex mutex;
+    std::deque<HttpHandle> pending;
+    std::size_t activeCount = 0;
+    int maxConcurrent = 4;
+    bool stop = false;
+    std::thread thread;
+    CURLM* multi = nullptr;
+
+    struct Live {
+        HttpHandle req;
+        std::string body;
+        curl_slist* headers = nullptr;
+        char errbuf[CURL_ERROR_SIZE] = {};
+    };
+
+    static HttpWorker& I() {
+        static HttpWorker w;
+        return w;
+    }
+    ~HttpWorker() { Stop(); }
+
+    void EnsureRunning() {
+        // Called with the mutex held.
+        if (thread.joinable()) return;
+        static std::once_flag init;
+        std::call_once(init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+        multi = curl_multi_init();
+        stop = false;
+        thread = std::thread([this] { Run(); });
+    }
+
+    void Wake() {
+        if (multi) curl_multi_wakeup(multi);
+    }
+
+    void Stop() {
+        {
+            std::lock_guard lock(mutex);
+            if (!thread.joinable()) return;
+            stop = true;
+            Wake();
+        }
+        thread.join();
+        curl_multi_cleanup(multi);
+        multi = nullptr;
+    }
+
+    static size_t OnWrite(char* data, size_t size, size_t n, void* user) {
+        auto* live = static_cast<Live*>(user);
+        live->body.append(data, size * n);
+        return size * n;
+    }
+    static int OnProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) {
+        auto* live = static_cast<Live*>(user);
+        live->req->downloaded_ = static_cast<std::uint64_t>(dlnow);
+        if (dltotal > 0) live->req->total_ = static_cast<std::int64_t>(dltotal);
+        return live->req->abort_.load() ? 1 : 0;
+    }
+
+    static bool Permanent(CURLcode c) {
+        switch (c) {
+        case CURLE_URL_MALFORMAT:
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_ABORTED_BY_CALLBACK:
+        case CURLE_WRITE_ERROR:
+        case CURLE_OUT_OF_MEMORY:
+        case CURLE_TOO_MANY_REDIRECTS:
+        case CURLE_BAD_CONTENT_ENCODING:
+        case CURLE_BAD_FUNCTION_ARGUMENT: return true;
+        default: return false;
+        }
+    }
+
+    CURL* Start(Live* live) {
+        CURL* e = curl_easy_init();
+        const auto& o = live->req->options_;
+        curl_easy_setopt(e, CURLOPT_URL, live->req->url_.c_str());
+        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, o.followRedirects ? 1L : 0L);
+        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnWrite);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, live);
+        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+        curl_easy_setopt(e, CURLOPT_XFERINFODATA, live);
+        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, live->errbuf);
+        curl_easy_setopt(e, CURLOPT_PRIVATE, live);
+        if (o.timeoutSeconds > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(o.timeoutSeconds * 1000));
+        if (o.connectTimeoutSeconds > 0)
+            curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(o.connectTimeoutSeconds * 1000));
+        for (auto& [k, v] : o.headers) live->headers = curl_slist_append(live->headers, (k + ": " + v).c_str());
+        if (live->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, live->headers);
+        live->req->started_ = true;
+        return e;
+    }
+
+    void Finish(CURL* e, CURLcode code) {
+        Live* live = nullptr;
+        curl_easy_getinfo(e, CURLINFO_PRIVATE, &live);
+        HttpResult r;
+        r.url = live->req->url_;
+        long status = 0;
+        curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
+        r.status = status;
+        char* eff = nullptr;
+        curl_easy_getinfo(e, CURLINFO_EFFECTIVE_URL, &eff);
+        r.finalUrl = eff ? eff : r.url;
+        if (code == CURLE_OK) {
+            if (status >= 400) {
+                r.error = HttpError::ProtocolError;
+                r.errorText = "HTTP/1.1 " + std::to_string(status);
+            }
+        } else {
+            r.retryable = !Permanent(code);
+            r.errorText = live->errbuf[0] ? live->errbuf : curl_easy_strerror(code);
+            if (code == CURLE_ABORTED_BY_CALLBACK) r.error = HttpError::Aborted, r.errorText = "Request aborted";
+            else if (code == CURLE_OPERATION_TIMEDOUT) r.error = HttpError::Timeout, r.errorText = "Request timeout";
+            else if (code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING || code == CURLE_RECV_ERROR ||
+                     code == CURLE_PARTIAL_FILE)
+                r.error = HttpError::DataProcessingError;
+            else r.error = HttpError::ConnectionError;
+        }
+        r.body = std::move(live->body);
+        HttpHandle req = live->req;
+        curl_multi_remove_handle(multi, e);
+        curl_easy_cleanup(e);
+        curl_slist_free_all(live->headers);
+        delete live;
+        {
+            std::lock_guard lock(mutex);
+            --activeCount;
+        }
+        Deliver(req, std::move(r));
+    }
+
+    static void Deliver(const HttpHandle& req, HttpResult r) {
+        MainThread::Post([req, r = std::move(r)]() mutable {
+            req->result_ = std::move(r);
+            req->done_ = true;
+            if (req->onDone_) {
+                auto cb = std::move(req->onDone_);
+                req->onDone_ = nullptr;
+                cb(req->result_);
+            }
+        });
+    }
+
+    void Run() {
+        std::map<CURL*, Live*> running;
+        for (;;) {
+            std::vector<HttpHandle> starting;
+            {
+                std::lock_guard lock(mutex);
+                if (stop) break;
+                while (!pending.empty() && activeCount < static_cast<std::size_t>(std::max(1, maxConcurrent))) {
+                    starting.push_back(pending.front());
+                    pending.pop_front();
+                    ++activeCount;
+                }
+            }
+            for (auto& req : starting) {
+                auto* live = new Live{req, {}, nullptr, {}};
+                CURL* e = Start(live);
+                running[e] = live;
+                curl_multi_add_handle(multi, e);
+            }
+            int still = 0;
+            curl_multi_perform(multi, &still);
+            int left = 0;
+            while (CURLMsg* m = curl_multi_info_read(multi, &left)) {
+                if (m->msg != CURLMSG_DONE) continue;
+                running.erase(m->easy_handle);
+                Finish(m->easy_handle, m->data.result);
+            }
+            // Aborts of requests that are not receiving anything (no progress callback runs).
+            for (auto it = running.begin(); it != running.end();) {
+                if (it->second->req->abort_.load()) {
+                    CURL* e = it->first;
+                    it = running.erase(it);
+                    Finish(e, CURLE_ABORTED_BY_CALLBACK);
+                } else ++it;
+            }
+            curl_multi_poll(multi, nullptr, 0, 50, nullptr);
+        }
+        for (auto& [e, live] : running) {
+            live->req->abort_ = true;
+            Finish(e, CURLE_ABORTED_BY_CALLBACK);
+        }
+        std::deque<HttpHandle> left;
+        {
+            std::lock_guard lock(mutex);
+            left.swap(pending);
+        }
+        for (auto& req : left) {
+            HttpResult r;
+            r.url = r.finalUrl = req->url_;
+            r.error = HttpError::Aborted;
+            r.errorText = "Request aborted";
+            r.retryable = false;
+            Deliver(req, std::move(r));
+        }
+    }
+};
+
+HttpHandle Http::Get(const std::string& url, HttpOptions options, std::function<void(const HttpResult&)> onDone) {
+    auto req = std::make_shared<HttpRequest>();
+    req->url_ = url;
+    req->options_ = std::move(options);
+    req->onDone_ = std::move(onDone);
+    auto& w = HttpWorker::I();
+    std::lock_guard lock(w.mutex);
+    w.EnsureRunning();
+    w.pending.push_back(req);
+    w.Wake();
+    return req;
+}
+
+void Http::SetMaxConcurrent(int n) {
+    auto& w = HttpWorker::I();
+    std::lock_guard lock(w.mutex);
+    w.maxConcurrent = std::max(1, n);
+    w.Wake();
+}
+int Http::maxConcurrent() {
+    auto& w = HttpWorker::I();
+    std::lock_guard lock(w.mutex);
+    return w.maxConcurrent;
+}
+std::size_t Http::queued() {
+    auto& w = HttpWorker::I();
+    std::lock_guard lock(w.mutex);
+    return w.pending.size();
+}
+std::size_t Http::active() {
+    auto& w = HttpWorker::I();
+    std::lock_guard lock(w.mutex);
+    return w.activeCount;
+}
+void Http::Shutdown() { HttpWorker::I().Stop(); }
+
+} // namespace eng

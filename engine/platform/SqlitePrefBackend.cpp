@@ -1,0 +1,152 @@
+#include "engine/base/Log.h"
+#include "engine/platform/PrefStore.h"
+
+#include <chrono>
+#include <filesystem>
+#include <sqlite3.h>
+
+namespace eng {
+namespace {
+namespace fs = std::filesystem;
+
+// Moves a damaged store (with its WAL and shared-memory files) out of the way; returns the new name.
+std::string MoveAside(const std::string& path) {
+    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                     std::chrono::system_clock::now().time_since_epoch()).count();
+    std::string target = path + ".damaged-" + std::to_string(stamp);
+    std::error_code ec;
+    for (int n = 1; fs::exists(target, ec); ++n) target = path + ".damaged-" + std::to_string(stamp) + "-" + std::to_string(n);
+    fs::rename(path, target, ec);
+    if (ec) {
+        fs::remove(path, ec);
+        target.clear();
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code e2;
+        if (fs::exists(path + suffix, e2)) {
+            if (target.empty()) fs::remove(path + suffix, e2);
+            else fs::rename(path + suffix, target + suffix, e2);
+        }
+    }
+    return target;
+}
+} // namespace
+
+SqlitePrefBackend::SqlitePrefBackend(std::string path) : path_(std::move(path)) {
+    if (OpenFile()) return;
+    CloseFile();
+    movedAside_ = MoveAside(path_);
+    Log::Error("preference file '{}' is damaged or not a database; moved aside to '{}', starting a fresh store",
+               path_, movedAside_.empty() ? std::string("(removed)") : movedAside_);
+    if (!OpenFile()) {
+        Log::Error("preference file '{}' cannot be created: {}", path_, db_ ? sqlite3_errmsg(db_) : "no handle");
+        CloseFile();
+    }
+}
+
+SqlitePrefBackend::~SqlitePrefBackend() { CloseFile(); }
+
+bool SqlitePrefBackend::Exec(const char* sql) {
+    char* err = nullptr;
+    int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        Log::Warning("preference store: '{}' failed: {}", sql, err ? err : sqlite3_errstr(rc));
+        sqlite3_free(err);
+        return false;
+    }
+    return true;
+}
+
+bool SqlitePrefBackend::OpenFile() {
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK) return false;
+    sqlite3_busy_timeout(db_, 2000);
+    // The check reads every page, so a file that is not a database or is torn fails here rather
+    // than later in the middle of a frame.
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return false;
+    bool healthy = false;
+    if (sqlite3_step(check) == SQLITE_ROW) {
+        const unsigned char* verdict = sqlite3_column_text(check, 0);
+        healthy = verdict && std::string(reinterpret_cast<const char*>(verdict)) == "ok";
+    }
+    sqlite3_finalize(check);
+    if (!healthy) return false;
+    // WAL with NORMAL sync: a commit survives a killed process; the last one may be lost at power cut.
+    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL")) return false;
+    if (!Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+              "value TEXT NOT NULL)"))
+        return false;
+    if (sqlite3_prepare_v2(db_,
+                           "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+                           "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                           -1, &upsert_, nullptr) != SQLITE_OK)
+        return false;
+    if (sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &delete_, nullptr) != SQLITE_OK) return false;
+    return true;
+}
+
+void SqlitePrefBackend::CloseFile() {
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(delete_);
+    upsert_ = delete_ = nullptr;
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+std::vector<PrefBackend::Row> SqlitePrefBackend::LoadAll() {
+    std::vector<Row> rows;
+    if (!db_) return rows;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) {
+        Log::Error("preference store: cannot read '{}': {}", path_, sqlite3_errmsg(db_));
+        return rows;
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const unsigned char* key = sqlite3_column_text(st, 0);
+        if (!key) continue;
+        int type = sqlite3_column_int(st, 1);
+        const unsigned char* text = sqlite3_column_text(st, 2);
+        Row r;
+        r.key.assign(reinterpret_cast<const char*>(key), static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
+        // An unknown type is kept as it is: every typed read then falls back to its default and says so.
+        r.type = static_cast<Type>(type);
+        if (text) r.text.assign(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(st, 2)));
+        rows.push_back(std::move(r));
+    }
+    if (rc != SQLITE_DONE) Log::Error("preference store: reading '{}' stopped early: {}", path_, sqlite3_errmsg(db_));
+    sqlite3_finalize(st);
+    return rows;
+}
+
+bool SqlitePrefBackend::Commit(const std::vector<Row>& upserts, const std::vector<std::string>& deletes, bool deleteAll) {
+    if (!db_) return false;
+    if (!Exec("BEGIN IMMEDIATE")) return false;
+    bool ok = true;
+    if (deleteAll) ok = Exec("DELETE FROM prefs");
+    for (std::size_t i = 0; ok && i < deletes.size(); ++i) {
+        sqlite3_reset(delete_);
+        sqlite3_bind_text(delete_, 1, deletes[i].data(), static_cast<int>(deletes[i].size()), SQLITE_STATIC);
+        ok = sqlite3_step(delete_) == SQLITE_DONE;
+    }
+    for (std::size_t i = 0; ok && i < upserts.size(); ++i) {
+        const Row& r = upserts[i];
+        sqlite3_reset(upsert_);
+        sqlite3_bind_text(upsert_, 1, r.key.data(), static_cast<int>(r.key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(upsert_, 2, static_cast<int>(r.type));
+        sqlite3_bind_text(upsert_, 3, r.text.data(), static_cast<int>(r.text.size()), SQLITE_STATIC);
+        ok = sqlite3_step(upsert_) == SQLITE_DONE;
+    }
+    sqlite3_reset(upsert_);
+    sqlite3_reset(delete_);
+    sqlite3_clear_bindings(upsert_);
+    sqlite3_clear_bindings(delete_);
+    if (ok && Exec("COMMIT")) return true;
+    Log::Error("preference store: commit to '{}' failed: {}", path_, sqlite3_errmsg(db_));
+    Exec("ROLLBACK");
+    return false;
+}
+
+} // namespace eng

@@ -1,0 +1,154 @@
+#include "engine/event/MainThread.h"
+#include "engine/platform/Http.h"
+#include "tests/engine/platform/LocalHttpServer.h"
+#include "tests/engine/platform/TempDir.h"
+#include "tests/support/EngineFixture.h"
+
+#include <fstream>
+#include <thread>
+
+using eng::Http;
+using eng::HttpError;
+
+namespace {
+
+class HttpTest : public test::EngineTest {
+protected:
+    void TearDown() override {
+        Http::Shutdown();
+        Http::SetMaxConcurrent(4);
+        Frames(1);
+        EngineTest::TearDown();
+    }
+    // Steps frames (a few ms apart in wall time) until the request is done or 10 s passed.
+    bool RunUntilDone(const eng::HttpHandle& h, double limit = 10) {
+        auto start = std::chrono::steady_clock::now();
+        while (!h->done()) {
+            if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(limit)) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Frames(1);
+        }
+        return true;
+    }
+    test::LocalHttpServer server;
+};
+
+TEST_F(HttpTest, GetHandsTheResultBackOnALaterFrame) {
+    int calls = 0;
+    std::string body;
+    auto h = Http::Get(server.Url("/hello"), {}, [&](const eng::HttpResult& r) {
+        ++calls;
+        body = r.body;
+    });
+    // Even when the worker finishes at once, nothing is visible before a frame ran.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(h->done());
+    EXPECT_EQ(calls, 0);
+    ASSERT_TRUE(RunUntilDone(h));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(body, "hello world");
+    EXPECT_TRUE(h->result().ok());
+    EXPECT_EQ(h->result().status, 200);
+    EXPECT_EQ(h->downloadedBytes(), 11u);
+    EXPECT_FLOAT_EQ(h->progress(), 1.0f);
+}
+
+TEST_F(HttpTest, ErrorKinds) {
+    struct Case { std::string url; HttpError kind; bool retryable; };
+    const std::vector<Case> cases = {
+        {server.Url("/status/404"), HttpError::ProtocolError, true},
+        {server.Url("/status/503"), HttpError::ProtocolError, true},
+        {"http://127.0.0.1:1/nothing-listens", HttpError::ConnectionError, true},
+        {"gopher://127.0.0.1/", HttpError::ConnectionError, false},
+        {"http://[::1", HttpError::ConnectionError, false},
+    };
+    for (auto& c : cases) {
+        auto h = Http::Get(c.url);
+        ASSERT_TRUE(RunUntilDone(h)) << c.url;
+        EXPECT_EQ(h->result().error, c.kind) << c.url << " " << h->result().errorText;
+        EXPECT_EQ(h->result().retryable, c.retryable) << c.url;
+        EXPECT_FALSE(h->result().errorText.empty());
+    }
+    auto r = Http::Get(server.Url("/redirect"));
+    ASSERT_TRUE(RunUntilDone(r));
+    EXPECT_EQ(r->result().body, "hello world");
+    EXPECT_EQ(r->result().finalUrl, server.Url("/hello"));
+}
+
+TEST_F(HttpTest, TimeOutAgainstAStalledServer) {
+    eng::HttpOptions o;
+    o.timeoutSeconds = 0.3;
+    auto start = std::chrono::steady_clock::now();
+    auto h = Http::Get(server.Url("/stall"), o);
+    ASSERT_TRUE(RunUntilDone(h));
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(h->result().error, HttpError::Timeout);
+    EXPECT_EQ(h->result().errorText, "Request timeout");
+    EXPECT_TRUE(h->result().retryable);
+    EXPECT_GE(took, 0.25);
+    EXPECT_LT(took, 5.0);
+    EXPECT_EQ(h->downloadedBytes(), 7u);  // "partial"
+}
+
+TEST_F(HttpTest, AbortEndsAStalledRequestOnce) {
+    int calls = 0;
+    auto h = Http::Get(server.Url("/stall"), {}, [&](const eng::HttpResult& r) {
+        ++calls;
+        EXPECT_EQ(r.error, HttpError::Aborted);
+    });
+    for (int i = 0; i < 200 && h->downloadedBytes() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    h->Abort();
+    ASSERT_TRUE(RunUntilDone(h));
+    h->Abort();
+    Frames(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(h->result().retryable);
+}
+
+TEST_F(HttpTest, QueueRunsAtMostTheLimitAtOnceInOrder) {
+    Http::SetMaxConcurrent(1);
+    std::vector<int> order;
+    std::size_t maxActive = 0;
+    auto a = Http::Get(server.Url("/delay/150"), {}, [&](const eng::HttpResult&) { order.push_back(1); });
+    auto b = Http::Get(server.Url("/delay/10"), {}, [&](const eng::HttpResult&) { order.push_back(2); });
+    auto start = std::chrono::steady_clock::now();
+    while (!(a->done() && b->done()) && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+        maxActive = std::max(maxActive, Http::active());
+        EXPECT_FALSE(b->started() && !a->done() && Http::active() > 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Frames(1);
+    }
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EXPECT_EQ(maxActive, 1u);
+}
+
+TEST_F(HttpTest, FileUrlsReadLocalFiles) {
+    test::TempDir dir;
+    std::string path = (dir / "bundle.bin").string();
+    { std::ofstream(path, std::ios::binary) << std::string("\x01\x02\x00\x03", 4); }
+    auto h = Http::Get("file://" + path);
+    ASSERT_TRUE(RunUntilDone(h));
+    EXPECT_TRUE(h->result().ok()) << h->result().errorText;
+    EXPECT_EQ(h->result().body, std::string("\x01\x02\x00\x03", 4));
+    auto missing = Http::Get("file://" + (dir / "missing.bin").string());
+    ASSERT_TRUE(RunUntilDone(missing));
+    EXPECT_FALSE(missing->result().ok());
+}
+
+TEST_F(HttpTest, ShutdownAbortsWhatIsRunningAndQueued) {
+    Http::SetMaxConcurrent(1);
+    auto a = Http::Get(server.Url("/stall"));
+    auto b = Http::Get(server.Url("/hello"));
+    for (int i = 0; i < 200 && !a->started(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Http::Shutdown();
+    Frames(2);
+    ASSERT_TRUE(a->done()) << eng::MainThread::Pending();
+    ASSERT_TRUE(b->done()) << eng::MainThread::Pending();
+    EXPECT_EQ(a->result().error, HttpError::Aborted);
+    EXPECT_EQ(b->result().error, HttpError::Aborted);
+    auto c = Http::Get(server.Url("/hello"));  // the worker comes back
+    ASSERT_TRUE(RunUntilDone(c));
+    EXPECT_TRUE(c->result().ok());
+}
+
+} // namespace

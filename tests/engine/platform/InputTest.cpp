@@ -1,0 +1,146 @@
+#include "engine/platform/Input.h"
+#include "engine/platform/ScriptedInput.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "tests/support/EngineFixture.h"
+
+using eng::Input;
+using eng::PointerPhase;
+using eng::ScriptedInput;
+
+namespace {
+
+class InputTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Input::Reset();
+        ScriptedInput::Clear();
+        Input::Install();
+    }
+    void TearDown() override {
+        Input::Reset();
+        ScriptedInput::Clear();
+        EngineTest::TearDown();
+    }
+    struct KeyState { bool down, held, up; };
+    KeyState Key(const char* k) { return {Input::GetKeyDown(k), Input::GetKey(k), Input::GetKeyUp(k)}; }
+};
+
+TEST_F(InputTest, KeyGoesDownHeldAndUpOverFrames) {
+    Input::PushKey("LeftArrow", true);
+    EXPECT_FALSE(Input::GetKey("LeftArrow"));  // applied at the next input phase
+    Frames(1);
+    auto k = Key("LeftArrow");
+    EXPECT_TRUE(k.down && k.held && !k.up);
+    Frames(1);
+    k = Key("LeftArrow");
+    EXPECT_TRUE(!k.down && k.held && !k.up);
+    Input::PushKey("LeftArrow", true);  // a repeat while held is not a new press
+    Frames(1);
+    EXPECT_FALSE(Input::GetKeyDown("LeftArrow"));
+    Input::PushKey("LeftArrow", false);
+    Frames(1);
+    k = Key("LeftArrow");
+    EXPECT_TRUE(!k.down && !k.held && k.up);
+    Frames(1);
+    EXPECT_FALSE(Input::GetKeyUp("LeftArrow"));
+    Input::PushKey("RightArrow", false);  // up without down: nothing
+    Frames(1);
+    EXPECT_FALSE(Input::GetKeyUp("RightArrow"));
+}
+
+TEST_F(InputTest, PointersAreTouchesAndRaiseThePointerEvent) {
+    std::vector<eng::PointerEvent> seen;
+    auto token = Input::pointerEvent().Add([&](const eng::PointerEvent& e) { seen.push_back(e); });
+    Input::PushPointer(0, PointerPhase::Down, {10, 20});
+    Input::PushPointer(3, PointerPhase::Down, {100, 200});
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 2);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), (eng::Vec2{10, 20}));
+    Input::PushPointer(0, PointerPhase::Move, {15, 25});
+    Frames(1);
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::touches()[0].phase, eng::TouchPhase::Moved);
+    EXPECT_EQ(Input::touches()[0].deltaPosition, (eng::Vec2{5, 5}));
+    EXPECT_EQ(Input::touches()[1].phase, eng::TouchPhase::Stationary);
+    Input::PushPointer(0, PointerPhase::Up, {15, 25});
+    Frames(1);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::touchCount(), 2);  // the ended touch is listed for its last frame
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 1);
+    Input::PushPointer(9, PointerPhase::Move, {1, 1});  // a pointer that never went down: ignored by touches
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 1);
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[1].id, 3);
+    EXPECT_EQ(seen[3].phase, PointerPhase::Up);
+    Input::pointerEvent().Remove(token);
+}
+
+struct PauseProbe : eng::Behaviour {
+    const char* TypeName() const override { return "PauseProbe"; }
+    std::vector<bool> calls;
+    void OnApplicationPause(bool p) override { calls.push_back(p); }
+};
+
+TEST_F(InputTest, ScriptDrivesKeysPointersPauseAndQuitOnTime) {
+    auto* go = eng::GameObject::Create("probe");
+    auto* probe = go->AddComponent<PauseProbe>();
+    ASSERT_TRUE(ScriptedInput::LoadText(R"(# a short run
+t=0.10 down RightArrow
+t=0.50 up RightArrow   # trailing comment
+f=40 tap Space
+t=0.8 pointer down 0 540 200
+t=0.9 pointer up 0 560 200
+t=1.0 pause
+t=1.1 resume
+t=1.2 quit
+)"));
+    EXPECT_EQ(ScriptedInput::remaining(), 8u);
+    Seconds(0.1f - 0.02f);
+    EXPECT_FALSE(Input::GetKey("RightArrow"));
+    Frames(2);
+    EXPECT_TRUE(Input::GetKey("RightArrow"));
+    Seconds(0.42f);
+    EXPECT_FALSE(Input::GetKey("RightArrow"));
+
+    while (eng::Time::frameCount() < 39) Frames(1);
+    EXPECT_FALSE(Input::GetKey("Space"));
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyDown("Space"));
+    EXPECT_TRUE(Input::GetKey("Space"));
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyUp("Space"));
+
+    int downsSeen = 0;
+    auto token = Input::pointerEvent().Add([&](const eng::PointerEvent& e) { downsSeen += e.phase == PointerPhase::Down; });
+    Seconds(0.6f);
+    EXPECT_EQ(downsSeen, 1);
+    EXPECT_EQ(Input::mousePosition(), (eng::Vec2{560, 200}));
+    EXPECT_EQ(probe->calls, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(Input::quitRequested());
+    EXPECT_TRUE(ScriptedInput::finished());
+    Input::pointerEvent().Remove(token);
+}
+
+TEST_F(InputTest, BadScriptLinesAreLoggedWithTheirNumberAndSkipped) {
+    EXPECT_FALSE(ScriptedInput::LoadText("t=0.1 down Space\n"
+                                         "down Space\n"
+                                         "t=abc up Space\n"
+                                         "t=1 jump\n"
+                                         "t=1 pointer down 0 1\n"
+                                         "t=1 pointer sideways 0 1 2\n"
+                                         "t=1 quit now\n"
+                                         "t=0.2 up Space\n"));
+    EXPECT_EQ(ScriptedInput::remaining(), 2u);
+    for (int line = 2; line <= 7; ++line) EXPECT_TRUE(log.Contains("line " + std::to_string(line) + " skipped")) << line;
+    EXPECT_FALSE(ScriptedInput::LoadFile("/nonexistent/script.txt"));
+    EXPECT_TRUE(ScriptedInput::finished());
+}
+
+} // namespace

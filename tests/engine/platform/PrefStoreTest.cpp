@@ -1,0 +1,231 @@
+#include "engine/platform/PrefStore.h"
+#include "tests/engine/platform/TempDir.h"
+#include "tests/support/EngineFixture.h"
+
+#include <csignal>
+#include <fstream>
+#include <poll.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using eng::PrefStore;
+
+namespace {
+
+class PrefStoreTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        PrefStore::OpenDirectory(dir.str());
+    }
+    void TearDown() override {
+        PrefStore::Close();
+        EngineTest::TearDown();
+    }
+    void Reopen() {
+        PrefStore::Close();
+        PrefStore::OpenDirectory(dir.str());
+    }
+    std::string File() const { return (dir / PrefStore::kFileName).string(); }
+    // Writes a row straight into the file, the way a damaged or foreign writer would leave it.
+    void RawRow(const std::string& key, int type, const char* value) {
+        PrefStore::Close();
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", -1, &st, nullptr);
+        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(st, 2, type);
+        sqlite3_bind_text(st, 3, value, -1, SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        PrefStore::OpenDirectory(dir.str());
+    }
+    test::TempDir dir;
+};
+
+TEST_F(PrefStoreTest, WritesAreVisibleAtOnceAndCommittedAtTheFramesEnd) {
+    PrefStore::SetInt("user-coin", 250);
+    PrefStore::SetFloat("volume", 0.25f);
+    PrefStore::SetString("skins", "a,b");
+    EXPECT_EQ(PrefStore::GetInt("user-coin"), 250);
+    EXPECT_FLOAT_EQ(PrefStore::GetFloat("volume"), 0.25f);
+    EXPECT_EQ(PrefStore::GetString("skins"), "a,b");
+    EXPECT_TRUE(PrefStore::Dirty());
+    EXPECT_EQ(PrefStore::CommitCount(), 0);
+
+    Frames(1);
+    EXPECT_FALSE(PrefStore::Dirty());
+    EXPECT_EQ(PrefStore::CommitCount(), 1);
+    Frames(3);  // frames without writes commit nothing
+    EXPECT_EQ(PrefStore::CommitCount(), 1);
+
+    Reopen();
+    EXPECT_EQ(PrefStore::GetInt("user-coin"), 250);
+    EXPECT_FLOAT_EQ(PrefStore::GetFloat("volume"), 0.25f);
+    EXPECT_EQ(PrefStore::GetString("skins"), "a,b");
+}
+
+TEST_F(PrefStoreTest, PauseAndQuitCommit) {
+    PrefStore::SetInt("a", 1);
+    eng::Runtime::ApplicationPause(true);
+    EXPECT_FALSE(PrefStore::Dirty());
+    PrefStore::SetInt("b", 2);
+    eng::Runtime::ApplicationQuit();
+    EXPECT_FALSE(PrefStore::Dirty());
+    EXPECT_EQ(PrefStore::CommitCount(), 2);
+}
+
+TEST_F(PrefStoreTest, DeleteKeyAndDeleteAllSurviveAReopen) {
+    PrefStore::SetInt("keep", 1);
+    PrefStore::SetInt("drop", 2);
+    PrefStore::Save();
+    PrefStore::DeleteKey("drop");
+    EXPECT_FALSE(PrefStore::HasKey("drop"));
+    Reopen();
+    EXPECT_TRUE(PrefStore::HasKey("keep"));
+    EXPECT_FALSE(PrefStore::HasKey("drop"));
+
+    PrefStore::DeleteAll();
+    PrefStore::SetInt("after", 3);  // written after the wipe in the same frame: kept
+    Reopen();
+    EXPECT_FALSE(PrefStore::HasKey("keep"));
+    EXPECT_EQ(PrefStore::GetInt("after"), 3);
+}
+
+TEST_F(PrefStoreTest, AwkwardKeysAndValuesRoundTrip) {
+    const std::vector<std::string> texts = {
+        "it's", "a\"b", "x,y,z", "'; DROP TABLE prefs; --", "Tiếng Việt", "日本語", "emoji 🎈", "", "line\nbreak", "a\tb",
+    };
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        PrefStore::SetString("key " + texts[i], texts[i]);
+        PrefStore::SetInt("n-" + texts[i], static_cast<int>(i));
+    }
+    PrefStore::SetInt("min", INT32_MIN);
+    PrefStore::SetInt("max", INT32_MAX);
+    PrefStore::SetFloat("tiny", 1.17549435e-38f);
+    PrefStore::SetFloat("third", 1.0f / 3.0f);
+    Reopen();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(PrefStore::GetString("key " + texts[i], "missing"), texts[i]);
+        EXPECT_EQ(PrefStore::GetInt("n-" + texts[i], -1), static_cast<int>(i)) << texts[i];
+    }
+    EXPECT_EQ(PrefStore::GetInt("min"), INT32_MIN);
+    EXPECT_EQ(PrefStore::GetInt("max"), INT32_MAX);
+    EXPECT_EQ(PrefStore::GetFloat("tiny"), 1.17549435e-38f);
+    EXPECT_EQ(PrefStore::GetFloat("third"), 1.0f / 3.0f);
+}
+
+TEST_F(PrefStoreTest, WrongTypedOrDamagedValuesReadAsTheDefaultWithALogLine) {
+    PrefStore::SetString("word", "hello");
+    PrefStore::SetInt("number", 7);
+    EXPECT_EQ(PrefStore::GetInt("word", 5), 5);
+    EXPECT_EQ(PrefStore::GetString("number", "d"), "d");
+    EXPECT_FLOAT_EQ(PrefStore::GetFloat("number", 1.5f), 1.5f);
+    EXPECT_EQ(log.Count("not an integer"), 1u);
+    EXPECT_TRUE(log.Contains("not a string"));
+
+    struct Case { const char* key; int type; const char* text; };
+    const Case damaged[] = {{"int-text", 0, "12abc"}, {"int-empty", 0, ""}, {"int-huge", 0, "99999999999"},
+                            {"float-text", 1, "one"}, {"odd-type", 7, "1"}};
+    for (auto& c : damaged) RawRow(c.key, c.type, c.text);
+    log.Clear();
+    EXPECT_EQ(PrefStore::GetInt("int-text", -3), -3);
+    EXPECT_EQ(PrefStore::GetInt("int-empty", -3), -3);
+    EXPECT_EQ(PrefStore::GetInt("int-huge", -3), -3);
+    EXPECT_FLOAT_EQ(PrefStore::GetFloat("float-text", 2.5f), 2.5f);
+    EXPECT_EQ(PrefStore::GetInt("odd-type", -3), -3);
+    EXPECT_EQ(PrefStore::GetString("odd-type", "s"), "s");
+    EXPECT_EQ(log.lines().size(), 6u);
+    EXPECT_TRUE(PrefStore::HasKey("odd-type"));
+}
+
+TEST_F(PrefStoreTest, AFileThatIsNotADatabaseIsMovedAsideAndAFreshStoreStarts) {
+    PrefStore::Close();
+    { std::ofstream(File(), std::ios::binary) << std::string(5000, 'x') << "not a database at all"; }
+    PrefStore::OpenDirectory(dir.str());
+    EXPECT_TRUE(log.Contains("moved aside"));
+    EXPECT_FALSE(PrefStore::HasKey("anything"));
+    PrefStore::SetInt("fresh", 1);
+    Reopen();
+    EXPECT_EQ(PrefStore::GetInt("fresh"), 1);
+    int aside = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir.str()))
+        if (e.path().filename().string().find(".damaged-") != std::string::npos) ++aside;
+    EXPECT_EQ(aside, 1);
+}
+
+TEST_F(PrefStoreTest, ATornDatabaseIsMovedAsideToo) {
+    for (int i = 0; i < 400; ++i) PrefStore::SetString("k" + std::to_string(i), std::string(200, 'v'));
+    PrefStore::Close();  // checkpoints the WAL into the main file
+    {
+        std::fstream f(File(), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4096 + 100);
+        std::string junk(8000, '\xA5');
+        f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    }
+    PrefStore::OpenDirectory(dir.str());
+    EXPECT_TRUE(log.Contains("moved aside"));
+    PrefStore::SetInt("fresh", 2);
+    Reopen();
+    EXPECT_EQ(PrefStore::GetInt("fresh"), 2);
+}
+
+// The child writes one frame after another and reports each finished frame; it is killed in the
+// middle of the stream. Every reported frame must be there, and no frame may be half there.
+TEST_F(PrefStoreTest, AKilledProcessKeepsEveryFinishedFrame) {
+    PrefStore::Close();
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(fds[0]);
+        PrefStore::OpenDirectory(dir.str());
+        for (int frame = 1; frame < 1000000; ++frame) {
+            PrefStore::SetInt("frame", frame);
+            for (int k = 0; k < 10; ++k) PrefStore::SetString("f" + std::to_string(frame) + "-" + std::to_string(k), "v");
+            eng::Runtime::Step(1.0f / 60.0f);
+            if (write(fds[1], &frame, sizeof frame) != sizeof frame) _exit(1);
+        }
+        _exit(0);
+    }
+    close(fds[1]);
+    int lastReported = 0;
+    while (lastReported < 300) {
+        pollfd p{fds[0], POLLIN, 0};
+        ASSERT_GT(poll(&p, 1, 10000), 0) << "child stopped reporting";
+        int v = 0;
+        ASSERT_EQ(read(fds[0], &v, sizeof v), static_cast<ssize_t>(sizeof v));
+        lastReported = v;
+    }
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    // Drain what the child reported before it died.
+    int v = 0;
+    while (read(fds[0], &v, sizeof v) == static_cast<ssize_t>(sizeof v)) lastReported = v;
+    close(fds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    log.Clear();
+    PrefStore::OpenDirectory(dir.str());
+    EXPECT_FALSE(log.Contains("moved aside"));
+    int frame = PrefStore::GetInt("frame");
+    EXPECT_GE(frame, lastReported);
+    for (int f = 1; f <= frame; ++f)
+        for (int k = 0; k < 10; ++k)
+            ASSERT_TRUE(PrefStore::HasKey("f" + std::to_string(f) + "-" + std::to_string(k))) << f;
+    EXPECT_FALSE(PrefStore::HasKey("f" + std::to_string(frame + 1) + "-0"));
+}
+
+TEST(PrefStoreDirectory, DefaultFolderIsUnderTheUsersDataFolder) {
+    setenv("XDG_DATA_HOME", "/tmp/xdg-here", 1);
+    EXPECT_EQ(PrefStore::DefaultDirectory(), "/tmp/xdg-here/rollingball");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_NE(PrefStore::DefaultDirectory().find("rollingball"), std::string::npos);
+}
+
+} // namespace
