@@ -37,6 +37,15 @@ bool UniqueSkinConfig::SkinContainSkill(const std::string& skinID, BoosterType s
     return s && std::find(s->skill.begin(), s->skill.end(), skill) != s->skill.end();
 }
 
+const ButtonStyle* CutsceneButtonStyleConfig::GetStyle(int index) const {
+    if (styles.empty()) return nullptr;
+    if (index < 0 || index >= static_cast<int>(styles.size())) {
+        eng::Log::Warning("cutscene button style {} does not exist; using style 0", index);
+        return &styles.front();
+    }
+    return &styles[static_cast<std::size_t>(index)];
+}
+
 const CarePetConfig* PetActivities::GetPetConfig(CareState state) const {
     for (const auto& c : carePet)
         if (c.careState == state) return &c;
@@ -107,6 +116,14 @@ std::string ReadConfigText(const std::string& fileName) {
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+std::string LoadStoreText() {
+    if (eng::Catalogue::Contains("config-store")) {
+        if (auto j = eng::Catalogue::LoadNow("config-store")) return j->dump();
+        eng::Log::Error("store configuration 'config-store' failed to load; reading store.json");
+    }
+    return ReadConfigText("store.json");
 }
 
 template <typename T> T Load(const std::string& key, const std::string& fileName) {

@@ -164,6 +164,9 @@ struct ButtonStyle {
 
 struct CutsceneButtonStyleConfig {
     std::vector<ButtonStyle> styles;
+    // The style at a (remote) index; an index outside the list falls back to the first style with
+    // a log line, and nullptr only when there are no styles.
+    const ButtonStyle* GetStyle(int index) const;
     static void DeclareFields(eng::FieldSet<CutsceneButtonStyleConfig>& f) { f.Field("styles", &CutsceneButtonStyleConfig::styles); }
 };
 
@@ -306,6 +309,9 @@ template <typename T> T Load(const std::string& key, const std::string& fileName
 std::string ConfigDir();
 // The text of a configuration file, or "" with a log line.
 std::string ReadConfigText(const std::string& fileName);
+// The store configuration text: the catalogue entry "config-store" when present, else the
+// authored store.json.
+std::string LoadStoreText();
 
 } // namespace records
 

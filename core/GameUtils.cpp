@@ -3,7 +3,9 @@
 #include "core/MainModel.h"
 #include "core/NumberFormat.h"
 #include "engine/scene/GameObject.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 
 #include <fmt/format.h>
 
@@ -25,6 +27,44 @@ bool GameExtension::IsTreasureSkin(const std::string& skinID) {
 }
 bool GameExtension::IsUniqueSkin(const std::string& skinID) {
     return MainModel::storeConfig && InList(MainModel::storeConfig->unique_skins, skinID);
+}
+
+namespace {
+// A linear scale tween on the game clock; it ends quietly when its object is destroyed.
+eng::Routine IScaleTo(eng::Ref<eng::GameObject> target, eng::Vec3 to, float duration, float delay,
+                      std::function<void(eng::GameObject&)> done) {
+    if (delay > 0) co_await eng::Wait::Seconds{delay};
+    eng::GameObject* go = target.get();
+    if (!go) co_return;
+    eng::Vec3 from = go->transform().localScale();
+    for (float t = 0; t < duration; t += eng::Time::deltaTime()) {
+        go = target.get();
+        if (!go) co_return;
+        go->transform().setLocalScale(from + (to - from) * (t / duration));
+        co_await eng::Wait::NextFrame{};
+    }
+    go = target.get();
+    if (!go) co_return;
+    go->transform().setLocalScale(to);
+    if (done) done(*go);
+}
+} // namespace
+
+void GameExtension::ZoomOutObject(eng::GameObject* object, float duration, float delay) {
+    if (!object) return;
+    eng::Vec3 scale = object->transform().localScale();
+    object->transform().setLocalScale({0, 0, 0});
+    object->SetActive(true);
+    eng::Routines::StartPersistent(IScaleTo(object, scale, duration, delay, nullptr));
+}
+
+void GameExtension::ZoomInObject(eng::GameObject* object, float duration, float delay) {
+    if (!object) return;
+    eng::Vec3 scale = object->transform().localScale();
+    eng::Routines::StartPersistent(IScaleTo(object, {0, 0, 0}, duration, delay, [scale](eng::GameObject& go) {
+        go.transform().setLocalScale(scale);
+        go.SetActive(false);
+    }));
 }
 
 std::string GameUtils::CoinToString(long long coin) { return detail::FormatN0(coin, GetLanguageString(systemLanguage)); }

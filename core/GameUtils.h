@@ -3,8 +3,9 @@
 #include <string>
 
 namespace eng {
+class GameObject;
 class Transform;
-}
+} // namespace eng
 
 namespace game {
 
@@ -14,6 +15,12 @@ public:
     static bool IsPremiumSkin(const std::string& skinID);
     static bool IsTreasureSkin(const std::string& skinID);
     static bool IsUniqueSkin(const std::string& skinID);
+
+    // Appear: from scale 0 back to the object's scale over `duration` (linear), after `delay`.
+    static void ZoomOutObject(eng::GameObject* object, float duration, float delay);
+    // Vanish: to scale 0 over `duration` after `delay`; then the scale it had is restored and the
+    // object deactivated, so a later ZoomOutObject grows it back to that scale.
+    static void ZoomInObject(eng::GameObject* object, float duration, float delay);
 };
 
 class GameUtils {

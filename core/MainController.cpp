@@ -101,7 +101,7 @@ void MainController::SelectPassiveSkillPet(int skill) {
 
 void MainController::TryPassiveSkillPet(int skill) {
     if (MainModel::CanSaveOldTrailPet(std::to_string(skill))) {
-        MainModel::SetOldTrailPet(MainModel::m_currentTrailPet);
+        MainModel::SetOldTrailPet(MainModel::currentPassiveSkillPet());
         MainModel::UpdateTryTrailPetCounter(RemoteConfig::levelCountTryTrailPet - MainModel::tryTrailPetCounter);
     }
     SelectPassiveSkillPet(skill);

@@ -8,7 +8,7 @@
 #include "core/GameTypes.h"
 #include "core/PlayerPrefController.h"
 #include "engine/base/Math.h"
-#include "engine/scene/Object.h"
+#include "engine/scene/Component.h"
 
 #include <memory>
 #include <optional>
@@ -58,7 +58,7 @@ public:
     static inline int levelFreeLive = -1;
     static inline int freeLiveIngame = 0;
     // The choice object the ball stands at (a level object's component).
-    static inline eng::Ref<eng::Object> currentChoice;
+    static inline eng::Ref<eng::Component> currentChoice;
     static inline bool isReplayMode = false;
     static inline int ageFlowerPet = 0;
     static inline PlayerType currentPlayer = PlayerType::Red;
