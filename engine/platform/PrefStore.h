@@ -58,7 +58,8 @@ public:
     bool Commit(const std::vector<Row>& upserts, const std::vector<std::string>& deletes, bool deleteAll) override;
 
 private:
-    bool OpenFile();
+    enum class Opened { Ok, Damaged, Failed };
+    Opened OpenFile();
     void CloseFile();
     bool Exec(const char* sql);
     std::string path_;

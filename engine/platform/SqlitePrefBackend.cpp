@@ -33,12 +33,19 @@ std::string MoveAside(const std::string& path) {
 } // namespace
 
 SqlitePrefBackend::SqlitePrefBackend(std::string path) : path_(std::move(path)) {
-    if (OpenFile()) return;
+    Opened first = OpenFile();
+    if (first == Opened::Ok) return;
+    if (first == Opened::Failed) {
+        // Not damage (permissions, disk): leave the file where it is for the next start.
+        Log::Error("preference file '{}' cannot be opened for writing: {}", path_, db_ ? sqlite3_errmsg(db_) : "no handle");
+        CloseFile();
+        return;
+    }
     CloseFile();
     movedAside_ = MoveAside(path_);
     Log::Error("preference file '{}' is damaged or not a database; moved aside to '{}', starting a fresh store",
                path_, movedAside_.empty() ? std::string("(removed)") : movedAside_);
-    if (!OpenFile()) {
+    if (OpenFile() != Opened::Ok) {
         Log::Error("preference file '{}' cannot be created: {}", path_, db_ ? sqlite3_errmsg(db_) : "no handle");
         CloseFile();
     }
@@ -57,34 +64,46 @@ bool SqlitePrefBackend::Exec(const char* sql) {
     return true;
 }
 
-bool SqlitePrefBackend::OpenFile() {
+SqlitePrefBackend::Opened SqlitePrefBackend::OpenFile() {
     int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                              nullptr);
-    if (rc != SQLITE_OK) return false;
+    if (rc != SQLITE_OK) return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT ? Opened::Damaged : Opened::Failed;
     sqlite3_busy_timeout(db_, 2000);
+    // Damage shows as these codes; anything else (a read-only file, a full disk) is not the file's fault.
+    auto verdict = [this](int code) {
+        int primary = code & 0xFF;
+        return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_SCHEMA || primary == SQLITE_ERROR
+                   ? Opened::Damaged
+                   : Opened::Failed;
+    };
     // The check reads every page, so a file that is not a database or is torn fails here rather
     // than later in the middle of a frame.
     sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return false;
+    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+    if (rc != SQLITE_OK) return verdict(rc);
     bool healthy = false;
-    if (sqlite3_step(check) == SQLITE_ROW) {
-        const unsigned char* verdict = sqlite3_column_text(check, 0);
-        healthy = verdict && std::string(reinterpret_cast<const char*>(verdict)) == "ok";
+    rc = sqlite3_step(check);
+    if (rc == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(check, 0);
+        healthy = text && std::string(reinterpret_cast<const char*>(text)) == "ok";
     }
     sqlite3_finalize(check);
-    if (!healthy) return false;
+    if (!healthy) return rc == SQLITE_ROW ? Opened::Damaged : verdict(rc);
+    if (sqlite3_db_readonly(db_, "main") == 1) return Opened::Failed;
     // WAL with NORMAL sync: a commit survives a killed process; the last one may be lost at power cut.
-    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL")) return false;
+    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL")) return verdict(sqlite3_errcode(db_));
     if (!Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
               "value TEXT NOT NULL)"))
-        return false;
+        return verdict(sqlite3_errcode(db_));
+    // A table of another shape (a foreign file) fails to prepare these: treated as damage.
     if (sqlite3_prepare_v2(db_,
                            "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
                            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
                            -1, &upsert_, nullptr) != SQLITE_OK)
-        return false;
-    if (sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &delete_, nullptr) != SQLITE_OK) return false;
-    return true;
+        return verdict(sqlite3_errcode(db_));
+    if (sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &delete_, nullptr) != SQLITE_OK)
+        return verdict(sqlite3_errcode(db_));
+    return Opened::Ok;
 }
 
 void SqlitePrefBackend::CloseFile() {

@@ -145,3 +145,36 @@ TEST_F(DeviceTest, ProfileTextSetsWhatItNamesAndRejectsBadValues) {
 }
 
 } // namespace
+
+#include "engine/platform/Platform.h"
+#include "engine/platform/PrefStore.h"
+#include "engine/platform/ScriptedInput.h"
+#include "tests/engine/platform/TempDir.h"
+
+#include <fstream>
+
+namespace {
+
+TEST_F(DeviceTest, PlatformStartOpensTheStoreReadsTheProfileAndTheScript) {
+    test::TempDir dir;
+    { std::ofstream(dir / "device.json") << R"({"platform": "Android", "screenWidth": 800, "screenHeight": 600})"; }
+    { std::ofstream(dir / "run.txt") << "t=0.1 down Space\n"; }
+    eng::PlatformOptions o;
+    o.dataDir = dir.str();
+    o.scriptPath = (dir / "run.txt").string();
+    EXPECT_TRUE(eng::Platform::Start(o));
+    EXPECT_TRUE(eng::Device::IsAndroid());
+    EXPECT_EQ(eng::Device::screenHeight(), 600);
+    EXPECT_EQ(eng::ScriptedInput::remaining(), 1u);
+    eng::PrefStore::SetInt("k", 5);
+    eng::Platform::Stop();
+    EXPECT_TRUE(std::filesystem::exists(dir / eng::PrefStore::kFileName));
+
+    o.scriptPath = (dir / "missing.txt").string();
+    EXPECT_FALSE(eng::Platform::Start(o));
+    EXPECT_EQ(eng::PrefStore::GetInt("k"), 5);
+    eng::Platform::Stop();
+    eng::ScriptedInput::Clear();
+}
+
+} // namespace

@@ -144,3 +144,75 @@ TEST_F(InputTest, BadScriptLinesAreLoggedWithTheirNumberAndSkipped) {
 }
 
 } // namespace
+
+#include <SDL2/SDL.h>
+
+namespace {
+
+// Window events as SDL delivers them (on the dummy video driver, no window needed).
+class SdlInputTest : public InputTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+        InputTest::SetUp();
+    }
+    void TearDown() override {
+        InputTest::TearDown();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    static void Key(SDL_Keycode k, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = k;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&e);
+    }
+};
+
+TEST_F(SdlInputTest, KeysMouseFingersAndWindowEventsBecomeInput) {
+    struct Case { SDL_Keycode code; const char* name; };
+    const Case keys[] = {{SDLK_LEFT, "LeftArrow"}, {SDLK_SPACE, "Space"}, {SDLK_s, "S"}, {SDLK_3, "Alpha3"}, {SDLK_F2, "F2"}};
+    for (auto& k : keys) Key(k.code, true);
+    Frames(1);
+    for (auto& k : keys) EXPECT_TRUE(Input::GetKeyDown(k.name)) << k.name;
+    for (auto& k : keys) Key(k.code, false);
+    Frames(1);
+    for (auto& k : keys) EXPECT_TRUE(Input::GetKeyUp(k.name)) << k.name;
+
+    SDL_Event m{};
+    m.type = SDL_MOUSEBUTTONDOWN;
+    m.button.button = SDL_BUTTON_LEFT;
+    m.button.x = 100;
+    m.button.y = 1820;  // 100 px above the bottom of a 1920 px screen
+    SDL_PushEvent(&m);
+    SDL_Event f{};
+    f.type = SDL_FINGERDOWN;
+    f.tfinger.fingerId = 77;
+    f.tfinger.x = 0.5f;
+    f.tfinger.y = 0.25f;
+    SDL_PushEvent(&f);
+    Frames(1);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), (eng::Vec2{100, 100}));
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::touches()[1].fingerId, 1);
+    EXPECT_EQ(Input::touches()[1].position, (eng::Vec2{540, 1440}));
+
+    auto* go = eng::GameObject::Create("probe");
+    auto* probe = go->AddComponent<PauseProbe>();
+    SDL_Event w{};
+    w.type = SDL_WINDOWEVENT;
+    w.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    SDL_PushEvent(&w);
+    w.window.event = SDL_WINDOWEVENT_RESTORED;
+    SDL_PushEvent(&w);
+    SDL_Event q{};
+    q.type = SDL_QUIT;
+    SDL_PushEvent(&q);
+    Frames(1);
+    EXPECT_EQ(probe->calls, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(Input::quitRequested());
+}
+
+} // namespace

@@ -173,6 +173,38 @@ TEST_F(PrefStoreTest, ATornDatabaseIsMovedAsideToo) {
     EXPECT_EQ(PrefStore::GetInt("fresh"), 2);
 }
 
+TEST_F(PrefStoreTest, AForeignDatabaseIsMovedAside) {
+    PrefStore::Close();
+    std::filesystem::remove(File());
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(File().c_str(), &db);
+        sqlite3_exec(db, "CREATE TABLE prefs (name TEXT, blob BLOB)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    PrefStore::OpenDirectory(dir.str());
+    EXPECT_TRUE(log.Contains("moved aside"));
+    PrefStore::SetInt("fresh", 1);
+    Reopen();
+    EXPECT_EQ(PrefStore::GetInt("fresh"), 1);
+}
+
+// Trouble that is not damage (here a folder where the file should be) leaves everything in place
+// and the session runs from memory.
+TEST_F(PrefStoreTest, AStoreThatCannotBeOpenedIsLeftAlone) {
+    PrefStore::Close();
+    std::filesystem::remove(File());
+    std::filesystem::create_directories(dir / PrefStore::kFileName);
+    { std::ofstream(dir / PrefStore::kFileName / "keep.txt") << "x"; }
+    PrefStore::OpenDirectory(dir.str());
+    EXPECT_FALSE(log.Contains("moved aside"));
+    EXPECT_TRUE(log.Contains("cannot be opened"));
+    EXPECT_TRUE(std::filesystem::exists(dir / PrefStore::kFileName / "keep.txt"));
+    PrefStore::SetInt("session-only", 1);
+    EXPECT_EQ(PrefStore::GetInt("session-only"), 1);
+    PrefStore::Save();
+}
+
 // The child writes one frame after another and reports each finished frame; it is killed in the
 // middle of the stream. Every reported frame must be there, and no frame may be half there.
 TEST_F(PrefStoreTest, AKilledProcessKeepsEveryFinishedFrame) {

@@ -1,0 +1,55 @@
+#pragma once
+// Sounds by name. A clip is decoded PCM plus its original WAVE bytes (the mixer backend plays
+// those); the library maps asset names to clips.
+#include "engine/audio/Wav.h"
+
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class AudioClip {
+public:
+    AudioClip(std::string name, wav::Pcm pcm, std::string bytes = {});
+    const std::string& name() const { return name_; }
+    double length() const { return pcm_.seconds(); }
+    const wav::Pcm& pcm() const { return pcm_; }
+    const std::string& bytes() const { return bytes_; }
+    // Backend-owned playable form (a mixer chunk), made on first play.
+    std::shared_ptr<void> backendData;
+
+private:
+    std::string name_;
+    wav::Pcm pcm_;
+    std::string bytes_;
+};
+
+using ClipPtr = std::shared_ptr<const AudioClip>;
+
+class AudioClips {
+public:
+    static ClipPtr Find(const std::string& name);  // none when unknown
+    static void Add(std::shared_ptr<AudioClip> clip);
+    // A silent clip of `seconds` under `name` (tests, and names content asks for that have no file).
+    static ClipPtr AddSilent(const std::string& name, double seconds);
+    // Loads every .wav of `dir` by file name without extension; returns how many loaded. Unreadable
+    // files are logged and skipped.
+    static int LoadDirectory(const std::string& dir);
+    // The placeholder sounds written at build time.
+    static std::string DefaultDirectory();
+    static std::vector<std::string> Names();
+    static void Clear();
+};
+
+// A clip as an authored field: its name in JSON, resolved through the library when read.
+struct AudioClipRef {
+    std::string name;
+    ClipPtr clip;
+    explicit operator bool() const { return clip != nullptr; }
+};
+void to_json(nlohmann::json& j, const AudioClipRef& r);
+void from_json(const nlohmann::json& j, AudioClipRef& r);
+
+} // namespace eng

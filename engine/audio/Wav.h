@@ -1,0 +1,25 @@
+#pragma once
+// The RIFF/WAVE container for 8- and 16-bit PCM: enough to read the placeholder sounds and to write
+// them. No engine dependencies, so build tools can use it alone.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng::wav {
+
+struct Pcm {
+    int sampleRate = 22050;
+    int channels = 1;
+    std::vector<std::int16_t> samples;  // interleaved
+    double seconds() const {
+        return sampleRate > 0 && channels > 0 ? static_cast<double>(samples.size()) / channels / sampleRate : 0.0;
+    }
+};
+
+// Parses WAVE bytes; false with a reason when they are not 8/16-bit PCM.
+bool Parse(const std::string& bytes, Pcm& out, std::string& error);
+std::string Encode(const Pcm& pcm);
+bool ReadFile(const std::string& path, std::string& bytes);
+bool WriteFile(const std::string& path, const std::string& bytes);
+
+} // namespace eng::wav
