@@ -28,7 +28,10 @@ public:
     // Runs once on the main thread when the request ends (at once when it already has).
     virtual void OnCompleted(std::function<void()> fn) = 0;
     virtual void Dispose() {}
+    // The web layer's own judgement of whether asking again may help.
+    virtual bool retryable() const { return true; }
 };
+
 
 // Starts at most a fixed number of requests at once and starts queued ones as others finish.
 class BundleWebQueue {
@@ -39,5 +42,8 @@ public:
     // Starts queued work now if possible (a synchronous wait asks for it); true when it started.
     virtual bool StartNow() { return false; }
 };
+
+// The HTTP layer's queue (libcurl on a worker; results on the main thread).
+std::shared_ptr<BundleWebQueue> MakeHttpBundleQueue();
 
 } // namespace game

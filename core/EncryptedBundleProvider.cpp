@@ -139,7 +139,7 @@ std::set<std::shared_ptr<EncryptedBundleResource>>& Live() {
 }
 
 std::shared_ptr<BundleWebQueue>& Queue() {
-    static std::shared_ptr<BundleWebQueue> q;
+    static std::shared_ptr<BundleWebQueue> q = MakeHttpBundleQueue();
     return q;
 }
 
@@ -284,7 +284,8 @@ void EncryptedBundleResource::WebRequestOperationCompleted() {
 
     const int retryCount = m_Options ? m_Options->retryCount : 0;
     std::string message = fmt::format("Web request failed, retrying ({0}/{1})...\n{2}", m_Retries, retryCount, result.ToString());
-    if (m_Retries < retryCount && WebRequestUtilities::ShouldRetry(result.error)) {
+    const bool retryable = TimedOut() || ((!req || req->retryable()) && WebRequestUtilities::ShouldRetry(result.error));
+    if (m_Retries < retryCount && retryable) {
         ++m_Retries;
         eng::Log::Warning("{}", message);
         BeginOperation();

@@ -15,7 +15,8 @@ namespace game {
 struct PoolSample {
     eng::Ref<eng::GameObject> live;
     std::string key;
-    bool empty() const { return !live && key.empty(); }
+    std::function<eng::GameObject*()> make;  // when neither is given
+    bool empty() const { return !live && key.empty() && !make; }
 };
 
 namespace detail {

@@ -1,14 +1,19 @@
 #include "core/PoolManager.h"
 
 #include "core/AudioHelper.h"
+#include "core/ConfigLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 
 namespace game {
 
 eng::SingletonSlot<PoolManager> PoolManager::s_instance;
-std::function<std::string()> PoolManager::audioTemplateSource;
-std::function<std::string()> PoolManager::coinTemplateSource;
+std::function<std::string()> PoolManager::audioTemplateSource = [] {
+    return ConfigLoader::instance ? ConfigLoader::instance->config.audioHelper.key : std::string();
+};
+std::function<std::string()> PoolManager::coinTemplateSource = [] {
+    return ConfigLoader::instance ? ConfigLoader::instance->config.effectCoin.key : std::string();
+};
 
 namespace detail {
 eng::GameObject* CreatePoolCopy(const PoolSample& sample) {
@@ -35,6 +40,8 @@ eng::GameObject* PoolManager::CreateObject(const PoolSample& sample) {
         if (go) go->transform().SetPositionAndRotation(live->transform().position(), live->transform().rotation());
     } else if (!sample.key.empty()) {
         go = eng::Templates::Instantiate(sample.key);
+    } else if (sample.make) {
+        go = sample.make();
     }
     if (!go) eng::Log::Warning("pool: cannot make a copy of '{}'", sample.live ? sample.live->name() : sample.key);
     return go;
@@ -94,7 +101,14 @@ template <typename C> void DeactivateObject(C* c) { c->gameObject().SetActive(fa
 
 AudioHelper* PoolManager::SpawnAudio() {
     if (!m_poolAudio)
-        m_poolAudio = std::make_unique<ObjectPool<AudioHelper>>(PoolSample{nullptr, AudioTemplate()},
+        m_poolAudio = std::make_unique<ObjectPool<AudioHelper>>(
+            // Without an authored player template, a bare player does.
+            PoolSample{nullptr, AudioTemplate(),
+                       [] {
+                           auto* go = eng::GameObject::Create("AudioHelper");
+                           go->AddComponent<AudioHelper>();
+                           return go;
+                       }},
                                                                 ActivateObject<AudioHelper>, DeactivateObject<AudioHelper>);
     return m_poolAudio->Get();
 }

@@ -308,6 +308,7 @@ void Runtime::Reset() {
     s.quitting = false;
     s.phase = Phase::Idle;
     Time::Reset();
+    for (auto* sys : std::vector<FrameSystem*>(s.systems)) sys->OnReset();
 }
 
 Event<>& Runtime::afterPhysicsStep() { return S().afterPhysics; }

@@ -26,6 +26,8 @@ public:
     virtual void EndOfFrame() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // After Runtime::Reset destroyed every object: drop state kept between objects (settings, caches).
+    virtual void OnReset() {}
     // Lower runs first within a phase.
     virtual int Order() const { return 0; }
 };

@@ -1,0 +1,338 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/render/camera/ScreenMetrics.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FontMetrics.h"
+#include "engine/ui/RectTransform.h"
+
+#include <sstream>
+
+namespace eng {
+namespace {
+std::array<Vec3, 4> CornersOf(const Transform& t, Rect r) {
+    return {t.TransformPoint({r.xMin(), r.yMin(), 0}), t.TransformPoint({r.xMin(), r.yMax(), 0}),
+            t.TransformPoint({r.xMax(), r.yMax(), 0}), t.TransformPoint({r.xMax(), r.yMin(), 0})};
+}
+} // namespace
+
+// --- drawing context ---
+
+Vec2 UiDrawContext::ToList(Vec3 world) const {
+    if (!screen) return world.xy();
+    Vec3 s = canvas->WorldToScreen(world);
+    return {s.x, static_cast<float>(ScreenMetrics::height()) - s.y};
+}
+
+void UiDrawContext::Place(const std::array<Vec3, 4>& c, DrawCommand& cmd) const {
+    Vec2 bl = ToList(c[0]), tl = ToList(c[1]), tr = ToList(c[2]), br = ToList(c[3]);
+    Vec2 center = (bl + tr) * 0.5f;
+    Vec2 wv = br - bl, hv = tl - bl;
+    float w = wv.Length(), h = hv.Length();
+    cmd.rotation = std::fabs(wv.y) > 1e-4f ? std::atan2(wv.y, wv.x) * kRad2Deg : 0.0f;
+    cmd.rect = {center.x - w / 2, center.y - h / 2, w, h};
+}
+
+Rect UiDrawContext::Box(const std::array<Vec3, 4>& c) const {
+    Vec2 p0 = ToList(c[0]);
+    Bounds b{p0, {}};
+    for (auto& p : c) b.Encapsulate(ToList(p));
+    return {b.min().x, b.min().y, b.size().x, b.size().y};
+}
+
+float UiDrawContext::Scale(const std::array<Vec3, 4>& c, float localHeight) const {
+    if (localHeight <= 0) return 1;
+    return (ToList(c[1]) - ToList(c[0])).Length() / localHeight;
+}
+
+DrawCommand& UiDrawContext::Emit(DrawCommand cmd) const {
+    cmd.sortingLayer = sortingLayer;
+    cmd.order = order;
+    cmd.clip = clip;
+    cmd.clipRect = clipRect;
+    return list->Add(std::move(cmd));
+}
+
+// --- Graphic ---
+
+void Graphic::DeclareFields(FieldSet<Graphic>& f) {
+    f.Field("m_Color", &Graphic::m_Color).Field("m_RaycastTarget", &Graphic::m_RaycastTarget).Field("m_Gray", &Graphic::m_Gray);
+}
+
+RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
+
+Color Graphic::DrawColor(float alpha) const {
+    Color c = m_Color * tint_;
+    if (m_Gray) {
+        float l = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+        c = {l, l, l, c.a};
+    }
+    c.a *= alpha;
+    return c;
+}
+
+bool Graphic::Raycast(Vec2 screenPoint) {
+    auto* rt = rectTransform();
+    Canvas* cv = canvas();
+    if (!rt || !cv) return false;
+    rt->SyncChain();
+    Vec3 local = transform().InverseTransformPoint(cv->ScreenToWorld(screenPoint));
+    return rt->rect().Contains(local.xy());
+}
+
+// --- Image ---
+
+void Image::DeclareFields(FieldSet<Image>& f) {
+    f.Inherit<Graphic>()
+        .Field("m_Type", &Image::m_Type)
+        .Field("m_Shape", &Image::m_Shape)
+        .Field("m_CornerRadius", &Image::m_CornerRadius)
+        .Field("m_PixelsPerUnitMultiplier", &Image::m_PixelsPerUnitMultiplier)
+        .Field("m_FillMethod", &Image::m_FillMethod)
+        .Field("m_FillOrigin", &Image::m_FillOrigin)
+        .Field("m_FillAmount", &Image::m_FillAmount)
+        .Field("m_FillClockwise", &Image::m_FillClockwise)
+        .Field("m_PreserveAspect", &Image::m_PreserveAspect)
+        .Field("m_NativeSize", &Image::m_NativeSize)
+        .Field("m_OutlineWidth", &Image::m_OutlineWidth);
+}
+
+void Image::SetNativeSize() {
+    auto* rt = rectTransform();
+    if (!rt) return;
+    // Sizes through the anchors, so a stretched image also ends at its native size.
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, m_NativeSize.x);
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, m_NativeSize.y);
+}
+
+void Image::Populate(const UiDrawContext& ctx) {
+    auto* rt = rectTransform();
+    if (!rt) return;
+    Color col = DrawColor(ctx.alpha);
+    if (col.a <= 0.001f) return;
+    Rect r = rt->rect();
+    if (m_PreserveAspect && m_NativeSize.x > 0 && m_NativeSize.y > 0 && r.width > 0 && r.height > 0) {
+        float aspect = m_NativeSize.x / m_NativeSize.y;
+        Vec2 c = r.center();
+        if (r.width / r.height > aspect) r = {c.x - r.height * aspect / 2, r.y, r.height * aspect, r.height};
+        else r = {r.x, c.y - r.width / aspect / 2, r.width, r.width / aspect};
+    }
+    const Transform& t = transform();
+    float fill = m_Type == ImageType::Filled ? Mathf::Clamp01(m_FillAmount) : 1.0f;
+    if (fill <= 0) return;
+
+    DrawCommand cmd;
+    cmd.color = col;
+    cmd.filled = m_OutlineWidth <= 0;
+    auto full = CornersOf(t, r);
+    float scale = ctx.Scale(full, r.height);
+    cmd.thickness = std::max(1.0f, m_OutlineWidth * scale);
+
+    bool radial = m_Type == ImageType::Filled && fill < 1 &&
+                  (m_FillMethod == FillMethod::Radial90 || m_FillMethod == FillMethod::Radial180 || m_FillMethod == FillMethod::Radial360);
+    if (radial) {
+        // A pie from the centre, sweeping from the origin side.
+        float total = m_FillMethod == FillMethod::Radial90 ? 90.0f : m_FillMethod == FillMethod::Radial180 ? 180.0f : 360.0f;
+        static const float kStart[4] = {-90, 0, 90, 180};
+        float start = kStart[((m_FillOrigin % 4) + 4) % 4];
+        float sweep = total * fill * (m_FillClockwise ? -1.0f : 1.0f);
+        Vec2 c = r.center();
+        float hw = r.width / 2, hh = r.height / 2;
+        cmd.kind = DrawKind::Polygon;
+        cmd.points.push_back(ctx.ToList(t.TransformPoint(c)));
+        const int steps = std::max(2, static_cast<int>(std::fabs(sweep) / 7.5f));
+        for (int i = 0; i <= steps; ++i) {
+            float a = (start + sweep * static_cast<float>(i) / steps) * kDeg2Rad;
+            float ca = std::cos(a), sa = std::sin(a);
+            float k = 1;
+            if (m_Shape != ImageShape::Circle) k = std::min(std::fabs(ca) > 1e-6f ? 1 / std::fabs(ca) : 1e6f, std::fabs(sa) > 1e-6f ? 1 / std::fabs(sa) : 1e6f);
+            cmd.points.push_back(ctx.ToList(t.TransformPoint({c.x + ca * hw * k, c.y + sa * hh * k, 0})));
+        }
+        cmd.filled = true;
+        ctx.Emit(std::move(cmd));
+        return;
+    }
+    if (m_Type == ImageType::Filled && fill < 1) {
+        if (m_FillMethod == FillMethod::Horizontal) {
+            float w = r.width * fill;
+            r = m_FillOrigin == 1 ? Rect{r.xMax() - w, r.y, w, r.height} : Rect{r.x, r.y, w, r.height};
+        } else {
+            float h = r.height * fill;
+            r = m_FillOrigin == 1 ? Rect{r.x, r.yMax() - h, r.width, h} : Rect{r.x, r.y, r.width, h};
+        }
+    }
+    auto corners = CornersOf(t, r);
+    if (m_Shape == ImageShape::Circle) {
+        Rect box;
+        DrawCommand probe;
+        ctx.Place(corners, probe);
+        cmd.kind = DrawKind::Circle;
+        cmd.center = probe.rect.center();
+        cmd.radius = std::min(probe.rect.width, probe.rect.height) / 2;
+        ctx.Emit(std::move(cmd));
+        return;
+    }
+    ctx.Place(corners, cmd);
+    float radius = m_CornerRadius;
+    if (m_Type == ImageType::Sliced && m_PixelsPerUnitMultiplier > 0) radius /= m_PixelsPerUnitMultiplier;
+    if (m_Shape == ImageShape::RoundedRectangle && radius > 0) {
+        cmd.kind = DrawKind::RoundedRect;
+        cmd.cornerRadius = std::min(radius * scale, std::min(cmd.rect.width, cmd.rect.height) / 2);
+    } else {
+        cmd.kind = DrawKind::Rect;
+    }
+    ctx.Emit(std::move(cmd));
+}
+
+// --- Text ---
+
+void Text::DeclareFields(FieldSet<Text>& f) {
+    f.Inherit<Graphic>()
+        .Field("m_Text", &Text::m_Text)
+        .Field("m_FontSize", &Text::m_FontSize)
+        .Field("m_Alignment", &Text::m_Alignment)
+        .Field("m_LineSpacing", &Text::m_LineSpacing)
+        .Field("m_HorizontalOverflow", &Text::m_HorizontalOverflow)
+        .Field("m_BestFit", &Text::m_BestFit)
+        .Field("m_MinSize", &Text::m_MinSize)
+        .Field("m_MaxSize", &Text::m_MaxSize);
+}
+
+std::vector<std::string> Text::Lines(float width, float size) const {
+    std::vector<std::string> out;
+    std::stringstream paragraphs(m_Text);
+    std::string para;
+    while (std::getline(paragraphs, para, '\n')) {
+        if (width <= 0 || m_HorizontalOverflow == HorizontalWrapMode::Overflow || FontMetrics::Measure(para, size).x <= width) {
+            out.push_back(para);
+            continue;
+        }
+        std::string line;
+        std::stringstream words(para);
+        std::string word;
+        while (words >> word) {
+            std::string tryLine = line.empty() ? word : line + " " + word;
+            if (!line.empty() && FontMetrics::Measure(tryLine, size).x > width) {
+                out.push_back(line);
+                line = word;
+            } else {
+                line = tryLine;
+            }
+        }
+        out.push_back(line);
+    }
+    if (!m_Text.empty() && m_Text.back() == '\n') out.emplace_back();
+    if (out.empty()) out.emplace_back();
+    return out;
+}
+
+float Text::FittedSize() const {
+    if (!m_BestFit) return m_FontSize;
+    auto* rt = rectTransform();
+    if (!rt) return m_FontSize;
+    Rect r = rt->rect();
+    for (float s = m_MaxSize; s > m_MinSize; s -= 1) {
+        auto lines = Lines(r.width, s);
+        float h = static_cast<float>(lines.size()) * FontMetrics::LineHeight(s) * m_LineSpacing;
+        float w = 0;
+        for (auto& l : lines) w = std::max(w, FontMetrics::Measure(l, s).x);
+        if (h <= r.height && w <= r.width) return s;
+    }
+    return m_MinSize;
+}
+
+float Text::preferredWidth() const {
+    float w = 0;
+    for (auto& l : Lines(0, m_FontSize)) w = std::max(w, FontMetrics::Measure(l, m_FontSize).x);
+    return w;
+}
+
+float Text::preferredHeight() const {
+    auto* rt = rectTransform();
+    float width = rt ? rt->rect().width : 0;
+    return static_cast<float>(Lines(width, m_FontSize).size()) * FontMetrics::LineHeight(m_FontSize) * m_LineSpacing;
+}
+
+void Text::Populate(const UiDrawContext& ctx) {
+    auto* rt = rectTransform();
+    if (!rt || m_Text.empty()) return;
+    Color col = DrawColor(ctx.alpha);
+    if (col.a <= 0.001f) return;
+    Rect r = rt->rect();
+    float size = FittedSize();
+    auto lines = Lines(r.width, size);
+    float lineH = FontMetrics::LineHeight(size) * m_LineSpacing;
+    float blockH = lineH * static_cast<float>(lines.size());
+    float top = r.yMin() + blockH + (r.height - blockH) * AnchorY(m_Alignment);
+    float ax = AnchorX(m_Alignment);
+    TextAlign align = ax < 0.25f ? TextAlign::Left : ax > 0.75f ? TextAlign::Right : TextAlign::Center;
+    const Transform& t = transform();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        Rect lr{r.x, top - static_cast<float>(i + 1) * lineH, r.width, lineH};
+        auto corners = CornersOf(t, lr);
+        DrawCommand cmd;
+        cmd.kind = DrawKind::Text;
+        cmd.color = col;
+        cmd.text = lines[i];
+        cmd.align = align;
+        ctx.Place(corners, cmd);
+        cmd.fontSize = size * ctx.Scale(corners, lineH);
+        ctx.Emit(std::move(cmd));
+    }
+}
+
+// --- masks, blocker, safe area ---
+
+void Mask::DeclareFields(FieldSet<Mask>& f) { f.Field("m_ShowMaskGraphic", &Mask::m_ShowMaskGraphic); }
+void RectMask2D::DeclareFields(FieldSet<RectMask2D>& f) { f.Field("m_Padding", &RectMask2D::m_Padding); }
+
+void InputBlocker::DeclareFields(FieldSet<InputBlocker>& f) { f.Inherit<Graphic>(); }
+void InputBlocker::Awake() {
+    auto* rt = rectTransform();
+    if (!rt) rt = gameObject().AddComponent<RectTransform>();
+    rt->StretchToParent();
+}
+void InputBlocker::Populate(const UiDrawContext& ctx) {
+    auto* rt = rectTransform();
+    Color col = DrawColor(ctx.alpha);
+    if (!rt || col.a <= 0.001f) return;
+    DrawCommand cmd;
+    cmd.color = col;
+    ctx.Place(rt->GetWorldCorners(), cmd);
+    ctx.Emit(std::move(cmd));
+}
+
+void SafeArea::DeclareFields(FieldSet<SafeArea>& f) { f.Field("m_ConformX", &SafeArea::m_ConformX).Field("m_ConformY", &SafeArea::m_ConformY); }
+
+void SafeArea::Apply() {
+    auto* rt = GetComponent<RectTransform>();
+    if (!rt) return;
+    Rect safe = ScreenMetrics::safeArea();
+    if (safe == applied_) return;
+    float w = static_cast<float>(ScreenMetrics::width()), h = static_cast<float>(ScreenMetrics::height());
+    Vec2 mn{0, 0}, mx{1, 1};
+    if (m_ConformX) {
+        mn.x = Mathf::Clamp01(safe.xMin() / w);
+        mx.x = Mathf::Clamp01(safe.xMax() / w);
+    }
+    if (m_ConformY) {
+        mn.y = Mathf::Clamp01(safe.yMin() / h);
+        mx.y = Mathf::Clamp01(safe.yMax() / h);
+    }
+    rt->m_AnchorMin = mn;
+    rt->m_AnchorMax = mx;
+    rt->m_SizeDelta = {0, 0};
+    rt->setAnchoredPosition({0, 0});
+    applied_ = safe;
+}
+
+ENGINE_REGISTER_COMPONENT(Image);
+ENGINE_REGISTER_COMPONENT(Text);
+ENGINE_REGISTER_COMPONENT(Mask);
+ENGINE_REGISTER_COMPONENT(RectMask2D);
+ENGINE_REGISTER_COMPONENT(InputBlocker);
+ENGINE_REGISTER_COMPONENT(SafeArea);
+
+} // namespace eng

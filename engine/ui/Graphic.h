@@ -1,0 +1,176 @@
+#pragma once
+// Things a canvas draws: images (rectangles, rounded boxes, circles; filled bars and pies) and
+// text, plus masks that clip what is below them.
+#include "engine/assets/Fields.h"
+#include "engine/base/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/UiTypes.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Canvas;
+class RectTransform;
+
+// Where and how a canvas tree is being drawn.
+struct UiDrawContext {
+    Canvas* canvas = nullptr;
+    DrawList* list = nullptr;
+    bool screen = true;  // pixels, y down; else world units, y up
+    float alpha = 1;
+    bool clip = false;
+    Rect clipRect;       // in the list's units
+    int sortingLayer = 0;
+    int order = 0;
+
+    // A world point of the canvas tree in the list's units.
+    Vec2 ToList(Vec3 world) const;
+    // A rectangle's placement in the list: axis-aligned box and rotation about its centre.
+    void Place(const std::array<Vec3, 4>& corners, DrawCommand& cmd) const;
+    // The list-space box around some corners.
+    Rect Box(const std::array<Vec3, 4>& corners) const;
+    DrawCommand& Emit(DrawCommand cmd) const;
+    // List units per local unit of a rectangle (for font sizes, radii and outline widths).
+    float Scale(const std::array<Vec3, 4>& corners, float localHeight) const;
+};
+
+class Graphic : public Behaviour {
+public:
+    Color m_Color = Color::White();
+    bool m_RaycastTarget = true;
+    bool m_Gray = false;  // the grey look of a locked or unaffordable item
+
+    static void DeclareFields(FieldSet<Graphic>& f);
+
+    Color color() const { return m_Color; }
+    void setColor(Color c) { m_Color = c; }
+    bool raycastTarget() const { return m_RaycastTarget; }
+    RectTransform* rectTransform() const;
+    Canvas* canvas() const;
+
+    // Colour multiplier of the selectable states (normal, pressed, disabled...).
+    void SetTint(Color c) { tint_ = c; }
+    Color tint() const { return tint_; }
+    // The colour drawn: colour x tint x group alpha, greyed when asked.
+    Color DrawColor(float alpha) const;
+
+    virtual void Populate(const UiDrawContext& ctx) = 0;
+    // True when a screen point (y up) falls on this graphic.
+    virtual bool Raycast(Vec2 screenPoint);
+
+protected:
+    Color tint_ = Color::White();
+};
+
+enum class ImageType { Simple, Sliced, Tiled, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+enum class ImageShape { Rectangle, RoundedRectangle, Circle };
+
+class Image : public Graphic, public ILayoutElement {
+public:
+    ENGINE_COMPONENT(Image)
+    ImageType m_Type = ImageType::Simple;
+    ImageShape m_Shape = ImageShape::Rectangle;
+    float m_CornerRadius = 0;            // canvas units, for rounded boxes
+    float m_PixelsPerUnitMultiplier = 1;  // a sliced image's border width divides by this
+    FillMethod m_FillMethod = FillMethod::Horizontal;
+    int m_FillOrigin = 0;  // bars: 0 left/bottom, 1 right/top; radial: 0 bottom, 1 right, 2 top, 3 left
+    float m_FillAmount = 1;
+    bool m_FillClockwise = true;
+    bool m_PreserveAspect = false;
+    Vec2 m_NativeSize{100, 100};  // the size the picture was made at
+    float m_OutlineWidth = 0;     // an outline instead of a fill when > 0
+    static void DeclareFields(FieldSet<Image>& f);
+
+    float fillAmount() const { return m_FillAmount; }
+    void setFillAmount(float v) { m_FillAmount = Mathf::Clamp01(v); }
+    void SetNativeSize();
+    void Populate(const UiDrawContext& ctx) override;
+
+    float preferredWidth() const override { return m_NativeSize.x; }
+    float preferredHeight() const override { return m_NativeSize.y; }
+    float minWidth() const override { return 0; }
+    float minHeight() const override { return 0; }
+};
+
+enum class HorizontalWrapMode { Wrap, Overflow };
+
+class Text : public Graphic, public ILayoutElement {
+public:
+    ENGINE_COMPONENT(Text)
+    std::string m_Text;
+    float m_FontSize = 14;
+    TextAnchor m_Alignment = TextAnchor::UpperLeft;
+    float m_LineSpacing = 1;
+    HorizontalWrapMode m_HorizontalOverflow = HorizontalWrapMode::Wrap;
+    bool m_BestFit = false;  // shrink (down to m_MinSize) until the text fits its box
+    float m_MinSize = 10;
+    float m_MaxSize = 40;
+    static void DeclareFields(FieldSet<Text>& f);
+
+    Text() { m_Color = Color{0.196f, 0.196f, 0.196f, 1}; }
+    const std::string& text() const { return m_Text; }
+    void setText(std::string t) { m_Text = std::move(t); }
+    float fontSize() const { return m_FontSize; }
+    void setFontSize(float s) { m_FontSize = s; }
+
+    // Lines after wrapping to `width` (no wrapping when width <= 0) at `size`.
+    std::vector<std::string> Lines(float width, float size) const;
+    // The size used when best fit shrinks the text into the box.
+    float FittedSize() const;
+    void Populate(const UiDrawContext& ctx) override;
+
+    float preferredWidth() const override;
+    float preferredHeight() const override;
+    float minWidth() const override { return 0; }
+    float minHeight() const override { return 0; }
+};
+
+// Clips the subtree to this object's rectangle; its own graphic shows only when asked.
+class Mask : public Behaviour {
+public:
+    ENGINE_COMPONENT(Mask)
+    bool m_ShowMaskGraphic = true;
+    static void DeclareFields(FieldSet<Mask>& f);
+};
+
+// Clips the subtree to this object's rectangle, with no graphic of its own.
+class RectMask2D : public Behaviour {
+public:
+    ENGINE_COMPONENT(RectMask2D)
+    RectOffset m_Padding;
+    static void DeclareFields(FieldSet<RectMask2D>& f);
+};
+
+// A full-screen catcher: stretches over its parent and takes every pointer that reaches it, so
+// nothing under it can be touched. Transparent unless coloured.
+class InputBlocker : public Graphic {
+public:
+    ENGINE_COMPONENT(InputBlocker)
+    InputBlocker() { m_Color = Color::Clear(); }
+    static void DeclareFields(FieldSet<InputBlocker>& f);
+    void Awake() override;
+    void Populate(const UiDrawContext& ctx) override;
+};
+
+// Keeps this rectangle inside the screen's safe area (stretched anchors over the safe part).
+class SafeArea : public Behaviour {
+public:
+    ENGINE_COMPONENT(SafeArea)
+    bool m_ConformX = true;
+    bool m_ConformY = true;
+    static void DeclareFields(FieldSet<SafeArea>& f);
+    void Awake() override { Apply(); }
+    void LateUpdate() override { Apply(); }
+    void Apply();
+
+private:
+    Rect applied_{-1, -1, -1, -1};
+};
+
+} // namespace eng

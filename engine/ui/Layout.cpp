@@ -1,0 +1,322 @@
+#include "engine/ui/Layout.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+namespace {
+float Get(RectTransform* rt, int kind, int axis, float fallback) {
+    float best = -1;
+    int bestPriority = -1 << 30;
+    for (auto& c : rt->gameObject().components()) {
+        if (c->destroyed() || !c->isEnabled()) continue;
+        auto* e = dynamic_cast<ILayoutElement*>(c.get());
+        if (!e) continue;
+        float v = kind == 0 ? (axis == 0 ? e->minWidth() : e->minHeight())
+                  : kind == 1 ? (axis == 0 ? e->preferredWidth() : e->preferredHeight())
+                              : (axis == 0 ? e->flexibleWidth() : e->flexibleHeight());
+        if (v < 0) continue;
+        int p = e->layoutPriority();
+        if (p > bestPriority || (p == bestPriority && v > best)) {
+            best = v;
+            bestPriority = p;
+        }
+    }
+    return best >= 0 ? best : fallback;
+}
+float Axis(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
+} // namespace
+
+float LayoutUtility::GetMinSize(RectTransform* rt, int axis) { return Get(rt, 0, axis, 0); }
+float LayoutUtility::GetPreferredSize(RectTransform* rt, int axis) {
+    return std::max(GetMinSize(rt, axis), Get(rt, 1, axis, 0));
+}
+float LayoutUtility::GetFlexibleSize(RectTransform* rt, int axis) { return Get(rt, 2, axis, 0); }
+bool LayoutUtility::IgnoresLayout(RectTransform* rt) {
+    auto* le = rt->GetComponent<LayoutElement>();
+    return le && le->isEnabled() && le->m_IgnoreLayout;
+}
+
+void LayoutElement::DeclareFields(FieldSet<LayoutElement>& f) {
+    f.Field("m_IgnoreLayout", &LayoutElement::m_IgnoreLayout)
+        .Field("m_MinWidth", &LayoutElement::m_MinWidth)
+        .Field("m_MinHeight", &LayoutElement::m_MinHeight)
+        .Field("m_PreferredWidth", &LayoutElement::m_PreferredWidth)
+        .Field("m_PreferredHeight", &LayoutElement::m_PreferredHeight)
+        .Field("m_FlexibleWidth", &LayoutElement::m_FlexibleWidth)
+        .Field("m_FlexibleHeight", &LayoutElement::m_FlexibleHeight)
+        .Field("m_LayoutPriority", &LayoutElement::m_LayoutPriority);
+}
+
+// --- LayoutGroup ---
+
+void LayoutGroup::DeclareFields(FieldSet<LayoutGroup>& f) {
+    f.Field("m_Padding", &LayoutGroup::m_Padding).Field("m_ChildAlignment", &LayoutGroup::m_ChildAlignment);
+}
+
+RectTransform* LayoutGroup::rectTransform() const { return GetComponent<RectTransform>(); }
+
+std::vector<RectTransform*> LayoutGroup::rectChildren() const {
+    std::vector<RectTransform*> r;
+    for (Transform* ch : transform().children()) {
+        if (!ch->gameObject().activeSelf()) continue;
+        auto* rt = ch->gameObject().GetComponent<RectTransform>();
+        if (rt && !LayoutUtility::IgnoresLayout(rt)) r.push_back(rt);
+    }
+    return r;
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) const {
+    Vec2 amin = child->m_AnchorMin, amax = child->m_AnchorMax, sd = child->m_SizeDelta;
+    Vec2 ap = child->anchoredPosition();
+    // Driven children hang from the parent's top-left corner.
+    if (axis == 0) {
+        amin.x = amax.x = 0;
+        sd.x = size;
+        ap.x = pos + size * child->m_Pivot.x;
+    } else {
+        amin.y = amax.y = 1;
+        sd.y = size;
+        ap.y = -pos - size * (1 - child->m_Pivot.y);
+    }
+    child->m_AnchorMin = amin;
+    child->m_AnchorMax = amax;
+    child->m_SizeDelta = sd;
+    child->setAnchoredPosition(ap);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) const {
+    SetChildAlongAxis(child, axis, pos, Axis(child->rect().size(), axis));
+}
+
+// --- horizontal and vertical ---
+
+void HorizontalOrVerticalLayoutGroup::DeclareFields(FieldSet<HorizontalOrVerticalLayoutGroup>& f) {
+    f.Inherit<LayoutGroup>()
+        .Field("m_Spacing", &HorizontalOrVerticalLayoutGroup::m_Spacing)
+        .Field("m_ChildForceExpandWidth", &HorizontalOrVerticalLayoutGroup::m_ChildForceExpandWidth)
+        .Field("m_ChildForceExpandHeight", &HorizontalOrVerticalLayoutGroup::m_ChildForceExpandHeight)
+        .Field("m_ChildControlWidth", &HorizontalOrVerticalLayoutGroup::m_ChildControlWidth)
+        .Field("m_ChildControlHeight", &HorizontalOrVerticalLayoutGroup::m_ChildControlHeight)
+        .Field("m_ReverseArrangement", &HorizontalOrVerticalLayoutGroup::m_ReverseArrangement);
+}
+
+HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform* c, int axis) const {
+    bool control = axis == 0 ? m_ChildControlWidth : m_ChildControlHeight;
+    bool force = axis == 0 ? m_ChildForceExpandWidth : m_ChildForceExpandHeight;
+    Sizes s{};
+    if (control) {
+        s = {LayoutUtility::GetMinSize(c, axis), LayoutUtility::GetPreferredSize(c, axis), LayoutUtility::GetFlexibleSize(c, axis)};
+    } else {
+        float cur = Axis(c->rect().size(), axis);
+        s = {cur, cur, 0};
+    }
+    if (force) s.flexible = std::max(s.flexible, 1.0f);
+    return s;
+}
+
+float HorizontalOrVerticalLayoutGroup::Total(int axis, int kind) const {
+    auto kids = rectChildren();
+    bool isMain = axis == mainAxis();
+    float pad = static_cast<float>(axis == 0 ? m_Padding.horizontal() : m_Padding.vertical());
+    float total = 0;
+    for (auto* c : kids) {
+        Sizes s = ChildSizes(c, axis);
+        float v = kind == 0 ? s.min : kind == 1 ? s.preferred : s.flexible;
+        total = isMain ? total + v : std::max(total, v);
+    }
+    if (kind == 2) return total;
+    if (isMain && !kids.empty()) total += m_Spacing * static_cast<float>(kids.size() - 1);
+    return total + pad;
+}
+
+void HorizontalOrVerticalLayoutGroup::Arrange(int axis) const {
+    auto* rt = rectTransform();
+    if (!rt) return;
+    auto kids = rectChildren();
+    if (m_ReverseArrangement) std::reverse(kids.begin(), kids.end());
+    const float size = Axis(rt->rect().size(), axis);
+    const float padStart = static_cast<float>(axis == 0 ? m_Padding.left : m_Padding.top);
+    const float inner = size - static_cast<float>(axis == 0 ? m_Padding.horizontal() : m_Padding.vertical());
+    const bool control = axis == 0 ? m_ChildControlWidth : m_ChildControlHeight;
+    // Offsets run from the left and from the top.
+    const float align = axis == 0 ? AnchorX(m_ChildAlignment) : 1 - AnchorY(m_ChildAlignment);
+
+    if (axis != mainAxis()) {
+        for (auto* c : kids) {
+            Sizes s = ChildSizes(c, axis);
+            float want = control ? Mathf::Clamp(inner, s.min, s.flexible > 0 ? size : s.preferred) : Axis(c->rect().size(), axis);
+            float pos = padStart + (inner - want) * align;
+            if (control) SetChildAlongAxis(c, axis, pos, want);
+            else SetChildAlongAxis(c, axis, pos);
+        }
+        return;
+    }
+
+    float totalMin = Total(axis, 0), totalPref = Total(axis, 1), totalFlex = Total(axis, 2);
+    float pos = padStart;
+    float flexPerUnit = 0, minToPref = 0;
+    float surplus = size - totalPref;
+    if (surplus > 0) {
+        if (totalFlex <= 0) pos = padStart + surplus * align;
+        else flexPerUnit = surplus / totalFlex;
+    }
+    // Short of room, children shrink from preferred towards their minimum together.
+    if (totalMin != totalPref) minToPref = Mathf::Clamp01((size - totalMin) / (totalPref - totalMin));
+    for (auto* c : kids) {
+        Sizes s = ChildSizes(c, axis);
+        float cell = Mathf::LerpUnclamped(s.min, s.preferred, minToPref) + s.flexible * flexPerUnit;
+        if (control) {
+            SetChildAlongAxis(c, axis, pos, cell);
+        } else {
+            float own = Axis(c->rect().size(), axis);
+            SetChildAlongAxis(c, axis, pos + (cell - own) * align);
+        }
+        pos += cell + m_Spacing;
+    }
+}
+
+// --- grid ---
+
+void GridLayoutGroup::DeclareFields(FieldSet<GridLayoutGroup>& f) {
+    f.Inherit<LayoutGroup>()
+        .Field("m_CellSize", &GridLayoutGroup::m_CellSize)
+        .Field("m_Spacing", &GridLayoutGroup::m_Spacing)
+        .Field("m_StartCorner", &GridLayoutGroup::m_StartCorner)
+        .Field("m_StartAxis", &GridLayoutGroup::m_StartAxis)
+        .Field("m_Constraint", &GridLayoutGroup::m_Constraint)
+        .Field("m_ConstraintCount", &GridLayoutGroup::m_ConstraintCount);
+}
+
+std::pair<int, int> GridLayoutGroup::GridSize() const {
+    int n = static_cast<int>(rectChildren().size());
+    int count = std::max(1, m_ConstraintCount);
+    int cols = 1, rows = 1;
+    if (m_Constraint == Constraint::FixedColumnCount) {
+        cols = count;
+        rows = (n + cols - 1) / cols;
+    } else if (m_Constraint == Constraint::FixedRowCount) {
+        rows = count;
+        cols = (n + rows - 1) / rows;
+    } else {
+        auto* rt = rectTransform();
+        Vec2 size = rt ? rt->rect().size() : Vec2{};
+        if (m_StartAxis == Axis::Horizontal) {
+            float inner = size.x - static_cast<float>(m_Padding.horizontal()) + m_Spacing.x + 0.001f;
+            cols = std::max(1, static_cast<int>(std::floor(inner / (m_CellSize.x + m_Spacing.x))));
+            rows = (n + cols - 1) / cols;
+        } else {
+            float inner = size.y - static_cast<float>(m_Padding.vertical()) + m_Spacing.y + 0.001f;
+            rows = std::max(1, static_cast<int>(std::floor(inner / (m_CellSize.y + m_Spacing.y))));
+            cols = (n + rows - 1) / rows;
+        }
+    }
+    return {std::max(cols, 1), std::max(rows, 1)};
+}
+
+float GridLayoutGroup::minWidth() const {
+    int cols = m_Constraint == Constraint::FixedColumnCount ? std::max(1, m_ConstraintCount) : 1;
+    return static_cast<float>(m_Padding.horizontal()) + cols * m_CellSize.x + (cols - 1) * m_Spacing.x;
+}
+float GridLayoutGroup::preferredWidth() const {
+    int n = static_cast<int>(rectChildren().size());
+    int cols;
+    if (m_Constraint == Constraint::FixedColumnCount) cols = std::max(1, m_ConstraintCount);
+    else if (m_Constraint == Constraint::FixedRowCount) cols = (n + std::max(1, m_ConstraintCount) - 1) / std::max(1, m_ConstraintCount);
+    else cols = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
+    cols = std::max(cols, 1);
+    return static_cast<float>(m_Padding.horizontal()) + cols * m_CellSize.x + (cols - 1) * m_Spacing.x;
+}
+float GridLayoutGroup::minHeight() const { return preferredHeight(); }
+float GridLayoutGroup::preferredHeight() const {
+    int rows = GridSize().second;
+    return static_cast<float>(m_Padding.vertical()) + rows * m_CellSize.y + (rows - 1) * m_Spacing.y;
+}
+
+void GridLayoutGroup::SetLayoutAxis(int axis) {
+    auto* rt = rectTransform();
+    if (!rt) return;
+    auto kids = rectChildren();
+    auto [cols, rows] = GridSize();
+    int usedCols = m_StartAxis == Axis::Horizontal ? std::min(cols, static_cast<int>(kids.size())) : cols;
+    int usedRows = m_StartAxis == Axis::Vertical ? std::min(rows, static_cast<int>(kids.size())) : rows;
+    Vec2 size = rt->rect().size();
+    float cell = axis == 0 ? m_CellSize.x : m_CellSize.y;
+    float gap = axis == 0 ? m_Spacing.x : m_Spacing.y;
+    int count = axis == 0 ? usedCols : usedRows;
+    float required = count * cell + std::max(0, count - 1) * gap;
+    float inner = axis == 0 ? size.x - m_Padding.horizontal() : size.y - m_Padding.vertical();
+    float align = axis == 0 ? AnchorX(m_ChildAlignment) : 1 - AnchorY(m_ChildAlignment);
+    float start = static_cast<float>(axis == 0 ? m_Padding.left : m_Padding.top) + (inner - required) * align;
+    bool flipX = m_StartCorner == Corner::UpperRight || m_StartCorner == Corner::LowerRight;
+    bool flipY = m_StartCorner == Corner::LowerLeft || m_StartCorner == Corner::LowerRight;
+    for (int i = 0; i < static_cast<int>(kids.size()); ++i) {
+        int x, y;
+        if (m_StartAxis == Axis::Horizontal) {
+            x = i % cols;
+            y = i / cols;
+        } else {
+            y = i % rows;
+            x = i / rows;
+        }
+        if (flipX) x = usedCols - 1 - x;
+        if (flipY) y = usedRows - 1 - y;
+        int idx = axis == 0 ? x : y;
+        SetChildAlongAxis(kids[i], axis, start + idx * (cell + gap), cell);
+    }
+}
+
+// --- fitter and rebuild ---
+
+void ContentSizeFitter::DeclareFields(FieldSet<ContentSizeFitter>& f) {
+    f.Field("m_HorizontalFit", &ContentSizeFitter::m_HorizontalFit).Field("m_VerticalFit", &ContentSizeFitter::m_VerticalFit);
+}
+
+void ContentSizeFitter::SetLayoutAxis(int axis) {
+    auto* rt = GetComponent<RectTransform>();
+    if (!rt) return;
+    FitMode mode = axis == 0 ? m_HorizontalFit : m_VerticalFit;
+    if (mode == FitMode::Unconstrained) return;
+    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
+    rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+}
+
+namespace {
+void Walk(RectTransform* rt, int axis) {
+    GameObject& go = rt->gameObject();
+    if (!go.activeInHierarchy()) return;
+    rt->Sync();
+    for (auto* f : go.GetComponents<ContentSizeFitter>())
+        if (f->isEnabled()) f->SetLayoutAxis(axis);
+    for (auto* g : go.GetComponents<LayoutGroup>())
+        if (g->isEnabled()) g->SetLayoutAxis(axis);
+    for (Transform* ch : std::vector<Transform*>(go.transform().children()))
+        if (auto* crt = ch->gameObject().GetComponent<RectTransform>()) Walk(crt, axis);
+}
+} // namespace
+
+void LayoutRebuilder::RebuildTree(RectTransform* rt) {
+    if (!rt) return;
+    rt->SyncChain();
+    Walk(rt, 0);
+    Walk(rt, 1);
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rt) { RebuildTree(rt); }
+
+RectTransform* CreateUIObject(std::string name, Transform* parent) {
+    auto* go = GameObject::Create(std::move(name), parent);
+    if (parent && parent->gameObject().layer() != 0) go->setLayer(parent->gameObject().layer());
+    return go->AddComponent<RectTransform>();
+}
+
+ENGINE_REGISTER_COMPONENT(LayoutElement);
+ENGINE_REGISTER_COMPONENT(HorizontalLayoutGroup);
+ENGINE_REGISTER_COMPONENT(VerticalLayoutGroup);
+ENGINE_REGISTER_COMPONENT(GridLayoutGroup);
+ENGINE_REGISTER_COMPONENT(ContentSizeFitter);
+
+} // namespace eng

@@ -1,0 +1,41 @@
+#pragma once
+// What a UI object tells layout about its size. Several components of one object may answer; the
+// highest priority with a value (>= 0) wins for each property.
+#include "engine/assets/Fields.h"
+#include "engine/scene/Component.h"
+
+namespace eng {
+
+class ILayoutElement {
+public:
+    virtual ~ILayoutElement() = default;
+    virtual float minWidth() const { return -1; }
+    virtual float preferredWidth() const { return -1; }
+    virtual float flexibleWidth() const { return -1; }
+    virtual float minHeight() const { return -1; }
+    virtual float preferredHeight() const { return -1; }
+    virtual float flexibleHeight() const { return -1; }
+    virtual int layoutPriority() const { return 0; }
+};
+
+// Authored overrides; -1 leaves a property to the others.
+class LayoutElement : public Behaviour, public ILayoutElement {
+public:
+    ENGINE_COMPONENT(LayoutElement)
+    bool m_IgnoreLayout = false;
+    float m_MinWidth = -1, m_MinHeight = -1;
+    float m_PreferredWidth = -1, m_PreferredHeight = -1;
+    float m_FlexibleWidth = -1, m_FlexibleHeight = -1;
+    int m_LayoutPriority = 1;
+    static void DeclareFields(FieldSet<LayoutElement>& f);
+
+    float minWidth() const override { return m_MinWidth; }
+    float preferredWidth() const override { return m_PreferredWidth; }
+    float flexibleWidth() const override { return m_FlexibleWidth; }
+    float minHeight() const override { return m_MinHeight; }
+    float preferredHeight() const override { return m_PreferredHeight; }
+    float flexibleHeight() const override { return m_FlexibleHeight; }
+    int layoutPriority() const override { return m_LayoutPriority; }
+};
+
+} // namespace eng

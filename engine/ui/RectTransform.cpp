@@ -1,0 +1,131 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/scene/GameObject.h"
+
+#include <vector>
+
+namespace eng {
+
+void RectTransform::DeclareFields(FieldSet<RectTransform>& f) {
+    f.Field("m_AnchorMin", &RectTransform::m_AnchorMin)
+        .Field("m_AnchorMax", &RectTransform::m_AnchorMax)
+        .Field("m_AnchoredPosition", &RectTransform::m_AnchoredPosition)
+        .Field("m_SizeDelta", &RectTransform::m_SizeDelta)
+        .Field("m_Pivot", &RectTransform::m_Pivot);
+}
+
+void RectTransform::Awake() { Sync(); }
+
+RectTransform* RectTransform::parentRect() const {
+    Transform* p = transform().parent();
+    return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+}
+
+Rect RectTransform::rect() const {
+    Vec2 parentSize;
+    if (auto* p = parentRect()) parentSize = p->rect().size();
+    float w = parentSize.x * (m_AnchorMax.x - m_AnchorMin.x) + m_SizeDelta.x;
+    float h = parentSize.y * (m_AnchorMax.y - m_AnchorMin.y) + m_SizeDelta.y;
+    return {-m_Pivot.x * w, -m_Pivot.y * h, w, h};
+}
+
+Vec2 RectTransform::AnchorReference() const {
+    auto* p = parentRect();
+    if (!p) return {};
+    Rect pr = p->rect();
+    float ax = m_AnchorMin.x + (m_AnchorMax.x - m_AnchorMin.x) * m_Pivot.x;
+    float ay = m_AnchorMin.y + (m_AnchorMax.y - m_AnchorMin.y) * m_Pivot.y;
+    return {pr.x + pr.width * ax, pr.y + pr.height * ay};
+}
+
+void RectTransform::Sync() {
+    Transform& t = transform();
+    Vec3 lp = t.localPosition();
+    Vec2 ref = AnchorReference();
+    // Someone moved the Transform since we last placed it: that move is the new anchored position.
+    if (synced_ && (lp.x != written_.x || lp.y != written_.y)) m_AnchoredPosition = lp.xy() - lastRef_;
+    Vec2 want = m_AnchoredPosition + ref;
+    if (!synced_ || want.x != lp.x || want.y != lp.y) t.setLocalPosition({want.x, want.y, lp.z});
+    written_ = want;
+    lastRef_ = ref;
+    synced_ = true;
+}
+
+void RectTransform::SyncChain() {
+    std::vector<RectTransform*> chain;
+    for (RectTransform* r = this; r; r = r->parentRect()) chain.push_back(r);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+}
+
+void RectTransform::setAnchorMin(Vec2 v) {
+    Sync();
+    m_AnchorMin = v;
+    Sync();
+}
+void RectTransform::setAnchorMax(Vec2 v) {
+    Sync();
+    m_AnchorMax = v;
+    Sync();
+}
+void RectTransform::setPivot(Vec2 v) {
+    Sync();
+    m_Pivot = v;
+    Sync();
+}
+
+Vec2 RectTransform::anchoredPosition() {
+    Sync();
+    return m_AnchoredPosition;
+}
+void RectTransform::setAnchoredPosition(Vec2 v) {
+    Sync();
+    m_AnchoredPosition = v;
+    Sync();
+}
+
+Vec2 RectTransform::offsetMin() {
+    Vec2 a = anchoredPosition();
+    return {a.x - m_SizeDelta.x * m_Pivot.x, a.y - m_SizeDelta.y * m_Pivot.y};
+}
+Vec2 RectTransform::offsetMax() {
+    Vec2 a = anchoredPosition();
+    return {a.x + m_SizeDelta.x * (1 - m_Pivot.x), a.y + m_SizeDelta.y * (1 - m_Pivot.y)};
+}
+void RectTransform::setOffsetMin(Vec2 v) {
+    Vec2 d = v - offsetMin();
+    m_SizeDelta -= d;
+    setAnchoredPosition(m_AnchoredPosition + Vec2{d.x * (1 - m_Pivot.x), d.y * (1 - m_Pivot.y)});
+}
+void RectTransform::setOffsetMax(Vec2 v) {
+    Vec2 d = v - offsetMax();
+    m_SizeDelta += d;
+    setAnchoredPosition(m_AnchoredPosition + Vec2{d.x * m_Pivot.x, d.y * m_Pivot.y});
+}
+
+void RectTransform::StretchToParent() {
+    Sync();
+    m_AnchorMin = {0, 0};
+    m_AnchorMax = {1, 1};
+    m_SizeDelta = {0, 0};
+    m_AnchoredPosition = {0, 0};
+    Sync();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    Vec2 parentSize;
+    if (auto* p = parentRect()) parentSize = p->rect().size();
+    if (axis == Axis::Horizontal) m_SizeDelta.x = size - parentSize.x * (m_AnchorMax.x - m_AnchorMin.x);
+    else m_SizeDelta.y = size - parentSize.y * (m_AnchorMax.y - m_AnchorMin.y);
+}
+
+std::array<Vec3, 4> RectTransform::GetWorldCorners() {
+    SyncChain();
+    Rect r = rect();
+    const Transform& t = transform();
+    return {t.TransformPoint({r.xMin(), r.yMin(), 0}), t.TransformPoint({r.xMin(), r.yMax(), 0}),
+            t.TransformPoint({r.xMax(), r.yMax(), 0}), t.TransformPoint({r.xMax(), r.yMin(), 0})};
+}
+
+ENGINE_REGISTER_COMPONENT(RectTransform);
+
+} // namespace eng

@@ -1,0 +1,69 @@
+#pragma once
+// Rectangle placement for UI. Sits beside the object's Transform: anchors pick a point (or a
+// stretched area) of the parent's rectangle, the pivot is the point of this rectangle placed at
+// `anchoredPosition` from it, and `sizeDelta` is the size beyond what the anchors stretch. The
+// Transform's local position is kept in step, so moving the Transform directly (tweens) moves the
+// rectangle too.
+#include "engine/assets/Fields.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+
+#include <array>
+
+namespace eng {
+
+class RectTransform : public Component {
+public:
+    ENGINE_COMPONENT(RectTransform)
+
+    Vec2 m_AnchorMin{0.5f, 0.5f};
+    Vec2 m_AnchorMax{0.5f, 0.5f};
+    Vec2 m_AnchoredPosition;
+    Vec2 m_SizeDelta{100, 100};
+    Vec2 m_Pivot{0.5f, 0.5f};
+
+    static void DeclareFields(FieldSet<RectTransform>& f);
+    void Awake() override;
+
+    Vec2 anchorMin() const { return m_AnchorMin; }
+    Vec2 anchorMax() const { return m_AnchorMax; }
+    Vec2 pivot() const { return m_Pivot; }
+    Vec2 sizeDelta() const { return m_SizeDelta; }
+    void setAnchorMin(Vec2 v);
+    void setAnchorMax(Vec2 v);
+    void setPivot(Vec2 v);
+    void setSizeDelta(Vec2 v) { m_SizeDelta = v; }
+    Vec2 anchoredPosition();
+    void setAnchoredPosition(Vec2 v);
+    // Edges of the rectangle relative to the anchors' corners.
+    Vec2 offsetMin();
+    Vec2 offsetMax();
+    void setOffsetMin(Vec2 v);
+    void setOffsetMax(Vec2 v);
+    // Stretches over the whole parent.
+    void StretchToParent();
+
+    // The rectangle in this object's local space (the pivot is the origin).
+    Rect rect() const;
+    enum class Axis { Horizontal, Vertical };
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+
+    // World corners: bottom-left, top-left, top-right, bottom-right.
+    std::array<Vec3, 4> GetWorldCorners();
+    // Where the anchored position is measured from, in the parent's local space.
+    Vec2 AnchorReference() const;
+
+    RectTransform* parentRect() const;
+    // Brings the Transform's local position in step with anchors, pivot and the parent's size, and
+    // picks up moves made on the Transform directly.
+    void Sync();
+    // Sync of this and every ancestor, top first.
+    void SyncChain();
+
+private:
+    bool synced_ = false;
+    Vec2 written_;  // local position (x, y) last written to the Transform
+    Vec2 lastRef_;
+};
+
+} // namespace eng
