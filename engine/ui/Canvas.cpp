@@ -63,9 +63,7 @@ void DrawNode(GameObject& go, UiDrawContext ctx, bool isTop) {
                 Rect r = rt->rect();
                 const auto& p = rmask->m_Padding;
                 r = {r.x + p.left, r.y + p.bottom, r.width - p.horizontal(), r.height - p.vertical()};
-                const Transform& t = rt->transform();
-                corners = {t.TransformPoint({r.xMin(), r.yMin(), 0}), t.TransformPoint({r.xMin(), r.yMax(), 0}),
-                           t.TransformPoint({r.xMax(), r.yMax(), 0}), t.TransformPoint({r.xMax(), r.yMin(), 0})};
+                corners = rt->WorldCornersOf(r);
             }
             Rect box = ctx.Box(corners);
             ctx.clipRect = ctx.clip ? Intersect(ctx.clipRect, box) : box;
@@ -89,7 +87,7 @@ void RaycastNode(GameObject& go, Canvas* canvas, Vec2 screen, bool blocks, bool 
         if (g->isEnabled()) blocks = (g->m_IgnoreParentGroups ? true : blocks) && g->m_BlocksRaycasts;
     if (blocks)
         for (auto* g : go.GetComponents<Graphic>())
-            if (g->isEnabled() && g->m_RaycastTarget && g->Raycast(screen)) hits.push_back(g);
+            if (g->isEnabled() && g->m_RaycastTarget && g->Raycast(screen, canvas)) hits.push_back(g);
     // A mask hides (and so shields) what lies outside it.
     auto* rt = go.GetComponent<RectTransform>();
     auto* mask = go.GetComponent<Mask>();

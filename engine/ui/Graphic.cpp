@@ -9,13 +9,6 @@
 #include <sstream>
 
 namespace eng {
-namespace {
-std::array<Vec3, 4> CornersOf(const Transform& t, Rect r) {
-    return {t.TransformPoint({r.xMin(), r.yMin(), 0}), t.TransformPoint({r.xMin(), r.yMax(), 0}),
-            t.TransformPoint({r.xMax(), r.yMax(), 0}), t.TransformPoint({r.xMax(), r.yMin(), 0})};
-}
-} // namespace
-
 // --- drawing context ---
 
 Vec2 UiDrawContext::ToList(Vec3 world) const {
@@ -59,7 +52,12 @@ void Graphic::DeclareFields(FieldSet<Graphic>& f) {
     f.Field("m_Color", &Graphic::m_Color).Field("m_RaycastTarget", &Graphic::m_RaycastTarget).Field("m_Gray", &Graphic::m_Gray);
 }
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    if (RectTransform* r = rt_.get()) return r;
+    RectTransform* r = GetComponent<RectTransform>();
+    rt_ = r;
+    return r;
+}
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 
 Color Graphic::DrawColor(float alpha) const {
@@ -72,9 +70,9 @@ Color Graphic::DrawColor(float alpha) const {
     return c;
 }
 
-bool Graphic::Raycast(Vec2 screenPoint) {
+bool Graphic::Raycast(Vec2 screenPoint, Canvas* cv) {
     auto* rt = rectTransform();
-    Canvas* cv = canvas();
+    if (!cv) cv = canvas();
     if (!rt || !cv) return false;
     rt->SyncChain();
     Vec3 local = transform().InverseTransformPoint(cv->ScreenToWorld(screenPoint));
@@ -111,6 +109,7 @@ void Image::Populate(const UiDrawContext& ctx) {
     if (!rt) return;
     Color col = DrawColor(ctx.alpha);
     if (col.a <= 0.001f) return;
+    rt->SyncChain();
     Rect r = rt->rect();
     if (m_PreserveAspect && m_NativeSize.x > 0 && m_NativeSize.y > 0 && r.width > 0 && r.height > 0) {
         float aspect = m_NativeSize.x / m_NativeSize.y;
@@ -125,7 +124,7 @@ void Image::Populate(const UiDrawContext& ctx) {
     DrawCommand cmd;
     cmd.color = col;
     cmd.filled = m_OutlineWidth <= 0;
-    auto full = CornersOf(t, r);
+    auto full = rt->WorldCornersOf(r);
     float scale = ctx.Scale(full, r.height);
     cmd.thickness = std::max(1.0f, m_OutlineWidth * scale);
 
@@ -162,9 +161,8 @@ void Image::Populate(const UiDrawContext& ctx) {
             r = m_FillOrigin == 1 ? Rect{r.x, r.yMax() - h, r.width, h} : Rect{r.x, r.y, r.width, h};
         }
     }
-    auto corners = CornersOf(t, r);
+    auto corners = rt->WorldCornersOf(r);
     if (m_Shape == ImageShape::Circle) {
-        Rect box;
         DrawCommand probe;
         ctx.Place(corners, probe);
         cmd.kind = DrawKind::Circle;
@@ -259,6 +257,7 @@ void Text::Populate(const UiDrawContext& ctx) {
     if (!rt || m_Text.empty()) return;
     Color col = DrawColor(ctx.alpha);
     if (col.a <= 0.001f) return;
+    rt->SyncChain();
     Rect r = rt->rect();
     float size = FittedSize();
     auto lines = Lines(r.width, size);
@@ -267,11 +266,10 @@ void Text::Populate(const UiDrawContext& ctx) {
     float top = r.yMin() + blockH + (r.height - blockH) * AnchorY(m_Alignment);
     float ax = AnchorX(m_Alignment);
     TextAlign align = ax < 0.25f ? TextAlign::Left : ax > 0.75f ? TextAlign::Right : TextAlign::Center;
-    const Transform& t = transform();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
         Rect lr{r.x, top - static_cast<float>(i + 1) * lineH, r.width, lineH};
-        auto corners = CornersOf(t, lr);
+        auto corners = rt->WorldCornersOf(lr);
         DrawCommand cmd;
         cmd.kind = DrawKind::Text;
         cmd.color = col;

@@ -60,10 +60,11 @@ public:
     Color DrawColor(float alpha) const;
 
     virtual void Populate(const UiDrawContext& ctx) = 0;
-    // True when a screen point (y up) falls on this graphic.
-    virtual bool Raycast(Vec2 screenPoint);
+    // True when a screen point (y up) falls on this graphic (of `canvas`, looked up when none).
+    virtual bool Raycast(Vec2 screenPoint, Canvas* canvas = nullptr);
 
 protected:
+    mutable Ref<RectTransform> rt_;
     Color tint_ = Color::White();
 };
 

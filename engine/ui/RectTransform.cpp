@@ -2,7 +2,6 @@
 
 #include "engine/scene/GameObject.h"
 
-#include <vector>
 
 namespace eng {
 
@@ -16,9 +15,16 @@ void RectTransform::DeclareFields(FieldSet<RectTransform>& f) {
 
 void RectTransform::Awake() { Sync(); }
 
+// Asked for constantly (every rect reads its parent's), so the answer is kept until the parent changes.
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform().parent();
-    return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (!p) return nullptr;
+    if (p == cachedParent_)
+        if (RectTransform* r = cachedParentRect_.get()) return r;
+    RectTransform* r = p->gameObject().GetComponent<RectTransform>();
+    cachedParent_ = p;
+    cachedParentRect_ = r;
+    return r;
 }
 
 Rect RectTransform::rect() const {
@@ -43,7 +49,10 @@ void RectTransform::Sync() {
     Vec3 lp = t.localPosition();
     Vec2 ref = AnchorReference();
     // Someone moved the Transform since we last placed it: that move is the new anchored position.
-    if (synced_ && (lp.x != written_.x || lp.y != written_.y)) m_AnchoredPosition = lp.xy() - lastRef_;
+    // After a re-parent that kept the world position, it is measured in the new parent.
+    bool moved = lp.x != written_.x || lp.y != written_.y;
+    if (synced_ && moved) m_AnchoredPosition = lp.xy() - (t.parent() != syncedParent_ ? ref : lastRef_);
+    syncedParent_ = t.parent();
     Vec2 want = m_AnchoredPosition + ref;
     if (!synced_ || want.x != lp.x || want.y != lp.y) t.setLocalPosition({want.x, want.y, lp.z});
     written_ = want;
@@ -52,9 +61,8 @@ void RectTransform::Sync() {
 }
 
 void RectTransform::SyncChain() {
-    std::vector<RectTransform*> chain;
-    for (RectTransform* r = this; r; r = r->parentRect()) chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+    if (RectTransform* p = parentRect()) p->SyncChain();
+    Sync();
 }
 
 void RectTransform::setAnchorMin(Vec2 v) {
@@ -120,7 +128,10 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 
 std::array<Vec3, 4> RectTransform::GetWorldCorners() {
     SyncChain();
-    Rect r = rect();
+    return WorldCornersOf(rect());
+}
+
+std::array<Vec3, 4> RectTransform::WorldCornersOf(Rect r) const {
     const Transform& t = transform();
     return {t.TransformPoint({r.xMin(), r.yMin(), 0}), t.TransformPoint({r.xMin(), r.yMax(), 0}),
             t.TransformPoint({r.xMax(), r.yMax(), 0}), t.TransformPoint({r.xMax(), r.yMin(), 0})};

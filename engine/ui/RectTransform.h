@@ -50,6 +50,8 @@ public:
 
     // World corners: bottom-left, top-left, top-right, bottom-right.
     std::array<Vec3, 4> GetWorldCorners();
+    // World corners of any rectangle in this object's local space, in the same order.
+    std::array<Vec3, 4> WorldCornersOf(Rect local) const;
     // Where the anchored position is measured from, in the parent's local space.
     Vec2 AnchorReference() const;
 
@@ -61,7 +63,10 @@ public:
     void SyncChain();
 
 private:
+    mutable const Transform* cachedParent_ = nullptr;
+    mutable Ref<RectTransform> cachedParentRect_;
     bool synced_ = false;
+    const Transform* syncedParent_ = nullptr;
     Vec2 written_;  // local position (x, y) last written to the Transform
     Vec2 lastRef_;
 };

@@ -244,6 +244,8 @@ void HorizontalScrollSnap::DistributePages() {
     content->m_Pivot = {0, 0.5f};
     content->m_SizeDelta = {w * static_cast<float>(n), 0};
     content->Sync();
+    distributedCount_ = n;
+    distributedWidth_ = w;
     for (int i = 0; i < n; ++i) {
         RectTransform* p = PageAt(content, i);
         p->m_AnchorMin = {0, 0};
@@ -251,6 +253,22 @@ void HorizontalScrollSnap::DistributePages() {
         p->m_Pivot = {0.5f, 0.5f};
         p->m_SizeDelta = {w, 0};
         p->setAnchoredPosition({w * (static_cast<float>(i) + 0.5f), 0});
+    }
+}
+
+void HorizontalScrollSnap::EnsureLayout() {
+    if (!m_DistributePages) return;
+    ScrollRect* s = scroll();
+    if (!s || !s->viewRect()) return;
+    if (pageCount() != distributedCount_ || s->viewRect()->rect().width != distributedWidth_) {
+        DistributePages();
+        // Keep showing the same page after the pages moved.
+        if (!lerping_ && pageCount() > 0 && s->content() && !s->isDragging()) {
+            int page = std::clamp(currentPage_, 0, pageCount() - 1);
+            s->StopMovement();
+            s->SetContentAnchoredPosition({PagePosition(page), s->content()->anchoredPosition().y});
+        }
+        if (lerping_) target_ = PagePosition(currentPage_);
     }
 }
 
@@ -313,6 +331,7 @@ void HorizontalScrollSnap::UpdateLayout() {
 
 void HorizontalScrollSnap::GoToScreen(int page, bool immediate) {
     ScrollRect* s = scroll();
+    EnsureLayout();
     int n = pageCount();
     if (!s || !s->content() || n == 0) return;
     page = std::clamp(page, 0, n - 1);
@@ -330,6 +349,7 @@ void HorizontalScrollSnap::GoToScreen(int page, bool immediate) {
 }
 
 void HorizontalScrollSnap::LateUpdate() {
+    if (started_) EnsureLayout();
     ScrollRect* s = scroll();
     if (!lerping_ || !s || !s->content()) return;
     s->StopMovement();
@@ -349,6 +369,7 @@ void HorizontalScrollSnap::LateUpdate() {
 void HorizontalScrollSnap::OnBeginDrag(PointerEventData&) {
     ScrollRect* s = scroll();
     if (!s || !s->content()) return;
+    EnsureLayout();
     lerping_ = false;
     dragStartPage_ = currentPage_;
     dragStartX_ = s->content()->anchoredPosition().x;

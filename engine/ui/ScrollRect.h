@@ -94,6 +94,8 @@ public:
     Event<int> OnSelectionChangeEndEvent;
 
     int CurrentPage() const { return currentPage_; }
+    // The scroll view under the pages (on the same object).
+    ScrollRect* scrollRect() const { return GetComponent<ScrollRect>(); }
     int pageCount() const;
     bool isMoving() const { return lerping_; }
     // Moves to a page (clamped), at once when asked.
@@ -114,9 +116,13 @@ public:
     int NearestPage() const;
 
 private:
-    ScrollRect* scroll() const { return GetComponent<ScrollRect>(); }
+    ScrollRect* scroll() const { return scrollRect(); }
     void DistributePages();
+    // Lays pages out again when pages were added or removed, or the view changed width.
+    void EnsureLayout();
     void SetCurrent(int page);
+    int distributedCount_ = -1;
+    float distributedWidth_ = -1;
     int currentPage_ = 0;
     bool lerping_ = false;
     float target_ = 0;

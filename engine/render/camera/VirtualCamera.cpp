@@ -28,7 +28,8 @@ long long g_serial = 0;
 
 // Fraction of a gap closed in dt when `damping` seconds close all but 1% of it.
 float DampFraction(float damping, float dt) {
-    if (damping <= 0 || dt <= 0) return 1;
+    if (damping <= 0) return 1;
+    if (dt <= 0) return 0;  // a paused frame moves nothing
     return 1 - std::exp(-4.6051702f * dt / damping);
 }
 

@@ -99,6 +99,26 @@ TEST_F(CameraTest, DampedFollowSettlesOnTargetWithOffset) {
     EXPECT_FLOAT_EQ(cam->orthographicSize(), v->m_Lens.OrthographicSize);
 }
 
+TEST_F(CameraTest, PausedTimeHoldsADampedCameraStill) {
+    auto* target = GameObject::Create("ball");
+    auto* v = MakeVcam("player cam", 10, &target->transform());
+    v->m_Body.m_XDamping = 1;
+    Frames(1);
+    Time::setTimeScale(0);
+    target->transform().setPosition({10, 0, 0});
+    Frames(30);
+    EXPECT_NEAR(camGo->transform().position().x, 0, 1e-5);
+    Time::setTimeScale(1);
+    Frames(1);
+    EXPECT_GT(camGo->transform().position().x, 0.1f);
+    brain->m_IgnoreTimeScale = true;  // a director on real time keeps following through a pause
+    Time::setTimeScale(0);
+    float before = camGo->transform().position().x;
+    Frames(5);
+    EXPECT_GT(camGo->transform().position().x, before);
+    Time::setTimeScale(1);
+}
+
 TEST_F(CameraTest, DeadZoneLetsTheTargetMoveWithoutTheCamera) {
     auto* target = GameObject::Create("ball");
     auto* v = MakeVcam("player cam", 10, &target->transform());

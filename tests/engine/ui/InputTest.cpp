@@ -1,4 +1,6 @@
 #include "engine/ui/ScrollRect.h"
+#include <SDL2/SDL_events.h>
+#include <cmath>
 #include "engine/ui/Selectable.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -331,6 +333,101 @@ TEST_F(ScrollTest, InertiaCarriesOnAndTheElasticEdgeSpringsBack) {
     EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0, 1e-2);
     scroll->setHorizontalNormalizedPosition(1);
     EXPECT_NEAR(content->anchoredPosition().x, -(1200 - 300), 1e-2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InputTest, TwoFingersPressTwoButtonsAtOnce) {
+    auto* left = MakeButton("left", {-200, 0}, {150, 150});
+    auto* right = MakeButton("right", {200, 0}, {150, 150});
+    int l = 0, r = 0;
+    left->onClick.Add([&] { ++l; });
+    right->onClick.Add([&] { ++r; });
+    EventSystem::PointerDown(1, Win({-200, 0}));
+    EventSystem::PointerDown(2, Win({200, 0}));
+    Frames(1);
+    EXPECT_TRUE(left->isPressed());
+    EXPECT_TRUE(right->isPressed());
+    EXPECT_EQ(left->targetGraphic()->tint(), left->m_Colors.m_PressedColor);
+    EventSystem::PointerUp(2, Win({200, 0}));
+    Frames(1);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(l, 0);
+    EXPECT_TRUE(left->isPressed());
+    EventSystem::PointerUp(1, Win({-200, 0}));
+    Frames(1);
+    EXPECT_EQ(l, 1);
+    EXPECT_TRUE(EventSystem::pointer(1) && !EventSystem::pointer(1)->pointerPress);
+}
+
+TEST_F(InputTest, WindowMouseActsAsTouchZero) {
+    auto* b = MakeButton("b", {0, 0}, {200, 100});
+    int clicks = 0;
+    b->onClick.Add([&] { ++clicks; });
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 400;
+    e.button.y = 300;
+    EventSystem::HandleSdlEvent(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    EventSystem::HandleSdlEvent(e);
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
+    // A right button does nothing; the window's y runs down (a click near the top misses).
+    e.button.button = SDL_BUTTON_RIGHT;
+    e.type = SDL_MOUSEBUTTONDOWN;
+    EventSystem::HandleSdlEvent(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    EventSystem::HandleSdlEvent(e);
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
+    Tap({400, 10});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InputTest, ButtonDestroyedByItsOwnClickIsSafe) {
+    auto* b = MakeButton("close", {0, 0}, {200, 100});
+    int clicks = 0;
+    b->onClick.Add([&] {
+        ++clicks;
+        Destroy(&b->gameObject());
+    });
+    EventSystem::PointerDown(0, Win({0, 0}));
+    EventSystem::PointerUp(0, Win({0, 0}));
+    EventSystem::PointerDown(0, Win({0, 0}));  // in the same frame, before the object goes
+    Frames(2);
+    EventSystem::PointerMove(0, Win({10, 0}));
+    EventSystem::PointerUp(0, Win({10, 0}));
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
+    test::LogCapture logs;
+    EventSystem::PointerDown(0, {std::nanf(""), 0});
+    EXPECT_TRUE(logs.Contains("non-finite"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScrollTest, PagesAddedLaterAreLaidOutBeforeMoving) {
+    Build(2, true);
+    for (int i = 0; i < 3; ++i) Box("late page", &content->transform(), {0, 0}, {10, 10});
+    snapper->GoToScreen(4);
+    Seconds(1.5f);
+    EXPECT_EQ(snapper->pageCount(), 5);
+    EXPECT_EQ(snapper->CurrentPage(), 4);
+    EXPECT_NEAR(content->anchoredPosition().x, -1200, 1e-3);
+    auto* last = content->transform().GetChild(4)->gameObject().GetComponent<RectTransform>();
+    EXPECT_NEAR(last->rect().width, 300, 1e-3);
+
+    // The view gets wider (a new screen size): pages follow and the same page stays in view.
+    view->setSizeDelta({400, 200});
+    Frames(2);
+    EXPECT_EQ(snapper->CurrentPage(), 4);
+    EXPECT_NEAR(content->anchoredPosition().x, -1600, 1e-3);
 }
 
 } // namespace

@@ -81,6 +81,26 @@ TEST_F(LayoutTest, MovingTheTransformMovesTheAnchoredPosition) {
     EXPECT_NEAR(rt->GetWorldCorners()[0].x, 0, 1e-3);
 }
 
+TEST_F(LayoutTest, ReparentingKeepsAnchoredOrWorldPositionAsAsked) {
+    auto* panel = Box("panel", nullptr, {100, 0}, {200, 200});
+    auto* item = CreateUIObject("item", nullptr);  // made at the root, as instantiated content is
+    item->m_AnchorMin = item->m_AnchorMax = {0, 1};
+    item->setSizeDelta({40, 40});
+    item->setAnchoredPosition({30, -30});
+    item->transform().SetParent(&panel->transform(), false);
+    EXPECT_EQ(item->anchoredPosition(), (Vec2{30, -30}));
+    auto wc = item->GetWorldCorners();
+    EXPECT_NEAR(wc[0].x, 400 + 100 - 100 + 30 - 20, 1e-3);  // from the panel's top-left corner
+
+    auto* other = Box("other", nullptr, {-200, 0}, {100, 100});
+    Vec3 before = item->transform().position();
+    item->transform().SetParent(&other->transform(), true);
+    EXPECT_NEAR(item->transform().position().x, before.x, 1e-3);
+    Vec3 after = (item->GetWorldCorners()[0] + item->GetWorldCorners()[2]) * 0.5f;
+    EXPECT_NEAR(after.x, before.x, 1e-3);
+    EXPECT_NEAR(after.y, before.y, 1e-3);
+}
+
 TEST_F(LayoutTest, HorizontalGroupSizesAndPlacesChildren) {
     auto* row = Box("row", nullptr, {0, 0}, {400, 100});
     auto* g = row->gameObject().AddComponent<HorizontalLayoutGroup>();
@@ -112,6 +132,14 @@ TEST_F(LayoutTest, HorizontalGroupSizesAndPlacesChildren) {
     float right2 = kids[2]->transform().localPosition().x + kids[2]->rect().xMax();
     EXPECT_NEAR(right2, 200 - 10, 1e-3);
     EXPECT_NEAR(g->preferredWidth(), 20 + 180 + 40, 1e-3);
+
+    // Short of room, every child shrinks from preferred towards its minimum by the same share.
+    for (auto* k : kids) k->GetComponent<LayoutElement>()->m_MinWidth = 10;
+    row->setSizeDelta({20 + 40 + 30 + 75, 100});  // min total 30, preferred 180: halfway
+    LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+    EXPECT_NEAR(kids[0]->rect().width, 30, 1e-3);
+    EXPECT_NEAR(kids[1]->rect().width, 55, 1e-3);
+    row->setSizeDelta({400, 100});
 
     g->m_ReverseArrangement = true;
     LayoutRebuilder::ForceRebuildLayoutImmediate(row);
