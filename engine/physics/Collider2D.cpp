@@ -143,6 +143,22 @@ bool IsConvex(const std::vector<Vec2>& p) {
     return sign != 0;
 }
 
+bool SegmentsCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    float d1 = Vec2::Cross(b - a, c - a), d2 = Vec2::Cross(b - a, d - a);
+    float d3 = Vec2::Cross(d - c, a - c), d4 = Vec2::Cross(d - c, b - c);
+    return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0)) && d1 != 0 && d2 != 0 && d3 != 0 && d4 != 0;
+}
+
+bool SelfCrossing(const std::vector<Vec2>& p) {
+    std::size_t n = p.size();
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;  // neighbours through the closing edge
+            if (SegmentsCross(p[i], p[(i + 1) % n], p[j], p[(j + 1) % n])) return true;
+        }
+    return false;
+}
+
 bool PointInTri(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     float d1 = Vec2::Cross(b - a, p - a), d2 = Vec2::Cross(c - b, p - b), d3 = Vec2::Cross(a - c, p - c);
     return d1 >= 0 && d2 >= 0 && d3 >= 0;
@@ -289,7 +305,7 @@ void PolygonCollider2D::BuildShapes(const Transform::Affine& m, std::vector<std:
                 pieces.push_back(piece);
             }
         }
-    } else if (!Triangulate(pts, pieces)) {
+    } else if (SelfCrossing(pts) || !Triangulate(pts, pieces)) {
         Log::Warning("PolygonCollider2D on '{}': outline crosses itself; its convex hull is used", OwnerName(*this));
         pieces.clear();
         // Gift wrapping keeps the outline's extent.

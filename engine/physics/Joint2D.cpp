@@ -101,14 +101,14 @@ void Joint2D::OnEnable() {
 }
 
 void Joint2D::OnDisable() {
-    Destroy();
+    DestroyJoint();
     pending_ = false;
     World::ListRemove(World::Get().joints, static_cast<Joint2D*>(this), listIndex_);
 }
 
 void Joint2D::OnDestroy() { OnDisable(); }
 
-void Joint2D::Destroy() {
+void Joint2D::DestroyJoint() {
     if (joint_) {
         World::Get().world->DestroyJoint(joint_);
         joint_ = nullptr;
@@ -127,7 +127,7 @@ bool RefWasSet(const Ref<Rigidbody2D>& r) {
 
 void Joint2D::Refresh() {
     if (joint_) {
-        Update();
+        PushSettings();
         return;
     }
     if (!pending_ || broken_) return;
@@ -187,7 +187,7 @@ b2Joint* HingeJoint2D::Create(b2Body* a, b2Body* b) {
     return World::Get().world->CreateJoint(&d);
 }
 
-void HingeJoint2D::Update() {
+void HingeJoint2D::PushSettings() {
     auto* j = static_cast<b2RevoluteJoint*>(joint_);
     // Limits may be authored either way round.
     auto [lo, hi] = Ordered(limits.min, limits.max);
@@ -231,7 +231,7 @@ b2Joint* DistanceJoint2D::Create(b2Body* a, b2Body* b) {
     return World::Get().world->CreateJoint(&d);
 }
 
-void DistanceJoint2D::Update() {
+void DistanceJoint2D::PushSettings() {
     auto* j = static_cast<b2DistanceJoint*>(joint_);
     float len = std::max(distance, static_cast<float>(b2_linearSlop));
     if (j->GetMaxLength() != len || (j->GetMinLength() != len) != maxDistanceOnly) {
@@ -262,7 +262,7 @@ b2Joint* SpringJoint2D::Create(b2Body* a, b2Body* b) {
     return World::Get().world->CreateJoint(&d);
 }
 
-void SpringJoint2D::Update() {
+void SpringJoint2D::PushSettings() {
     auto* j = static_cast<b2DistanceJoint*>(joint_);
     float len = std::max(distance, static_cast<float>(b2_linearSlop));
     if (j->GetLength() != len) {
@@ -307,7 +307,7 @@ b2Joint* SliderJoint2D::Create(b2Body* a, b2Body* b) {
     return World::Get().world->CreateJoint(&d);
 }
 
-void SliderJoint2D::Update() {
+void SliderJoint2D::PushSettings() {
     auto* j = static_cast<b2PrismaticJoint*>(joint_);
     auto [lo, hi] = Ordered(limits.min, limits.max);
     j->EnableLimit(useLimits);
@@ -342,7 +342,7 @@ b2Joint* WheelJoint2D::Create(b2Body* a, b2Body* b) {
     return World::Get().world->CreateJoint(&d);
 }
 
-void WheelJoint2D::Update() {
+void WheelJoint2D::PushSettings() {
     auto* j = static_cast<b2WheelJoint*>(joint_);
     j->EnableMotor(useMotor);
     if (j->GetMotorSpeed() != motor.motorSpeed * kDeg2Rad) j->SetMotorSpeed(motor.motorSpeed * kDeg2Rad);

@@ -91,8 +91,8 @@ protected:
     // Makes the joint; `a` is the connected body (or the world), `b` this body.
     virtual b2Joint* Create(b2Body* a, b2Body* b) = 0;
     // Pushes run-time changes of settings into a live joint.
-    virtual void Update() {}
-    void Destroy();
+    virtual void PushSettings() {}
+    void DestroyJoint();
     Vec2 WorldAnchorB() const;
     Vec2 WorldAnchorA() const;
     b2Joint* joint_ = nullptr;
@@ -117,7 +117,7 @@ public:
 
 protected:
     b2Joint* Create(b2Body* a, b2Body* b) override;
-    void Update() override;
+    void PushSettings() override;
 };
 
 class DistanceJoint2D final : public Joint2D {
@@ -130,7 +130,7 @@ public:
 
 protected:
     b2Joint* Create(b2Body* a, b2Body* b) override;
-    void Update() override;
+    void PushSettings() override;
 };
 
 class SpringJoint2D final : public Joint2D {
@@ -144,7 +144,7 @@ public:
 
 protected:
     b2Joint* Create(b2Body* a, b2Body* b) override;
-    void Update() override;
+    void PushSettings() override;
 };
 
 class SliderJoint2D final : public Joint2D {
@@ -162,7 +162,7 @@ public:
 
 protected:
     b2Joint* Create(b2Body* a, b2Body* b) override;
-    void Update() override;
+    void PushSettings() override;
 };
 
 class WheelJoint2D final : public Joint2D {
@@ -176,7 +176,7 @@ public:
 
 protected:
     b2Joint* Create(b2Body* a, b2Body* b) override;
-    void Update() override;
+    void PushSettings() override;
 };
 
 class FixedJoint2D final : public Joint2D {

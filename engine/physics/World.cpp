@@ -370,6 +370,10 @@ void World::PreSolve(b2Contact* k, const b2Manifold*) {
     Collider2D* a = ColliderOf(k->GetFixtureA());
     Collider2D* b = ColliderOf(k->GetFixtureB());
     if (!a || !b || !(a->usedByEffector || b->usedByEffector)) return;
+    // What a surface set on the contact lasts until changed: start from the plain contact.
+    k->SetTangentSpeed(0);
+    k->ResetFriction();
+    k->ResetRestitution();
     for (int side = 0; side < 2; ++side) {
         Collider2D* mine = side == 0 ? a : b;
         Collider2D* theirs = side == 0 ? b : a;
@@ -590,7 +594,7 @@ void World::Step(float dt) {
         float f = V(j->joint_->GetReactionForce(1 / dt)).Length();
         float tq = std::fabs(j->joint_->GetReactionTorque(1 / dt));
         if (f > j->breakForce || tq > j->breakTorque) {
-            j->Destroy();
+            j->DestroyJoint();
             j->broken_ = true;
             eng::Destroy(j);
         }
