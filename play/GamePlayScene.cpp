@@ -11,6 +11,7 @@
 #include "level/LevelSeams.h"
 #include "play/CutSceneController.h"
 #include "play/LevelServices.h"
+#include "play/PlayConnections.h"
 #include "play/RunRecords.h"
 #include "popups/PopupManager.h"
 
@@ -94,6 +95,8 @@ void GamePlayScene::Awake() {
     MainController::changeSkinEvent.Add(this, &GamePlayScene::OnChangeSkin);
     MainController::readySceneEvent.Add(this, &GamePlayScene::OnSceneReady);
     CutSceneController::transitionEvent.Add(this, &GamePlayScene::OnCutScene);
+    // The curtain is linked under the curtain's own key so the HUD's handlers stay separate.
+    LinkCurtain(&curtainLink_);
 }
 
 void GamePlayScene::OnDestroy() {
@@ -117,6 +120,7 @@ void GamePlayScene::OnDestroy() {
         MainController::readySceneEvent.RemoveOwner(owner);
         CutSceneController::transitionEvent.RemoveOwner(owner);
     }
+    UnlinkCurtain(&curtainLink_);
     m_coinTextTween.Kill();
     bossBarTween_.Kill();
     bossBarSlide_.Kill();

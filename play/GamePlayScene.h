@@ -127,6 +127,7 @@ private:
     eng::Tween bossBarSlide_;
     eng::RoutineHandle revival_;
     eng::RoutineHandle musicBack_;
+    char curtainLink_ = 0;
 };
 
 } // namespace game

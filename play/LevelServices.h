@@ -1,7 +1,7 @@
 #pragma once
-// What the level calls in the ad and analytics services. The services fill these in when they
-// start; an empty hook means "not available": no ad is shown (callbacks report false at once),
-// no reward is granted, nothing is reported.
+// What the level calls in the ad, analytics and audio services. By default each hook goes to the
+// game's service (UseServices); a test puts its recorder in. An empty hook means "not available":
+// no ad is shown (callbacks report false at once), no reward is granted, nothing is reported.
 #include "core/GameTypes.h"
 
 #include <functional>
@@ -20,6 +20,7 @@ struct LevelAds {
     static void ShowInterstitial(const std::string& placement, Done onComplete);
     static void ShowLoseInterstitial(const std::string& placement, Done onComplete);
     static void ShowVideoReward(const std::string& placement, std::function<void()> reward);
+    static void UseServices();
     static void ClearAll();
 };
 
@@ -37,6 +38,7 @@ struct LevelTracking {
     template <typename F, typename... A> static void Call(const F& hook, A&&... args) {
         if (hook) hook(std::forward<A>(args)...);
     }
+    static void UseServices();
     static void ClearAll();
 };
 
@@ -50,6 +52,7 @@ struct LevelAudio {
     static void PlaySound(const std::string& sound) {
         if (playSound) playSound(sound);
     }
+    static void UseServices();
     static void ClearAll() {
         playMusic = nullptr;
         playSound = nullptr;
