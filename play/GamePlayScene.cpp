@@ -1,4 +1,5 @@
 #include "play/GamePlayScene.h"
+#include "play/HudWidgets.h"
 
 #include "bosses/ObjectBoss.h"
 #include "core/ConfigLoader.h"
@@ -145,8 +146,8 @@ void GamePlayScene::Start() {
     SetActive(m_buttonPause, byProgress);
 
     m_currentCoinDisplay = 0;
-    hud.levelCoinText = "0";
-    hud.adsTokenText = std::to_string(MainModel::totalAdsToken);
+    ShowText(hud.levelCoinText, m_levelCoinText, "0");
+    ShowText(hud.adsTokenText, m_adsTokenText, std::to_string(MainModel::totalAdsToken));
 
     hud.ramadanStars = IsRamadanStars(mode);
     int slots = ChildCount(Child(m_pointObject, "points"));
@@ -196,7 +197,7 @@ void GamePlayScene::InitUI(int maxPoint) {
     }
 
     m_maxPoint = maxPoint;
-    hud.bossBarValue = 1;
+    ShowBossBarValue(1);
 
     SetActive(m_keyTarget, false);
     SetActive(m_effectKey, false);
@@ -206,8 +207,7 @@ void GamePlayScene::InitUI(int maxPoint) {
 
     const PictureName* avatar = cl ? cl->config.GetPlayerAvatar(MainModel::currentSkin(), mode, true) : nullptr;
     hud.avatar = avatar ? *avatar : std::string();
-    if (mode == PlayMode::RedBlue)
-        if (eng::GameObject* a = m_avatar.get()) a->transform().setLocalPosition({0, 0, 0});
+    if (mode == PlayMode::RedBlue) hud::SetAnchored(m_avatar, 0.0f, 0.0f);
 
     GameController::ReadyPlay();
 }
@@ -234,7 +234,11 @@ void GamePlayScene::UpdatePointProgres(int remainPoint) {
 void GamePlayScene::OnUpdateHealth(int point) {
     int icons = m_progresHp ? m_progresHp->transform().childCount() : 0;
     hud.healthIconGray.assign(static_cast<std::size_t>(icons), false);
-    for (int i = 0; i < icons; ++i) hud.healthIconGray[static_cast<std::size_t>(i)] = i >= point;
+    for (int i = 0; i < icons; ++i) {
+        bool gray = i >= point;
+        hud.healthIconGray[static_cast<std::size_t>(i)] = gray;
+        hud::SetTint(&m_progresHp->transform().GetChild(i)->gameObject(), gray ? eng::Color{0.5f, 0.5f, 0.5f, 1} : eng::Color::White());
+    }
 }
 
 void GamePlayScene::OnUpdateLevelCoin() {
@@ -244,7 +248,7 @@ void GamePlayScene::OnUpdateLevelCoin() {
     m_coinTextTween = eng::Tweens::Float(static_cast<float>(m_currentCoinDisplay), static_cast<float>(target), 0.5f, [self](float v) {
         if (GamePlayScene* s = self.get()) {
             s->m_currentCoinDisplay = static_cast<int>(std::lround(v));
-            s->hud.levelCoinText = std::to_string(s->m_currentCoinDisplay);
+            s->ShowText(s->hud.levelCoinText, s->m_levelCoinText, std::to_string(s->m_currentCoinDisplay));
         }
     });
     m_coinTextTween.SetTarget(this);
@@ -252,12 +256,12 @@ void GamePlayScene::OnUpdateLevelCoin() {
 
 void GamePlayScene::OnUpdateHeart(int value, OptVec3 itemPos) {
     (void)itemPos;  // the fly-in ends on the same total
-    hud.heartText = std::to_string(value);
+    ShowText(hud.heartText, m_textHeart, std::to_string(value));
 }
 
 void GamePlayScene::OnUpdateAdsToken(eng::Vec3 itemPos) {
     (void)itemPos;
-    hud.adsTokenText = std::to_string(MainModel::totalAdsToken);
+    ShowText(hud.adsTokenText, m_adsTokenText, std::to_string(MainModel::totalAdsToken));
 }
 
 void GamePlayScene::OnUpdateTreasureKey(int value, OptVec3 itemPos, int direction) {
@@ -282,7 +286,22 @@ eng::Routine GamePlayScene::IRevivalHeart(bool freeLife) {
         co_await eng::Wait::Seconds(0.8f);
     }
     GameController::DoRevival();
-    if (!freeLife) hud.heartText = std::to_string(MainModel::totalHeart);
+    if (!freeLife) ShowText(hud.heartText, m_textHeart, std::to_string(MainModel::totalHeart));
+}
+
+void GamePlayScene::ShowText(std::string& shown, const eng::Ref<eng::GameObject>& widget, std::string text) {
+    hud::SetText(widget, text);
+    shown = std::move(text);
+}
+
+void GamePlayScene::ShowBossBarValue(float v) {
+    hud.bossBarValue = v;
+    hud::SetSlider(m_bossPoint, v);
+}
+
+void GamePlayScene::ShowBossBarY(float y) {
+    hud.bossBarY = y;
+    hud::SetAnchored(m_bossPoint, std::nullopt, y);
 }
 
 void GamePlayScene::PlayMusic(const std::string& clip) {
@@ -295,10 +314,10 @@ void GamePlayScene::OnBossAppear() {
     PlayMusic(cl ? cl->GetBossMusicByMode(Mode(), m_musicBoss) : m_musicBoss);
     if (eng::GameObject* holder = Parent(m_bossPoint)) holder->SetActive(true);
     bossBarSlide_.Kill();
-    hud.bossBarY = kBossBarHiddenY;
+    ShowBossBarY(kBossBarHiddenY);
     eng::Ref<GamePlayScene> self(this);
     bossBarSlide_ = eng::Tweens::Float(kBossBarHiddenY, 0, 0.5f, [self](float y) {
-        if (GamePlayScene* s = self.get()) s->hud.bossBarY = y;
+        if (GamePlayScene* s = self.get()) s->ShowBossBarY(y);
     });
     bossBarSlide_.SetTarget(this);
 }
@@ -307,7 +326,7 @@ void GamePlayScene::HideBossBar(float delay) {
     bossBarSlide_.Kill();
     eng::Ref<GamePlayScene> self(this);
     bossBarSlide_ = eng::Tweens::Float(hud.bossBarY, kBossBarHiddenY, 0.5f, [self](float y) {
-        if (GamePlayScene* s = self.get()) s->hud.bossBarY = y;
+        if (GamePlayScene* s = self.get()) s->ShowBossBarY(y);
     });
     bossBarSlide_.SetDelay(delay).SetTarget(this);
 }
@@ -327,7 +346,7 @@ void GamePlayScene::OnUpdateBossHealth(int max, int hp) {
     eng::Ref<GamePlayScene> self(this);
     bool beaten = current <= 0;
     bossBarTween_ = eng::Tweens::Float(hud.bossBarValue, target, 0.5f, [self](float v) {
-        if (GamePlayScene* s = self.get()) s->hud.bossBarValue = v;
+        if (GamePlayScene* s = self.get()) s->ShowBossBarValue(v);
     });
     bossBarTween_.SetTarget(this).OnComplete([self, beaten] {
         if (GamePlayScene* s = self.get(); s && beaten) s->HideBossBar(0.5f);

@@ -122,6 +122,9 @@ private:
     bool ButtonsShownByProgress() const;
     eng::Routine IRevivalHeart(bool freeLife);
     void HideBossBar(float delay);
+    void ShowText(std::string& shown, const eng::Ref<eng::GameObject>& widget, std::string text);
+    void ShowBossBarValue(float v);
+    void ShowBossBarY(float y);
 
     eng::Tween bossBarTween_;
     eng::Tween bossBarSlide_;

@@ -5,6 +5,7 @@
 #include "core/RemoteConfig.h"
 #include "engine/scene/Transform.h"
 #include "play/GameController.h"
+#include "play/HudWidgets.h"
 #include "play/LevelServices.h"
 
 #include <cmath>
@@ -38,6 +39,7 @@ eng::Routine RevivePanelCountdown::ICountdown() {
     int t = kCountdown;
     do {
         timeText = "(" + std::to_string(t) + ")";
+        hud::SetText(m_textTime, timeText);
         co_await eng::Wait::Seconds(1.0f);
         --t;
     } while (t > 0);
@@ -115,26 +117,20 @@ void PanelRiviveRunFly::UpdateProcess(float maxTime) {
     StopAnimations();
     float p = MainModel::gameInfo ? std::clamp(MainModel::gameInfo->progressMode, 0.0f, 1.0f) : 0.0f;
     float duration = p * maxTime;
-    percentText = Percent(0);
-    fillAmount = 0;
-    auto setX = [](const eng::Ref<eng::GameObject>& ref, float x) {
-        if (eng::GameObject* go = ref.get()) {
-            eng::Vec3 pos = go->transform().localPosition();
-            pos.x = x;
-            go->transform().setLocalPosition(pos);
-        }
-    };
+    ShowPercent(0);
+    ShowFill(0);
+    auto setX = [](const eng::Ref<eng::GameObject>& ref, float x) { hud::SetAnchored(ref, x, std::nullopt); };
     setX(m_rectBall, 0);
     setX(m_rectBox, 0);
     if (duration <= 0) return;  // nothing covered: 0 % at once
 
     eng::Ref<PanelRiviveRunFly> self(this);
     fill_ = eng::Tweens::Float(0, p, duration, [self](float v) {
-        if (auto* s = self.get()) s->fillAmount = v;
+        if (auto* s = self.get()) s->ShowFill(v);
     });
     int percent = static_cast<int>(p * 100);
     count_ = eng::Tweens::Float(0, static_cast<float>(percent), duration, [self](float v) {
-        if (auto* s = self.get()) s->percentText = Percent(static_cast<int>(v));
+        if (auto* s = self.get()) s->ShowPercent(static_cast<int>(v));
     });
     float x = p * m_maxSize;
     move_ = eng::Tweens::Float(0, x, duration, [self, setX](float v) {
@@ -154,6 +150,16 @@ void PanelRiviveRunFly::UpdateProcess(float maxTime) {
             s->finalTurn_ = eng::Tweens::Float(turn, -static_cast<float>(M_MAX_ROTATION_BALL), 0.2f, rotate).SetEase(eng::Ease::Linear);
     });
     for (eng::Tween* t : {&fill_, &count_, &move_, &turn_}) t->SetEase(eng::Ease::Linear).SetTarget(this);
+}
+
+void PanelRiviveRunFly::ShowPercent(int value) {
+    percentText = Percent(value);
+    hud::SetText(m_textPercent, percentText);
+}
+
+void PanelRiviveRunFly::ShowFill(float amount) {
+    fillAmount = amount;
+    hud::SetFill(m_process, amount);
 }
 
 std::string PanelRiviveRunFly::GetPlacementName() {

@@ -95,6 +95,8 @@ public:
 
 private:
     void StopAnimations();
+    void ShowPercent(int value);
+    void ShowFill(float amount);
     eng::Tween fill_, count_, move_, turn_, finalTurn_;
 };
 

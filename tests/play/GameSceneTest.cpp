@@ -9,6 +9,7 @@
 #include "level/LevelSeams.h"
 #include "play/GamePlayScene.h"
 #include "play/PlayConnections.h"
+#include "engine/ui/Graphic.h"
 
 using game::GameController;
 using game::GamePlayScene;
@@ -43,6 +44,9 @@ protected:
         auto* bossHolder = child("boss-holder", root);
         scene->m_bossPoint = child("bar", bossHolder);
         scene->m_boardScore = child("score", root);
+        auto* coinText = child("coin-text", root);
+        coinText->AddComponent<eng::Text>();
+        scene->m_levelCoinText = coinText;
         auto* other = child("other", root);
         scene->m_hiddenCutSceneUI = {scene->m_buttonPause, scene->m_buttonIdleChest, eng::Ref<eng::GameObject>(bossHolder),
                                      scene->m_boardScore, eng::Ref<eng::GameObject>(other)};
@@ -76,6 +80,7 @@ TEST_F(GameScene, CoinCounterShowsFiveForOneAndFollowsTheLatestValue) {
     GameController::UpdateCoin(0);  // a new count starts from what is shown
     Seconds(0.6f);
     EXPECT_EQ(scene->hud.levelCoinText, "40");
+    EXPECT_EQ(Hud(scene, "coin-text")->GetComponent<eng::Text>()->text(), "40");
 }
 
 TEST_F(GameScene, StarSlotsFillByCollectedCountUpToThree) {

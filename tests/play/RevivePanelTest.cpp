@@ -3,6 +3,7 @@
 
 #include "engine/scene/Transform.h"
 #include "play/PanelRivive.h"
+#include "engine/ui/Graphic.h"
 
 using game::GameController;
 using game::PlayMode;
@@ -42,7 +43,10 @@ TEST_F(RevivePanels, CountdownFromTenEndsInAFail) {
                                                     : OpenPanel<game::PanelRivive>();
         PopupType popup = twoBall ? PopupType::ReviveRedBlue : PopupType::Revive;
         EXPECT_EQ(panel->timeText, "(10)");
+        auto* text = eng::GameObject::Create("time", &panel->transform())->AddComponent<eng::Text>();
+        panel->m_textTime = &text->gameObject();
         Seconds(4.5f);
+        EXPECT_EQ(text->text(), "(6)");
         EXPECT_EQ(panel->timeText, "(6)");
         Seconds(5.3f);
         EXPECT_EQ(panel->timeText, "(1)");
