@@ -1,5 +1,6 @@
 #include "play/GamePlayScene.h"
 #include "play/HudWidgets.h"
+#include "engine/ui/Canvas.h"
 
 #include "bosses/ObjectBoss.h"
 #include "core/ConfigLoader.h"
@@ -213,7 +214,13 @@ void GamePlayScene::InitUI(int maxPoint) {
 }
 
 void GamePlayScene::OnReady() {
-    bossBarSlide_.Kill();
+    if (eng::GameObject* keys = m_objectTreasureKeys.get()) {
+        eng::Tweens::Kill(keys);
+        if (auto* group = keys->GetComponent<eng::CanvasGroup>()) {
+            eng::Tweens::Kill(group);
+            group->setAlpha(0);
+        }
+    }
     hud.treasureKeysAlpha = 0;
     m_questList = eng::Scene::FindObjectOfType<QuestList>();
     if (QuestListUI* ui = m_questListUI.get()) ui->Init(m_questList.get());

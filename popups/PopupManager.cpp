@@ -45,8 +45,11 @@ void PopupManager::Show(PopupType type, bool playAnim) {
     const eng::TemplateRef* tpl = TemplateOf(type);
     eng::GameObject* panel = tpl && !tpl->empty() ? eng::Templates::Instantiate(tpl->key, {.parent = &transform()}) : nullptr;
     if (!panel) {
+        // Nothing on screen could close it, so it must not hold back the popups after it.
         eng::Log::Error("PopupManager: no panel for popup {}", static_cast<int>(type));
-        return;  // stays the current popup until it is closed, so the one-at-a-time order holds
+        current_.reset();
+        ShowNext();
+        return;
     }
     panel_ = eng::Ref<eng::GameObject>(panel);
     if (playAnim) {

@@ -72,6 +72,15 @@ TEST_F(Popups, OneAtATimeTheNextWaits) {
     EXPECT_NE(eng::Scene::Find("panel-pause"), nullptr);
 }
 
+TEST_F(Popups, APopupWithoutPanelIsReportedAndHoldsNothingBack) {
+    test::LogCapture log;
+    MainController::OpenPopup(PopupType::Skin, true);
+    EXPECT_TRUE(log.Contains("no panel for popup 0"));
+    EXPECT_FALSE(manager->showing());
+    MainController::OpenPopup(PopupType::Pause, false);
+    EXPECT_EQ(manager->current(), PopupType::Pause);
+}
+
 TEST_F(Popups, PauseRefusedWithoutHealth) {
     game::MainModel::InitGameInfo(0, 0, game::PlayMode::Normal);
     game::MainModel::gameInfo->health = 0;
