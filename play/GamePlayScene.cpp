@@ -123,6 +123,8 @@ void GamePlayScene::OnDestroy() {
         CutSceneController::transitionEvent.RemoveOwner(owner);
     }
     UnlinkCurtain(&curtainLink_);
+    if (eng::GameObject* pause = m_buttonPause.get())
+        if (auto* button = pause->GetComponent<eng::Button>()) button->onClick.RemoveOwner(this);
     m_coinTextTween.Kill();
     bossBarTween_.Kill();
     bossBarSlide_.Kill();
@@ -135,6 +137,8 @@ bool GamePlayScene::ButtonsShownByProgress() const {
 }
 
 void GamePlayScene::Start() {
+    if (eng::GameObject* pause = m_buttonPause.get())
+        if (auto* button = pause->GetComponent<eng::Button>()) button->onClick.Add(this, [this] { ShowPanelPauseOnclick(); });
     GameController::Init();
     PlayMode mode = Mode();
 

@@ -26,11 +26,31 @@ void FailAndLeave(PopupType popup) {
     GameController::Quit(QuitGameReason::Fail, true);
 }
 
+// Taps on the authored buttons run the handlers.
+void Bind(const void* owner, const eng::Ref<eng::Button>& button, std::function<void()> handler) {
+    if (eng::Button* b = button.get()) b->onClick.Add(owner, std::move(handler));
+}
+
+void Unbind(const void* owner, const eng::Ref<eng::Button>& button) {
+    if (eng::Button* b = button.get()) b->onClick.RemoveOwner(owner);
+}
+
 } // namespace
 
 // ---- Countdown panels.
 
+void RevivePanelCountdown::BindButtons() {
+    Bind(this, m_buttonRevive, [this] { RiviveOnclick(); });
+    Bind(this, m_buttonClose, [this] { CloseOnclick(); });
+}
+
+void RevivePanelCountdown::OnDestroy() {
+    Unbind(this, m_buttonRevive);
+    Unbind(this, m_buttonClose);
+}
+
 void RevivePanelCountdown::StartCountdown() {
+    BindButtons();
     StopRoutine(countdown_);
     countdown_ = StartRoutine(ICountdown());
 }
@@ -66,6 +86,8 @@ void RevivePanelCountdown::CloseOnclick() {
 
 void PanelRivive::DeclareFields(eng::FieldSet<PanelRivive>& f) {
     f.Field("m_textTime", static_cast<eng::Ref<eng::GameObject> PanelRivive::*>(&PanelRivive::m_textTime))
+        .Field("m_buttonRevive", static_cast<eng::Ref<eng::Button> PanelRivive::*>(&PanelRivive::m_buttonRevive))
+        .Field("m_buttonClose", static_cast<eng::Ref<eng::Button> PanelRivive::*>(&PanelRivive::m_buttonClose))
         .Field("m_ball", &PanelRivive::m_ball)
         .Field("m_revive", &PanelRivive::m_revive)
         .Field("m_pubScale", &PanelRivive::m_pubScale)
@@ -73,7 +95,9 @@ void PanelRivive::DeclareFields(eng::FieldSet<PanelRivive>& f) {
 }
 
 void PanelReviveRedBlue::DeclareFields(eng::FieldSet<PanelReviveRedBlue>& f) {
-    f.Field("m_textTime", static_cast<eng::Ref<eng::GameObject> PanelReviveRedBlue::*>(&PanelReviveRedBlue::m_textTime));
+    f.Field("m_textTime", static_cast<eng::Ref<eng::GameObject> PanelReviveRedBlue::*>(&PanelReviveRedBlue::m_textTime))
+        .Field("m_buttonRevive", static_cast<eng::Ref<eng::Button> PanelReviveRedBlue::*>(&PanelReviveRedBlue::m_buttonRevive))
+        .Field("m_buttonClose", static_cast<eng::Ref<eng::Button> PanelReviveRedBlue::*>(&PanelReviveRedBlue::m_buttonClose));
 }
 
 void PanelRivive::OnEnable() { GameController::DisableNativeAdPubScale(true); }
@@ -100,10 +124,24 @@ void PanelRiviveRunFly::DeclareFields(eng::FieldSet<PanelRiviveRunFly>& f) {
         .Field("m_process", &PanelRiviveRunFly::m_process)
         .Field("m_rectBox", &PanelRiviveRunFly::m_rectBox)
         .Field("m_textPercent", &PanelRiviveRunFly::m_textPercent)
-        .Field("m_maxSize", &PanelRiviveRunFly::m_maxSize);
+        .Field("m_maxSize", &PanelRiviveRunFly::m_maxSize)
+        .Field("m_buttonReplay", &PanelRiviveRunFly::m_buttonReplay)
+        .Field("m_buttonClose", &PanelRiviveRunFly::m_buttonClose);
+}
+
+void PanelRiviveRunFly::BindButtons() {
+    Bind(this, m_buttonReplay, [this] { ReplayOnclick(); });
+    Bind(this, m_buttonClose, [this] { CloseOnclick(); });
+}
+
+void PanelRiviveRunFly::OnDestroy() {
+    StopAnimations();
+    Unbind(this, m_buttonReplay);
+    Unbind(this, m_buttonClose);
 }
 
 void PanelRiviveRunFly::Start() {
+    BindButtons();
     ballSkin = MainModel::currentSkin();
     m_rectBall = m_ball;
     UpdateProcess(M_MAX_DURATION);

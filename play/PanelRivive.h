@@ -7,6 +7,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Selectable.h"
 
 #include <string>
 
@@ -19,7 +20,10 @@ public:
     static constexpr const char* kPlacement = "WATCH_AD_REVIVE";
 
     eng::Ref<eng::GameObject> m_textTime;
+    eng::Ref<eng::Button> m_buttonRevive, m_buttonClose;
     std::string timeText;  // what the countdown shows
+
+    void OnDestroy() override;
 
     void RiviveOnclick();
     void CloseOnclick();
@@ -27,7 +31,9 @@ public:
 
 protected:
     explicit RevivePanelCountdown(PopupType popup) : popup_(popup) {}
+    // Binds the buttons (references are resolved by now) and starts counting.
     void StartCountdown();
+    void BindButtons();
 
 private:
     eng::Routine ICountdown();
@@ -78,6 +84,7 @@ public:
     eng::Ref<eng::GameObject> m_textPercent;
     eng::Ref<eng::GameObject> m_rectBall;
     float m_maxSize = 0;  // the bar's width
+    eng::Ref<eng::Button> m_buttonReplay, m_buttonClose;
 
     // What the panel shows.
     std::string percentText;
@@ -87,7 +94,7 @@ public:
     static void DeclareFields(eng::FieldSet<PanelRiviveRunFly>& f);
 
     void Start() override;
-    void OnDestroy() override { StopAnimations(); }
+    void OnDestroy() override;
     void UpdateProcess(float maxTime);
     void ReplayOnclick();
     void CloseOnclick();
@@ -95,6 +102,7 @@ public:
 
 private:
     void StopAnimations();
+    void BindButtons();
     void ShowPercent(int value);
     void ShowFill(float amount);
     eng::Tween fill_, count_, move_, turn_, finalTurn_;

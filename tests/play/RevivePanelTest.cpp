@@ -4,6 +4,8 @@
 #include "engine/scene/Transform.h"
 #include "play/PanelRivive.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 using game::GameController;
 using game::PlayMode;
@@ -192,6 +194,57 @@ TEST_F(RevivePanels, ReplayRestartsWithTheReplayFlag) {
     }
     StartRun(2, 0, PlayMode::Normal);
     EXPECT_EQ(game::PanelRiviveRunFly::GetPlacementName(), "");
+}
+
+} // namespace
+
+#include "engine/assets/Catalogue.h"
+#include "engine/assets/Template.h"
+
+namespace {
+
+class ShippedPanels : public test::PlayTest {
+protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        eng::Catalogue::AddFolder(std::string(GAME_ASSETS_DIR) + "/objects", "");
+    }
+    eng::GameObject* Open(const char* key) {
+        auto* go = eng::Templates::Instantiate(key);
+        Frames(1);
+        return go;
+    }
+};
+
+TEST_F(ShippedPanels, ButtonsOfTheAuthoredPanelsWork) {
+    test::LogCapture log;
+    StartRun(1, 0);
+    auto* revive = Open("panel-revive");
+    ASSERT_NE(revive, nullptr);
+    EXPECT_EQ(revive->transform().Find("revive/time")->gameObject().GetComponent<eng::Text>()->text(), "(10)");
+    revive->transform().Find("revive/button-close")->gameObject().GetComponent<eng::Button>()->Press();
+    EXPECT_EQ(quits, (std::vector<Quit>{{QuitGameReason::Fail, true}}));
+
+    quits.clear();
+    game::LevelAds::showVideoReward = [](const std::string&, std::function<void()> reward) { reward(); };
+    StartRun(1, 0, PlayMode::RedBlue);
+    auto* twoBall = Open("panel-revive-red-blue");
+    ASSERT_NE(twoBall, nullptr);
+    twoBall->transform().Find("revive/button-revive")->gameObject().GetComponent<eng::Button>()->Press();
+    EXPECT_EQ(quits, (std::vector<Quit>{{QuitGameReason::Restart, false}}));  // no save point: a new run
+
+    quits.clear();
+    StartRun(1, 0, PlayMode::Run);
+    info().progressMode = 0.5f;
+    auto* run = Open("panel-revive-run-fly");
+    ASSERT_NE(run, nullptr);
+    Seconds(3);
+    EXPECT_EQ(run->transform().Find("panel/percent")->gameObject().GetComponent<eng::Text>()->text(), "50%");
+    EXPECT_NEAR(run->transform().Find("panel/bar/fill")->gameObject().GetComponent<eng::Image>()->fillAmount(), 0.5f, 1e-3);
+    EXPECT_NEAR(run->transform().Find("panel/bar/ball")->gameObject().GetComponent<eng::RectTransform>()->anchoredPosition().x, 240, 0.5);
+    run->transform().Find("panel/button-replay")->gameObject().GetComponent<eng::Button>()->Press();
+    EXPECT_EQ(quits, (std::vector<Quit>{{QuitGameReason::Restart, true}}));
+    for (const auto& line : log.lines()) EXPECT_EQ(line.find("unknown"), std::string::npos) << line;
 }
 
 } // namespace
