@@ -52,7 +52,7 @@ ResourceProvider* Provider(const std::string& id) {
     return it == s.providers.end() ? nullptr : it->second.get();
 }
 
-std::shared_ptr<const Json> Parse(const std::string& key, const std::string& text, std::string& err) {
+std::shared_ptr<const Json> Parse(const std::string& text, std::string& err) {
     try {
         return std::make_shared<const Json>(Json::parse(text));
     } catch (const Json::exception& e) {
@@ -110,7 +110,7 @@ bool Catalogue::LoadFile(const std::string& path) {
         Log::Error("catalogue: {}", err);
         return false;
     }
-    auto j = Parse(path, text, err);
+    auto j = Parse(text, err);
     if (!j || !j->is_object() || !j->contains("entries") || !(*j)["entries"].is_object()) {
         Log::Error("catalogue '{}': {}", path, err.empty() ? "expected {\"entries\": {...}}" : err);
         return false;
@@ -157,7 +157,7 @@ std::shared_ptr<const Json> Catalogue::LoadNow(const std::string& key) {
         Log::Warning("'{}': {}", key, err);
         return nullptr;
     }
-    auto j = Parse(key, text, err);
+    auto j = Parse(text, err);
     if (!j) {
         Log::Warning("'{}': {}", key, err);
         return nullptr;
@@ -218,7 +218,7 @@ void Fetch(const std::shared_ptr<LoadHandle::State>& st,
                 return;
             }
             std::string perr;
-            auto j = Parse(st->key, text, perr);
+            auto j = Parse(text, perr);
             if (!j) {
                 Complete(st, false, perr);
                 return;

@@ -32,6 +32,13 @@ class AudioSystem : public FrameSystem {
 public:
     void Animate(float, float unscaledDt) override { Audio::Update(unscaledDt); }
     void OnApplicationQuit() override { Audio::Shutdown(); }
+    // The objects are gone with the reset; the music and the listener settings go too.
+    void OnReset() override {
+        Music::Stop();
+        Music::SetVolume(1);
+        AudioListener::setPause(false);
+        AudioListener::setVolume(1);
+    }
 };
 
 float TrackGain(const Track& t) {

@@ -41,6 +41,7 @@ void AudioSource::Play() {
     if (voice_) b.Stop(voice_);
     voice_ = 0;
     paused_ = false;
+    ++playCount_;
     if (!clip.clip) return;  // a missing clip plays nothing
     voice_ = b.Play(clip.clip, loop, EffectiveGain());
     listenerPaused_ = false;

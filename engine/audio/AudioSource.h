@@ -41,6 +41,8 @@ public:
     void UnPause();
     bool isPlaying() const;
     double time() const;  // seconds into the clip
+    // Counts Play calls: a holder of a pooled player compares it to tell its own sound from a later one.
+    unsigned playCount() const { return playCount_; }
     // The gain the backend gets now: volume, mute, fall-off, master volume.
     float EffectiveGain() const;
 
@@ -55,6 +57,7 @@ public:
 
 private:
     VoiceId voice_ = 0;
+    unsigned playCount_ = 0;
     bool paused_ = false;        // by Pause()
     bool listenerPaused_ = false;
 };

@@ -20,14 +20,14 @@ std::string Grouped(std::string digits, char group) {
     return out;
 }
 
-struct Spec {
+struct NumberFormat {
     char kind = 'G';
     int precision = -1;
     bool ok = true;
 };
 
-Spec ParseSpec(std::string_view f) {
-    Spec s;
+NumberFormat ParseNumberFormat(std::string_view f) {
+    NumberFormat s;
     if (f.empty()) return s;
     s.kind = static_cast<char>(std::toupper(static_cast<unsigned char>(f[0])));
     if (s.kind != 'N' && s.kind != 'D' && s.kind != 'F' && s.kind != 'G') s.ok = false;
@@ -75,7 +75,7 @@ Culture Culture::Named(std::string_view name) {
 }
 
 std::string Format::Number(long long value, std::string_view format, std::string_view culture) {
-    Spec s = ParseSpec(format);
+    NumberFormat s = ParseNumberFormat(format);
     if (s.kind == 'D' && s.ok) {
         unsigned long long mag = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
         std::string digits = std::to_string(mag);
@@ -97,11 +97,11 @@ std::string Format::Number(long long value, std::string_view format, std::string
 }
 
 std::string Format::Number(double value, std::string_view format, std::string_view culture) {
-    Spec s = ParseSpec(format);
+    NumberFormat s = ParseNumberFormat(format);
     Culture c = Culture::Named(culture);
     if (!s.ok) {
         Log::Warning("unknown number format '{}'; writing the plain number", format);
-        s = Spec{};
+        s = NumberFormat{};
     }
     if (std::isnan(value)) return "NaN";
     if (s.kind == 'D') s.kind = 'F', s.precision = 0;  // D is for integers only
@@ -137,7 +137,7 @@ std::string Format::Composite(std::string_view p, std::initializer_list<long lon
         std::string_view inner = p.substr(i + 1, close - i - 1);
         auto colon = inner.find(':');
         std::string_view idx = inner.substr(0, colon);
-        std::string_view spec = colon == std::string_view::npos ? std::string_view{} : inner.substr(colon + 1);
+        std::string_view itemFormat = colon == std::string_view::npos ? std::string_view{} : inner.substr(colon + 1);
         char* end = nullptr;
         std::string idxText(idx);
         long k = std::strtol(idxText.c_str(), &end, 10);
@@ -145,7 +145,7 @@ std::string Format::Composite(std::string_view p, std::initializer_list<long lon
             Log::Warning("format '{}' names argument '{}' of {}", p, idx, n);
             out.append(p.substr(i, close - i + 1));
         } else {
-            out += Number(a[k], spec, culture);
+            out += Number(a[k], itemFormat, culture);
         }
         i = close;
     }

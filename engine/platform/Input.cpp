@@ -19,6 +19,7 @@ struct State {
     std::vector<InputEvent> queue;
     Vec2 mouse;
     bool quit = false;
+    bool appPaused = false;  // several window events mean one pause
     std::map<SDL_FingerID, int> fingerIds;  // SDL finger -> pointer id (1 and up; 0 is the mouse)
 };
 State& S() {
@@ -29,6 +30,11 @@ State& S() {
 class InputSystem : public FrameSystem {
 public:
     void SampleInput() override { Input::Sample(); }
+    // A new run starts with nothing held, nothing queued and no script (its times were for the old clock).
+    void OnReset() override {
+        Input::Reset();
+        ScriptedInput::Clear();
+    }
     int Order() const override { return -100; }
 };
 
@@ -125,8 +131,10 @@ void PollWindow() {
         case SDL_APP_WILLENTERBACKGROUND: Input::Push({InputEvent::Kind::Pause, {}, {}}); break;
         case SDL_APP_DIDENTERFOREGROUND: Input::Push({InputEvent::Kind::Resume, {}, {}}); break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Input::Push({InputEvent::Kind::Pause, {}, {}});
-            else if (e.window.event == SDL_WINDOWEVENT_RESTORED) Input::Push({InputEvent::Kind::Resume, {}, {}});
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                Input::Push({InputEvent::Kind::Pause, {}, {}});
+            else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                Input::Push({InputEvent::Kind::Resume, {}, {}});
             else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 Device::SetScreenSize(e.window.data1, e.window.data2);
             break;
@@ -239,8 +247,14 @@ void Input::Sample() {
             if (s.held.erase(e.key)) s.up.insert(e.key);
             break;
         case InputEvent::Kind::Pointer: ApplyPointer(e.pointer); break;
-        case InputEvent::Kind::Pause: Runtime::ApplicationPause(true); break;
-        case InputEvent::Kind::Resume: Runtime::ApplicationPause(false); break;
+        case InputEvent::Kind::Pause:
+        case InputEvent::Kind::Resume: {
+            bool pause = e.kind == InputEvent::Kind::Pause;
+            if (pause == s.appPaused) break;
+            s.appPaused = pause;
+            Runtime::ApplicationPause(pause);
+            break;
+        }
         case InputEvent::Kind::Quit: s.quit = true; break;
         }
     }
@@ -261,6 +275,7 @@ void Input::Reset() {
     s.fingerIds.clear();
     s.mouse = {};
     s.quit = false;
+    s.appPaused = false;
 }
 
 } // namespace eng

@@ -66,7 +66,8 @@ public:
     static void PushPointer(int id, PointerPhase phase, Vec2 position);
 
     // The frame's input phase: forgets last frame's down/up, reads the window (when there is one)
-    // and the script, then applies the queue. Pause and resume go to Runtime::ApplicationPause.
+    // and the script, then applies the queue. Pause and resume go to Runtime::ApplicationPause, once
+    // each way (focus loss and minimising together are one pause).
     static void Sample();
     // Adds the input system to the frame (idempotent).
     static void Install();

@@ -40,6 +40,8 @@ public:
     virtual std::int64_t GetLong(const std::string& key) const = 0;
     virtual bool GetBool(const std::string& key) const = 0;
     virtual std::string GetString(const std::string& key) const = 0;
+    // The value as text ("1", "true", "5,13"), or none when the key has neither a value nor a default.
+    virtual std::optional<std::string> GetValue(const std::string& key) const = 0;
 };
 
 class ConversionListener {

@@ -22,7 +22,7 @@ struct Notification {
     double repeatIntervalSeconds = 0;  // 0 = once
 };
 
-enum class NotificationStatus { Unavailable, Unknown, Scheduled, Delivered };
+enum class NotificationStatus { Unavailable, Undetermined, Scheduled, Delivered };
 
 class LocalNotifications {
 public:

@@ -6,6 +6,7 @@
 // "<service>.<question>", for example
 //   {"ads.rewarded.load": ["failed", "loaded"], "ads.rewarded.show": "rewarded",
 //    "remote.values": {"SHOW_APP_OPEN": true}, "analytics.available": true, "delayFrames": 1}
+// services/standin/services-example.json lists every key with its answers.
 // Every callback of a stand-in arrives through MainThread::Post, "delayFrames" frames later
 // (at least 1), never inside the call that asked for it.
 #include <nlohmann/json.hpp>

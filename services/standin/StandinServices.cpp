@@ -130,6 +130,11 @@ std::string StandinRemoteConfig::GetString(const std::string& key) const {
     return v->dump();
 }
 
+std::optional<std::string> StandinRemoteConfig::GetValue(const std::string& key) const {
+    if (!Find(key)) return std::nullopt;
+    return GetString(key);
+}
+
 // ---- attribution ----
 
 void StandinAttribution::SetHost(const std::string& prefix, const std::string& name) {
@@ -222,14 +227,14 @@ void StandinNotifications::RegisterChannel(const NotificationChannel& c) {
 }
 
 NotificationStatus StandinNotifications::GetStatus(int id) const {
-    NotificationStatus s = scheduled_.count(id) ? NotificationStatus::Scheduled : NotificationStatus::Unknown;
+    NotificationStatus s = scheduled_.count(id) ? NotificationStatus::Scheduled : NotificationStatus::Undetermined;
     std::string key = "notifications.status." + std::to_string(id);
     if (Script::Has(key)) {
-        std::string t = Script::NextText(key, "Unknown");
+        std::string t = Script::NextText(key, "Undetermined");
         s = t == "Scheduled" ? NotificationStatus::Scheduled
           : t == "Delivered" ? NotificationStatus::Delivered
           : t == "Unavailable" ? NotificationStatus::Unavailable
-                               : NotificationStatus::Unknown;
+                               : NotificationStatus::Undetermined;
     }
     Calls::Record("notifications", "GetStatus", {{"id", id}, {"status", static_cast<int>(s)}});
     return s;

@@ -85,6 +85,7 @@ public:
     std::int64_t GetLong(const std::string& key) const override;
     bool GetBool(const std::string& key) const override;
     std::string GetString(const std::string& key) const override;
+    std::optional<std::string> GetValue(const std::string& key) const override;
 
 private:
     const Json* Find(const std::string& key) const;

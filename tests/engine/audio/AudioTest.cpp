@@ -63,6 +63,11 @@ TEST_F(AudioTest, AClipPlaysOnTheVirtualClockAndEndsByItself) {
     s->Stop();
     EXPECT_FALSE(s->isPlaying());
 
+    unsigned before = s->playCount();
+    s->Play();
+    EXPECT_EQ(s->playCount(), before + 1);
+    s->Stop();
+
     auto* none = Source({0, 0}, nullptr);
     none->Play();  // no clip: nothing plays, nothing breaks
     EXPECT_FALSE(none->isPlaying());

@@ -128,6 +128,18 @@ t=1.2 quit
     Input::pointerEvent().Remove(token);
 }
 
+TEST_F(InputTest, AResetDropsHeldKeysQueuedEventsAndTheScript) {
+    Input::PushKey("Space", true);
+    Frames(1);
+    Input::PushKey("LeftArrow", true);
+    ScriptedInput::LoadText("t=5 down UpArrow\n");
+    eng::Runtime::Reset();
+    EXPECT_FALSE(Input::GetKey("Space"));
+    EXPECT_TRUE(ScriptedInput::finished());
+    Frames(1);
+    EXPECT_FALSE(Input::GetKey("LeftArrow"));
+}
+
 TEST_F(InputTest, BadScriptLinesAreLoggedWithTheirNumberAndSkipped) {
     EXPECT_FALSE(ScriptedInput::LoadText("t=0.1 down Space\n"
                                          "down Space\n"
@@ -203,10 +215,10 @@ TEST_F(SdlInputTest, KeysMouseFingersAndWindowEventsBecomeInput) {
     auto* probe = go->AddComponent<PauseProbe>();
     SDL_Event w{};
     w.type = SDL_WINDOWEVENT;
-    w.window.event = SDL_WINDOWEVENT_MINIMIZED;
-    SDL_PushEvent(&w);
-    w.window.event = SDL_WINDOWEVENT_RESTORED;
-    SDL_PushEvent(&w);
+    for (auto ev : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+        w.window.event = static_cast<Uint8>(ev);
+        SDL_PushEvent(&w);
+    }
     SDL_Event q{};
     q.type = SDL_QUIT;
     SDL_PushEvent(&q);

@@ -51,7 +51,9 @@ TEST_F(UiTemplateTest, APopupTemplateBuildsWorkingWidgets) {
           {"type": "Button", "m_Colors": {"m_PressedColor": "#808080"}}]}
       ]})");
     test::LogCapture logs;
-    GameObject* go = Templates::Instantiate(tpl, "popup-test", {&canvasRt->transform()});
+    InstantiateOptions under;
+    under.parent = &canvasRt->transform();
+    GameObject* go = Templates::Instantiate(tpl, "popup-test", under);
     ASSERT_NE(go, nullptr);
     EXPECT_FALSE(logs.Contains("unknown")) << (logs.lines().empty() ? "" : logs.lines().front());
     Frames(1);

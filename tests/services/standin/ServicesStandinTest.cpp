@@ -40,6 +40,9 @@ TEST_F(ServicesStandin, RemoteConfigDefaultsFetchActivateAndTypedValues) {
     EXPECT_EQ(rc.GetLong("UNKNOWN"), 0);
     EXPECT_EQ(rc.GetString("UNKNOWN"), "");
     EXPECT_EQ(rc.GetLong("BAD_NUMBER"), 0);
+    EXPECT_EQ(rc.GetValue("SHOW_APP_OPEN"), "true");
+    EXPECT_EQ(rc.GetValue("MAP"), "x");
+    EXPECT_FALSE(rc.GetValue("UNKNOWN"));
     EXPECT_TRUE(log.Contains("not a number"));
     EXPECT_EQ(Calls::Of("remoteConfig", "Fetch")[0].args["cacheAgeSeconds"], 0);
 }
@@ -138,7 +141,7 @@ TEST_F(ServicesStandin, PushSocialAndDeviceServices) {
     EXPECT_TRUE(activated && social.IsInitialized());
 
     auto& n = Services::notifications();
-    EXPECT_EQ(n.GetStatus(1000), NotificationStatus::Unknown);
+    EXPECT_EQ(n.GetStatus(1000), NotificationStatus::Undetermined);
     n.RegisterChannel({"notification-18h", "Channel 18h", "Generic notifications", 3});
     n.Send({1000, "notification-18h", "title", "text", 0, 86400});
     EXPECT_EQ(n.GetStatus(1000), NotificationStatus::Scheduled);
@@ -182,6 +185,30 @@ TEST_F(ServicesStandin, ScriptedPushTokenAndMessagesArriveAfterTheFirstAsk) {
     EXPECT_TRUE(got.empty());
     Frames(1);
     EXPECT_EQ(got, (std::vector<std::string>{"token tok-1", "from a n=2", "from b"}));
+}
+
+// The example script loads and every answer in it is one the stand-ins understand.
+TEST_F(ServicesStandin, TheExampleScriptLoadsCleanly) {
+    ASSERT_TRUE(Script::LoadFile(std::string(GAME_SOURCE_DIR) + "/services/standin/services-example.json"));
+    Services::ads().Initialize("key");
+    auto rewarded = Services::ads().CreateRewarded("u");
+    int loaded = 0;
+    rewarded->loaded.Add([&](const AdInfo&) { ++loaded; });
+    rewarded->Load();
+    Frames(1);
+    rewarded->Load();
+    Frames(1);
+    EXPECT_EQ(loaded, 1);  // failed, then loaded
+    bool available = false;
+    Services::analytics().CheckDependencies([&](bool a) { available = a; });
+    Services::remoteConfig().Fetch(0, [](bool) {});
+    Frames(1);
+    Services::remoteConfig().Activate([](bool) {});
+    Frames(1);
+    EXPECT_TRUE(available);
+    EXPECT_EQ(Services::remoteConfig().GetLong("SHOW_INTER_AT_LEVEL"), 1);
+    EXPECT_EQ(Services::notifications().GetStatus(1000), NotificationStatus::Undetermined);
+    EXPECT_FALSE(log.Contains("should be"));
 }
 
 TEST_F(ServicesStandin, WebViewBridge) {
