@@ -21,7 +21,11 @@ void LevelManager::Awake() {
 }
 
 void LevelManager::Start() {
-    if (m_loadOnStart && !m_subscribedLoad) OnLoad();
+    if (!m_loadOnStart || m_subscribedLoad) return;
+    // Standing in for the in-game hub: the game content opened first plays the progress level.
+    if (!MainModel::gameInfo)
+        if (ConfigLoader* cl = ConfigLoader::instance.get()) MainModel::InitGameInfo(cl->mapLevel(), cl->worldLevel(), PlayMode::Normal);
+    OnLoad();
 }
 
 void LevelManager::OnDestroy() {

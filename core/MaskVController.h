@@ -3,6 +3,7 @@
 // it: an animation with its own sounds and a fade of the music.
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
+#include "core/AudioHelper.h"
 #include "engine/audio/AudioClip.h"
 
 namespace eng {

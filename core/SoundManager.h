@@ -2,6 +2,7 @@
 // The game's one audio service: flat and positional effects, one music track, the two stored
 // settings, and a throttle for clips that would otherwise start many times in a burst.
 #include "engine/assets/Fields.h"
+#include "core/AudioHelper.h"
 #include "engine/audio/AudioClip.h"
 
 #include <map>
@@ -10,7 +11,7 @@
 
 namespace game {
 
-class AudioHelper;
+
 
 class SoundManager : public eng::Behaviour {
 public:

@@ -41,7 +41,7 @@ void Collider2D::OnDestroy() {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    if (attached_) return rigidbody_.get();
+    if (attached_) return rbRaw_;
     return GetComponentInParent<Rigidbody2D>();
 }
 

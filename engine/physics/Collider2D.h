@@ -82,6 +82,12 @@ private:
     Vec2 staticPos_;                // pose of our own static body
     float staticRot_ = 0;
     int listIndex_ = -1;            // in the world's list of attached colliders
+    // Whether any component that can hear contacts sits on our object or our body's object,
+    // cached against the component lists it was worked out from.
+    std::uintptr_t listenKey_ = 0;
+    bool listens_ = true;
+    long long listenStep_ = -1;
+    Rigidbody2D* rbRaw_ = nullptr;  // the body while attached (it detaches us before it goes)
 };
 
 class CircleCollider2D final : public Collider2D {

@@ -166,6 +166,7 @@ void World::Attach(Collider2D* c) {
     }
     c->body_ = body;
     c->rigidbody_ = rb;
+    c->rbRaw_ = rb;
     c->attached_ = true;
     c->layer_ = c->gameObject().layer();
     ListAdd(colliders, c, c->listIndex_);
@@ -202,8 +203,9 @@ void World::Detach(Collider2D* c, bool finish) {
     c->ownStatic_ = nullptr;
     c->body_ = nullptr;
     c->attached_ = false;
-    Rigidbody2D* rb = c->rigidbody_.get();
+    Rigidbody2D* rb = c->rbRaw_;
     c->rigidbody_.reset();
+    c->rbRaw_ = nullptr;
     ListRemove(colliders, c, c->listIndex_);
     if (rb && rb->body_) rb->ApplyMass();
     if (!finish) return;
@@ -251,7 +253,7 @@ void World::CheckCollider(Collider2D* c) {
     if (c->density != c->builtDensity_) {
         c->builtDensity_ = c->density;
         for (auto* f : c->fixtures_) f->SetDensity(std::max(0.0f, c->density));
-        if (auto* rb = c->rigidbody_.get()) rb->ApplyMass();
+        if (auto* rb = c->rbRaw_) rb->ApplyMass();
     }
     const Transform& t = c->transform();
     if (c->ownStatic_) {
@@ -264,7 +266,7 @@ void World::CheckCollider(Collider2D* c) {
         }
     }
     bool changed = c->GeometryChanged() || !(c->offset == c->builtOffset_);
-    Rigidbody2D* rb = c->rigidbody_.get();
+    Rigidbody2D* rb = c->rbRaw_;
     if (!changed) {
         if (!rb || &rb->gameObject() == &c->gameObject()) {
             Vec3 s = t.lossyScale();
@@ -435,10 +437,45 @@ template <typename F> void ToObjects(Collider2D& self, F hook) {
 }
 } // namespace
 
-void World::Deliver(ContactPair& p, ContactEvent kind, Vec2 relVelBA) {
+bool World::Listens(Collider2D& c) {
+    // Within one step's dispatch the answer is kept; outside it, components may have changed.
+    if (dispatching && c.listenStep_ == stepIndex) return c.listens_;
+    c.listenStep_ = stepIndex;
+    GameObject* first = &c.gameObject();
+    Rigidbody2D* rb = c.attached_ ? c.rbRaw_ : c.rigidbody_.get();
+    GameObject* second = rb && &rb->gameObject() != first ? &rb->gameObject() : nullptr;
+    std::uintptr_t key = 0x9E3779B9u;
+    for (GameObject* go : {first, second}) {
+        if (!go) continue;
+        const auto& comps = go->components();
+        key = key * 1000003u ^ comps.size();
+        // Ids with their generation: a new component never repeats an old one's key.
+        for (auto& k : comps) key = (key * 1000003u ^ k->instanceId()) * 31u ^ k->generation();
+    }
+    if (key == c.listenKey_) return c.listens_;
+    // The physics components themselves never act on contacts.
+    bool any = false;
+    for (GameObject* go : {first, second}) {
+        if (!go) continue;
+        for (auto& k : go->components()) {
+            Component* x = k.get();
+            if (dynamic_cast<Transform*>(x) || dynamic_cast<Collider2D*>(x) || dynamic_cast<Rigidbody2D*>(x) ||
+                dynamic_cast<Effector2D*>(x) || dynamic_cast<Joint2D*>(x))
+                continue;
+            any = true;
+        }
+    }
+    c.listenKey_ = key;
+    c.listens_ = any;
+    return any;
+}
+
+void World::Deliver(const std::shared_ptr<ContactPair>& pair, ContactEvent kind, Vec2 relVelBA) {
+    ContactPair& p = *pair;
     Collider2D* a = p.a.get();
     Collider2D* b = p.b.get();
     if (!a || !b) return;
+    if (!Listens(*a) && !Listens(*b)) return;
     if (p.trigger) {
         auto send = [kind](Collider2D& self, Collider2D& other) {
             ToObjects(self, [&](Component& c) {
@@ -453,8 +490,7 @@ void World::Deliver(ContactPair& p, ContactEvent kind, Vec2 relVelBA) {
         if (p.a.get() && p.b.get()) send(*b, *a);
         return;
     }
-    auto it = pairs.find({p.pa, p.pb});
-    std::shared_ptr<const ContactPair> live = it != pairs.end() ? it->second : nullptr;
+    std::shared_ptr<const ContactPair> live = p.count > 0 ? pair : nullptr;
     auto send = [&](Collider2D& self, Collider2D& other, bool flip) {
         Collision2D col;
         col.collider_ = &other;
@@ -483,20 +519,24 @@ void World::FlushEvents() {
     while (!events.empty()) {
         QueuedEvent e = std::move(events.front());
         events.pop_front();
-        Deliver(*e.pair, e.kind, e.relVel);
+        Deliver(e.pair, e.kind, e.relVel);
     }
     flushing = false;
 }
 
 void World::DispatchStays() {
     scratch.clear();
-    for (auto& [k, p] : pairs)
-        if (p->count > 0 && !p->pendingExit && p->enteredStep != stepIndex) scratch.push_back(p);
+    for (auto& [k, p] : pairs) {
+        if (p->count <= 0 || p->pendingExit || p->enteredStep == stepIndex) continue;
+        Collider2D* a = const_cast<Collider2D*>(p->pa);
+        Collider2D* b = const_cast<Collider2D*>(p->pb);
+        if (Listens(*a) || Listens(*b)) scratch.push_back(p);
+    }
     flushing = true;
     for (auto& p : scratch) {
         if (p->count <= 0) continue;  // a handler ended it meanwhile
         Vec2 rel = p->trigger ? Vec2{} : BodyVel(p->pb) - BodyVel(p->pa);
-        Deliver(*p, ContactEvent::Stay, rel);
+        Deliver(p, ContactEvent::Stay, rel);
     }
     flushing = false;
     scratch.clear();
@@ -599,10 +639,12 @@ void World::Step(float dt) {
             eng::Destroy(j);
         }
     }
+    dispatching = true;
     FlushEvents();
     DispatchStays();
     FinalizeExitsOf(nullptr);
     FlushEvents();
+    dispatching = false;
 }
 
 } // namespace eng::physics_detail

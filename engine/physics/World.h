@@ -81,6 +81,7 @@ struct World final : FrameSystem, b2ContactListener, b2ContactFilter, b2Destruct
     bool flushing = false;
     bool softChange = false;
     bool syncing = false;
+    bool dispatching = false;
     long long stepIndex = 0;
 
     // Frame.
@@ -99,7 +100,8 @@ struct World final : FrameSystem, b2ContactListener, b2ContactFilter, b2Destruct
     void FinalizeExitsOf(const Collider2D* c);
     void FlushEvents();
     void DispatchStays();
-    void Deliver(ContactPair& p, ContactEvent kind, Vec2 relVelBA);
+    void Deliver(const std::shared_ptr<ContactPair>& pair, ContactEvent kind, Vec2 relVelBA);
+    bool Listens(Collider2D& c);
     void ApplyEffectors(float dt);
     void ApplyMaterial(Collider2D* c);
 

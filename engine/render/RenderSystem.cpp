@@ -119,12 +119,15 @@ void RenderSystem::RenderFrame() {
     DrawList& world = DrawList::World();
     Bounds viewBounds = s.view.worldBounds();
     bool painting = s.backend->kind() != BackendKind::Null;
+    Vec2 px{static_cast<float>(s.view.pixelWidth) / 2, static_cast<float>(s.view.pixelHeight) / 2};
+    Bounds screenBounds{px, px};
     for (Renderer* r : RendererRegistry::Active()) {
         Ref<Renderer> keep(r);
-        bool inView = r->bounds().Intersects(viewBounds);
+        bool onScreen = r->drawsOnScreen();
+        bool inView = r->bounds().Intersects(onScreen ? screenBounds : viewBounds);
         r->SetVisible(inView);  // callbacks may destroy or disable it
         if (!keep || !r->isActiveAndEnabled()) continue;
-        if (painting && inView) r->Draw(world);
+        if (painting && inView) r->Draw(onScreen ? DrawList::Screen() : world);
     }
     bool shotDue = s.shotFrame != -2 && (s.shotFrame == -1 || s.shotFrame <= Time::frameCount());
     if (shotDue) s.backend->CaptureNextPaint();

@@ -85,6 +85,8 @@ public:
     virtual Bounds bounds() const;
     // Appends this renderer's shapes (world units). Called once a frame while enabled and active.
     virtual void Draw(DrawList& list) = 0;
+    // Renderers in the UI draw on the screen list in pixels (their bounds are in pixels too).
+    virtual bool drawsOnScreen() const { return false; }
     // The colour to paint a part whose own colour is `base`: times the renderer colour, with the fill effect.
     Color FinalColor(Color base = Color::White()) const;
     // Fills sorting, masking and clipping of a command this renderer made.
