@@ -14,6 +14,7 @@ public:
     std::vector<Animated*> items;
     bool registered = false;
     void Animate(float dt, float udt) override { AnimSystem::Update(dt, udt); }
+    void OnReset() override { items.clear(); }
     int Order() const override { return 10; }  // after tweens
 };
 System& S() {

@@ -471,6 +471,13 @@ public:
         else active.push_back(std::move(t));
     }
     void Animate(float dt, float unscaledDt) override { Update(dt, unscaledDt); }
+    // A reset engine keeps no tweens; their callbacks may point at what the reset destroyed.
+    void OnReset() override {
+        for (auto& t : active) t->KillQuietly();
+        for (auto& t : pending) t->KillQuietly();
+        active.clear();
+        pending.clear();
+    }
     void Update(float dt, float udt) {
         updating = true;
         float g = Cfg().timeScale;

@@ -40,6 +40,8 @@ struct DrawCommand {
     float innerRadius = 0;      // Glow: full `color` inside this radius
     float falloff = 0.5f;       // Glow: 0 linear .. 1 steep
     int subOrder = 0;           // order inside a render-order group (after sortingLayer and order)
+    std::vector<float> widths;  // Line: a width per point (thickness when empty)
+    std::vector<Color> colors;  // Line: a colour per point (color when empty)
 };
 
 class DrawList {

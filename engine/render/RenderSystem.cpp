@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/time/Time.h"
@@ -14,6 +15,7 @@
 namespace eng {
 
 std::unique_ptr<RenderBackend> MakeSdlBackend(BackendKind kind, int w, int h, const std::string& title);
+std::unique_ptr<RenderBackend> MakeSdlWindowBackend(SDL_Window* window);
 
 namespace {
 
@@ -73,6 +75,17 @@ BackendKind RenderSystem::Init(BackendKind kind, int w, int h, const std::string
     return s.backend->kind();
 }
 
+BackendKind RenderSystem::InitWithWindow(SDL_Window* window) {
+    auto& s = S();
+    s.backend.reset();
+    if (window) {
+        SDL_GetWindowSize(window, &s.view.pixelWidth, &s.view.pixelHeight);
+        s.backend = MakeSdlWindowBackend(window);
+    }
+    if (!s.backend) s.backend = std::make_unique<NullBackend>();
+    return s.backend->kind();
+}
+
 void RenderSystem::Shutdown() {
     auto& s = S();
     s.backend = std::make_unique<NullBackend>();
@@ -116,6 +129,15 @@ long long RenderSystem::paintedFrames() { return S().painted; }
 
 void RenderSystem::RenderFrame() {
     auto& s = S();
+    if (Camera* cam = Camera::main()) {
+        RenderView v = s.view;
+        v.center = cam->transform().position().xy();
+        v.halfHeight = cam->orthographicSize();
+        v.background = cam->m_BackgroundColor;
+        v.pixelWidth = cam->pixelWidth();
+        v.pixelHeight = cam->pixelHeight();
+        RenderSystem::SetView(v);
+    }
     DrawList& world = DrawList::World();
     Bounds viewBounds = s.view.worldBounds();
     bool painting = s.backend->kind() != BackendKind::Null;

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+struct SDL_Window;
+
 namespace eng {
 
 enum class BackendKind { Null, Software, Window };
@@ -36,11 +38,15 @@ public:
     // Starts a backend of `kind` at the given size. A window falls back to the software target when
     // no display is available (logged). Returns the kind that runs.
     static BackendKind Init(BackendKind kind, int width, int height, const std::string& title = "Game");
+    // Paints into a window the app made (the window stays the app's).
+    static BackendKind InitWithWindow(SDL_Window* window);
     static void Shutdown();
     static BackendKind backend();
     static RenderBackend* backendObject();
 
-    // The view the world is drawn through; the game camera sets it each frame.
+    // The view the world is drawn through. Each frame it follows the main camera (position,
+    // orthographic size, background, pixel size) when there is one; without a camera it keeps
+    // what SetView gave.
     static RenderView& view();
     static void SetView(const RenderView& v);
 

@@ -94,10 +94,29 @@ public:
         for (auto& m : fonts_)
             for (auto& [size, f] : m) TTF_CloseFont(f);
         if (captured_) SDL_FreeSurface(captured_);
-        if (ren_) SDL_DestroyRenderer(ren_);
+        if (ren_ && ownsRenderer_) SDL_DestroyRenderer(ren_);
         if (surf_) SDL_FreeSurface(surf_);
-        if (win_) SDL_DestroyWindow(win_);
+        if (win_ && ownsWindow_) SDL_DestroyWindow(win_);
         if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // Paints into a window someone else owns.
+    bool Adopt(SDL_Window* window) {
+        win_ = window;
+        ownsWindow_ = false;
+        SDL_GetWindowSize(window, &w_, &h_);
+        if (!TTF_WasInit() && TTF_Init() != 0) Log::Warning("SDL_ttf: {}", TTF_GetError());
+        ren_ = SDL_GetRenderer(window);
+        if (!ren_) ren_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        else ownsRenderer_ = false;
+        if (!ren_) ren_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!ren_) {
+            Log::Warning("SDL renderer: {}", SDL_GetError());
+            return false;
+        }
+        SDL_DisplayMode mode;
+        if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0) hz_ = mode.refresh_rate;
+        return true;
     }
 
     bool Open(int w, int h, const std::string& title) {
@@ -141,7 +160,7 @@ public:
         w_ = w;
         h_ = h;
         if (kind_ == BackendKind::Window) {
-            SDL_SetWindowSize(win_, w, h);
+            if (ownsWindow_) SDL_SetWindowSize(win_, w, h);
             return;
         }
         DropText();
@@ -154,12 +173,7 @@ public:
 
     void Paint(const RenderView& view, DrawList& world, DrawList& screen) override {
         if (!ren_) return;
-        ++frame_;
-        if (kind_ == BackendKind::Window) {
-            SDL_Event e;  // keep the window responsive; input is the platform layer's
-            while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0) {
-            }
-        }
+        ++frame_;  // window events are pumped by the input layer
         SDL_RenderSetClipRect(ren_, nullptr);
         SDL_Color bg = ToSdl(view.background);
         SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_NONE);
@@ -351,34 +365,45 @@ private:
         }
     }
 
-    void StrokePath(const std::vector<Vec2>& pin, float widthPx, Color col, bool closed) {
+    // A feathered ribbon along a path; widths and colours may vary per point.
+    void StrokePath(const std::vector<Vec2>& pin, float widthPx, Color col, bool closed,
+                    const std::vector<float>* widths = nullptr, const std::vector<Color>* colors = nullptr) {
         std::vector<Vec2> p;
-        for (auto v : pin)
-            if (p.empty() || (v - p.back()).SqrLength() > 1e-6f) p.push_back(v);
-        if (closed && p.size() > 2 && (p.front() - p.back()).SqrLength() <= 1e-6f) p.pop_back();
-        if (p.size() < 2) return;
-        float h = widthPx * 0.5f;
-        if (h < 0.5f) {
-            col.a *= h * 2;  // thinner than a pixel: fainter instead
-            h = 0.5f;
+        std::vector<float> w;
+        std::vector<Color> c;
+        for (std::size_t i = 0; i < pin.size(); ++i) {
+            if (!p.empty() && (pin[i] - p.back()).SqrLength() <= 1e-6f) continue;
+            p.push_back(pin[i]);
+            w.push_back(widths && i < widths->size() ? (*widths)[i] : widthPx);
+            c.push_back(colors && i < colors->size() ? (*colors)[i] : col);
         }
-        SDL_Color on = ToSdl(col), off = on;
-        off.a = 0;
-        if (on.a == 0) return;
+        if (closed && p.size() > 2 && (p.front() - p.back()).SqrLength() <= 1e-6f) {
+            p.pop_back();
+            w.pop_back();
+            c.pop_back();
+        }
+        if (p.size() < 2) return;
         std::vector<Vec2> vn;
         Normals(p, closed, 1.0f, vn, 3.0f);
-        const float offs[4] = {-(h + 0.5f), -(h - 0.5f), h - 0.5f, h + 0.5f};
-        const bool solid[4] = {false, true, true, false};
         std::size_t n = p.size();
         int base = static_cast<int>(verts_.size());
         for (std::size_t i = 0; i < n; ++i) {
+            float h = w[i] * 0.5f;
+            Color ci = c[i];
+            if (h < 0.5f) {
+                ci.a *= std::max(0.0f, h * 2);  // thinner than a pixel: fainter instead
+                h = 0.5f;
+            }
+            SDL_Color on = ToSdl(ci), off = on;
+            off.a = 0;
             Vec2 pos = p[i];
             // Open ends reach half a pixel further, to carry their feather.
             if (!closed && (i == 0 || i + 1 == n)) {
                 Vec2 dir = (i == 0 ? p[0] - p[1] : p[n - 1] - p[n - 2]).Normalized();
                 pos += dir * 0.5f;
             }
-            for (int r = 0; r < 4; ++r) Vert(pos + vn[i] * offs[r], solid[r] ? on : off);
+            const float offs[4] = {-(h + 0.5f), -(h - 0.5f), h - 0.5f, h + 0.5f};
+            for (int r = 0; r < 4; ++r) Vert(pos + vn[i] * offs[r], (r == 1 || r == 2) ? on : off);
         }
         std::size_t segs = closed ? n : n - 1;
         for (std::size_t i = 0; i < segs; ++i) {
@@ -572,7 +597,10 @@ private:
             case DrawKind::Line: {
                 std::vector<Vec2> path;
                 for (auto p : c.points) path.push_back(Map(p));
-                StrokePath(path, stroke, c.color, false);
+                std::vector<float> widths;
+                for (float w : c.widths) widths.push_back(Len(w));
+                StrokePath(path, stroke, c.color, false, c.widths.empty() ? nullptr : &widths,
+                           c.colors.empty() ? nullptr : &c.colors);
                 break;
             }
             default: break;
@@ -600,6 +628,7 @@ private:
     SDL_Surface* surf_ = nullptr;
     SDL_Surface* captured_ = nullptr;
     bool videoInit_ = false;
+    bool ownsWindow_ = true, ownsRenderer_ = true;
     bool capture_ = false;
     int w_ = 0, h_ = 0, hz_ = 60;
     long long frame_ = 0;
@@ -617,6 +646,12 @@ private:
 };
 
 } // namespace
+
+std::unique_ptr<RenderBackend> MakeSdlWindowBackend(SDL_Window* window) {
+    auto b = std::make_unique<SdlBackend>(BackendKind::Window);
+    if (!b->Adopt(window)) return nullptr;
+    return b;
+}
 
 std::unique_ptr<RenderBackend> MakeSdlBackend(BackendKind kind, int w, int h, const std::string& title) {
     auto b = std::make_unique<SdlBackend>(kind);

@@ -258,33 +258,37 @@ void TextRenderer::Draw(DrawList& list) {
 // ---------------------------------------------------------------- lines and trails
 
 namespace {
-// A polyline with widths and colours varying from start to end, as segments.
-void EmitStrip(const Renderer& r, DrawList& list, const std::vector<Vec2>& pts, float w0, float w1, Color c0, Color c1) {
+// A polyline with widths and colours varying from start to end, as one ribbon.
+void EmitStrip(const Renderer& r, DrawList& list, const std::vector<Vec2>& pts, const std::vector<float>& widths,
+               const std::vector<Color>& colors) {
     if (pts.size() < 2) return;
-    bool uniform = std::fabs(w0 - w1) < 1e-5f && c0 == c1;
-    if (uniform) {
-        DrawCommand c;
-        c.kind = DrawKind::Line;
-        c.points = pts;
-        c.thickness = w0;
-        c.color = r.FinalColor(c0);
-        if (c.color.a <= 0 || w0 <= 0) return;
-        r.Stamp(c);
-        list.Add(std::move(c));
-        return;
+    DrawCommand c;
+    c.kind = DrawKind::Line;
+    c.points = pts;
+    c.thickness = widths.empty() ? 0 : widths[0];
+    c.color = r.FinalColor(colors.empty() ? Color::White() : colors[0]);
+    bool uniform = true;
+    for (std::size_t i = 1; i < pts.size(); ++i) uniform &= widths[i] == widths[0] && colors[i] == colors[0];
+    bool anyShown = false;
+    for (std::size_t i = 0; i < pts.size(); ++i) anyShown |= widths[i] > 0 && colors[i].a > 0;
+    if (!anyShown) return;
+    if (!uniform) {
+        c.widths = widths;
+        for (auto& col : colors) c.colors.push_back(r.FinalColor(col));
     }
-    std::size_t n = pts.size() - 1;
+    r.Stamp(c);
+    list.Add(std::move(c));
+}
+void EmitGradient(const Renderer& r, DrawList& list, const std::vector<Vec2>& pts, float w0, float w1, Color c0, Color c1) {
+    std::vector<float> widths;
+    std::vector<Color> colors;
+    std::size_t n = pts.size();
     for (std::size_t i = 0; i < n; ++i) {
-        float t = (i + 0.5f) / n;
-        DrawCommand c;
-        c.kind = DrawKind::Line;
-        c.points = {pts[i], pts[i + 1]};
-        c.thickness = Mathf::LerpUnclamped(w0, w1, t);
-        c.color = r.FinalColor(Color::Lerp(c0, c1, t));
-        if (c.color.a <= 0.002f || c.thickness <= 0) continue;
-        r.Stamp(c);
-        list.Add(std::move(c));
+        float t = n > 1 ? static_cast<float>(i) / (n - 1) : 0.0f;
+        widths.push_back(Mathf::LerpUnclamped(w0, w1, t));
+        colors.push_back(Color::Lerp(c0, c1, t));
     }
+    EmitStrip(r, list, pts, widths, colors);
 }
 Bounds PointsBounds(const std::vector<Vec2>& pts, float pad) {
     if (pts.empty()) return {};
@@ -308,7 +312,7 @@ std::vector<Vec2> LineRenderer::WorldPoints() const {
 }
 Bounds LineRenderer::bounds() const { return PointsBounds(WorldPoints(), std::max(m_startWidth, m_endWidth)); }
 void LineRenderer::Draw(DrawList& list) {
-    EmitStrip(*this, list, WorldPoints(), m_startWidth, m_endWidth, m_startColor, m_endColor);
+    EmitGradient(*this, list, WorldPoints(), m_startWidth, m_endWidth, m_startColor, m_endColor);
 }
 
 void TrailRenderer::OnEnable() {
@@ -333,21 +337,16 @@ void TrailRenderer::Draw(DrawList& list) {
     if (points_.size() < 2 || m_time <= 0) return;
     double now = Time::time();
     // Newest first: the head is start-width and start-colour.
-    for (std::size_t i = points_.size() - 1; i > 0; --i) {
-        const Point& a = points_[i];
-        const Point& b = points_[i - 1];
-        float ta = Mathf::Clamp01(static_cast<float>((now - a.born) / m_time));
-        float tb = Mathf::Clamp01(static_cast<float>((now - b.born) / m_time));
-        float t = (ta + tb) * 0.5f;
-        DrawCommand c;
-        c.kind = DrawKind::Line;
-        c.points = {a.p, b.p};
-        c.thickness = Mathf::LerpUnclamped(m_startWidth, m_endWidth, t);
-        c.color = FinalColor(Color::Lerp(m_startColor, m_endColor, t));
-        if (c.thickness <= 0 || c.color.a <= 0.002f) continue;
-        Stamp(c);
-        list.Add(std::move(c));
+    std::vector<Vec2> pts;
+    std::vector<float> widths;
+    std::vector<Color> colors;
+    for (std::size_t i = points_.size(); i-- > 0;) {
+        float t = Mathf::Clamp01(static_cast<float>((now - points_[i].born) / m_time));
+        pts.push_back(points_[i].p);
+        widths.push_back(Mathf::LerpUnclamped(m_startWidth, m_endWidth, t));
+        colors.push_back(Color::Lerp(m_startColor, m_endColor, t));
     }
+    EmitStrip(*this, list, pts, widths, colors);
 }
 
 // ---------------------------------------------------------------- tiles

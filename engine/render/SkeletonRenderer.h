@@ -59,10 +59,10 @@ public:
     void AnimUpdate(float dt, float unscaledDt) override;
     void Draw(DrawList& list) override;
     Bounds bounds() const override;
+    bool drawsOnScreen() const override { return screenSpace(); }
 
 protected:
     virtual bool screenSpace() const = 0;
-    bool drawsOnScreen() const override { return screenSpace(); }
     virtual float unitScale() const { return 1; }
     void Emit(std::vector<DrawCommand>& out, Color tint);
     Vec2 Place(Vec2 skeletonPoint) const;
