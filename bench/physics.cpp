@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
 #include "engine/base/Log.h"
 
 #include <benchmark/benchmark.h>
@@ -50,7 +51,7 @@ struct Raw {
         gd.position.Set(0, -0.5f);
         b2Body* g = world.CreateBody(&gd);
         b2PolygonShape ground;
-        ground.SetAsBox(kColumns * 0.5f, 0.5f);
+        ground.SetAsBox(100, 0.5f);
         b2FixtureDef gf;
         gf.shape = &ground;
         gf.friction = 0.4f;
@@ -93,6 +94,11 @@ void RawCase(benchmark::State& state, int zones) {
     auto raw = std::make_unique<Raw>(n, zones);
     for (auto _ : state) raw->world.Step(kDt, 8, 3);
     state.counters["bodies"] = n;
+    // Where the bodies ended: equal on both sides when they ran the same simulation.
+    double sum = 0;
+    for (b2Body* b = raw->world.GetBodyList(); b; b = b->GetNext())
+        if (b->GetType() == b2_dynamicBody) sum += b->GetPosition().y;
+    state.counters["height_sum"] = sum;
 }
 
 // --- through the engine ---
@@ -102,7 +108,7 @@ void BuildEngine(int bodies, int zones) {
     Runtime::Reset();
     auto* g = GameObject::Create("ground");
     g->transform().setPosition({0, -0.5f});
-    g->AddComponent<BoxCollider2D>()->size = {kColumns * 1.0f, 1};
+    g->AddComponent<BoxCollider2D>()->size = {200, 1};
     for (int j = 0; j < zones; ++j) {
         auto* z = GameObject::Create("zone");
         b2Vec2 p = ZonePlace(j);
@@ -127,28 +133,25 @@ void EngineCase(benchmark::State& state, int zones) {
     BuildEngine(n, zones);
     for (auto _ : state) eng::Runtime::Step(kDt);
     state.counters["bodies"] = n;
+    double sum = 0;
+    for (auto* rb : eng::Scene::FindObjectsOfType<eng::Rigidbody2D>()) sum += rb->position().y;
+    state.counters["height_sum"] = sum;
     eng::Runtime::Reset();
 }
 
-void BM_RawBodies(benchmark::State& s) { RawCase(s, 0); }
-void BM_EngineBodies(benchmark::State& s) { EngineCase(s, 0); }
-void BM_RawTriggers(benchmark::State& s) { RawCase(s, 500); }
-void BM_EngineTriggers(benchmark::State& s) { EngineCase(s, 500); }
-
-BENCHMARK(BM_RawBodies)->Arg(100)->Arg(500)->Arg(2000)->Iterations(kSteps)->Repetitions(5)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EngineBodies)->Arg(100)->Arg(500)->Arg(2000)->Iterations(kSteps)->Repetitions(5)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RawTriggers)->Arg(500)->Iterations(kSteps)->Repetitions(5)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EngineTriggers)->Arg(500)->Iterations(kSteps)->Repetitions(5)->Unit(benchmark::kMicrosecond);
-
-// Keeps the median time per step of each case to print the ratios.
+// Keeps the fastest step time of each case over the rounds (noise on a shared machine only adds).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> median;
+    std::map<std::string, double> best;
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (auto& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                median[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
+        for (auto& r : runs) {
+            if (r.run_type != Run::RT_Iteration) continue;
+            std::string name = r.run_name.function_name;
+            double t = r.GetAdjustedCPUTime();
+            auto it = best.find(name);
+            if (it == best.end() || t < it->second) best[name] = t;
+        }
     }
 };
 } // namespace
@@ -156,15 +159,31 @@ public:
 int main(int argc, char** argv) {
     eng::Log::SetMinLevel(eng::LogLevel::Warning);
     benchmark::Initialize(&argc, argv);
+    // Rounds alternate the raw world and the engine so both see the same machine load.
+    const int rounds = 7;
+    struct Case {
+        const char* name;
+        int bodies, zones;
+    };
+    const Case cases[] = {{"Bodies/100", 100, 0}, {"Bodies/500", 500, 0}, {"Bodies/2000", 2000, 0}, {"Triggers/500", 500, 500}};
+    for (int r = 0; r < rounds; ++r)
+        for (const Case& c : cases) {
+            int zones = c.zones;
+            benchmark::RegisterBenchmark((std::string("Raw/") + c.name).c_str(),
+                                         [zones](benchmark::State& s) { RawCase(s, zones); })
+                ->Arg(c.bodies)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark((std::string("Engine/") + c.name).c_str(),
+                                         [zones](benchmark::State& s) { EngineCase(s, zones); })
+                ->Arg(c.bodies)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+        }
     RatioReporter rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
-    std::printf("\nengine / raw Box2D (median time per step)\n");
-    for (auto& [name, t] : rep.median) {
-        if (name.rfind("BM_Engine", 0) != 0) continue;
-        std::string raw = "BM_Raw" + name.substr(9);
-        auto it = rep.median.find(raw);
-        if (it == rep.median.end() || it->second <= 0) continue;
-        std::printf("  %-24s %8.1f us vs %8.1f us  ratio %.3f\n", name.substr(9).c_str(), t, it->second, t / it->second);
+    std::printf("\nengine / raw Box2D (fastest of %d rounds, CPU time per step)\n", rounds);
+    for (const Case& c : cases) {
+        auto e = rep.best.find(std::string("Engine/") + c.name);
+        auto w = rep.best.find(std::string("Raw/") + c.name);
+        if (e == rep.best.end() || w == rep.best.end() || w->second <= 0) continue;
+        std::printf("  %-14s %9.1f us vs %9.1f us  ratio %.3f\n", c.name, e->second, w->second, e->second / w->second);
     }
     benchmark::Shutdown();
     return 0;

@@ -39,6 +39,7 @@ void World::Reset() {
                          bodies.size(), joints.size());
     }
     pairs.clear();
+    manual.clear();
     pendingExits.clear();
     events.clear();
     oneWay.clear();
@@ -197,6 +198,7 @@ void World::Attach(Collider2D* c) {
 
 void World::Detach(Collider2D* c, bool finish) {
     if (!c->attached_) return;
+    if (!manual.empty()) DropManual(c);
     for (auto* f : c->fixtures_) c->body_->DestroyFixture(f);
     c->fixtures_.clear();
     if (c->ownStatic_) world->DestroyBody(c->ownStatic_);
@@ -323,6 +325,10 @@ void World::BeginContact(b2Contact* k) {
     Collider2D* a = ColliderOf(k->GetFixtureA());
     Collider2D* b = ColliderOf(k->GetFixtureB());
     if (!a || !b) return;
+    PairBegin(a, b, k->GetFixtureA()->IsSensor() || k->GetFixtureB()->IsSensor(), k);
+}
+
+void World::PairBegin(Collider2D* a, Collider2D* b, bool sensor, b2Contact* k) {
     auto key = KeyOf(a, b);
     auto& slot = pairs[key];
     if (!slot) {
@@ -333,9 +339,9 @@ void World::BeginContact(b2Contact* k) {
         slot->b = const_cast<Collider2D*>(key.second);
     }
     ContactPair& p = *slot;
-    p.contacts.push_back(k);
+    if (k) p.contacts.push_back(k);
     if (++p.count != 1) return;
-    p.trigger = k->GetFixtureA()->IsSensor() || k->GetFixtureB()->IsSensor();
+    p.trigger = sensor;
     if (p.pendingExit) {  // back after a body change: nothing happened for the game
         p.pendingExit = false;
         return;
@@ -350,13 +356,19 @@ void World::EndContact(b2Contact* k) {
     Collider2D* a = ColliderOf(k->GetFixtureA());
     Collider2D* b = ColliderOf(k->GetFixtureB());
     if (!a || !b) return;
+    PairEnd(a, b, k);
+}
+
+void World::PairEnd(Collider2D* a, Collider2D* b, b2Contact* k) {
     auto it = pairs.find(KeyOf(a, b));
     if (it == pairs.end()) return;
     auto p = it->second;
-    auto& v = p->contacts;
-    auto ci = std::find(v.begin(), v.end(), k);
-    if (ci == v.end()) return;
-    v.erase(ci);
+    if (k) {
+        auto& v = p->contacts;
+        auto ci = std::find(v.begin(), v.end(), k);
+        if (ci == v.end()) return;
+        v.erase(ci);
+    }
     if (--p->count > 0) return;
     if (softChange) {
         p->pendingExit = true;
@@ -366,6 +378,71 @@ void World::EndContact(b2Contact* k) {
     }
     pairs.erase(it);
     events.push_back({ContactEvent::Exit, p, BodyVel(p->pb) - BodyVel(p->pa)});
+}
+
+namespace {
+bool FixturesOverlap(b2Fixture* f, b2Fixture* g) {
+    for (int i = 0; i < f->GetShape()->GetChildCount(); ++i)
+        for (int j = 0; j < g->GetShape()->GetChildCount(); ++j)
+            if (b2TestOverlap(f->GetShape(), i, g->GetShape(), j, f->GetBody()->GetTransform(),
+                              g->GetBody()->GetTransform()))
+                return true;
+    return false;
+}
+} // namespace
+
+void World::ScanKinematicTriggers() {
+    std::set<std::pair<b2Fixture*, b2Fixture*>> now;
+    for (auto* rb : bodies) {
+        b2Body* b = rb->body_;
+        if (!b || !b->IsEnabled() || b->GetType() != b2_kinematicBody) continue;
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+                struct CB : b2QueryCallback {
+                    World* w;
+                    b2Fixture* f;
+                    std::set<std::pair<b2Fixture*, b2Fixture*>>* now;
+                    bool ReportFixture(b2Fixture* g) override {
+                        b2Body* gb = g->GetBody();
+                        if (gb == f->GetBody() || gb->GetType() == b2_dynamicBody || !gb->IsEnabled()) return true;
+                        if (!f->IsSensor() && !g->IsSensor()) return true;
+                        if (!w->ShouldCollide(f, g) || !FixturesOverlap(f, g)) return true;
+                        now->insert(f < g ? std::make_pair(f, g) : std::make_pair(g, f));
+                        return true;
+                    }
+                } cb;
+                cb.w = this;
+                cb.f = f;
+                cb.now = &now;
+                world->QueryAABB(&cb, f->GetAABB(child));
+            }
+        }
+    }
+    if (now.empty() && manual.empty()) return;
+    for (auto& m : manual) {
+        if (now.count(m)) continue;
+        // Still overlapping but no longer ours to report (a body turned dynamic): the simulation's
+        // own contact takes over without an exit in between.
+        bool was = softChange;
+        softChange = m.first->GetBody()->IsEnabled() && m.second->GetBody()->IsEnabled() &&
+                     FixturesOverlap(m.first, m.second);
+        PairEnd(ColliderOf(m.first), ColliderOf(m.second), nullptr);
+        softChange = was;
+    }
+    for (auto& m : now)
+        if (!manual.count(m)) PairBegin(ColliderOf(m.first), ColliderOf(m.second), true, nullptr);
+    manual = std::move(now);
+}
+
+void World::DropManual(const Collider2D* c) {
+    for (auto it = manual.begin(); it != manual.end();) {
+        if (ColliderOf(it->first) == c || ColliderOf(it->second) == c) {
+            PairEnd(ColliderOf(it->first), ColliderOf(it->second), nullptr);
+            it = manual.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void World::PreSolve(b2Contact* k, const b2Manifold*) {
@@ -448,9 +525,10 @@ bool World::Listens(Collider2D& c) {
     for (GameObject* go : {first, second}) {
         if (!go) continue;
         const auto& comps = go->components();
+        // Size and newest component: adding always changes the newest (ids come with a
+        // generation, so never the same twice), removing alone always changes the size.
         key = key * 1000003u ^ comps.size();
-        // Ids with their generation: a new component never repeats an old one's key.
-        for (auto& k : comps) key = (key * 1000003u ^ k->instanceId()) * 31u ^ k->generation();
+        if (!comps.empty()) key = (key * 1000003u ^ comps.back()->instanceId()) * 31u ^ comps.back()->generation();
     }
     if (key == c.listenKey_) return c.listens_;
     // The physics components themselves never act on contacts.
@@ -599,6 +677,7 @@ void World::Step(float dt) {
     inStep = true;
     world->Step(dt, velocityIterations, positionIterations);
     inStep = false;
+    ScanKinematicTriggers();
     for (auto* rb : moving) {
         if (!rb->moving_ || !rb->body_) continue;
         b2Body* b = rb->body_;
@@ -614,11 +693,11 @@ void World::Step(float dt) {
         rb->moveRot_.reset();
         rb->moving_ = false;
     }
-    // Poses back to the transforms.
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-        Rigidbody2D* rb = bodies[i];
+    // Poses back to the transforms. A body placed under another body rides along with it: it is
+    // written first, its parent's write then carries it, and the next step starts from there.
+    nested.clear();
+    auto write = [](Rigidbody2D* rb) {
         b2Body* b = rb->body_;
-        if (!b || !b->IsEnabled() || !b->IsAwake() || b->GetType() == b2_staticBody) continue;
         Transform& t = rb->transform();
         Vec3 cur = t.position();
         b2Vec2 p = b->GetPosition();
@@ -626,7 +705,27 @@ void World::Step(float dt) {
         t.setRotation(b->GetAngle() * kRad2Deg);
         rb->lastPos_ = t.position().xy();
         rb->lastRot_ = t.rotation();
+    };
+    auto moved = [](Rigidbody2D* rb) {
+        b2Body* b = rb->body_;
+        return b && b->IsEnabled() && b->IsAwake() && b->GetType() != b2_staticBody;
+    };
+    written.clear();
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        Rigidbody2D* rb = bodies[i];
+        if (!moved(rb)) continue;
+        (rb->transform().parent() ? nested : written).push_back(rb);
     }
+    if (!nested.empty()) {
+        auto depth = [](Rigidbody2D* rb) {
+            int d = 0;
+            for (Transform* t = rb->transform().parent(); t; t = t->parent()) ++d;
+            return d;
+        };
+        std::stable_sort(nested.begin(), nested.end(), [&](Rigidbody2D* a, Rigidbody2D* b) { return depth(a) > depth(b); });
+        for (auto* rb : nested) write(rb);
+    }
+    for (auto* rb : written) write(rb);
     // Joints that gave way.
     for (std::size_t i = 0; i < joints.size(); ++i) {
         Joint2D* j = joints[i];

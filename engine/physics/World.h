@@ -77,6 +77,7 @@ struct World final : FrameSystem, b2ContactListener, b2ContactFilter, b2Destruct
     std::deque<QueuedEvent> events;
     std::unordered_map<b2Contact*, bool> oneWay;  // platform contacts decided: solid or passing
     std::vector<std::shared_ptr<ContactPair>> scratch;
+    std::vector<Rigidbody2D*> written, nested;
     bool inStep = false;
     bool flushing = false;
     bool softChange = false;
@@ -126,6 +127,14 @@ struct World final : FrameSystem, b2ContactListener, b2ContactFilter, b2Destruct
     // Box2D callbacks.
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void BeginContact(b2Contact* c) override;
+    // The pair table, for the simulation's contacts and for our own (k == nullptr).
+    void PairBegin(Collider2D* a, Collider2D* b, bool sensor, b2Contact* k);
+    void PairEnd(Collider2D* a, Collider2D* b, b2Contact* k);
+    // The simulation makes no contacts unless a body is dynamic; triggers still meet kinematic
+    // and static colliders, so those overlaps are found here after each step.
+    void ScanKinematicTriggers();
+    void DropManual(const Collider2D* c);
+    std::set<std::pair<b2Fixture*, b2Fixture*>> manual;
     void EndContact(b2Contact* c) override;
     void PreSolve(b2Contact* c, const b2Manifold* old) override;
     void SayGoodbye(b2Joint* j) override;

@@ -283,3 +283,35 @@ TEST_F(BodyTest, InactiveObjectsTakeNoPart) {
     Steps(20);
     EXPECT_LT(ball->transform().position().y, 2);
 }
+
+TEST_F(BodyTest, BodiesPlacedUnderAMovingBodyRideAlong) {
+    Physics2D::setGravity({0, 0});
+    auto* plat = test::MakeBox({0, 0}, {4, 0.2f}, "platform");
+    auto* prb = plat->GetComponent<Rigidbody2D>();
+    prb->setBodyType(RigidbodyType2D::Kinematic);
+    auto* ball = test::MakeBall({0, 2}, 0.3f);
+    ball->transform().SetParent(&plat->transform());
+    auto* brb = ball->GetComponent<Rigidbody2D>();
+    brb->setVelocity({0, 1});
+    for (int i = 0; i < 50; ++i) {
+        prb->MovePosition(prb->position() + Vec2{0.04f, 0});
+        Steps(1);
+    }
+    // Carried by the platform's moves, on top of its own motion.
+    EXPECT_NEAR(plat->transform().position().x, 2, 1e-3f);
+    EXPECT_NEAR(ball->transform().position().x, 2, 0.05f);
+    EXPECT_NEAR(ball->transform().position().y, 3, 1e-3f);
+    EXPECT_NEAR(brb->velocity().y, 1, 1e-4f);  // riding adds no velocity of its own
+    // Taken off the platform, it no longer follows.
+    ball->transform().SetParent(nullptr);
+    for (int i = 0; i < 25; ++i) {
+        prb->MovePosition(prb->position() + Vec2{0.04f, 0});
+        Steps(1);
+    }
+    EXPECT_NEAR(ball->transform().position().x, 2, 0.05f);
+    // Moving the parent from code moves the child body with it.
+    ball->transform().SetParent(&plat->transform());
+    plat->transform().setPosition({12, 0});
+    Steps(1);
+    EXPECT_NEAR(brb->position().x, 11, 0.05f);  // the platform jumped 9 from x = 3
+}

@@ -212,3 +212,55 @@ TEST_F(ContactTest, TouchingAndContactLists) {
     f.SetNormalAngle(170, 190);
     EXPECT_EQ(bc->GetContacts(pts, f), 0);
 }
+
+TEST_F(ContactTest, KinematicBodiesMeetStaticAndKinematicTriggers) {
+    ZoneScene();
+    auto* rb = ball->GetComponent<Rigidbody2D>();
+    rb->setBodyType(RigidbodyType2D::Kinematic);
+    rb->setVelocity({5, 0});
+    Steps(60);
+    EXPECT_EQ(zoneRec->Sequence(), "TriggerEnter:ball,TriggerStay:ball,TriggerExit:ball");
+    EXPECT_EQ(ballRec->Sequence(), "TriggerEnter:zone,TriggerStay:zone,TriggerExit:zone");
+
+    // Carried in kinematic, let go inside: one contact throughout.
+    Runtime::Reset();
+    ZoneScene();
+    rb = ball->GetComponent<Rigidbody2D>();
+    rb->setBodyType(RigidbodyType2D::Kinematic);
+    rb->setVelocity({5, 0});
+    Steps(20);
+    ASSERT_EQ(zoneRec->Count("TriggerEnter:ball"), 1);
+    rb->setVelocity({});
+    rb->setBodyType(RigidbodyType2D::Dynamic);
+    Steps(5);
+    rb->setBodyType(RigidbodyType2D::Kinematic);
+    Steps(5);
+    EXPECT_EQ(zoneRec->Count("TriggerEnter:ball"), 1) << zoneRec->Sequence();
+    EXPECT_EQ(zoneRec->Count("TriggerExit:ball"), 0) << zoneRec->Sequence();
+    // Disabled while inside: the exit comes at once.
+    zone->GetComponent<Collider2D>()->setEnabled(false);
+    EXPECT_EQ(zoneRec->events.back(), "TriggerExit:ball");
+
+    // Two solid kinematic bodies never touch.
+    Runtime::Reset();
+    auto* a = test::MakeBox({0, 0}, {1, 1}, "a");
+    auto* b = test::MakeBox({0.5f, 0}, {1, 1}, "b");
+    a->GetComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Kinematic);
+    b->GetComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Kinematic);
+    auto* rec = a->AddComponent<ContactRecorder>();
+    Steps(5);
+    EXPECT_TRUE(rec->events.empty());
+}
+
+TEST_F(ContactTest, ListenersAddedLaterHearContacts) {
+    test::MakeGround();
+    auto* b = test::MakeBall({0, 0.5f});
+    Steps(10);
+    auto* rec = b->AddComponent<ContactRecorder>();
+    Steps(2);
+    EXPECT_EQ(rec->Count("CollisionStay:ground"), 2);
+    DestroyImmediate(rec);
+    auto* again = b->AddComponent<ContactRecorder>();
+    Steps(1);
+    EXPECT_EQ(again->Count("CollisionStay:ground"), 1);
+}
