@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "services/AppOpenAdManager.h"
 #include "services/TrackingManager.h"
+#include "services/standin/Services.h"
 
 namespace game {
 
@@ -30,13 +31,6 @@ eng::Routine WaitThen(float seconds, std::function<void()> fn) {
 }
 } // namespace
 
-template <typename... A> std::function<void(A...)> AdsManager::Bind(void (AdsManager::*m)(A...)) {
-    eng::Ref<AdsManager> self(this);
-    return [self, m](A... a) {
-        if (AdsManager* s = self.get()) (s->*m)(a...);
-    };
-}
-
 void AdsManager::Awake() {
     eng::DontDestroyOnLoad(&gameObject());
     api.ClaimFirst(this);
@@ -48,63 +42,72 @@ void AdsManager::Awake() {
 void AdsManager::OnDestroy() {
     SystemController::initAdsEvent.RemoveOwner(this);
     SystemController::configLoadedEvent.RemoveOwner(this);
-    if (m_bannerAd) m_bannerAd->SetCallbacks({});
+    // The mediation outlives this component; its ads go with it.
+    svc::AdMediation& ads = svc::Services::ads();
+    ads.initializationCompleted.RemoveOwner(this);
+    ads.initializationFailed.RemoveOwner(this);
+    ads.adRevenue.RemoveOwner(this);
+    for (svc::FullscreenAd* ad : {static_cast<svc::FullscreenAd*>(m_rewardedAd.get()),
+                                  static_cast<svc::FullscreenAd*>(m_interstitialAd.get())}) {
+        if (!ad) continue;
+        ad->loaded.RemoveOwner(this);
+        ad->loadFailed.RemoveOwner(this);
+        ad->displayed.RemoveOwner(this);
+        ad->displayFailed.RemoveOwner(this);
+        ad->closed.RemoveOwner(this);
+    }
+    if (m_rewardedAd) m_rewardedAd->rewarded.RemoveOwner(this);
+    UnhookBanner();
     api.Release(this);
 }
 
 void AdsManager::OnInit() { Init(); }
 
 void AdsManager::Init() {
-    IAdMediation* ads = OutsideServices::ads;
-    if (!ads) {
-        eng::Log::Warning("AdsManager - no ad mediation service on this device; ads are off");
-        return;
-    }
-    ads->SetPauseGameOnFullScreen(true);
+    svc::AdMediation& ads = svc::Services::ads();
+    ads.initializationCompleted.RemoveOwner(this);
+    ads.initializationFailed.RemoveOwner(this);
+    ads.initializationCompleted.Add(this, &AdsManager::OnInitializationCompleted);
+    ads.initializationFailed.Add(this, &AdsManager::OnInitializationFailed);
+    ads.SetPauseGameOnFullscreen(true);
     std::string appKey;
     if (eng::Device::IsAndroid()) appKey = m_androidAppKey;
     else if (eng::Device::IsIOS()) appKey = m_iOSAppKey;
-    ads->Initialize(appKey, Bind(&AdsManager::OnInitializationCompleted), Bind(&AdsManager::OnInitializationFailed));
+    ads.Initialize(appKey);
 }
 
 void AdsManager::OnInitializationCompleted(bool adQuality) {
     eng::Log::Info("{0} - Initialize mediation success - Ad Quality enable {1}", TypeName(), adQuality);
     m_initialized = true;
-    IAdMediation* ads = OutsideServices::ads;
-    if (!ads) return;
-    ads->SetImpressionHandler([](const ImpressionData* data) { TrackingManager::AdsImpression(data); });
+    svc::AdMediation& ads = svc::Services::ads();
+    ads.adRevenue.RemoveOwner(this);
+    ads.adRevenue.Add(this, [](const svc::ImpressionData& data) { TrackingManager::AdsImpression(&data); });
 
-    m_rewardedAd = ads->CreateRewarded(m_rewardedAdUnitId);
+    m_rewardedAd = ads.CreateRewarded(m_rewardedAdUnitId);
     if (m_rewardedAd) {
-        IFullScreenAd::Callbacks cb;
-        cb.loaded = [] { eng::Log::Info("=========ADS:: REWARDED LOADED"); };
-        cb.loadFailed = [](const std::string&) { eng::Log::Info("=========ADS:: REWARDED LOAD FAIL"); };
-        cb.displayed = Bind(&AdsManager::OnRewardedDisplayed);
-        cb.displayFailed = Bind(&AdsManager::OnRewardedDisplayFailed);
-        eng::Ref<AdsManager> self(this);
-        cb.rewarded = [self] {
-            if (AdsManager* s = self.get()) s->m_rewarded = true;
-        };
-        cb.closed = Bind(&AdsManager::OnRewardedClosed);
-        m_rewardedAd->SetCallbacks(std::move(cb));
+        m_rewardedAd->loaded.Add(this, [](const svc::AdInfo&) { eng::Log::Info("=========ADS:: REWARDED LOADED"); });
+        m_rewardedAd->loadFailed.Add(this, [](const svc::AdError&) { eng::Log::Info("=========ADS:: REWARDED LOAD FAIL"); });
+        m_rewardedAd->displayed.Add(this, [this](const svc::AdInfo&) { OnRewardedDisplayed(); });
+        m_rewardedAd->displayFailed.Add(this, [this](const svc::AdError&) { OnRewardedDisplayFailed(); });
+        m_rewardedAd->rewarded.Add(this, [this](const svc::AdInfo&) { m_rewarded = true; });
+        m_rewardedAd->closed.Add(this, [this](const svc::AdInfo&) { OnRewardedClosed(); });
     }
-    m_interstitialAd = ads->CreateInterstitial(m_interstitialAdUnitId);
+    m_interstitialAd = ads.CreateInterstitial(m_interstitialAdUnitId);
     if (m_interstitialAd) {
-        IFullScreenAd::Callbacks cb;
-        cb.loaded = [] { eng::Log::Info("=========ADS:: INTERSTITIAL LOADED"); };
-        cb.loadFailed = [](const std::string&) { eng::Log::Info("=========ADS:: INTERSTITIAL LOAD FAIL"); };
-        cb.displayFailed = Bind(&AdsManager::OnInterstitialDisplayFailed);
-        cb.displayed = Bind(&AdsManager::OnInterstitialDisplayed);
-        cb.closed = Bind(&AdsManager::OnInterstitialClosed);
-        m_interstitialAd->SetCallbacks(std::move(cb));
+        m_interstitialAd->loaded.Add(this, [](const svc::AdInfo&) { eng::Log::Info("=========ADS:: INTERSTITIAL LOADED"); });
+        m_interstitialAd->loadFailed.Add(this,
+                                         [](const svc::AdError&) { eng::Log::Info("=========ADS:: INTERSTITIAL LOAD FAIL"); });
+        m_interstitialAd->displayFailed.Add(this, [this](const svc::AdError&) { OnInterstitialDisplayFailed(); });
+        m_interstitialAd->displayed.Add(this, [this](const svc::AdInfo&) { OnInterstitialDisplayed(); });
+        m_interstitialAd->closed.Add(this, [this](const svc::AdInfo&) { OnInterstitialClosed(); });
     }
     LoadBanner();
     LoadInterstitialAds(1);
     LoadRewardedAds(2);
 }
 
-void AdsManager::OnInitializationFailed(const std::string& error) {
-    eng::Log::Warning("{0} - Initialize mediation failed - {1}", TypeName(), error);
+void AdsManager::OnInitializationFailed(const svc::AdError& error) {
+    eng::Log::Warning("{0} - Initialize mediation failed - {1}", TypeName(), error.message);
 }
 
 // ---- Delayed loads ----
@@ -172,7 +175,7 @@ void AdsManager::ShowVideoReward(const std::string& placementName, std::function
 
 void AdsManager::OnRewardedDisplayed() { TrackingManager::VideoRewardShow(); }
 
-void AdsManager::OnRewardedDisplayFailed(const std::string&) {
+void AdsManager::OnRewardedDisplayFailed() {
     m_doAction = nullptr;
     m_resumeFromAds = false;
     SystemController::ShowNotice(kNoVideoNotice);
@@ -245,7 +248,7 @@ void AdsManager::OnInterstitialClosed() {
     LoadInterstitialAds(kReloadAfterShowSeconds);
 }
 
-void AdsManager::OnInterstitialDisplayFailed(const std::string&) {
+void AdsManager::OnInterstitialDisplayFailed() {
     SystemController::ActiveLoading(false);
     m_resumeFromAds = false;
     auto done = std::move(m_interstitialCompleteEvent);
@@ -255,27 +258,32 @@ void AdsManager::OnInterstitialDisplayFailed(const std::string&) {
 
 // ---- Banner ----
 
+void AdsManager::UnhookBanner() {
+    if (!m_bannerAd) return;
+    m_bannerAd->loaded.RemoveOwner(this);
+    m_bannerAd->loadFailed.RemoveOwner(this);
+}
+
 void AdsManager::LoadBanner() {
     if (m_bannerReady || !RemoteConfig::showAdBanner) return;
-    IAdMediation* ads = OutsideServices::ads;
-    if (!ads) return;
     eng::Log::Info("=========ADS:: BANNER LOADING...");
     if (m_bannerAd) {
-        m_bannerAd->SetCallbacks({});
+        UnhookBanner();
         m_bannerAd.reset();
     }
-    BannerOptions options;
-    options.adaptiveFullWidth = RemoteConfig::useBannerAdaptive;
-    options.bottomCentre = true;
+    svc::BannerOptions options;
+    options.adaptive = RemoteConfig::useBannerAdaptive;
+    options.position = svc::BannerPosition::BottomCenter;
     options.displayOnLoad = false;
     options.respectSafeArea = false;
-    m_bannerAd = ads->CreateBanner(m_bannerAdUnitId, options);
+    m_bannerAd = svc::Services::ads().CreateBanner(m_bannerAdUnitId, options);
     if (!m_bannerAd) return;
-    m_bannerAd->SetCallbacks({Bind(&AdsManager::OnBannerLoaded), Bind(&AdsManager::OnBannerLoadFailed)});
+    m_bannerAd->loaded.Add(this, [this](const svc::AdInfo& info) { OnBannerLoaded(&info); });
+    m_bannerAd->loadFailed.Add(this, &AdsManager::OnBannerLoadFailed);
     LoadBannerAds(kBannerLoadDelay);
 }
 
-void AdsManager::OnBannerLoaded(const AdInfo* adInfo) {
+void AdsManager::OnBannerLoaded(const svc::AdInfo* adInfo) {
     eng::Log::Info("=========ADS:: BANNER LOADED");
     m_bannerReady = true;
     StopRoutine(m_retryBannerCall);
@@ -284,7 +292,7 @@ void AdsManager::OnBannerLoaded(const AdInfo* adInfo) {
     else HideBanner();
 }
 
-bool AdsManager::CheckBannerHeight(const AdInfo& adInfo) const {
+bool AdsManager::CheckBannerHeight(const svc::AdInfo& adInfo) const {
     if (!adInfo.size) return true;
     std::optional<float> scale = canvasHeightScale ? canvasHeightScale() : std::nullopt;
     if (!scale) return true;
@@ -292,8 +300,8 @@ bool AdsManager::CheckBannerHeight(const AdInfo& adInfo) const {
     return height <= kMaxBannerHeightDp * *scale;
 }
 
-void AdsManager::OnBannerLoadFailed(const std::string& error) {
-    eng::Log::Info("=========ADS:: BANNER LOAD FAIL::{}", error);
+void AdsManager::OnBannerLoadFailed(const svc::AdError& error) {
+    eng::Log::Info("=========ADS:: BANNER LOAD FAIL::{}", error.message);
     m_bannerReady = false;
     RetryLoadBannerAds();
 }

@@ -5,7 +5,7 @@
 #include "engine/event/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Singleton.h"
-#include "services/OutsideServices.h"
+#include "services/standin/Ads.h"
 
 #include <functional>
 #include <memory>
@@ -24,7 +24,8 @@ public:
     // The in-game hub relays this to its input switch (a rewarded video turns input off and,
     // outside a cutscene, straight back on).
     static inline eng::Event<bool> activeInputEvent;
-    // The game canvas's height scale, or nothing while there is no scene manager.
+    // The game canvas's height scale, or nothing while there is no scene manager (bound to the
+    // scene manager by ConnectGameServices).
     static inline std::function<std::optional<float>()> canvasHeightScale;
 
     static constexpr const char* kNoVideoNotice = "No Video ads are available at the moment";
@@ -62,7 +63,7 @@ public:
     void ShowBanner();
     void HideBanner();
     void RetryLoadBannerAds();
-    bool CheckBannerHeight(const AdInfo& adInfo) const;
+    bool CheckBannerHeight(const svc::AdInfo& adInfo) const;
     void OnLoadConfigSuccess();
 
     bool rewardedReady();
@@ -71,6 +72,7 @@ public:
     bool bannerReady() const { return m_bannerReady; }
     bool resumeFromAds() const { return m_resumeFromAds; }
     float lastTimeShowInterstitial() const { return m_lastTimeShowInterstitial; }
+    const svc::BannerAd* banner() const { return m_bannerAd.get(); }
 
 private:
     enum class Gate { Normal, Lose, PopupBack };
@@ -79,7 +81,7 @@ private:
     bool m_canShowInterstitial() const;
 
     void OnInitializationCompleted(bool adQuality);
-    void OnInitializationFailed(const std::string& error);
+    void OnInitializationFailed(const svc::AdError& error);
 
     void LoadRewardedAds(float delay);
     void LoadInterstitialAds(float delay);
@@ -88,16 +90,14 @@ private:
     void RestartResumeTimer();
 
     void OnRewardedDisplayed();
-    void OnRewardedDisplayFailed(const std::string& error);
+    void OnRewardedDisplayFailed();
     void OnRewardedClosed();
     void OnInterstitialDisplayed();
-    void OnInterstitialDisplayFailed(const std::string& error);
+    void OnInterstitialDisplayFailed();
     void OnInterstitialClosed();
-    void OnBannerLoaded(const AdInfo* adInfo);
-    void OnBannerLoadFailed(const std::string& error);
-
-    // Wraps a member so a callback that arrives after this component is gone does nothing.
-    template <typename... A> std::function<void(A...)> Bind(void (AdsManager::*m)(A...));
+    void OnBannerLoaded(const svc::AdInfo* adInfo);
+    void OnBannerLoadFailed(const svc::AdError& error);
+    void UnhookBanner();
 
     bool m_rewarded = false;
     std::function<void()> m_doAction;
@@ -105,9 +105,9 @@ private:
     float m_lastTimeShowInterstitial = -1;
     bool m_bannerReady = false;
     bool m_initialized = false;
-    std::unique_ptr<IFullScreenAd> m_rewardedAd;
-    std::unique_ptr<IFullScreenAd> m_interstitialAd;
-    std::unique_ptr<IBannerAd> m_bannerAd;
+    std::shared_ptr<svc::RewardedAd> m_rewardedAd;
+    std::shared_ptr<svc::InterstitialAd> m_interstitialAd;
+    std::shared_ptr<svc::BannerAd> m_bannerAd;
     eng::RoutineHandle m_rewardLoader;
     eng::RoutineHandle m_interLoader;
     eng::RoutineHandle m_bannerLoader;

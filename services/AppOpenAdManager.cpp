@@ -4,10 +4,12 @@
 #include "core/RemoteConfig.h"
 #include "core/SystemController.h"
 #include "engine/base/Log.h"
+#include "engine/event/MainThread.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
+#include "services/standin/Services.h"
 
 namespace game {
 
@@ -34,7 +36,18 @@ void AppOpenAdManager::Awake() {
 void AppOpenAdManager::OnDestroy() {
     SystemController::initAppOpenEvent.RemoveOwner(this);
     SystemController::loadingCompleteEvent.RemoveOwner(this);
+    if (ad) {
+        ad->opened.RemoveOwner(this);
+        ad->closed.RemoveOwner(this);
+        ad->failedToOpen.RemoveOwner(this);
+    }
     instance.Release(this);
+}
+
+void AppOpenAdManager::DropAd() {
+    // Called from the ad's own events: it is released a frame later, not while it raises.
+    eng::MainThread::Post([old = std::move(ad)] {});
+    ad.reset();
 }
 
 bool AppOpenAdManager::IsAdAvailable() const {
@@ -44,45 +57,30 @@ bool AppOpenAdManager::IsAdAvailable() const {
 void AppOpenAdManager::OnLoadingComplete() { showFirstOpen = true; }
 
 void AppOpenAdManager::OnInit() {
-    IConsent* consent = OutsideServices::consent;
-    if (!consent) {
-        eng::Log::Warning("AOA - no consent service on this device; app-open ads are off");
-        return;
-    }
-    consent->UpdateConsentInfo(Guard(this, [](AppOpenAdManager* s, std::optional<std::string> error) {
-        s->OnConsentInfoUpdated(std::move(error));
-    }));
+    svc::Services::consent().RequestInfoUpdate(
+        Guard(this, [](AppOpenAdManager* s, const std::string& error) { s->OnConsentInfoUpdated(error); }));
 }
 
-void AppOpenAdManager::OnConsentInfoUpdated(std::optional<std::string> error) {
-    if (error) {
-        eng::Log::Error("AOA - consent update failed: {}", *error);
+void AppOpenAdManager::OnConsentInfoUpdated(const std::string& error) {
+    if (!error.empty()) {
+        eng::Log::Error("AOA - consent update failed: {}", error);
         return;
     }
-    IConsent* consent = OutsideServices::consent;
-    if (!consent) return;
     // The game stands still while the form may be up.
     eng::Time::setTimeScale(0);
-    consent->LoadAndShowFormIfRequired(Guard(this, [](AppOpenAdManager* s, std::optional<std::string> formError) {
-        s->OnConsentFormDismissed(std::move(formError));
-    }));
+    svc::Services::consent().LoadAndShowFormIfRequired(
+        Guard(this, [](AppOpenAdManager* s, const std::string& formError) { s->OnConsentFormDismissed(formError); }));
 }
 
-void AppOpenAdManager::OnConsentFormDismissed(std::optional<std::string> formError) {
+void AppOpenAdManager::OnConsentFormDismissed(const std::string& formError) {
     eng::Time::setTimeScale(1);
-    if (formError) {
-        eng::Log::Error("AOA - consent form failed: {}", *formError);
+    if (!formError.empty()) {
+        eng::Log::Error("AOA - consent form failed: {}", formError);
         return;
     }
-    IConsent* consent = OutsideServices::consent;
-    if (!consent || !consent->CanRequestAds()) return;
+    if (!svc::Services::consent().CanRequestAds()) return;
     if (!RemoteConfig::showAppOpen) return;
-    IAppOpenAds* service = OutsideServices::appOpen;
-    if (!service) {
-        eng::Log::Warning("AOA - no app-open ad service on this device");
-        return;
-    }
-    service->Initialize(Guard(this, [](AppOpenAdManager* s) {
+    svc::Services::appOpenAds().Initialize(Guard(this, [](AppOpenAdManager* s) {
         s->m_initStatus = true;
         s->LoadAOA();
     }));
@@ -90,17 +88,14 @@ void AppOpenAdManager::OnConsentFormDismissed(std::optional<std::string> formErr
 
 void AppOpenAdManager::LoadAOA() {
     eng::Log::Info("Start request Open App Ads Tier {}", tierIndex);
-    IAppOpenAds* service = OutsideServices::appOpen;
-    if (!service) return;
-    service->Load(ID_TIER_1(), Guard(this, [](AppOpenAdManager* s, std::shared_ptr<IAppOpenAd> loaded,
-                                              std::optional<std::string> error) {
-                      s->OnAdLoaded(std::move(loaded), std::move(error));
-                  }));
+    svc::Services::appOpenAds().Load(
+        ID_TIER_1(), Guard(this, [](AppOpenAdManager* s, std::shared_ptr<svc::AppOpenAd> loaded,
+                                    const svc::AdError* error) { s->OnAdLoaded(std::move(loaded), error); }));
 }
 
-void AppOpenAdManager::OnAdLoaded(std::shared_ptr<IAppOpenAd> loaded, std::optional<std::string> error) {
+void AppOpenAdManager::OnAdLoaded(std::shared_ptr<svc::AppOpenAd> loaded, const svc::AdError* error) {
     if (error || !loaded) {
-        eng::Log::Info("Failed to load the ad. (reason: {0}), tier {1}", error.value_or("no ad"), tierIndex);
+        eng::Log::Info("Failed to load the ad. (reason: {0}), tier {1}", error ? error->message : "no ad", tierIndex);
         ++tierIndex;
         if (tierIndex > 3) {
             tierIndex = 1;
@@ -127,24 +122,25 @@ void AppOpenAdManager::ShowAdIfAvailable() {
     if (!config || config->worlds().empty() || !IsAdAvailable() || isShowingAd) return;
     if (config->fakeMapLevel() <= RemoteConfig::levelShowAppOpen) return;
 
-    std::shared_ptr<IAppOpenAd> shown = ad;
-    IAppOpenAd::Callbacks cb;
-    cb.opened = Guard(this, [](AppOpenAdManager* s) {
+    std::shared_ptr<svc::AppOpenAd> shown = ad;
+    shown->opened.RemoveOwner(this);
+    shown->closed.RemoveOwner(this);
+    shown->failedToOpen.RemoveOwner(this);
+    shown->opened.Add(this, [this] {
         eng::Log::Info("AOA - App open ad full screen content opened.");
-        s->isShowingAd = true;
+        isShowingAd = true;
     });
-    cb.closed = Guard(this, [](AppOpenAdManager* s) {
+    shown->closed.Add(this, [this] {
         eng::Log::Info("AOA - App open ad full screen content closed.");
-        s->ad.reset();
-        s->isShowingAd = false;
-        s->LoadAOA();
+        DropAd();
+        isShowingAd = false;
+        LoadAOA();
     });
-    cb.failedToOpen = Guard(this, [](AppOpenAdManager* s, const std::string& message) {
-        eng::Log::Error("AOA - App open ad failed to open full screen content with error : {}", message);
-        s->ad.reset();
-        s->LoadAOA();
+    shown->failedToOpen.Add(this, [this](const svc::AdError& e) {
+        eng::Log::Error("AOA - App open ad failed to open full screen content with error : {}", e.message);
+        DropAd();
+        LoadAOA();
     });
-    shown->SetCallbacks(std::move(cb));
     shown->Show();
 }
 

@@ -4,10 +4,9 @@
 #include "engine/assets/Fields.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Singleton.h"
-#include "services/OutsideServices.h"
+#include "services/standin/Ads.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace game {
@@ -27,7 +26,7 @@ public:
     const std::string& ID_TIER_2() const { return adUnitId; }
     const std::string& ID_TIER_3() const { return adUnitId; }
 
-    std::shared_ptr<IAppOpenAd> ad;
+    std::shared_ptr<svc::AppOpenAd> ad;
     double loadTime = 0;  // UTC unix seconds
     bool isShowingAd = false;
     bool showFirstOpen = false;
@@ -52,11 +51,13 @@ public:
     void ShowAdIfAvailable();
     void LoadAd() { LoadAOA(); }
     void LoadAOA();
-    void OnConsentInfoUpdated(std::optional<std::string> error);
+    // An empty text is success.
+    void OnConsentInfoUpdated(const std::string& error);
 
 private:
-    void OnConsentFormDismissed(std::optional<std::string> formError);
-    void OnAdLoaded(std::shared_ptr<IAppOpenAd> loaded, std::optional<std::string> error);
+    void DropAd();
+    void OnConsentFormDismissed(const std::string& formError);
+    void OnAdLoaded(std::shared_ptr<svc::AppOpenAd> loaded, const svc::AdError* error);
     bool m_initStatus = false;
 };
 

@@ -5,7 +5,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/GameObject.h"
 #include "services/AsyncResult.h"
-#include "services/OutsideServices.h"
+#include "services/standin/Services.h"
 #include "services/TrackingManager.h"
 
 
@@ -27,23 +27,19 @@ void InAppReviewManager::Rate() {
 }
 
 eng::Routine InAppReviewManager::IRate() {
-    IReviewService* review = OutsideServices::review;
     AsyncResult<std::string> info;
-    if (review) review->RequestReviewInfo(info.Callback());
-    else info.Callback()("ServiceUnavailable");
+    svc::Services::review().RequestReviewInfo(info.Callback());
     co_await info.Done();
-    if (info.value() != kStoreNoError) {
+    if (info.value() != kNoError) {
         SystemController::ActiveLoading(false);
         DirectlyOpen();
         eng::Log::Info("InAppReviewManager - Android review fail:{}", info.value());
         co_return;
     }
     AsyncResult<std::string> flow;
-    review = OutsideServices::review;
-    if (review) review->LaunchReviewFlow(flow.Callback());
-    else flow.Callback()("ServiceUnavailable");
+    svc::Services::review().LaunchReviewFlow(flow.Callback());
     co_await flow.Done();
-    if (flow.value() != kStoreNoError) {
+    if (flow.value() != kNoError) {
         DirectlyOpen();
         eng::Log::Info("InAppReviewManager - Android review fail:{}", flow.value());
     } else {
@@ -54,11 +50,7 @@ eng::Routine InAppReviewManager::IRate() {
 }
 
 void InAppReviewManager::DirectlyOpen() {
-    if (!OutsideServices::shell) {
-        eng::Log::Warning("InAppReviewManager - cannot open the store page on this device");
-        return;
-    }
-    OutsideServices::shell->OpenURL(std::string(kStoreDetailsAddress) + eng::Device::applicationIdentifier());
+    svc::Services::urls().OpenURL(std::string(kStoreDetailsAddress) + eng::Device::applicationIdentifier());
 }
 
 } // namespace game

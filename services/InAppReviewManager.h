@@ -14,6 +14,7 @@ public:
     // Each new instance replaces the previous one.
     static inline eng::SingletonSlot<InAppReviewManager> instance;
     static constexpr const char* kStoreDetailsAddress = "market://details?id=";
+    static constexpr const char* kNoError = "NoError";
 
     void Awake() override;
     void OnDestroy() override;

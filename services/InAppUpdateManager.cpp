@@ -5,6 +5,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/GameObject.h"
 #include "services/AsyncResult.h"
+#include "services/standin/Services.h"
 
 
 namespace game {
@@ -30,20 +31,16 @@ void InAppUpdateManager::OnInit() {
 }
 
 eng::Routine InAppUpdateManager::ICheckForUpdate() {
-    m_manager = OutsideServices::update;
-    if (!m_manager) {
-        eng::Log::Info("InAppUpdateManager - Check update fail:ServiceUnavailable");
-        co_return;
-    }
-    AsyncResult<UpdateInfo> result;
+    m_manager = &svc::Services::update();
+    AsyncResult<svc::UpdateInfo> result;
     m_manager->RequestUpdateInfo(result.Callback());
     co_await result.Done();
-    const UpdateInfo& info = result.value();
+    const svc::UpdateInfo& info = result.value();
     if (info.success) {
         m_info = info;
         if (info.updateAvailable) SystemVariable::updateReady = true;
     } else {
-        eng::Log::Info("InAppUpdateManager - Check update fail:{}", info.errorCode);
+        eng::Log::Info("InAppUpdateManager - Check update fail:{}", info.error);
     }
 }
 
@@ -58,7 +55,7 @@ void InAppUpdateManager::OnDoUpdate() {
 eng::Routine InAppUpdateManager::IStartUpdate() {
     SystemVariable::updateReady = false;
     AsyncResult<std::string> started;
-    m_manager->StartUpdate(UpdateOptions{true, true}, started.Callback());
+    m_manager->StartImmediateUpdate(true, started.Callback());
     co_await started.Done();
     AsyncResult<std::string> completed;
     m_manager->CompleteUpdate(completed.Callback());

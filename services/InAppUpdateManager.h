@@ -4,7 +4,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Singleton.h"
-#include "services/OutsideServices.h"
+#include "services/standin/DeviceServices.h"
 
 #include <optional>
 
@@ -24,8 +24,8 @@ public:
     void OnInit();
     void OnDoUpdate();
 
-    IUpdateService* m_manager = nullptr;
-    std::optional<UpdateInfo> m_info;
+    svc::InAppUpdate* m_manager = nullptr;
+    std::optional<svc::UpdateInfo> m_info;
 
 private:
     eng::Routine ICheckForUpdate();

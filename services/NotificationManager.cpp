@@ -1,10 +1,9 @@
 #include "services/NotificationManager.h"
 
-#include "engine/base/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/WallClock.h"
-#include "services/OutsideServices.h"
+#include "services/standin/Services.h"
 
 namespace game {
 
@@ -20,30 +19,26 @@ void NotificationManager::ScheduleLocal() {
 }
 
 void NotificationManager::ScheduleAndroid18H() {
-    INotifications* n = OutsideServices::notifications;
-    if (!n) {
-        eng::Log::Warning("NotificationManager - no notification service on this device");
-        return;
-    }
-    const NotificationStatus status = n->GetStatus(ID_18H);
-    if (status == NotificationStatus::Unknown || status == NotificationStatus::Unavailable) CreateAndroid18H();
+    const svc::NotificationStatus status = svc::Services::notifications().GetStatus(ID_18H);
+    if (status == svc::NotificationStatus::Undetermined || status == svc::NotificationStatus::Unavailable) CreateAndroid18H();
 }
 
 void NotificationManager::CreateAndroid18H() {
-    INotifications* n = OutsideServices::notifications;
-    if (!n) return;
-    n->RegisterChannel(NotificationChannel{CHANNEL_18H, kChannelName, kChannelDescription, kChannelImportance});
+    svc::LocalNotifications& n = svc::Services::notifications();
+    n.RegisterChannel(svc::NotificationChannel{CHANNEL_18H, kChannelName, kChannelDescription, kChannelImportance});
     // Today at 18:00 local time, even when that has passed: the repeat carries it to tomorrow.
     eng::LocalDate at = eng::WallClock::NowLocal();
     at.hour = kFireHour;
     at.minute = 0;
     at.second = 0;
-    LocalNotification note;
+    svc::Notification note;
+    note.id = ID_18H;
+    note.channel = CHANNEL_18H;
     note.title = kTitle;
     note.text = kText;
     note.fireTimeUnix = eng::WallClock::FromLocal(at);
     note.repeatIntervalSeconds = 24 * 3600.0;
-    n->Send(note, ID_18H, CHANNEL_18H);
+    n.Send(note);
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/GameObject.h"
+#include "services/standin/Services.h"
 
 #include <cctype>
 
@@ -24,13 +25,11 @@ std::string Upper(std::string s) {
 }
 
 void SendAnalytics(const std::string& name, const TrackingManager::Params& params) {
-    if (!OutsideServices::analytics) return;
-    OutsideServices::analytics->LogEvent(name, params ? &*params : nullptr);
+    svc::Services::analytics().LogEvent(name, params);
 }
 
-void SendAttribution(const std::string& name, const TextMap& values) {
-    if (!OutsideServices::attribution) return;
-    OutsideServices::attribution->SendEvent(name, values);
+void SendAttribution(const std::string& name, const TrackingManager::TextMap& values) {
+    svc::Services::attribution().SendEvent(name, values);
 }
 } // namespace
 
@@ -79,12 +78,12 @@ void TrackingManager::FirebaseLogEvent(const std::string& eventName, Params para
 
 void TrackingManager::FirebaseLogEvent(const std::string& eventName, const std::string& parameterName,
                                        int parameterValue) {
-    FirebaseLogEvent(eventName, Params{{AnalyticsParam{parameterName, static_cast<long long>(parameterValue)}}});
+    FirebaseLogEvent(eventName, Params{{svc::AnalyticsParam{parameterName, static_cast<std::int64_t>(parameterValue)}}});
 }
 
 void TrackingManager::FirebaseLogEvent(const std::string& eventName, const std::string& parameterName,
                                        const std::string& parameterValue) {
-    FirebaseLogEvent(eventName, Params{{AnalyticsParam{parameterName, parameterValue}}});
+    FirebaseLogEvent(eventName, Params{{svc::AnalyticsParam{parameterName, parameterValue}}});
 }
 
 void TrackingManager::AppsFlyerLogEvent(const std::string& eventName, const TextMap& values) {
@@ -107,7 +106,7 @@ void TrackingManager::Both(const std::string& name, const std::string& param, co
 }
 
 void TrackingManager::Both(const std::string& name, std::vector<std::pair<std::string, std::string>> texts) {
-    std::vector<AnalyticsParam> params;
+    std::vector<svc::AnalyticsParam> params;
     TextMap map;
     for (auto& [k, v] : texts) {
         params.push_back({k, v});
@@ -256,37 +255,37 @@ void TrackingManager::ShowInterstitialRestart(const std::string& placement, Play
     Both(placement, {{PARAM_EVENT_NAME, ToString(playMode)}, {PARAM_GAME_LEVEL_STR, std::to_string(level)}});
 }
 
-void TrackingManager::AdsImpression(const ImpressionData* data) {
+void TrackingManager::AdsImpression(const svc::ImpressionData* data) {
     if (!data) return;
-    const std::string platform = OutsideServices::ads ? OutsideServices::ads->Name() : std::string();
+    const std::string platform = svc::Services::ads().name();
     const double revenue = data->revenue.value_or(0.0);
-    FirebaseLogEvent("ad_impression", std::vector<AnalyticsParam>{
+    FirebaseLogEvent("ad_impression", std::vector<svc::AnalyticsParam>{
                                           {"ad_platform", platform},
                                           {"ad_source", data->adNetwork},
-                                          {"ad_unit_name", data->mediationAdUnitName},
+                                          {"ad_unit_name", data->adUnit},
                                           {"ad_format", data->instanceName},
                                           {"currency", std::string(kCurrency)},
                                           {"value", revenue},
                                           {"precision", data->precision},
                                       });
     FirebaseLogEvent("ad_impression_tobrel",
-                     std::vector<AnalyticsParam>{{"currency", std::string(kCurrency)}, {"value", revenue}});
+                     std::vector<svc::AnalyticsParam>{{"currency", std::string(kCurrency)}, {"value", revenue}});
     SendAttribution("ad_impression", {{"ad_platform", platform},
                                       {"ad_source", data->adNetwork},
-                                      {"ad_unit_name", data->mediationAdUnitName},
+                                      {"ad_unit_name", data->adUnit},
                                       {"ad_format", data->instanceName},
                                       {"currency", kCurrency},
                                       {"value", fmt::format("{}", revenue)},
                                       {"precision", data->precision}});
-    if (OutsideServices::attribution) {
-        std::string lower = platform;
-        for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        OutsideServices::attribution->LogAdRevenue(lower, platform, kCurrency, revenue,
-                                                   {{"country", data->country},
-                                                    {"ad_unit", data->adFormat},
-                                                    {"ad_type", data->adNetwork},
-                                                    {"placement", data->placement}});
-    }
+    svc::AdRevenue r;
+    r.networkName = platform;
+    for (auto& c : r.networkName) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    r.mediationNetwork = platform;
+    r.currency = kCurrency;
+    r.amount = revenue;
+    r.extra = {{"country", data->country}, {"ad_unit", data->adFormat}, {"ad_type", data->adNetwork},
+               {"placement", data->placement}};
+    svc::Services::attribution().LogAdRevenue(r);
 }
 
 } // namespace game

@@ -5,7 +5,10 @@
 #include "core/GameTypes.h"
 #include "engine/assets/Fields.h"
 #include "engine/scene/Component.h"
-#include "services/OutsideServices.h"
+#include "services/standin/Ads.h"
+#include "services/standin/Analytics.h"
+
+#include <map>
 
 #include <deque>
 #include <optional>
@@ -31,7 +34,8 @@ public:
     static constexpr const char* PARAM_GAME = "level_premium";
     static constexpr const char* PARAM_GAME_LEVEL_STR = "game_level_str";
 
-    using Params = std::optional<std::vector<AnalyticsParam>>;
+    using Params = std::optional<std::vector<svc::AnalyticsParam>>;
+    using TextMap = std::map<std::string, std::string>;
     struct FirebaseEntry {
         std::string name;
         Params params;
@@ -125,7 +129,7 @@ public:
     static void ShowInterstitialRestart(const std::string& placement, PlayMode playMode, int level);
 
     // Ad revenue of one impression; nothing for a missing report.
-    static void AdsImpression(const ImpressionData* impressionData);
+    static void AdsImpression(const svc::ImpressionData* impressionData);
 
     // Queued, not yet sent (tests and diagnostics).
     const std::deque<FirebaseEntry>& firebaseQueue() const { return m_firebaseQueue; }

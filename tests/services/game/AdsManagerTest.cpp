@@ -1,5 +1,7 @@
 #include "services/AdsManager.h"
 #include "services/AppOpenAdManager.h"
+#include "services/ServiceConnections.h"
+#include "core/StartupServices.h"
 #include "ServicesFixture.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +18,7 @@ protected:
         game::SystemController::noticeEvent.Add([this](std::string n) { notices.push_back(n); });
         game::SystemController::activeLoadingEvent.Add([this](bool on) { loading.push_back(on); });
         AdsManager::activeInputEvent.Add([this](bool on) { input.push_back(on); });
-        auto* go = eng::GameObject::Create("ads");
-        ads = go->AddComponent<AdsManager>();
+        ads = eng::GameObject::Create("ads")->AddComponent<AdsManager>();
         ads->m_androidAppKey = "android-key-7f3a";
         ads->m_iOSAppKey = "ios-key-91bc";
         ads->m_rewardedAdUnitId = "rw-unit";
@@ -26,34 +27,34 @@ protected:
     }
     void TearDown() override {
         AdsManager::activeInputEvent.Clear();
-        AdsManager::canvasHeightScale = nullptr;
+        game::ConnectGameServices();
         ServicesTest::TearDown();
     }
 
-    // Start-up raises the ads step; the service answers on a later frame.
+    // Start-up raises the ads step; the mediation answers on a later frame; both ads have loaded
+    // (interstitial at 1 s, rewarded at 2 s) by the end.
     void StartAds() {
         game::SystemController::InitAds();
-        ASSERT_EQ(mediation.initCalls, 1);
-        mediation.initOk(false);
+        Frames(2);
         ASSERT_TRUE(ads->initialized());
+        Seconds(2.2f);
     }
-    void MakeReady(FakeAd* ad) { ad->FinishLoad(); }
-    // The rewarded video ends with the game's action counted in `paid`.
     void ShowRewarded() {
         ads->ShowVideoReward("WATCH_AD_X2REWARD", [this] { ++paid; });
-    }
-    std::vector<std::string> queuedNames() const {
-        std::vector<std::string> n;
-        for (auto& e : game::TrackingManager::m_api().firebaseQueue()) n.push_back(e.name);
-        return n;
-    }
-    bool Queued(const std::string& name) const {
-        auto n = queuedNames();
-        return std::find(n.begin(), n.end(), name) != n.end();
     }
     // Interstitial request; the result lands in `results`.
     void RequestInterstitial(const std::string& placement = "INTERSTITIAL_WIN_LEVEL") {
         ads->ShowInterstitial(placement, [this](bool shown) { results.push_back(shown); });
+    }
+    std::size_t Count(const std::string& call) const { return Calls::Count("ads", call); }
+    std::vector<std::string> QueuedNames() const {
+        std::vector<std::string> n;
+        for (auto& e : game::TrackingManager::m_api().firebaseQueue()) n.push_back(e.name);
+        return n;
+    }
+    std::size_t Queued(const std::string& name) const {
+        auto n = QueuedNames();
+        return static_cast<std::size_t>(std::count(n.begin(), n.end(), name));
     }
 
     AdsManager* ads = nullptr;
@@ -63,28 +64,34 @@ protected:
 };
 
 TEST_F(AdsTest, StartsMediationWithThePlatformKeyAndLoadsEachKindOnItsDelay) {
-    StartAds();
-    EXPECT_EQ(mediation.initKey, "android-key-7f3a");
-    EXPECT_TRUE(mediation.pauseOnFullScreen);
-    EXPECT_FALSE(log.Contains("android-key-7f3a"));
-    ASSERT_NE(mediation.rewarded, nullptr);
-    ASSERT_NE(mediation.inter, nullptr);
-    EXPECT_EQ(mediation.unitIds, (std::vector<std::string>{"rw-unit", "in-unit"}));  // banner off by default
+    game::SystemController::InitAds();
+    auto init = Calls::Of("ads", "Initialize");
+    ASSERT_EQ(init.size(), 1u);
+    EXPECT_EQ(init[0].args["appKey"], "<set>");
+    EXPECT_EQ(Calls::Of("ads", "SetPauseGameOnFullscreen").at(0).args["pause"], true);
+    Frames(2);
+    ASSERT_TRUE(ads->initialized());
+    EXPECT_EQ(Calls::Of("ads", "CreateRewarded").at(0).args["adUnitId"], "rw-unit");
+    EXPECT_EQ(Calls::Of("ads", "CreateInterstitial").at(0).args["adUnitId"], "in-unit");
+    EXPECT_EQ(Count("CreateBanner"), 0u) << "the banner is off by default";
     Seconds(0.9f);
-    EXPECT_EQ(mediation.inter->loads, 0);
+    EXPECT_EQ(Count("interstitial.Load"), 0u);
     Seconds(0.2f);
-    EXPECT_EQ(mediation.inter->loads, 1);
-    EXPECT_EQ(mediation.rewarded->loads, 0);
+    EXPECT_EQ(Count("interstitial.Load"), 1u);
+    EXPECT_EQ(Count("rewarded.Load"), 0u);
     Seconds(1.0f);
-    EXPECT_EQ(mediation.rewarded->loads, 1);
+    EXPECT_EQ(Count("rewarded.Load"), 1u);
+    EXPECT_FALSE(log.Contains("android-key-7f3a"));
 }
 
-TEST_F(AdsTest, OnDesktopTheAppKeyIsEmptyAndAFailedStartLeavesNoAds) {
+TEST_F(AdsTest, WithoutAKeyOrAfterAFailedStartThereAreNoAds) {
     eng::Device::SetPlatform("LinuxPlayer");
+    Script::Set("ads.init", "failed");
     game::SystemController::InitAds();
-    EXPECT_EQ(mediation.initKey, "");
-    mediation.initFail("offline");
+    EXPECT_EQ(Calls::Of("ads", "Initialize").at(0).args["appKey"], "<empty>");
+    Frames(3);
     EXPECT_FALSE(ads->initialized());
+    EXPECT_TRUE(log.Contains("Initialize mediation failed"));
     ShowRewarded();
     EXPECT_EQ(notices, std::vector<std::string>{AdsManager::kNoVideoNotice});
     RequestInterstitial();
@@ -93,78 +100,72 @@ TEST_F(AdsTest, OnDesktopTheAppKeyIsEmptyAndAFailedStartLeavesNoAds) {
 
 TEST_F(AdsTest, EarnedRewardedVideoPaysOnceAfterItCloses) {
     StartAds();
-    MakeReady(mediation.rewarded);
     ShowRewarded();
-    ASSERT_EQ(mediation.rewarded->shows, std::vector<std::string>{"WATCH_AD_X2REWARD"});
     EXPECT_EQ(input, (std::vector<bool>{false, true}));
     EXPECT_TRUE(ads->resumeFromAds());
-    mediation.rewarded->Displayed();
-    mediation.rewarded->Rewarded();
+    ASSERT_EQ(Calls::Of("ads", "rewarded.Show").at(0).args["placement"], "WATCH_AD_X2REWARD");
+    Frames(2);  // displayed, then rewarded
     EXPECT_EQ(paid, 0) << "the reward waits for the close";
-    mediation.rewarded->Closed();
+    Frames(1);  // closed
     EXPECT_EQ(paid, 1);
-    mediation.rewarded->Closed();  // a repeated close from the service
+    Seconds(6);
     EXPECT_EQ(paid, 1);
-    EXPECT_TRUE(Queued("rewarded_show"));
-    auto names = queuedNames();
-    EXPECT_EQ(std::count(names.begin(), names.end(), "rewarded_show_complete"), 1);
+    EXPECT_EQ(Queued("rewarded_show"), 1u);
+    EXPECT_EQ(Queued("rewarded_show_complete"), 1u);
     EXPECT_TRUE(notices.empty());
-    // Reload 5 s after the paid close; the resume guard clears after 3 s.
-    int loadsBefore = mediation.rewarded->loads;
-    Seconds(3.1f);
-    EXPECT_FALSE(ads->resumeFromAds());
-    Seconds(2.0f);
-    EXPECT_EQ(mediation.rewarded->loads, loadsBefore + 1);
+    EXPECT_FALSE(ads->resumeFromAds()) << "cleared 3 s after the close";
+    EXPECT_EQ(Count("rewarded.Load"), 2u) << "reloaded 5 s after the paid close";
+    // The display reported its revenue, sent to attribution at once.
+    EXPECT_EQ(NamesOf("attribution", "SendEvent"), std::vector<std::string>{"ad_impression"});
+    EXPECT_EQ(Calls::Count("attribution", "LogAdRevenue"), 1u);
 }
 
 TEST_F(AdsTest, RewardedVideoClosedEarlyPaysNothing) {
+    Script::Set("ads.rewarded.show", nlohmann::json::array({"closed", "rewarded"}));
     StartAds();
-    MakeReady(mediation.rewarded);
     ShowRewarded();
-    mediation.rewarded->Displayed();
-    mediation.rewarded->Closed();
+    Seconds(1);
     EXPECT_EQ(paid, 0);
-    EXPECT_FALSE(Queued("rewarded_show_complete"));
-    // A later paid video runs only its own action.
-    MakeReady(mediation.rewarded);
+    EXPECT_EQ(Queued("rewarded_show_complete"), 0u);
+    Seconds(6);
+    EXPECT_EQ(Count("rewarded.Load"), 1u) << "no reload after an unpaid close";
+    // The next video, paid, runs only its own action.
     int second = 0;
-    Seconds(3.1f);
+    ads->ShowVideoReward("WATCH_AD_CHEST", [&] { ++second; });  // not ready: loads at once
+    EXPECT_EQ(second, 0);
+    Frames(3);
     ads->ShowVideoReward("WATCH_AD_CHEST", [&] { ++second; });
-    mediation.rewarded->Rewarded();
-    mediation.rewarded->Closed();
+    Seconds(1);
     EXPECT_EQ(paid, 0);
     EXPECT_EQ(second, 1);
 }
 
 TEST_F(AdsTest, RewardedVideoThatFailsToShowTellsThePlayer) {
+    Script::Set("ads.rewarded.show", "failed");
     StartAds();
-    MakeReady(mediation.rewarded);
     ShowRewarded();
-    mediation.rewarded->DisplayFailed();
+    Seconds(1);
     EXPECT_EQ(notices, std::vector<std::string>{"No Video ads are available at the moment"});
     EXPECT_FALSE(ads->resumeFromAds());
-    mediation.rewarded->Closed();
     EXPECT_EQ(paid, 0);
 }
 
 TEST_F(AdsTest, RewardRequestWithoutAnAdGivesTheNoticeAndLoadsForTheNextRequest) {
+    Script::Set("ads.rewarded.load", nlohmann::json::array({"failed", "loaded"}));
     StartAds();
-    Seconds(2.5f);
-    int loads = mediation.rewarded->loads;
+    EXPECT_TRUE(log.Contains("=========ADS:: REWARDED LOAD FAIL"));
     ShowRewarded();
     EXPECT_EQ(notices.size(), 1u);
-    EXPECT_TRUE(mediation.rewarded->shows.empty());
-    Frames(2);
-    EXPECT_EQ(mediation.rewarded->loads, loads + 1) << "a failed readiness query loads at once";
-    MakeReady(mediation.rewarded);
+    EXPECT_EQ(Count("rewarded.Show"), 0u);
+    Frames(3);
+    EXPECT_EQ(Count("rewarded.Load"), 2u) << "a failed readiness query loads at once";
     ShowRewarded();
-    EXPECT_EQ(mediation.rewarded->shows.size(), 1u);
+    EXPECT_EQ(Count("rewarded.Show"), 1u);
     EXPECT_EQ(notices.size(), 1u);
 }
 
 TEST_F(AdsTest, InsideACutsceneInputStaysOffDuringTheVideo) {
     StartAds();
-    MakeReady(mediation.rewarded);
     game::MainModel::inCutscene = true;
     ShowRewarded();
     EXPECT_EQ(input, std::vector<bool>{false});
@@ -172,7 +173,6 @@ TEST_F(AdsTest, InsideACutsceneInputStaysOffDuringTheVideo) {
 
 // The level gate of each entry against its remote threshold (strictly below the progress index).
 struct GateCase {
-    const char* name;
     int threshold;
     int progress;
     bool shown;
@@ -193,16 +193,13 @@ TEST_P(InterstitialGateTest, EachEntryFollowsItsOwnThreshold) {
                  {&game::RemoteConfig::levelShowLoseInterstitial, &AdsManager::ShowLoseInterstitial},
                  {&game::RemoteConfig::levelShowPopupBackInterstitial, &AdsManager::ShowPopupBackInterstitial}};
     for (auto& k : kinds) {
-        SCOPED_TRACE(c.name);
         int saved = *k.threshold;
         *k.threshold = c.threshold;
-        MakeReady(mediation.inter);
         std::vector<bool> got;
         (ads->*k.entry)("INTERSTITIAL_FAIL_LEVEL", [&](bool s) { got.push_back(s); });
         if (c.shown) {
-            ASSERT_TRUE(got.empty());
-            mediation.inter->Displayed();
-            mediation.inter->Closed();
+            EXPECT_TRUE(got.empty()) << "completes only when the ad closed";
+            Seconds(0.2f);
             EXPECT_EQ(got, std::vector<bool>{true});
             Seconds(61);  // guard and cool-down over for the next kind
         } else {
@@ -213,26 +210,25 @@ TEST_P(InterstitialGateTest, EachEntryFollowsItsOwnThreshold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, InterstitialGateTest,
-                         ::testing::Values(GateCase{"default threshold, at it", 1, 1, false},
-                                           GateCase{"default threshold, one above", 1, 2, true},
-                                           GateCase{"below the threshold", 5, 4, false},
-                                           GateCase{"at the threshold", 5, 5, false},
-                                           GateCase{"above the threshold", 5, 6, true},
-                                           GateCase{"first level", 0, 0, false}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         ::testing::Values(GateCase{1, 1, false}, GateCase{1, 2, true}, GateCase{5, 4, false},
+                                           GateCase{5, 5, false}, GateCase{5, 6, true}, GateCase{0, 0, false}));
 
 TEST_F(AdsTest, FirstInterstitialNeedsMoreThanTheCoolDownLessOneSecondOfGameTime) {
     StartAds();
     SetProgress(5);
-    MakeReady(mediation.inter);
-    Seconds(58.9f);
+    Seconds(58.9f - static_cast<float>(eng::Time::time()));
     RequestInterstitial();
     EXPECT_EQ(results, std::vector<bool>{false});
     Seconds(0.3f);
     RequestInterstitial();
-    EXPECT_EQ(results, (std::vector<bool>{false}));
-    EXPECT_EQ(mediation.inter->shows, std::vector<std::string>{"INTERSTITIAL_WIN_LEVEL"});
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_EQ(Calls::Of("ads", "interstitial.Show").at(0).args["placement"], "INTERSTITIAL_WIN_LEVEL");
     EXPECT_EQ(loading, std::vector<bool>{true});
+    Seconds(0.2f);
+    EXPECT_EQ(results, (std::vector<bool>{false, true}));
+    EXPECT_EQ(loading, (std::vector<bool>{true, false}));
+    EXPECT_EQ(Queued("interstial_show"), 1u);
+    EXPECT_EQ(Queued("interstial_show_completed"), 1u);
 }
 
 TEST_F(AdsTest, CoolDownComesFromTheRemoteTableRowOfTheProgressLevel) {
@@ -242,66 +238,57 @@ TEST_F(AdsTest, CoolDownComesFromTheRemoteTableRowOfTheProgressLevel) {
     game::RemoteConfig::interstitialTimes = *table;
     StartAds();
     SetProgress(7);  // first matching row: 30 s
-    MakeReady(mediation.inter);
-    Seconds(29.5f);
+    Seconds(29.5f - static_cast<float>(eng::Time::time()));
     RequestInterstitial();
-    ASSERT_TRUE(mediation.inter->shows.size() == 1) << "30 s table row allows it after 29 s";
-    mediation.inter->Displayed();
-    mediation.inter->Closed();
+    Seconds(0.2f);
     ASSERT_EQ(results, std::vector<bool>{true});
-    const float closedAt = ads->lastTimeShowInterstitial();
-    EXPECT_NEAR(closedAt, eng::Time::time(), 1e-3);
-    EXPECT_TRUE(Queued("interstial_show"));
-    EXPECT_TRUE(Queued("interstial_show_completed"));
-    EXPECT_EQ(loading, (std::vector<bool>{true, false}));
+    EXPECT_NEAR(ads->lastTimeShowInterstitial(), eng::Time::time(), 0.2);
 
-    MakeReady(mediation.inter);
     Seconds(2.0f);  // inside the 3 s guard after any full-screen ad
     RequestInterstitial();
     Seconds(20.0f);  // guard over, still inside the cool-down
     RequestInterstitial();
-    Seconds(8.5f);  // 30.5 s since the close
+    Seconds(8.5f);  // past 30 s since the close
     RequestInterstitial();
-    EXPECT_EQ(results, (std::vector<bool>{true, false, false}));
-    EXPECT_EQ(mediation.inter->shows.size(), 2u);
+    Seconds(0.2f);
+    EXPECT_EQ(results, (std::vector<bool>{true, false, false, true}));
 
     SetProgress(15);  // 90 s row
-    mediation.inter->Closed();
-    MakeReady(mediation.inter);
     Seconds(60);
     RequestInterstitial();
     Seconds(31);
     RequestInterstitial();
-    EXPECT_EQ(results, (std::vector<bool>{true, false, false, true, false}));
-    EXPECT_EQ(mediation.inter->shows.size(), 3u);
+    Seconds(0.2f);
+    EXPECT_EQ(results, (std::vector<bool>{true, false, false, true, false, true}));
 }
 
 TEST_F(AdsTest, InterstitialThatFailsToDisplayCompletesFalseAndKeepsTheCoolDownClock) {
+    Script::Set("ads.interstitial.show", nlohmann::json::array({"failed", "closed"}));
     StartAds();
     SetProgress(5);
     Seconds(61);
-    MakeReady(mediation.inter);
     RequestInterstitial();
-    mediation.inter->DisplayFailed();
+    Seconds(0.2f);
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_FALSE(ads->resumeFromAds());
     EXPECT_EQ(ads->lastTimeShowInterstitial(), -1);
     EXPECT_EQ(loading, (std::vector<bool>{true, false}));
-    // No guard after a failure: the next ready ad may show at once.
-    MakeReady(mediation.inter);
-    ads->ShowInterstitial("INTERSTITIAL_CHECK_POINT_SHOP", nullptr);
-    EXPECT_EQ(mediation.inter->shows.size(), 2u);
+    // No guard after a failure: the next request tries at once (the failed ad is gone, so it loads).
+    RequestInterstitial();
+    Frames(3);
+    RequestInterstitial();
+    Seconds(0.2f);
+    EXPECT_EQ(results, (std::vector<bool>{false, false, true}));
 }
 
-TEST_F(AdsTest, InterstitialNotReadyCompletesFalseAndLoadsAtOnce) {
+TEST_F(AdsTest, NoCallbackEntryShowsToo) {
     StartAds();
     SetProgress(5);
     Seconds(61);
-    int loads = mediation.inter->loads;
-    RequestInterstitial();
-    EXPECT_EQ(results, std::vector<bool>{false});
-    Frames(2);
-    EXPECT_EQ(mediation.inter->loads, loads + 1);
+    ads->ShowInterstitial("INTERSTITIAL_CHECK_POINT_SHOP", nullptr);
+    Seconds(0.2f);
+    EXPECT_EQ(Count("interstitial.Show"), 1u);
+    EXPECT_EQ(Queued("interstial_show_completed"), 1u);
 }
 
 class BannerTest : public AdsTest {
@@ -310,82 +297,92 @@ protected:
         AdsTest::SetUp();
         game::RemoteConfig::showAdBanner = true;
     }
+    bool Visible() const { return ads->banner() && ads->banner()->visible(); }
 };
 
 TEST_F(BannerTest, LoadsHiddenAtTheBottomAndShowsWhenLoaded) {
     game::RemoteConfig::useBannerAdaptive = true;
-    StartAds();
-    FakeBanner* b = mediation.banner();
-    ASSERT_NE(b, nullptr);
-    EXPECT_TRUE(b->options.adaptiveFullWidth);
-    EXPECT_TRUE(b->options.bottomCentre);
-    EXPECT_FALSE(b->options.displayOnLoad);
-    EXPECT_FALSE(b->options.respectSafeArea);
-    EXPECT_EQ(b->loads, 0);
+    game::SystemController::InitAds();
+    Frames(2);
+    auto made = Calls::Of("ads", "CreateBanner");
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].args["adUnitId"], "bn-unit");
+    EXPECT_EQ(made[0].args["adaptive"], true);
+    EXPECT_EQ(made[0].args["bottom"], true);
+    EXPECT_EQ(made[0].args["displayOnLoad"], false);
+    EXPECT_EQ(made[0].args["respectSafeArea"], false);
+    EXPECT_EQ(Count("banner.Load"), 0u);
     Seconds(0.55f);
-    EXPECT_EQ(b->loads, 1);
-    b->Loaded(game::AdSize{320, 50});
+    EXPECT_EQ(Count("banner.Load"), 1u);
+    Frames(2);
     EXPECT_TRUE(ads->bannerReady());
-    EXPECT_TRUE(b->visible);
+    EXPECT_TRUE(Visible());
 }
 
 TEST_F(BannerTest, RetriesAfterAFailureUntilItLoads) {
-    StartAds();
-    Seconds(0.55f);
-    mediation.banner()->Failed();
+    Script::Set("ads.banner.load", nlohmann::json::array({"failed", "failed", "loaded"}));
+    game::SystemController::InitAds();
+    Frames(2);
+    Seconds(0.6f);
     EXPECT_FALSE(ads->bannerReady());
+    EXPECT_TRUE(log.Contains("=========ADS:: BANNER LOAD FAIL::"));
     EXPECT_TRUE(log.Contains("Banner Ad Load Failed. Try again after 3s"));
-    EXPECT_EQ(mediation.banners.size(), 1u);
-    Seconds(2.9f);
-    EXPECT_EQ(mediation.banners.size(), 1u);
-    Seconds(0.2f);
-    ASSERT_EQ(mediation.banners.size(), 2u) << "a new banner 3 s after the failure";
-    Seconds(0.55f);
-    EXPECT_EQ(mediation.banner()->loads, 1);
-    mediation.banner()->Failed();  // and again
-    Seconds(3.6f);
-    ASSERT_EQ(mediation.banners.size(), 3u);
-    mediation.banner()->Loaded();
+    EXPECT_EQ(Count("CreateBanner"), 1u);
+    Seconds(2.8f);
+    EXPECT_EQ(Count("CreateBanner"), 1u);
+    Seconds(0.3f);
+    EXPECT_EQ(Count("CreateBanner"), 2u) << "a new banner 3 s after the failure";
+    EXPECT_EQ(Count("banner.Destroy"), 1u) << "the failed one is dropped";
+    Seconds(4);
+    EXPECT_EQ(Count("CreateBanner"), 3u);
     EXPECT_TRUE(ads->bannerReady());
-    EXPECT_TRUE(mediation.banner()->visible);
+    EXPECT_TRUE(Visible());
     Seconds(10);
-    EXPECT_EQ(mediation.banners.size(), 3u) << "no more retries once loaded";
+    EXPECT_EQ(Count("CreateBanner"), 3u) << "no more retries once loaded";
 }
 
-TEST_F(BannerTest, ShowBeforeLoadRetriesThroughTheChain) {
-    StartAds();
-    Seconds(0.55f);
-    ads->ShowBanner();  // not loaded yet: retry in 3 s
-    mediation.banner()->Loaded();  // loads meanwhile: the pending retry is cancelled
+TEST_F(BannerTest, ShowBeforeLoadRetriesThroughTheChainAndALoadCancelsIt) {
+    game::SystemController::InitAds();
+    Frames(2);
+    ads->ShowBanner();  // not loaded yet: a retry in 3 s
+    Seconds(1);         // it loads meanwhile
+    ASSERT_TRUE(ads->bannerReady());
     Seconds(7);
-    EXPECT_EQ(mediation.banners.size(), 1u);
+    EXPECT_EQ(Count("CreateBanner"), 1u);
 }
 
 TEST_F(BannerTest, TooHighBannerIsHiddenAndShowsAgainAtTheNextSceneSwitch) {
     eng::DeviceProfile p = eng::Device::profile();
     p.dpi = 320;  // two pixels per point
     eng::Device::Set(p);
-    eng::Device::SetPlatform("Android");
     AdsManager::canvasHeightScale = [] { return std::optional<float>(1.0f); };
-    StartAds();
-    Seconds(0.55f);
-    FakeBanner* b = mediation.banner();
-    EXPECT_TRUE(ads->CheckBannerHeight(game::AdInfo{game::AdSize{320, 90}}));  // 180 <= 180
-    EXPECT_FALSE(ads->CheckBannerHeight(game::AdInfo{game::AdSize{320, 91}}));
-    b->Loaded(game::AdSize{320, 100});
-    EXPECT_FALSE(b->visible);
-    EXPECT_EQ(b->hides, 1);
+    svc::AdInfo info;
+    info.size = svc::AdSize{320, 90};
+    EXPECT_TRUE(ads->CheckBannerHeight(info));  // 180 <= 180
+    info.size->height = 91;
+    EXPECT_FALSE(ads->CheckBannerHeight(info));
+    info.size.reset();
+    EXPECT_TRUE(ads->CheckBannerHeight(info));
+
+    Script::Set("ads.banner.height", 100);
+    game::SystemController::InitAds();
+    Frames(2);
+    Seconds(1);
+    ASSERT_TRUE(ads->bannerReady());
+    EXPECT_FALSE(Visible());
+    EXPECT_EQ(Count("banner.Hide"), 1u);
     ads->ShowBanner();  // the scene switch
-    EXPECT_TRUE(b->visible);
+    EXPECT_TRUE(Visible());
 }
 
-TEST_F(BannerTest, TooHighBannerStaysWhenHidingIsSwitchedOff) {
+TEST_F(BannerTest, TooHighBannerStaysWhenHidingIsSwitchedOffOrThereIsNoScene) {
+    Script::Set("ads.banner.height", 250);
     game::RemoteConfig::hideHighBanner = false;
     AdsManager::canvasHeightScale = [] { return std::optional<float>(0.1f); };
-    StartAds();
-    Seconds(0.55f);
-    mediation.banner()->Loaded(game::AdSize{320, 250});
-    EXPECT_TRUE(mediation.banner()->visible);
+    game::SystemController::InitAds();
+    Frames(2);
+    Seconds(1);
+    EXPECT_TRUE(Visible());
 }
 
 TEST_F(BannerTest, SwitchedOffBannerIsNeverLoadedShownOrHidden) {
@@ -394,50 +391,61 @@ TEST_F(BannerTest, SwitchedOffBannerIsNeverLoadedShownOrHidden) {
     ads->ShowBanner();
     ads->HideBanner();
     Seconds(10);
-    EXPECT_TRUE(mediation.banners.empty());
+    EXPECT_EQ(Count("CreateBanner"), 0u);
 }
 
 TEST_F(BannerTest, RemoteFetchShowsOrHidesALoadedBanner) {
     StartAds();
-    Seconds(0.55f);
-    mediation.banner()->Loaded();
+    ASSERT_TRUE(Visible());
     game::RemoteConfig::showAdBanner = false;
     game::SystemController::LoadConfigSuccess();
-    EXPECT_FALSE(mediation.banner()->visible);
+    EXPECT_FALSE(Visible());
     game::RemoteConfig::showAdBanner = true;
     game::SystemController::LoadConfigSuccess();
-    EXPECT_TRUE(mediation.banner()->visible);
+    EXPECT_TRUE(Visible());
 }
 
 TEST_F(AdsTest, ReturnAfterANativeAdClickShowsNothingOnceThenTheResumeAd) {
-    auto* go = eng::GameObject::Create("aoa");
-    auto* aoa = go->AddComponent<game::AppOpenAdManager>();
-    aoa->ConfigResumeApp = false;  // resume with the interstitial
+    eng::GameObject::Create("aoa")->AddComponent<game::AppOpenAdManager>()->ConfigResumeApp = false;
     StartAds();
     SetProgress(5);
     Seconds(61);
-    MakeReady(mediation.inter);
     ads->resumeFromNativeAds = true;
     eng::Runtime::ApplicationPause(true);
     eng::Runtime::ApplicationPause(false);
-    EXPECT_TRUE(mediation.inter->shows.empty());
+    EXPECT_EQ(Count("interstitial.Show"), 0u);
     EXPECT_FALSE(ads->resumeFromNativeAds);
     eng::Runtime::ApplicationPause(true);
-    EXPECT_TRUE(mediation.inter->shows.empty()) << "nothing on the way into the background";
+    EXPECT_EQ(Count("interstitial.Show"), 0u) << "nothing on the way into the background";
     eng::Runtime::ApplicationPause(false);
-    EXPECT_EQ(mediation.inter->shows, std::vector<std::string>{"INTERSTITIAL_RESUME"});
+    ASSERT_EQ(Count("interstitial.Show"), 1u);
+    EXPECT_EQ(Calls::Of("ads", "interstitial.Show").at(0).args["placement"], "INTERSTITIAL_RESUME");
 }
 
 TEST_F(AdsTest, ReturnRightAfterAFullScreenAdShowsNothing) {
-    auto* go = eng::GameObject::Create("aoa");
-    go->AddComponent<game::AppOpenAdManager>()->ConfigResumeApp = false;
+    eng::GameObject::Create("aoa")->AddComponent<game::AppOpenAdManager>()->ConfigResumeApp = false;
     StartAds();
-    MakeReady(mediation.rewarded);
+    SetProgress(5);
+    Seconds(61);
     ShowRewarded();
-    mediation.rewarded->Closed();
-    MakeReady(mediation.inter);
+    Frames(4);
     eng::Runtime::ApplicationPause(false);
-    EXPECT_TRUE(mediation.inter->shows.empty());
+    EXPECT_EQ(Count("interstitial.Show"), 0u);
+}
+
+TEST_F(AdsTest, StartUpCodeReachesTheAdsAndAnalyticsThroughItsBindings) {
+    StartAds();
+    SetProgress(5);
+    Seconds(61);
+    std::vector<bool> shown, earned;
+    game::StartupServices::ShowInterstitial("INTERSTITIAL_PLAY_HOME", [&](bool s) { shown.push_back(s); });
+    Seconds(1);
+    EXPECT_EQ(shown, std::vector<bool>{true});
+    game::StartupServices::ShowVideoReward("WATCH_AD_SKIP_LEVEL", [&](bool e) { earned.push_back(e); });
+    Seconds(1);
+    EXPECT_EQ(earned, std::vector<bool>{true});
+    game::StartupServices::Impression("LOADING_START");
+    EXPECT_EQ(Queued("LOADING_START"), 1u);
 }
 
 TEST_F(AdsTest, FirstInstanceStaysTheEntry) {

@@ -7,6 +7,7 @@ namespace test {
 namespace {
 
 using game::AppOpenAdManager;
+using Json = nlohmann::json;
 
 class AppOpenTest : public ServicesTest {
 protected:
@@ -17,56 +18,54 @@ protected:
         aoa = eng::GameObject::Create("aoa")->AddComponent<AppOpenAdManager>();
         aoa->adUnitId = "aoa-unit";
     }
-    // Consent refreshed, no form error, service initialised: the first load is requested.
-    void PassConsent() {
+    // Start-up's app-open step: consent refreshed, form dismissed, service initialised, first load.
+    void StartUp() {
         game::SystemController::InitAppOpen();
-        ASSERT_EQ(consent.updates, 1);
-        consent.updateDone(std::nullopt);
+        Frames(1);  // consent information arrives; the form may be up
         EXPECT_EQ(eng::Time::timeScale(), 0.0f) << "the game stands still while the form may be up";
-        consent.formDone(std::nullopt);
+        Frames(1);  // form dismissed
         EXPECT_EQ(eng::Time::timeScale(), 1.0f);
     }
-    void Initialise() {
-        PassConsent();
-        ASSERT_EQ(appOpen.inits, 1);
-        appOpen.initDone();
-        ASSERT_TRUE(aoa->initStatus());
-        ASSERT_EQ(appOpen.loadIds.size(), 1u);
-    }
+    std::size_t Count(const std::string& call) const { return Calls::Count("appOpenAds", call); }
     AppOpenAdManager* aoa = nullptr;
 };
 
 TEST_F(AppOpenTest, ColdStartShowsTheFirstLoadedAdAboveTheLevelGate) {
     SetProgress(2);
-    Initialise();
-    EXPECT_EQ(appOpen.loadIds[0], "aoa-unit");
-    auto ad = appOpen.Succeed();
-    EXPECT_EQ(ad->shows, 1);
+    StartUp();
+    Frames(1);  // initialised: the first load is asked
+    ASSERT_TRUE(aoa->initStatus());
+    ASSERT_EQ(Count("Load"), 1u);
+    EXPECT_EQ(Calls::Of("appOpenAds", "Load").at(0).args["adUnitId"], "aoa-unit");
+    Frames(1);  // loaded: shown at once
+    EXPECT_EQ(Count("Show"), 1u);
     EXPECT_TRUE(aoa->showFirstOpen);
-    ad->cb.opened();
+    Frames(1);
     EXPECT_TRUE(aoa->isShowingAd);
     aoa->ShowAdIfAvailable();
-    EXPECT_EQ(ad->shows, 1) << "never twice while one is on screen";
-    ad->cb.closed();
+    EXPECT_EQ(Count("Show"), 1u) << "never twice while one is on screen";
+    Frames(1);  // closed: the next one loads
     EXPECT_FALSE(aoa->isShowingAd);
-    EXPECT_EQ(aoa->ad, nullptr);
-    EXPECT_EQ(appOpen.loadIds.size(), 2u) << "closing loads the next";
+    EXPECT_EQ(Count("Load"), 2u);
+    EXPECT_TRUE(log.Contains("AOA - App open ad full screen content closed."));
 }
 
 TEST_F(AppOpenTest, AdLoadedAfterTheLoadingScreenWaitsForTheNextReturn) {
     SetProgress(2);
-    Initialise();
+    StartUp();
     game::SystemController::LoadingComplete();
-    auto ad = appOpen.Succeed();
-    EXPECT_EQ(ad->shows, 0);
+    Frames(3);
+    ASSERT_TRUE(aoa->IsAdAvailable());
+    EXPECT_EQ(Count("Show"), 0u);
     aoa->ShowAdIfAvailable();
-    EXPECT_EQ(ad->shows, 1);
+    EXPECT_EQ(Count("Show"), 1u);
 }
 
 TEST_F(AppOpenTest, LevelGateAndFreshness) {
-    Initialise();
+    StartUp();
     game::SystemController::LoadingComplete();
-    auto ad = appOpen.Succeed();
+    Frames(3);
+    ASSERT_TRUE(aoa->ad);
     struct Case {
         int progress;
         double ageSeconds;
@@ -77,68 +76,65 @@ TEST_F(AppOpenTest, LevelGateAndFreshness) {
         SCOPED_TRACE(c.progress);
         SetProgress(c.progress);
         eng::WallClock::SetFixed(loadedAt + c.ageSeconds);
-        int before = ad->shows;
-        aoa->isShowingAd = false;
+        std::size_t before = Count("Show");
         aoa->ShowAdIfAvailable();
-        EXPECT_EQ(ad->shows - before, c.shown ? 1 : 0);
+        EXPECT_EQ(Count("Show") - before, c.shown ? 1u : 0u);
     }
 }
 
 TEST_F(AppOpenTest, ThreeFailedLoadsInARowGiveUpWithTheAttemptBackAtOne) {
-    Initialise();
-    appOpen.Fail();
-    EXPECT_EQ(aoa->tierIndex, 2);
-    appOpen.Fail();
-    EXPECT_EQ(aoa->tierIndex, 3);
-    appOpen.Fail();
+    Script::Set("appopen.load", "failed");
+    StartUp();
+    Frames(10);
+    EXPECT_EQ(Count("Load"), 3u) << "no fourth request";
     EXPECT_EQ(aoa->tierIndex, 1);
-    EXPECT_EQ(appOpen.loadIds.size(), 3u);
-    EXPECT_FALSE(appOpen.loadDone) << "no fourth request";
-    EXPECT_TRUE(log.Contains("Failed to load the ad. (reason: no fill), tier 3"));
-    EXPECT_TRUE(log.Contains("Start request Open App Ads Tier 2"));
+    EXPECT_TRUE(log.Contains("Start request Open App Ads Tier 3"));
+    EXPECT_TRUE(log.Contains("Failed to load the ad. (reason: No fill (scripted)), tier 3"));
+    EXPECT_FALSE(log.Contains("Tier 4"));
 }
 
 TEST_F(AppOpenTest, FailureToShowDropsTheAdAndLoadsAnother) {
+    Script::Set("appopen.show", "failed");
     SetProgress(3);
-    Initialise();
-    game::SystemController::LoadingComplete();
-    auto ad = appOpen.Succeed();
-    aoa->ShowAdIfAvailable();
-    ad->cb.failedToOpen("surface lost");
-    EXPECT_EQ(aoa->ad, nullptr);
-    EXPECT_EQ(appOpen.loadIds.size(), 2u);
-    EXPECT_TRUE(log.Contains("AOA - App open ad failed to open full screen content with error : surface lost"));
+    StartUp();
+    Frames(2);  // initialised, loaded, shown at cold start
+    ASSERT_EQ(Count("Show"), 1u);
+    Frames(1);
+    EXPECT_FALSE(aoa->IsAdAvailable());
+    EXPECT_EQ(Count("Load"), 2u);
+    EXPECT_TRUE(log.Contains("AOA - App open ad failed to open full screen content with error : Failed to open (scripted)"));
+    Frames(3);
+    EXPECT_TRUE(aoa->IsAdAvailable()) << "the replacement waits for the next return";
 }
 
 TEST_F(AppOpenTest, ConsentThatRefusesAdsOrFailsInitialisesNothing) {
-    consent.canRequest = false;
-    PassConsent();
-    EXPECT_EQ(appOpen.inits, 0);
-
-    consent = FakeConsent{};
-    game::SystemController::InitAppOpen();
-    consent.updateDone(std::string("network"));
-    EXPECT_EQ(consent.forms, 0);
-    EXPECT_EQ(eng::Time::timeScale(), 1.0f);
-
-    consent = FakeConsent{};
-    game::SystemController::InitAppOpen();
-    consent.updateDone(std::nullopt);
-    consent.formDone(std::string("form broke"));
-    EXPECT_EQ(eng::Time::timeScale(), 1.0f);
-    EXPECT_EQ(appOpen.inits, 0);
+    struct Case {
+        const char* key;
+        Json answer;
+    } cases[] = {{"consent.canRequestAds", false}, {"consent.update", "network down"}, {"consent.form", "form broke"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        svc::Services::UseStandins();
+        Script::Set(c.key, c.answer);
+        game::SystemController::InitAppOpen();
+        Frames(4);
+        EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+        EXPECT_EQ(Count("Initialize"), 0u);
+        EXPECT_FALSE(aoa->initStatus());
+    }
+    EXPECT_TRUE(log.Contains("network down"));
     EXPECT_TRUE(log.Contains("form broke"));
+    EXPECT_EQ(Calls::Count("consent", "LoadAndShowFormIfRequired"), 1u) << "no form after an update error";
 }
 
 TEST_F(AppOpenTest, WithTheRemoteSwitchOffEachReturnRunsAConsentCheckThatStopsShort) {
     game::RemoteConfig::showAppOpen = false;
-    for (int i = 1; i <= 2; ++i) {
+    for (std::size_t i = 1; i <= 2; ++i) {
         aoa->ShowAdIfAvailable();  // the ads service on a return from the background
-        EXPECT_EQ(consent.updates, i);
-        consent.updateDone(std::nullopt);
-        consent.formDone(std::nullopt);
+        Frames(3);
+        EXPECT_EQ(Calls::Count("consent", "RequestInfoUpdate"), i);
     }
-    EXPECT_EQ(appOpen.inits, 0);
+    EXPECT_EQ(Count("Initialize"), 0u);
     EXPECT_FALSE(aoa->initStatus());
 }
 

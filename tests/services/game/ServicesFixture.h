@@ -1,5 +1,6 @@
 #pragma once
-// A clean engine with a memory store, a three-world level list and scripted outside services.
+// A clean engine with a memory store, a three-world level list and fresh scripted stand-ins for
+// every outside service.
 #include "core/ConfigLoader.h"
 #include "core/MainModel.h"
 #include "core/RemoteConfig.h"
@@ -10,7 +11,9 @@
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "services/TrackingManager.h"
-#include "ServiceFakes.h"
+#include "services/standin/Script.h"
+#include "services/standin/Services.h"
+#include "services/standin/Standins.h"
 #include "tests/support/EngineFixture.h"
 
 #include <memory>
@@ -18,6 +21,9 @@
 #include <vector>
 
 namespace test {
+
+using svc::Calls;
+using svc::Script;
 
 class ServicesTest : public EngineTest {
 protected:
@@ -31,18 +37,7 @@ protected:
         game::MainModel::Reset();
         game::SystemVariable::firebaseReady = false;
         game::SystemVariable::updateReady = false;
-        game::OutsideServices::Clear();
-        game::OutsideServices::ads = &mediation;
-        game::OutsideServices::analytics = &analytics;
-        game::OutsideServices::attribution = &attribution;
-        game::OutsideServices::consent = &consent;
-        game::OutsideServices::appOpen = &appOpen;
-        game::OutsideServices::review = &review;
-        game::OutsideServices::update = &update;
-        game::OutsideServices::notifications = &notifications;
-        game::OutsideServices::shell = &shell;
-        analytics.frameNow = [] { return eng::Time::frameCount(); };
-        attribution.frameNow = [] { return eng::Time::frameCount(); };
+        svc::Services::UseStandins();
 
         auto* go = eng::GameObject::Create("config");
         config = go->AddComponent<game::ConfigLoader>();
@@ -58,13 +53,13 @@ protected:
 
     void TearDown() override {
         game::TrackingManager::ResetInstance();
-        game::OutsideServices::Clear();
         game::SystemController::ClearAll();
         game::RemoteConfig::ResetToDefaults();
         game::MainModel::Reset();
+        EngineTest::TearDown();
+        svc::Services::UseStandins();
         eng::Device::Reset();
         eng::WallClock::UseSystem();
-        EngineTest::TearDown();
     }
 
     // Puts the progress at this global level index (levels 0..9 of world 0, then world 1, ...).
@@ -74,15 +69,15 @@ protected:
         ASSERT_EQ(config->fakeMapLevel(), fakeLevel);
     }
 
-    FakeMediation mediation;
-    FakeAnalytics analytics;
-    FakeAttribution attribution;
-    FakeConsent consent;
-    FakeAppOpen appOpen;
-    FakeReview review;
-    FakeUpdate update;
-    FakeNotifications notifications;
-    FakeShell shell;
+    // The names of the analytics events sent so far, in order.
+    static std::vector<std::string> AnalyticsNames() { return NamesOf("analytics", "LogEvent"); }
+    static std::vector<std::string> AttributionNames() { return NamesOf("attribution", "SendEvent"); }
+    static std::vector<std::string> NamesOf(const std::string& service, const std::string& call) {
+        std::vector<std::string> n;
+        for (auto& c : Calls::Of(service, call)) n.push_back(c.args["name"].get<std::string>());
+        return n;
+    }
+
     game::ConfigLoader* config = nullptr;
 };
 

@@ -8,6 +8,8 @@
 namespace test {
 namespace {
 
+using Json = nlohmann::json;
+
 class ReviewTest : public ServicesTest {
 protected:
     void SetUp() override {
@@ -22,10 +24,11 @@ protected:
 
 TEST_F(ReviewTest, SuccessfulReviewReportsTheImpressionAndOpensNothing) {
     manager->Rate();
-    Frames(3);
-    EXPECT_EQ(review.infoCalls, 1);
-    EXPECT_EQ(review.flowCalls, 1);
-    EXPECT_TRUE(shell.opened.empty());
+    EXPECT_EQ(loading, std::vector<bool>{true});
+    Frames(5);
+    EXPECT_EQ(Calls::Count("review", "RequestReviewInfo"), 1u);
+    EXPECT_EQ(Calls::Count("review", "LaunchReviewFlow"), 1u);
+    EXPECT_EQ(Calls::Count("urls", "OpenURL"), 0u);
     EXPECT_TRUE(log.Contains("InAppReviewManager - Android review success"));
     EXPECT_EQ(loading, (std::vector<bool>{true, false}));
     ASSERT_EQ(game::TrackingManager::m_api().firebaseQueue().size(), 1u);
@@ -35,83 +38,75 @@ TEST_F(ReviewTest, SuccessfulReviewReportsTheImpressionAndOpensNothing) {
 // Either failing step opens the store page exactly once and leaves no overlay.
 TEST_F(ReviewTest, AFailedStepFallsBackToTheStorePage) {
     struct Case {
-        std::string info, flow;
-        int flowCalls;
-    } cases[] = {{"ReviewInfoUnavailable", game::kStoreNoError, 0}, {game::kStoreNoError, "PlayStoreNotFound", 1}};
+        const char* key;
+        const char* code;
+        std::size_t launches;
+    } cases[] = {{"review.request", "ReviewInfoUnavailable", 0}, {"review.launch", "PlayStoreNotFound", 1}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.info + "/" + c.flow);
-        review = FakeReview{};
-        review.infoAnswer = c.info;
-        review.flowAnswer = c.flow;
-        shell.opened.clear();
+        SCOPED_TRACE(c.key);
+        svc::Services::UseStandins();
+        Script::Set(c.key, c.code);
         loading.clear();
-        log.Clear();
         manager->Rate();
-        Frames(3);
-        EXPECT_EQ(review.flowCalls, c.flowCalls);
-        EXPECT_EQ(shell.opened, std::vector<std::string>{"market://details?id=com.example.ball"});
+        Frames(5);
+        EXPECT_EQ(Calls::Count("review", "LaunchReviewFlow"), c.launches);
+        auto opened = Calls::Of("urls", "OpenURL");
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].args["url"], "market://details?id=com.example.ball");
         EXPECT_EQ(loading, (std::vector<bool>{true, false}));
-        const std::string code = c.info != game::kStoreNoError ? c.info : c.flow;
-        EXPECT_TRUE(log.Contains("InAppReviewManager - Android review fail:" + code));
+        EXPECT_TRUE(log.Contains(std::string("InAppReviewManager - Android review fail:") + c.code));
     }
     EXPECT_TRUE(game::TrackingManager::m_api().firebaseQueue().empty());
-}
-
-TEST_F(ReviewTest, WithoutAReviewServiceTheStorePageOpens) {
-    game::OutsideServices::review = nullptr;
-    manager->Rate();
-    Frames(2);
-    EXPECT_EQ(shell.opened.size(), 1u);
-    EXPECT_EQ(loading, (std::vector<bool>{true, false}));
 }
 
 class UpdateTest : public ServicesTest {
 protected:
     void SetUp() override {
         ServicesTest::SetUp();
-        manager = eng::GameObject::Create("update")->AddComponent<game::InAppUpdateManager>();
+        eng::GameObject::Create("update")->AddComponent<game::InAppUpdateManager>();
     }
-    game::InAppUpdateManager* manager = nullptr;
 };
 
 TEST_F(UpdateTest, AvailableUpdateRaisesTheFlagAndRunsAnImmediateUpdateOnRequest) {
-    update.answer = game::UpdateInfo{true, true, game::kStoreNoError};
+    Script::Set("update.check", Json{{"success", true}, {"available", true}});
     game::SystemController::InitInappUpdate();
-    Frames(2);
-    EXPECT_EQ(update.checks, 1);
+    Frames(3);
+    EXPECT_EQ(Calls::Count("update", "RequestUpdateInfo"), 1u);
     EXPECT_TRUE(game::SystemVariable::updateReady);
     game::SystemController::DoUpdate();
-    Frames(3);
     EXPECT_FALSE(game::SystemVariable::updateReady);
-    EXPECT_EQ(update.starts, 1);
-    EXPECT_TRUE(update.options.immediate);
-    EXPECT_TRUE(update.options.allowAssetPackDeletion);
-    EXPECT_EQ(update.completes, 1);
+    Frames(5);
+    auto started = Calls::Of("update", "StartImmediateUpdate");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].args["allowAssetPackDeletion"], true);
+    EXPECT_EQ(Calls::Count("update", "CompleteUpdate"), 1u);
     EXPECT_TRUE(log.Contains("InAppUpdateManager - finish update"));
 }
 
-TEST_F(UpdateTest, FailedCheckIsLoggedAndRaisesNothing) {
-    update.answer = game::UpdateInfo{false, true, "ApiNotAvailable"};
+TEST_F(UpdateTest, NoUpdateOrAFailedCheckRaisesNothing) {
+    Script::Set("update.check", Json::array({Json{{"success", true}, {"available", false}}}));
     game::SystemController::InitInappUpdate();
-    Frames(2);
+    Frames(3);
+    EXPECT_FALSE(game::SystemVariable::updateReady);
+    svc::Services::UseStandins();
+    Script::Set("update.check", Json{{"success", false}, {"available", true}, {"error", "ApiNotAvailable"}});
+    game::SystemController::InitInappUpdate();
+    Frames(3);
     EXPECT_FALSE(game::SystemVariable::updateReady);
     EXPECT_TRUE(log.Contains("InAppUpdateManager - Check update fail:ApiNotAvailable"));
-    game::SystemController::DoUpdate();
-    Frames(2);
-    EXPECT_EQ(update.starts, 0);
 }
 
 TEST_F(UpdateTest, NoCheckInsideTheAuthoringTool) {
     eng::Device::SetPlatform("LinuxEditor");
     game::SystemController::InitInappUpdate();
-    Frames(2);
-    EXPECT_EQ(update.checks, 0);
+    Frames(3);
+    EXPECT_EQ(Calls::Count("update", "RequestUpdateInfo"), 0u);
 }
 
 TEST_F(UpdateTest, ClosingThePopupClearsTheFlag) {
-    update.answer = game::UpdateInfo{true, true, game::kStoreNoError};
+    Script::Set("update.check", Json{{"success", true}, {"available", true}});
     game::SystemController::InitInappUpdate();
-    Frames(2);
+    Frames(3);
     game::SystemController::CancelUpdate();
     EXPECT_FALSE(game::SystemVariable::updateReady);
 }
@@ -127,47 +122,47 @@ TEST_F(NotificationTest, SchedulesTheDailyReminderAtSixInTheEvening) {
     d.year = 2026, d.month = 3, d.day = 14, d.hour = 20, d.minute = 30;
     eng::WallClock::SetFixed(eng::WallClock::FromLocal(d));
     Create();
-    ASSERT_EQ(notifications.channels.size(), 1u);
-    EXPECT_EQ(notifications.channels[0].id, "notification-18h");
-    EXPECT_EQ(notifications.channels[0].name, "Channel 18h");
-    EXPECT_EQ(notifications.channels[0].description, "Generic notifications");
-    EXPECT_EQ(notifications.channels[0].importance, 3);
-    ASSERT_EQ(notifications.sent.size(), 1u);
-    const auto& s = notifications.sent[0];
-    EXPECT_EQ(s.id, 1000);
-    EXPECT_EQ(s.channel, "notification-18h");
-    EXPECT_EQ(s.note.title, "Plod Plod Ploddlea~");
-    EXPECT_EQ(s.note.text, "Let's play~ Chill like a ploddle!!");
-    EXPECT_EQ(s.note.repeatIntervalSeconds, 86400.0);
+    auto channels = Calls::Of("notifications", "RegisterChannel");
+    ASSERT_EQ(channels.size(), 1u);
+    EXPECT_EQ(channels[0].args,
+              Json::parse(R"({"id":"notification-18h","name":"Channel 18h","description":"Generic notifications","importance":3})"));
+    auto sent = Calls::Of("notifications", "Send");
+    ASSERT_EQ(sent.size(), 1u);
+    const Json& s = sent[0].args;
+    EXPECT_EQ(s["id"], 1000);
+    EXPECT_EQ(s["channel"], "notification-18h");
+    EXPECT_EQ(s["title"], "Plod Plod Ploddlea~");
+    EXPECT_EQ(s["text"], "Let's play~ Chill like a ploddle!!");
+    EXPECT_EQ(s["repeatIntervalSeconds"], 86400.0);
     // Today at 18:00 local, although that has passed.
-    eng::LocalDate at = eng::WallClock::ToLocal(s.note.fireTimeUnix);
-    EXPECT_EQ(at.year, 2026);
-    EXPECT_EQ(at.month, 3);
-    EXPECT_EQ(at.day, 14);
-    EXPECT_EQ(at.hour, 18);
-    EXPECT_EQ(at.minute, 0);
-    EXPECT_EQ(at.second, 0);
+    eng::LocalDate at = eng::WallClock::ToLocal(s["fireTimeUnix"].get<double>());
+    EXPECT_EQ(std::vector<int>({at.year, at.month, at.day, at.hour, at.minute, at.second}),
+              std::vector<int>({2026, 3, 14, 18, 0, 0}));
 }
 
 TEST_F(NotificationTest, ScheduledOnceAndNotAgainWhilePending) {
     Create();
     Create();  // the next start, with the reminder still scheduled
-    EXPECT_EQ(notifications.sent.size(), 1u);
-    EXPECT_EQ(notifications.channels.size(), 1u);
-    for (auto pending : {game::NotificationStatus::Scheduled, game::NotificationStatus::Delivered}) {
-        FakeNotifications fresh;
-        fresh.status = pending;
-        game::OutsideServices::notifications = &fresh;
+    EXPECT_EQ(Calls::Count("notifications", "Send"), 1u);
+    EXPECT_EQ(Calls::Count("notifications", "RegisterChannel"), 1u);
+    for (const char* pending : {"Scheduled", "Delivered"}) {
+        svc::Services::UseStandins();
+        Script::Set("notifications.status.1000", pending);
         Create();
-        EXPECT_TRUE(fresh.sent.empty());
-        EXPECT_TRUE(fresh.channels.empty());
+        EXPECT_EQ(Calls::Count("notifications", "Send"), 0u) << pending;
+        EXPECT_EQ(Calls::Count("notifications", "RegisterChannel"), 0u) << pending;
     }
+    svc::Services::UseStandins();
+    Script::Set("notifications.status.1000", "Unavailable");
+    Create();
+    EXPECT_EQ(Calls::Count("notifications", "Send"), 1u);
 }
 
 TEST_F(NotificationTest, NothingOutsideAndroid) {
     eng::Device::SetPlatform("IPhonePlayer");
     Create();
-    EXPECT_TRUE(notifications.sent.empty());
+    EXPECT_EQ(Calls::Count("notifications", "GetStatus"), 0u);
+    EXPECT_EQ(Calls::Count("notifications", "Send"), 0u);
 }
 
 } // namespace
