@@ -253,3 +253,29 @@ TEST_F(GameScene, HubsReachTheLevelLoaderAndTheCurtain) {
 }
 
 } // namespace
+
+namespace {
+
+class GameSceneLifetime : public test::PlayTest {};
+
+TEST_F(GameSceneLifetime, ADestroyedContentLeavesNoListenerBehind) {
+    StartRun(1, 0);
+    auto* go = eng::GameObject::Create("game-content");
+    go->AddComponent<game::GamePlayScene>();
+    Frames(1);
+    EXPECT_FALSE(GameController::quitEvent.Count() < 2);
+    eng::Destroy(go);
+    Frames(1);
+    EXPECT_EQ(GamePlayScene::Instance.get(), nullptr);
+    for (std::size_t n : {GameController::initUIEvent.Count(), GameController::updateHealthEvent.Count(), GameController::buffHeartEvent.Count(),
+                          GameController::updateLevelCoinEvent.Count(), GameController::activateUIGameSceneEvent.Count(),
+                          game::MainController::readySceneEvent.Count(), game::CutSceneController::transitionEvent.Count()})
+        EXPECT_EQ(n, 0u);
+    EXPECT_EQ(GameController::quitEvent.Count(), 1u);  // the fixture's recorder only
+    // Raising with nobody listening does nothing.
+    GameController::UpdateCoin(1);
+    game::CutSceneController::DoCutSceneTransition(true, 0.5f, false);
+    game::CutSceneController::Finish();
+}
+
+} // namespace
