@@ -279,3 +279,28 @@ TEST_F(GameSceneLifetime, ADestroyedContentLeavesNoListenerBehind) {
 }
 
 } // namespace
+
+namespace {
+
+class TreasureKeySlots : public test::PlayTest {};
+
+TEST_F(TreasureKeySlots, HeldKeysFillTheSlotsInOrder) {
+    game::MainModel::keyQuantity = 1;
+    StartRun(1, 0);
+    auto* root = eng::GameObject::Create("game-content");
+    root->SetActive(false);
+    auto* scene = root->AddComponent<GamePlayScene>();
+    auto* group = eng::GameObject::Create("treasure", &root->transform());
+    auto* keys = eng::GameObject::Create("keys", &group->transform());
+    for (int i = 0; i < 3; ++i) eng::GameObject::Create("slot", &keys->transform())->AddComponent<eng::Image>();
+    scene->m_objectTreasureKeys = group;
+    root->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(scene->hud.keySlotSprite, (std::vector<int>{0, 1, 1}));
+    GameController::UpdateKeyTreasure(1, eng::Vec3{}, 1);
+    EXPECT_EQ(scene->hud.keySlotSprite, (std::vector<int>{0, 0, 1}));
+    EXPECT_NE(keys->transform().GetChild(1)->gameObject().GetComponent<eng::Image>()->tint(),
+              keys->transform().GetChild(2)->gameObject().GetComponent<eng::Image>()->tint());
+}
+
+} // namespace
