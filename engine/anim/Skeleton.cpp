@@ -371,11 +371,9 @@ float AnimationState::GetMix(const SkeletonAnimationData* from, const SkeletonAn
     return defaultMix;
 }
 
-void AnimationState::Fire(std::function<void(TrackEntry&)>& own, eng::Event<TrackEntry&>& all, TrackEntry& e) {
-    if (own) {
-        auto fn = own;  // the callback may replace itself
-        fn(e);
-    }
+void AnimationState::Fire(eng::Event<TrackEntry&>& own, eng::Event<TrackEntry&>& all, TrackEntry& e) {
+    TrackEntryPtr keep = e.shared_from_this();  // a handler may clear the track that holds it
+    own.Raise(e);
     all.Raise(e);
 }
 
@@ -550,10 +548,7 @@ void AnimationState::AdvanceEntry(TrackEntry& e, float delta, bool fire) {
             if (te.time < a || (te.time == a && !includeA)) continue;
             if (te.time > b) break;
             SkeletonEvent ev{te.data, te.time, te.intValue, te.floatValue, te.stringValue};
-            if (e.Event) {
-                auto fn = e.Event;
-                fn(e, ev);
-            }
+            e.EventFired.Raise(e, ev);
             EventFired.Raise(e, ev);
             if (e.ended_) return;
         }

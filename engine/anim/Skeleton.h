@@ -198,7 +198,7 @@ private:
 
 class AnimationState;
 
-class TrackEntry {
+class TrackEntry : public std::enable_shared_from_this<TrackEntry> {
 public:
     const SkeletonAnimationData* animation() const { return animation_; }
     const SkeletonAnimationData* Animation() const { return animation_; }
@@ -220,8 +220,9 @@ public:
     float animationTime() const;
     TrackEntry* mixingFrom() const { return mixingFrom_.get(); }
 
-    std::function<void(TrackEntry&)> Start, Interrupt, End, Dispose, Complete;
-    std::function<void(TrackEntry&, const SkeletonEvent&)> Event;
+    // This entry's callbacks (before the state-wide ones); several handlers may subscribe.
+    eng::Event<TrackEntry&> Start, Interrupt, End, Dispose, Complete;
+    eng::Event<TrackEntry&, const SkeletonEvent&> EventFired;
 
 private:
     friend class AnimationState;
@@ -280,7 +281,7 @@ private:
     void SetCurrent(int track, TrackEntryPtr entry, bool interrupt);
     void EndEntry(TrackEntry& e);
     void DisposeQueue(Track& t);
-    void Fire(std::function<void(TrackEntry&)>& own, eng::Event<TrackEntry&>& all, TrackEntry& e);
+    void Fire(eng::Event<TrackEntry&>& own, eng::Event<TrackEntry&>& all, TrackEntry& e);
     void AdvanceEntry(TrackEntry& e, float delta, bool fire);
 
     std::shared_ptr<SkeletonData> data_;

@@ -937,6 +937,8 @@ Tween DOFade(Tintable& g, float a, float d, Object* target) {
 
 // ---------------------------------------------------------------- static API
 
+int DOKill(const Object& target, bool complete) { return Tweens::Kill(&target, complete); }
+
 Tween Tweens::To(std::function<float()> g, std::function<void(float)> s, float to, float d) {
     return MakeValue<float>(std::move(g), std::move(s), to, d, nullptr);
 }

@@ -134,6 +134,9 @@ Tween DOLocalPath(Transform& t, std::vector<Vec3> waypoints, float duration, Pat
 Tween DOColor(Tintable& g, Color to, float duration, Object* target = nullptr);
 Tween DOFade(Tintable& g, float toAlpha, float duration, Object* target = nullptr);
 
+// Kills the tweens whose target is `target` (a transform, a renderer ...); returns how many.
+int DOKill(const Object& target, bool complete = false);
+
 class Tweens {
 public:
     // Value tweens through a getter and a setter.

@@ -174,6 +174,13 @@ public:
     void Paint(const RenderView& view, DrawList& world, DrawList& screen) override {
         if (!ren_) return;
         ++frame_;  // window events are pumped by the input layer
+        if (kind_ == BackendKind::Window) {
+            // High-density displays: draw in window points, scaled to the output's pixels.
+            int ow = 0, oh = 0, ww = 0, wh = 0;
+            SDL_GetRendererOutputSize(ren_, &ow, &oh);
+            SDL_GetWindowSize(win_, &ww, &wh);
+            if (ww > 0 && wh > 0) SDL_RenderSetScale(ren_, static_cast<float>(ow) / ww, static_cast<float>(oh) / wh);
+        }
         SDL_RenderSetClipRect(ren_, nullptr);
         SDL_Color bg = ToSdl(view.background);
         SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_NONE);

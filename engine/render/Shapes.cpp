@@ -9,7 +9,13 @@
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <fstream>
 #include <set>
+#include <sstream>
+
+#ifndef GAME_ASSETS_DIR
+#define GAME_ASSETS_DIR "assets"
+#endif
 
 namespace eng {
 
@@ -190,8 +196,25 @@ int SpriteLooks::LoadJson(const std::string& text) {
     return n;
 }
 
+int SpriteLooks::LoadFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        Log::Warning("Sprite looks: cannot read '{}'", path);
+        return 0;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return LoadJson(ss.str());
+}
+
 const SpriteLook& SpriteLooks::Find(const std::string& name) {
     static const SpriteLook fallback;
+    static bool loaded = false;
+    if (!loaded) {
+        loaded = true;
+        std::string path = std::string(GAME_ASSETS_DIR) + "/looks/sprites.json";
+        if (std::ifstream(path)) LoadFile(path);
+    }
     auto& m = Looks();
     if (auto it = m.find(name); it != m.end()) return it->second;
     if (!name.empty()) {

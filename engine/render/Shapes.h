@@ -63,7 +63,9 @@ public:
     static void Define(const std::string& name, SpriteLook look);
     // Reads {"name": {"shape":..,"color":..,"size":[w,h]}, ...}; bad entries are logged and skipped.
     static int LoadJson(const std::string& text);
-    // The named look; unknown names are logged once and read as a white rounded box.
+    static int LoadFile(const std::string& path);  // logged when missing
+    // The named look; unknown names are logged once and read as a white rounded box. The game's
+    // looks are read from "<assets>/looks/sprites.json" on first use when that file exists.
     static const SpriteLook& Find(const std::string& name);
 };
 

@@ -103,7 +103,7 @@ TEST_F(SkeletonTest, LoopingCompletesEachLoopAndQueuedFollows) {
 TEST_F(SkeletonTest, AddWithDelayAndReactionThenIdle) {
     // The ball's pattern: a reaction once, then idle looping when it completes.
     auto hurt = state->SetAnimation(0, "2_hurt", false);
-    hurt->Complete = [this](TrackEntry&) { state->SetAnimation(0, "1_idle_ingame", true); };
+    hurt->Complete.Add([this](TrackEntry&) { state->SetAnimation(0, "1_idle_ingame", true); });
     Run(0.55f);
     EXPECT_EQ(state->GetCurrent(0)->animationName(), "1_idle_ingame");
     EXPECT_TRUE(state->GetCurrent(0)->loop);

@@ -219,7 +219,7 @@ TEST_F(TweenTest, KillAndCompleteByTarget) {
     EXPECT_FLOAT_EQ(a->transform().position().x, 3);
     EXPECT_FLOAT_EQ(a->transform().localScale().y, 3);
     EXPECT_FALSE(Tweens::IsTweening(&a->transform()));
-    EXPECT_EQ(Tweens::Kill(&b->transform()), 1);
+    EXPECT_EQ(DOKill(b->transform()), 1);
     EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
 }
 

@@ -341,3 +341,30 @@ TEST_F(RenderViewTest, ResetDropsTweensQuietly) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RendererTest, SpriteLooksFromJsonWithBadEntriesSkipped) {
+    int n = SpriteLooks::LoadJson(R"({"star": {"shape": "polygon", "color": "#FFE000", "size": [1, 1],
+                                               "points": [[0, 0.5], [0.45, -0.4], [-0.45, -0.4]]},
+                                      "broken": {"color": 12}})");
+    EXPECT_EQ(n, 1);
+    EXPECT_TRUE(log.Contains("Sprite look 'broken' skipped"));
+    EXPECT_EQ(SpriteLooks::Find("star").shape, "polygon");
+    EXPECT_EQ(SpriteLooks::LoadJson("[1, 2]"), 0);
+    auto* s = Make<SpriteRenderer>("s");
+    s->setSprite("star");
+    s->m_flipY = true;
+    DrawList list;
+    s->Draw(list);
+    ASSERT_EQ(list.commands().size(), 1u);
+    EXPECT_EQ(list.commands()[0].kind, DrawKind::Polygon);
+    EXPECT_NEAR(list.commands()[0].points[0].y, -0.5f, 1e-5f);  // flipped
+    s->setSprite("never-defined");
+    list.Clear();
+    s->Draw(list);
+    EXPECT_EQ(list.commands().size(), 1u);  // a white stand-in, logged once
+    EXPECT_EQ(log.Count("'never-defined' not defined"), 1u);
+}
+
+} // namespace

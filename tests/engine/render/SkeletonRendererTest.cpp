@@ -43,11 +43,11 @@ TEST_F(SkeletonRendererTest, PlaysInTheFrameAndCompletesAfterDuration) {
     EXPECT_EQ(s->state().GetCurrent(0)->animationName(), "1_idle_ingame");
     std::vector<std::string> seen;
     auto e = s->state().SetAnimation(0, "2_hurt", false);
-    e->Event = [&](TrackEntry&, const SkeletonEvent& ev) { seen.push_back(ev.name()); };
-    e->Complete = [&](TrackEntry&) {
+    e->EventFired.Add([&](TrackEntry&, const SkeletonEvent& ev) { seen.push_back(ev.name()); });
+    e->Complete.Add([&](TrackEntry&) {
         seen.push_back("complete");
         s->state().SetAnimation(0, "1_idle_ingame", true);
-    };
+    });
     Seconds(0.2f);
     EXPECT_TRUE(seen.empty());
     Seconds(0.1f);
