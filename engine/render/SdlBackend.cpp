@@ -96,6 +96,7 @@ public:
         if (captured_) SDL_FreeSurface(captured_);
         if (ren_ && ownsRenderer_) SDL_DestroyRenderer(ren_);
         if (surf_) SDL_FreeSurface(surf_);
+        if (work_) SDL_FreeSurface(work_);
         if (win_ && ownsWindow_) SDL_DestroyWindow(win_);
         if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
@@ -166,8 +167,10 @@ public:
         DropText();
         if (ren_) SDL_DestroyRenderer(ren_);
         if (surf_) SDL_FreeSurface(surf_);
+        if (work_) SDL_FreeSurface(work_);
         ren_ = nullptr;
         surf_ = nullptr;
+        work_ = nullptr;
         MakeSurface();
     }
 
@@ -200,6 +203,8 @@ public:
             Capture();
         }
         if (kind_ == BackendKind::Window) SDL_RenderPresent(ren_);
+        else if (work_ && surf_ && SDL_SoftStretchLinear(work_, nullptr, surf_, nullptr) != 0)
+            SDL_BlitScaled(work_, nullptr, surf_, nullptr);
         EvictText();
     }
 
@@ -227,13 +232,18 @@ public:
     }
 
 private:
+    // The software rasteriser snaps vertices coarsely, which shows on thin feathers; painting at
+    // twice the size and filtering down gives clean edges.
     bool MakeSurface() {
+        ss_ = 2;
+        fe_ = 0.5f * ss_;
         surf_ = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!surf_) {
+        work_ = SDL_CreateRGBSurfaceWithFormat(0, w_ * 2, h_ * 2, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!surf_ || !work_) {
             Log::Warning("Software target: {}", SDL_GetError());
             return false;
         }
-        ren_ = SDL_CreateSoftwareRenderer(surf_);
+        ren_ = SDL_CreateSoftwareRenderer(work_);
         if (!ren_) {
             Log::Warning("Software renderer: {}", SDL_GetError());
             return false;
@@ -255,8 +265,9 @@ private:
     }
 
     // ---- coordinates
-    Vec2 Map(Vec2 p) const { return world_ ? view_.WorldToPixel(p) : p; }
-    float Len(float l) const { return world_ ? l * view_.pixelsPerUnit() : l; }
+    // Into the pixels of the paint target (the software target paints at twice the size).
+    Vec2 Map(Vec2 p) const { return (world_ ? view_.WorldToPixel(p) : p) * ss_; }
+    float Len(float l) const { return (world_ ? l * view_.pixelsPerUnit() : l) * ss_; }
     // Rotates about a centre in the list's own space; positive is anticlockwise on screen.
     Vec2 Rot(Vec2 p, Vec2 c, float deg) const {
         if (deg == 0) return p;
@@ -265,7 +276,7 @@ private:
         return {c.x + d.x * std::cos(r) - d.y * std::sin(r), c.y + d.x * std::sin(r) + d.y * std::cos(r)};
     }
     int Segments(float radiusPx, float arc = 2 * kPi) const {
-        int n = static_cast<int>(std::ceil(radiusPx * arc / 3.0f));
+        int n = static_cast<int>(std::ceil(radiusPx * arc / (3.0f * ss_)));
         return std::clamp(n, 6, 256);
     }
 
@@ -355,10 +366,10 @@ private:
         std::vector<Vec2> inner(n);
         int base = static_cast<int>(verts_.size());
         for (std::size_t i = 0; i < n; ++i) {
-            inner[i] = q[i] - vn[i] * 0.5f;
+            inner[i] = q[i] - vn[i] * fe_;
             Vert(inner[i], in);
         }
-        for (std::size_t i = 0; i < n; ++i) Vert(q[i] + vn[i] * 0.5f, out);
+        for (std::size_t i = 0; i < n; ++i) Vert(q[i] + vn[i] * fe_, out);
         if (IsConvex(q)) {
             for (std::size_t i = 1; i + 1 < n; ++i) Tri(base, base + static_cast<int>(i), base + static_cast<int>(i) + 1);
         } else {
@@ -397,9 +408,9 @@ private:
         for (std::size_t i = 0; i < n; ++i) {
             float h = w[i] * 0.5f;
             Color ci = c[i];
-            if (h < 0.5f) {
-                ci.a *= std::max(0.0f, h * 2);  // thinner than a pixel: fainter instead
-                h = 0.5f;
+            if (h < fe_) {
+                ci.a *= std::max(0.0f, h / fe_);  // thinner than a pixel: fainter instead
+                h = fe_;
             }
             SDL_Color on = ToSdl(ci), off = on;
             off.a = 0;
@@ -407,9 +418,9 @@ private:
             // Open ends reach half a pixel further, to carry their feather.
             if (!closed && (i == 0 || i + 1 == n)) {
                 Vec2 dir = (i == 0 ? p[0] - p[1] : p[n - 1] - p[n - 2]).Normalized();
-                pos += dir * 0.5f;
+                pos += dir * fe_;
             }
-            const float offs[4] = {-(h + 0.5f), -(h - 0.5f), h - 0.5f, h + 0.5f};
+            const float offs[4] = {-(h + fe_), -(h - fe_), h - fe_, h + fe_};
             for (int r = 0; r < 4; ++r) Vert(pos + vn[i] * offs[r], (r == 1 || r == 2) ? on : off);
         }
         std::size_t segs = closed ? n : n - 1;
@@ -634,6 +645,9 @@ private:
     SDL_Renderer* ren_ = nullptr;
     SDL_Surface* surf_ = nullptr;
     SDL_Surface* captured_ = nullptr;
+    SDL_Surface* work_ = nullptr;  // software target: painted at ss_ times the size
+    float ss_ = 1;                 // paint pixels per output pixel
+    float fe_ = 0.5f;              // half the feather, in paint pixels
     bool videoInit_ = false;
     bool ownsWindow_ = true, ownsRenderer_ = true;
     bool capture_ = false;

@@ -85,6 +85,7 @@ TEST_F(ScreenshotTest, SoftwareTargetPaintsShapesTextAndLights) {
 
 #include "engine/render/Particles.h"
 #include "engine/render/SkeletonRenderer.h"
+#include "engine/render/SpriteShape.h"
 
 namespace {
 
@@ -102,8 +103,21 @@ TEST_F(ScreenshotTest, TestSceneWithParticleBurstAndLight) {
         ground->SetTile(x, -3, "", Color(0.36f, 0.24f, 0.16f));
         ground->SetTile(x, -2, "", (x % 2) ? Color(0.35f, 0.75f, 0.35f) : Color(0.3f, 0.7f, 0.3f));
     }
-    auto* hill = Shape("hill", "polygon", Color(0.25f, 0.45f, 0.3f), {4, -1}, {1, 1}, -1);
-    hill->GetComponent<ShapeRenderer>()->m_points = {{-3, 0}, {-1, 2}, {0, 1.2f}, {1.5f, 3}, {3, 0}};
+    auto* hill = GameObject::Create("hill");
+    hill->transform().setPosition({4, -1, 0});
+    auto* hs = hill->AddComponent<SpriteShapeController>();
+    hs->m_sortingOrder = -1;
+    hs->m_fillColor = Color(0.25f, 0.45f, 0.3f);
+    hs->m_edgeColor = Color(0.35f, 0.6f, 0.38f);
+    const Vec3 hp[] = {{-3.5f, 0, 0}, {-1.2f, 1.8f, 0}, {0.2f, 1.1f, 0}, {1.6f, 2.9f, 0}, {3.5f, 0, 0}};
+    for (int i = 0; i < 5; ++i) hs->spline().InsertPointAt(i, hp[i]);
+    for (int i = 1; i < 4; ++i) {
+        Vec3 r, l;
+        SplineUtility::CalculateTangents(hp[i], hp[i - 1], hp[i + 1], {0, 0, 1}, 0.8f, r, l);
+        hs->spline().SetTangentMode(i, ShapeTangentMode::Continuous);
+        hs->spline().SetRightTangent(i, r);
+        hs->spline().SetLeftTangent(i, l);
+    }
     auto* platform = Shape("platform", "roundedBox", Color(0.55f, 0.4f, 0.3f), {-3.5f, 1.2f}, {2.5f, 0.4f});
     auto* pr = platform->GetComponent<ShapeRenderer>();
     pr->m_outlineWidth = 0.05f;
@@ -170,6 +184,22 @@ TEST_F(ScreenshotTest, TestSceneWithParticleBurstAndLight) {
     t->m_text = "Checkpoint";
     t->m_fontSize = 0.35f;
 
+    auto* ring = Shape("ring", "circle", Color(0.6f, 0.85f, 1), {-6, 2.5f}, {1.2f, 1.2f});
+    ring->GetComponent<ShapeRenderer>()->m_filled = false;
+    ring->GetComponent<ShapeRenderer>()->m_thickness = 0.08f;
+    auto* sign = Shape("sign", "roundedBox", Color(0.95f, 0.9f, 0.75f), {6, 2.8f}, {1.8f, 0.8f}, 2);
+    sign->transform().setRotation(-12);
+    sign->GetComponent<ShapeRenderer>()->m_outlineWidth = 0.06f;
+    sign->GetComponent<ShapeRenderer>()->m_outlineColor = Color(0.3f, 0.2f, 0.1f);
+    auto* signText = GameObject::Create("signText", &sign->transform())->AddComponent<TextRenderer>();
+    signText->m_text = "Home";
+    signText->m_fontSize = 0.4f;
+    signText->m_color = Color(0.25f, 0.15f, 0.1f);
+    signText->m_sortingOrder = 3;
+    auto* thin = GameObject::Create("thin")->AddComponent<LineRenderer>();
+    thin->SetPositions({{-7, 4, 0}, {-5, 4.6f, 0}, {-3, 4.1f, 0}});
+    thin->m_startWidth = thin->m_endWidth = 0.02f;
+
     // Let the ball roll a bit for the trail, the burst spread, then shoot.
     for (int i = 0; i < 18; ++i) {
         ballGo->transform().setPosition({-2.2f + i * 0.07f, -0.5f, 0});
@@ -235,16 +265,21 @@ TEST_F(ScreenshotFrameTest, ChosenFrameAndFallbacks) {
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_GT(taken, 0);
 
-    // The null backend paints nothing and says so instead of claiming a file.
+    // Headless (null backend): the chosen frame is painted on a software target for the shot.
     RenderSystem::Init(BackendKind::Null, 320, 180);
-    bool ok = true;
     RenderSystem::screenshotTaken().Remove(tok);
+    std::remove(path.c_str());
+    RenderSystem::RequestScreenshot(path);
+    Frames(1);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(RenderSystem::backend(), BackendKind::Null);  // and back to painting nothing
+    // A file that cannot be written is reported, not claimed.
+    bool ok = true;
     tok = RenderSystem::screenshotTaken().Add([&](const std::string&, bool r) { ok = r; });
-    RenderSystem::RequestScreenshot(path + ".none.png");
+    RenderSystem::RequestScreenshot("/nonexistent-folder/shot.png");
     Frames(1);
     RenderSystem::screenshotTaken().Remove(tok);
     EXPECT_FALSE(ok);
-    EXPECT_FALSE(std::filesystem::exists(path + ".none.png"));
     EXPECT_TRUE(log.Contains("not written"));
 }
 
