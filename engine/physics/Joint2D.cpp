@@ -144,7 +144,7 @@ void Joint2D::Refresh() {
         return;
     }
     auto& w = World::Get();
-    w.Sync();
+    w.QuerySync();
     rb->EnsureBody();
     if (other) other->EnsureBody();
     b2Body* b = rb->body();
@@ -156,12 +156,8 @@ void Joint2D::Refresh() {
     if (autoConfigureConnectedAnchor) connectedAnchor = V(a->GetLocalPoint(b->GetWorldPoint(B(anchor))));
     joint_ = Create(a, b);
     if (joint_) joint_->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(this);
-    madeWith_ = rb;
-    madeWithConnected_ = other;
 }
 
-Vec2 Joint2D::WorldAnchorB() const { return joint_ ? V(joint_->GetAnchorB()) : Vec2{}; }
-Vec2 Joint2D::WorldAnchorA() const { return joint_ ? V(joint_->GetAnchorA()) : Vec2{}; }
 
 namespace {
 std::pair<float, float> Ordered(float a, float b) { return a <= b ? std::make_pair(a, b) : std::make_pair(b, a); }

@@ -93,13 +93,9 @@ protected:
     // Pushes run-time changes of settings into a live joint.
     virtual void PushSettings() {}
     void DestroyJoint();
-    Vec2 WorldAnchorB() const;
-    Vec2 WorldAnchorA() const;
     b2Joint* joint_ = nullptr;
     bool pending_ = false;
     bool broken_ = false;
-    Rigidbody2D* madeWith_ = nullptr;
-    Rigidbody2D* madeWithConnected_ = nullptr;
     int listIndex_ = -1;
 };
 

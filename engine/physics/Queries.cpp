@@ -34,7 +34,7 @@ constexpr float kFar = 1e5f;  // stands for an endless cast
 
 World& W() {
     World& w = World::Get();
-    w.Sync();
+    w.QuerySync();
     return w;
 }
 

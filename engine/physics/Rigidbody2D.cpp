@@ -404,14 +404,14 @@ void Rigidbody2D::Sleep() {
 
 bool Rigidbody2D::IsTouching(const Collider2D* c) const {
     if (!c) return false;
-    World::Get().Sync();
+    World::Get().QuerySync();
     for (auto* mine : GetComponentsInChildren<Collider2D>())
         if (mine->attachedRigidbody() == this && Physics2D::IsTouching(mine, c)) return true;
     return false;
 }
 
 bool Rigidbody2D::IsTouchingLayers(std::uint32_t mask) const {
-    World::Get().Sync();
+    World::Get().QuerySync();
     for (auto* mine : GetComponentsInChildren<Collider2D>())
         if (mine->attachedRigidbody() == this && Physics2D::IsTouchingLayers(mine, mask)) return true;
     return false;
@@ -433,7 +433,7 @@ Vec2 Rigidbody2D::GetPointVelocity(Vec2 w) const {
 }
 
 int Rigidbody2D::attachedColliderCount() const {
-    World::Get().Sync();
+    World::Get().QuerySync();
     int n = 0;
     for (auto* c : World::Get().colliders) n += c->rigidbody_.get() == this;
     return n;

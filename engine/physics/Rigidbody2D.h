@@ -100,7 +100,6 @@ public:
 
 private:
     friend struct physics_detail::World;
-    void ApplyType();
     void ApplyMass();
     void ApplyFreeze();
     void RemoveFreezeJoint();

@@ -118,6 +118,7 @@ void World::Sync() {
         if (j->pending_ || j->joint_) j->Refresh();
     }
     syncing = false;
+    syncedChanges = Transform::changeCount();
 }
 
 namespace {
@@ -173,7 +174,7 @@ void World::Attach(Collider2D* c) {
     ListAdd(colliders, c, c->listIndex_);
 
     Transform::Affine toBody = ToBody(*c, *bodyT);
-    c->GeometryChanged();
+    if (c->GeometryChanged()) c->rejected_ = false;
     c->builtTrigger_ = c->isTrigger;
     c->builtOffset_ = c->offset;
     c->builtDensity_ = c->density;
@@ -726,6 +727,8 @@ void World::Step(float dt) {
         for (auto* rb : nested) write(rb);
     }
     for (auto* rb : written) write(rb);
+    // What was just written is what the bodies hold; bodies riding on others catch up next step.
+    syncedChanges = Transform::changeCount();
     // Joints that gave way.
     for (std::size_t i = 0; i < joints.size(); ++i) {
         Joint2D* j = joints[i];

@@ -1,6 +1,7 @@
 #include "tests/engine/physics/PhysicsScene.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Template.h"
 
 #include <gtest/gtest.h>
 
@@ -50,12 +51,6 @@ TEST_F(ShapeTest, BadSizesAreLoggedAndMakeNoShape) {
          "PolygonCollider2D"},
         {"edge one point", [](GameObject* g) { g->AddComponent<EdgeCollider2D>()->points = {{0, 0}, {0, 0}}; },
          "fewer than two"},
-        {"scaled to nothing",
-         [](GameObject* g) {
-             g->transform().setLocalScale({0, 0, 1});
-             g->AddComponent<CircleCollider2D>();
-         },
-         "radius 0"},
     };
     for (auto& c : cases) {
         log.Clear();
@@ -150,6 +145,7 @@ TEST_F(ShapeTest, CapsuleBoxEdgeRadiusAndEdges) {
     EXPECT_EQ(Physics2D::OverlapPoint({0.45f, 0}), cc);
     cc->direction = CapsuleDirection2D::Horizontal;
     cc->size = {3, 1};
+    Physics2D::SyncTransforms();  // authored changes otherwise wait for the next step
     EXPECT_EQ(Physics2D::OverlapPoint({1.4f, 0}), cc);
     EXPECT_EQ(Physics2D::OverlapPoint({0, 1.4f}), nullptr);
 
@@ -206,4 +202,67 @@ TEST_F(ShapeTest, TemplatesPlaceBodiesCollidersEffectorsAndJoints) {
     Ctx bad;
     FromJson<BoxCollider2D>(go, R"({"size":"big","wobble":1})", bad);
     EXPECT_EQ(bad.problems.size(), 2u);
+}
+
+TEST_F(ShapeTest, TemplateInstancesAndClonesSimulate) {
+    Json tpl = Json::parse(R"({
+        "name": "switch",
+        "components": [{"type": "Rigidbody2D", "bodyType": 2}],
+        "children": [{
+            "name": "lever",
+            "transform": {"position": [0, 1, 0], "rotation": 0},
+            "components": [
+                {"type": "Rigidbody2D", "mass": 1},
+                {"type": "BoxCollider2D", "size": [0.2, 2]},
+                {"type": "HingeJoint2D", "connectedBody": {"ref": ""}, "anchor": [0, -1],
+                 "useLimits": true, "limits": {"min": 0, "max": -80}}
+            ]
+        }]
+    })");
+    GameObject* sw = Templates::Instantiate(tpl, "test-switch");
+    ASSERT_NE(sw, nullptr);
+    EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+    auto* lever = sw->transform().Find("lever");
+    ASSERT_NE(lever, nullptr);
+    auto* hinge = lever->gameObject().GetComponent<HingeJoint2D>();
+    lever->gameObject().GetComponent<Rigidbody2D>()->setAngularVelocity(-100);
+    Steps(100);
+    EXPECT_TRUE(hinge->active());
+    EXPECT_NEAR(hinge->jointAngle(), -80, 1.5f);
+
+    // A copy is a second body, hinged where it was placed, with the same limits.
+    GameObject* copy = Templates::Clone(&lever->gameObject());
+    copy->transform().SetPositionAndRotation({5, 5}, 0);
+    auto* h2 = copy->GetComponent<HingeJoint2D>();
+    copy->GetComponent<Rigidbody2D>()->setAngularVelocity(100);
+    Steps(100);
+    EXPECT_TRUE(h2->active());
+    EXPECT_NE(copy->GetComponent<Rigidbody2D>()->body(), lever->gameObject().GetComponent<Rigidbody2D>()->body());
+    EXPECT_GE(h2->jointAngle(), -80.5f);
+    EXPECT_LE(h2->jointAngle(), 0.5f);
+}
+
+TEST_F(ShapeTest, ScaledToNothingHasNoShapeAndNoComplaint) {
+    // A pop-in: the scale grows from zero, the shape appears on the way, nothing is logged.
+    auto* coin = GameObject::Create("coin");
+    coin->transform().setLocalScale({0, 0, 1});
+    auto* c = coin->AddComponent<CircleCollider2D>();
+    auto* box = coin->AddComponent<BoxCollider2D>();
+    Steps(3);
+    EXPECT_EQ(c->shapeCount(), 0);
+    EXPECT_EQ(box->shapeCount(), 0);
+    for (int i = 1; i <= 10; ++i) {
+        coin->transform().setLocalScale({i / 10.0f, i / 10.0f, 1});
+        Steps(1);
+    }
+    EXPECT_EQ(c->shapeCount(), 1);
+    EXPECT_EQ(box->shapeCount(), 1);
+    EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+    // A bad authored size is reported once, however often the shape is remade.
+    c->radius = -1;
+    for (int i = 0; i < 5; ++i) {
+        coin->transform().setLocalScale({1 + i / 10.0f, 1, 1});
+        Steps(1);
+    }
+    EXPECT_EQ(log.Count("radius -1"), 1u);
 }
