@@ -62,8 +62,9 @@ void Rigidbody2D::EnsureBody() const {
     Vec3 p = transform().position();
     float r = transform().rotation();
     bd.type = ToB2(type_);
-    bd.position = B(p.xy());
-    bd.angle = r * kDeg2Rad;
+    bool ok = Finite(p.xy()) && std::isfinite(r);
+    bd.position = ok ? B(p.xy()) : b2Vec2(0, 0);
+    bd.angle = ok ? r * kDeg2Rad : 0;
     bd.gravityScale = gravityScale_;
     bd.linearDamping = std::max(0.0f, linearDrag_);
     bd.angularDamping = std::max(0.0f, angularDrag_);
@@ -129,6 +130,12 @@ void Rigidbody2D::SyncFromTransform() {
     Vec3 p = t.position();
     float r = t.rotation();
     if (p.x == lastPos_.x && p.y == lastPos_.y && r == lastRot_) return;
+    if (!Finite(p.xy()) || !std::isfinite(r)) {
+        Log::Warning("Rigidbody2D on '{}': transform moved to a non-finite pose; the body stays", gameObject().name());
+        lastPos_ = p.xy();
+        lastRot_ = r;
+        return;
+    }
     lastPos_ = p.xy();
     lastRot_ = r;
     body_->SetTransform(B(p.xy()), r * kDeg2Rad);

@@ -158,8 +158,9 @@ void World::Attach(Collider2D* c) {
         b2BodyDef bd;
         Vec3 p = c->transform().position();
         float r = c->transform().rotation();
-        bd.position = B(p.xy());
-        bd.angle = r * kDeg2Rad;
+        bool ok = Finite(p.xy()) && std::isfinite(r);
+        bd.position = ok ? B(p.xy()) : b2Vec2(0, 0);
+        bd.angle = ok ? r * kDeg2Rad : 0;
         c->ownStatic_ = world->CreateBody(&bd);
         c->staticPos_ = p.xy();
         c->staticRot_ = r;
@@ -265,7 +266,7 @@ void World::CheckCollider(Collider2D* c) {
         if (p.x != c->staticPos_.x || p.y != c->staticPos_.y || r != c->staticRot_) {
             c->staticPos_ = p.xy();
             c->staticRot_ = r;
-            c->ownStatic_->SetTransform(B(p.xy()), r * kDeg2Rad);
+            if (Finite(p.xy()) && std::isfinite(r)) c->ownStatic_->SetTransform(B(p.xy()), r * kDeg2Rad);
         }
     }
     bool changed = c->GeometryChanged() || !(c->offset == c->builtOffset_);
