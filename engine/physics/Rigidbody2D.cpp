@@ -218,7 +218,16 @@ Vec2 Rigidbody2D::worldCenterOfMass() const {
     return body_ ? V(body_->GetWorldCenter()) : Vec2{};
 }
 
+namespace {
+bool CheckFinite(const Rigidbody2D& rb, const char* what, float v) {
+    if (std::isfinite(v)) return true;
+    Log::Warning("Rigidbody2D on '{}': {} {} is not a number; kept the old value", rb.gameObject().name(), what, v);
+    return false;
+}
+} // namespace
+
 void Rigidbody2D::setGravityScale(float g) {
+    if (!CheckFinite(*this, "gravity scale", g)) return;
     gravityScale_ = g;
     if (body_) {
         body_->SetGravityScale(g);
@@ -227,11 +236,13 @@ void Rigidbody2D::setGravityScale(float g) {
 }
 
 void Rigidbody2D::setLinearDrag(float d) {
+    if (!CheckFinite(*this, "linear drag", d)) return;
     linearDrag_ = d;
     if (body_) body_->SetLinearDamping(std::max(0.0f, d));
 }
 
 void Rigidbody2D::setAngularDrag(float d) {
+    if (!CheckFinite(*this, "angular drag", d)) return;
     angularDrag_ = d;
     if (body_) body_->SetAngularDamping(std::max(0.0f, d));
 }

@@ -473,7 +473,7 @@ void World::PreSolve(b2Contact* k, const b2Manifold*) {
         }
         if (auto* se = go.GetComponent<SurfaceEffector2D>(); se && se->isActiveAndEnabled() && se->Accepts(*theirs)) {
             // The solver's tangent runs the same way whichever fixture is first, so the sign holds.
-            k->SetTangentSpeed(se->speed);
+            if (std::isfinite(se->speed)) k->SetTangentSpeed(se->speed);
             if (!se->useFriction) k->SetFriction(std::max(se->forceScale, 0.01f));
             if (!se->useBounce) k->SetRestitution(0);
         }
