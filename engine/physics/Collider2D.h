@@ -1,0 +1,235 @@
+#pragma once
+// Colliders. A collider belongs to the nearest Rigidbody2D up its parents; without one it is
+// static. Authored values are plain members: changes are picked up before the next step, by the
+// collider's own bounds() and OverlapPoint(), and by world queries after any transform moved (or
+// after Physics2D::SyncTransforms()).
+#include "engine/assets/Fields.h"
+#include "engine/base/Log.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+#include <vector>
+
+class b2Body;
+class b2Fixture;
+class b2Shape;
+
+namespace eng {
+
+namespace physics_detail {
+struct World;
+struct ContactPair;
+struct ColliderAccess;
+}
+
+class Collider2D : public Behaviour {
+public:
+    ~Collider2D() override;
+
+    // Authored.
+    bool isTrigger = false;
+    Vec2 offset;
+    float density = 1.0f;
+    bool usedByEffector = false;
+    PhysicsMaterial2D sharedMaterial;
+
+    static void DeclareFields(FieldSet<Collider2D>& f);
+
+    Rigidbody2D* attachedRigidbody() const;
+    // World bounds of the shape as it is now.
+    Bounds bounds() const;
+    // Bodies of the shape in the simulation (0 when disabled, skipped as invalid, or not yet synced).
+    int shapeCount() const { return static_cast<int>(fixtures_.size()); }
+    bool OverlapPoint(Vec2 p) const;
+    bool IsTouching(const Collider2D* other) const { return Physics2D::IsTouching(this, other); }
+    bool IsTouchingLayers(std::uint32_t mask = Physics2D::kAllLayers) const {
+        return Physics2D::IsTouchingLayers(this, mask);
+    }
+    int GetContacts(std::vector<ContactPoint2D>& out, const ContactFilter2D& f = {}) const {
+        return Physics2D::GetContacts(this, f, out);
+    }
+    int OverlapCollider(const ContactFilter2D& f, std::vector<Collider2D*>& out, int maxResults = 0) {
+        return Physics2D::OverlapCollider(this, f, out, maxResults);
+    }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+protected:
+    Collider2D() = default;
+    // Shapes in the frame of the body: `toBody` maps the collider's local space to the body's.
+    virtual void BuildShapes(const Transform::Affine& toBody, std::vector<std::unique_ptr<b2Shape>>& out) const = 0;
+    // True when the authored geometry differs from what was built last (and records it).
+    virtual bool GeometryChanged() = 0;
+    // Reports an authored shape that cannot be made, once until its values change.
+    template <typename... A> void Reject(fmt::format_string<A...> f, A&&... a) const {
+        if (rejected_) return;
+        rejected_ = true;
+        Log::Warning(f, std::forward<A>(a)...);
+    }
+
+private:
+    friend struct physics_detail::World;
+    friend struct physics_detail::ColliderAccess;
+    friend class Rigidbody2D;
+    std::vector<b2Fixture*> fixtures_;
+    b2Body* body_ = nullptr;        // the body the fixtures hang on
+    b2Body* ownStatic_ = nullptr;   // our own static body when no Rigidbody2D is above us
+    Ref<Rigidbody2D> rigidbody_;
+    bool queued_ = false;           // waiting in the world's attach list
+    bool attached_ = false;
+    int layer_ = -1;                // layer the fixtures were filtered with
+    // What the fixtures were built from, to see changes.
+    bool builtTrigger_ = false;
+    bool builtEffector_ = false;
+    Vec2 builtOffset_;
+    float builtDensity_ = 1;
+    PhysicsMaterial2D builtMaterial_;
+    Transform::Affine builtToBody_;
+    Vec3 builtScale_{1, 1, 1};
+    Vec2 staticPos_;                // pose of our own static body
+    float staticRot_ = 0;
+    int listIndex_ = -1;            // in the world's list of attached colliders
+    // Whether any component that can hear contacts sits on our object or our body's object,
+    // cached against the component lists it was worked out from.
+    std::uintptr_t listenKey_ = 0;
+    bool listens_ = true;
+    long long listenStep_ = -1;
+    mutable bool rejected_ = false;
+    Rigidbody2D* rbRaw_ = nullptr;  // the body while attached (it detaches us before it goes)
+};
+
+class CircleCollider2D final : public Collider2D {
+public:
+    ENGINE_COMPONENT(CircleCollider2D)
+    float radius = 0.5f;
+    static void DeclareFields(FieldSet<CircleCollider2D>& f) {
+        f.Inherit<Collider2D>();
+        f.Field("radius", &CircleCollider2D::radius);
+    }
+
+protected:
+    void BuildShapes(const Transform::Affine& toBody, std::vector<std::unique_ptr<b2Shape>>& out) const override;
+    bool GeometryChanged() override;
+
+private:
+    float built_ = -1;
+};
+
+class BoxCollider2D final : public Collider2D {
+public:
+    ENGINE_COMPONENT(BoxCollider2D)
+    Vec2 size{1, 1};
+    float edgeRadius = 0;
+    static void DeclareFields(FieldSet<BoxCollider2D>& f) {
+        f.Inherit<Collider2D>();
+        f.Field("size", &BoxCollider2D::size);
+        f.Field("edgeRadius", &BoxCollider2D::edgeRadius);
+    }
+
+protected:
+    void BuildShapes(const Transform::Affine& toBody, std::vector<std::unique_ptr<b2Shape>>& out) const override;
+    bool GeometryChanged() override;
+
+private:
+    Vec2 builtSize_{-1, -1};
+    float builtRadius_ = -1;
+};
+
+enum class CapsuleDirection2D { Vertical = 0, Horizontal = 1 };
+
+// Two half-circles joined by a box.
+class CapsuleCollider2D final : public Collider2D {
+public:
+    ENGINE_COMPONENT(CapsuleCollider2D)
+    Vec2 size{0.5f, 1};
+    CapsuleDirection2D direction = CapsuleDirection2D::Vertical;
+    static void DeclareFields(FieldSet<CapsuleCollider2D>& f) {
+        f.Inherit<Collider2D>();
+        f.Field("size", &CapsuleCollider2D::size);
+        f.Field("direction", &CapsuleCollider2D::direction);
+    }
+
+protected:
+    void BuildShapes(const Transform::Affine& toBody, std::vector<std::unique_ptr<b2Shape>>& out) const override;
+    bool GeometryChanged() override;
+
+private:
+    Vec2 builtSize_{-1, -1};
+    CapsuleDirection2D builtDir_ = CapsuleDirection2D::Vertical;
+};
+
+// A closed outline. A concave outline, or one of more points than a convex piece may hold, is
+// split into convex pieces.
+class PolygonCollider2D final : public Collider2D {
+public:
+    ENGINE_COMPONENT(PolygonCollider2D)
+    std::vector<Vec2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    static void DeclareFields(FieldSet<PolygonCollider2D>& f) {
+        f.Inherit<Collider2D>();
+        f.Field("points", &PolygonCollider2D::points);
+    }
+
+protected:
+    void BuildShapes(const Transform::Affine& toBody, std::vector<std::unique_ptr<b2Shape>>& out) const override;
+    bool GeometryChanged() override;
+
+private:
+    std::vector<Vec2> built_;
+    bool builtOnce_ = false;
+};
+
+// An open line through its points, solid from both sides.
+class EdgeCollider2D final : public Collider2D {
+public:
+    ENGINE_COMPONENT(EdgeCollider2D)
+    std::vector<Vec2> points{{-0.5f, 0}, {0.5f, 0}};
+    float edgeRadius = 0;
+    static void DeclareFields(FieldSet<EdgeCollider2D>& f) {
+        f.Inherit<Collider2D>();
+        f.Field("points", &EdgeCollider2D::points);
+        f.Field("edgeRadius", &EdgeCollider2D::edgeRadius);
+    }
+
+protected:
+    void BuildShapes(const Transform::Affine& toBody, std::vector<std::unique_ptr<b2Shape>>& out) const override;
+    bool GeometryChanged() override;
+
+private:
+    std::vector<Vec2> built_;
+    float builtRadius_ = -1;
+    bool builtOnce_ = false;
+};
+
+// What a collision hook receives. `collider` and `rigidbody` are the other side; `otherCollider`
+// and `otherRigidbody` are the receiver's own.
+class Collision2D {
+public:
+    Collider2D* collider() const { return collider_.get(); }
+    Collider2D* otherCollider() const { return otherCollider_.get(); }
+    Rigidbody2D* rigidbody() const { return rigidbody_.get(); }
+    Rigidbody2D* otherRigidbody() const { return otherRigidbody_.get(); }
+    // The other side's body object when it has a body, else its collider's object.
+    GameObject* gameObject() const;
+    Transform* transform() const;
+    Vec2 relativeVelocity() const { return relativeVelocity_; }
+    bool enabled() const { return enabled_; }
+    int contactCount() const { return static_cast<int>(contacts().size()); }
+    const std::vector<ContactPoint2D>& contacts() const;
+    ContactPoint2D GetContact(int i) const;
+
+private:
+    friend struct physics_detail::World;
+    Ref<Collider2D> collider_, otherCollider_;
+    Ref<Rigidbody2D> rigidbody_, otherRigidbody_;
+    Vec2 relativeVelocity_;
+    bool enabled_ = true;
+    bool flip_ = false;  // the receiver is the pair's second collider
+    std::shared_ptr<const physics_detail::ContactPair> pair_;
+    mutable bool built_ = false;
+    mutable std::vector<ContactPoint2D> contacts_;
+};
+
+} // namespace eng

@@ -1,0 +1,861 @@
+#include "engine/physics/World.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng::physics_detail {
+
+Transform::Affine PoseAffine(Vec2 p, float degrees) {
+    float r = degrees * kDeg2Rad;
+    float cs = std::cos(r), sn = std::sin(r);
+    Transform::Affine m;
+    m.a = cs;
+    m.b = sn;
+    m.c = -sn;
+    m.d = cs;
+    m.tx = p.x;
+    m.ty = p.y;
+    return m;
+}
+
+World& World::Get() {
+    // Never freed: components may outlive any static teardown order at exit.
+    static World* w = [] {
+        auto* x = new World();
+        Runtime::AddSystem(x);
+        return x;
+    }();
+    return *w;
+}
+
+World::World() { Reset(); }
+
+void World::Reset() {
+    if (world) {
+        if (!colliders.empty() || !bodies.empty() || !joints.empty())
+            Log::Warning("physics reset with {} colliders, {} bodies and {} joints still alive", colliders.size(),
+                         bodies.size(), joints.size());
+    }
+    pairs.clear();
+    manual.clear();
+    pendingExits.clear();
+    events.clear();
+    oneWay.clear();
+    pending.clear();
+    movers.clear();
+    ignored.clear();
+    world = std::make_unique<b2World>(b2Vec2(0, -9.81f));
+    world->SetContactListener(this);
+    world->SetContactFilter(this);
+    world->SetDestructionListener(this);
+    b2BodyDef gd;
+    ground = world->CreateBody(&gd);
+    for (auto& m : layerMasks) m = 0xFFFFFFFFu;
+    hitTriggers = true;
+    startInColliders = true;
+    velocityIterations = 8;
+    positionIterations = 3;
+    stepIndex = 0;
+}
+
+void World::OnReset() {
+    // Every object is gone; whatever still points into the old world is cleared with it.
+    for (auto* c : colliders) {
+        c->fixtures_.clear();
+        c->body_ = nullptr;
+        c->ownStatic_ = nullptr;
+        c->attached_ = false;
+        c->listIndex_ = -1;
+    }
+    for (auto* r : bodies) {
+        r->body_ = nullptr;
+        r->freezeJoint_ = nullptr;
+        r->listIndex_ = -1;
+    }
+    for (auto* j : joints) {
+        j->joint_ = nullptr;
+        j->listIndex_ = -1;
+    }
+    for (auto* e : effectors) e->listIndex_ = -1;
+    colliders.clear();
+    bodies.clear();
+    joints.clear();
+    effectors.clear();
+    world.reset();
+    Reset();
+}
+
+void World::FixedStep(float dt) { Step(dt); }
+
+void World::Queue(Collider2D* c) {
+    if (c->queued_) return;
+    c->queued_ = true;
+    pending.emplace_back(c);
+}
+
+void World::Sync() {
+    if (syncing) return;
+    syncing = true;
+    for (std::size_t i = 0; i < bodies.size(); ++i) bodies[i]->SyncFromTransform();
+    if (!pending.empty()) {
+        auto list = std::move(pending);
+        pending.clear();
+        for (auto& r : list) {
+            Collider2D* c = r.get();
+            if (!c || !c->queued_) continue;
+            c->queued_ = false;
+            if (c->isActiveAndEnabled())
+                Attach(c);
+            else if (c->attached_)
+                Detach(c);
+        }
+    }
+    for (std::size_t i = 0; i < colliders.size(); ++i) CheckCollider(colliders[i]);
+    for (std::size_t i = 0; i < joints.size(); ++i) {
+        Joint2D* j = joints[i];
+        if (j->pending_ || j->joint_) j->Refresh();
+    }
+    syncing = false;
+    syncedChanges = Transform::changeCount();
+}
+
+namespace {
+bool Near(float a, float b, float tol = 1e-5f) { return std::fabs(a - b) <= tol * std::max(1.0f, std::fabs(a)); }
+bool NearAffine(const Transform::Affine& x, const Transform::Affine& y) {
+    return Near(x.a, y.a) && Near(x.b, y.b) && Near(x.c, y.c) && Near(x.d, y.d) && Near(x.tx, y.tx) &&
+           Near(x.ty, y.ty);
+}
+
+// Where a collider's shapes sit in its body's frame.
+Transform::Affine ToBody(const Collider2D& c, const Transform& bodyT) {
+    const Transform& t = c.transform();
+    if (&t == &bodyT) {
+        Vec3 s = t.lossyScale();
+        Transform::Affine m;
+        m.a = s.x;
+        m.d = s.y;
+        return m;
+    }
+    Vec3 p = bodyT.position();
+    return PoseAffine(p.xy(), bodyT.rotation()).Inverse() * t.localToWorld();
+}
+} // namespace
+
+void World::Attach(Collider2D* c) {
+    if (c->attached_) Detach(c, !softChange);
+    Rigidbody2D* rb = c->GetComponentInParent<Rigidbody2D>();
+    b2Body* body = nullptr;
+    const Transform* bodyT = nullptr;
+    if (rb) {
+        rb->EnsureBody();
+        body = rb->body_;
+        bodyT = &rb->transform();
+    }
+    if (!body) {
+        rb = nullptr;
+        b2BodyDef bd;
+        Vec3 p = c->transform().position();
+        float r = c->transform().rotation();
+        bool ok = Finite(p.xy()) && std::isfinite(r);
+        bd.position = ok ? B(p.xy()) : b2Vec2(0, 0);
+        bd.angle = ok ? r * kDeg2Rad : 0;
+        c->ownStatic_ = world->CreateBody(&bd);
+        c->staticPos_ = p.xy();
+        c->staticRot_ = r;
+        body = c->ownStatic_;
+        bodyT = &c->transform();
+    }
+    c->body_ = body;
+    c->rigidbody_ = rb;
+    c->rbRaw_ = rb;
+    c->attached_ = true;
+    c->layer_ = c->gameObject().layer();
+    ListAdd(colliders, c, c->listIndex_);
+
+    Transform::Affine toBody = ToBody(*c, *bodyT);
+    if (c->GeometryChanged()) c->rejected_ = false;
+    c->builtTrigger_ = c->isTrigger;
+    c->builtEffector_ = c->usedByEffector;
+    c->builtOffset_ = c->offset;
+    c->builtDensity_ = c->density;
+    c->builtMaterial_ = c->sharedMaterial;
+    c->builtToBody_ = toBody;
+    c->builtScale_ = c->transform().lossyScale();
+
+    std::vector<std::unique_ptr<b2Shape>> shapes;
+    c->BuildShapes(toBody, shapes);
+    for (auto& s : shapes) {
+        b2FixtureDef fd;
+        fd.shape = s.get();
+        fd.density = std::max(0.0f, c->density);
+        fd.friction = std::max(0.0f, c->sharedMaterial.friction);
+        fd.restitution = std::max(0.0f, c->sharedMaterial.bounciness);
+        fd.isSensor = c->isTrigger;
+        fd.filter.categoryBits = c->usedByEffector ? (0x0001 | kEffectorBit) : 0x0001;
+        fd.userData.pointer = reinterpret_cast<std::uintptr_t>(c);
+        c->fixtures_.push_back(body->CreateFixture(&fd));
+    }
+    if (rb) rb->ApplyMass();
+}
+
+void World::Detach(Collider2D* c, bool finish) {
+    if (!c->attached_) return;
+    if (!manual.empty()) DropManual(c);
+    for (auto* f : c->fixtures_) c->body_->DestroyFixture(f);
+    c->fixtures_.clear();
+    if (c->ownStatic_) world->DestroyBody(c->ownStatic_);
+    c->ownStatic_ = nullptr;
+    c->body_ = nullptr;
+    c->attached_ = false;
+    Rigidbody2D* rb = c->rbRaw_;
+    c->rigidbody_.reset();
+    c->rbRaw_ = nullptr;
+    ListRemove(colliders, c, c->listIndex_);
+    if (rb && rb->body_) rb->ApplyMass();
+    if (!finish) return;
+    FinalizeExitsOf(c);
+    if (!inStep) FlushEvents();
+}
+
+void World::Rebuild(Collider2D* c, bool soft) {
+    bool was = softChange;
+    softChange = soft;
+    Attach(c);
+    softChange = was;
+    if (!inStep) FlushEvents();
+}
+
+void World::ApplyMaterial(Collider2D* c) {
+    c->builtMaterial_ = c->sharedMaterial;
+    for (auto* f : c->fixtures_) {
+        f->SetFriction(std::max(0.0f, c->sharedMaterial.friction));
+        f->SetRestitution(std::max(0.0f, c->sharedMaterial.bounciness));
+    }
+    // Live contacts mixed the old values when they began.
+    if (!c->body_) return;
+    for (b2ContactEdge* e = c->body_->GetContactList(); e; e = e->next) {
+        b2Contact* k = e->contact;
+        if (ColliderOf(k->GetFixtureA()) == c || ColliderOf(k->GetFixtureB()) == c) {
+            k->ResetFriction();
+            k->ResetRestitution();
+        }
+    }
+}
+
+void World::CheckCollider(Collider2D* c) {
+    if (!c->attached_) return;
+    int layer = c->gameObject().layer();
+    if (layer != c->layer_) {
+        c->layer_ = layer;
+        for (auto* f : c->fixtures_) f->Refilter();
+    }
+    if (c->isTrigger != c->builtTrigger_) {
+        Rebuild(c, false);  // a collider turned into a trigger leaves its collisions first
+        return;
+    }
+    if (!(c->sharedMaterial == c->builtMaterial_)) ApplyMaterial(c);
+    if (c->usedByEffector != c->builtEffector_) {
+        c->builtEffector_ = c->usedByEffector;
+        for (auto* f : c->fixtures_) {
+            b2Filter filter = f->GetFilterData();
+            filter.categoryBits = c->usedByEffector ? (0x0001 | kEffectorBit) : 0x0001;
+            f->SetFilterData(filter);
+        }
+    }
+    if (c->density != c->builtDensity_) {
+        c->builtDensity_ = c->density;
+        for (auto* f : c->fixtures_) f->SetDensity(std::max(0.0f, c->density));
+        if (auto* rb = c->rbRaw_) rb->ApplyMass();
+    }
+    const Transform& t = c->transform();
+    if (c->ownStatic_) {
+        Vec3 p = t.position();
+        float r = t.rotation();
+        if (p.x != c->staticPos_.x || p.y != c->staticPos_.y || r != c->staticRot_) {
+            c->staticPos_ = p.xy();
+            c->staticRot_ = r;
+            if (Finite(p.xy()) && std::isfinite(r)) c->ownStatic_->SetTransform(B(p.xy()), r * kDeg2Rad);
+        }
+    }
+    bool changed = c->GeometryChanged() || !(c->offset == c->builtOffset_);
+    Rigidbody2D* rb = c->rbRaw_;
+    if (!changed) {
+        if (!rb || &rb->gameObject() == &c->gameObject()) {
+            Vec3 s = t.lossyScale();
+            changed = !(s == c->builtScale_);
+        } else {
+            changed = !NearAffine(ToBody(*c, rb->transform()), c->builtToBody_);
+        }
+    }
+    if (changed) Rebuild(c, true);
+}
+
+void World::FinalizeExitsOf(const Collider2D* c) {
+    for (auto& p : pendingExits) {
+        if (!p) continue;
+        if (!p->pendingExit || p->count > 0) {  // came back
+            p->pendingExit = false;
+            p.reset();
+            continue;
+        }
+        if (c && p->pa != c && p->pb != c) continue;
+        // Contacts come back within two steps: found at the end of one, touching in the next.
+        if (!c && stepIndex < p->pendingStep + 2) continue;
+        p->pendingExit = false;
+        auto it = pairs.find({p->pa, p->pb});
+        if (it != pairs.end() && it->second == p) pairs.erase(it);
+        events.push_back({ContactEvent::Exit, p, {}});
+        p.reset();
+    }
+    pendingExits.erase(std::remove(pendingExits.begin(), pendingExits.end(), nullptr), pendingExits.end());
+}
+
+// --- contacts ---
+
+namespace {
+std::pair<const Collider2D*, const Collider2D*> KeyOf(const Collider2D* a, const Collider2D* b) {
+    return a < b ? std::make_pair(a, b) : std::make_pair(b, a);
+}
+Vec2 BodyVel(const Collider2D* c) {
+    b2Body* b = ColliderAccess::Body(*c);
+    return b ? V(b->GetLinearVelocity()) : Vec2{};
+}
+} // namespace
+
+bool World::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+    Collider2D* a = ColliderOf(fa);
+    Collider2D* b = ColliderOf(fb);
+    if (!a || !b) return true;
+    if (!LayersCollide(a->layer_, b->layer_)) return false;
+    if (!ignored.empty() && ignored.count(KeyOf(a, b))) return false;
+    return true;
+}
+
+void World::BeginContact(b2Contact* k) {
+    Collider2D* a = ColliderOf(k->GetFixtureA());
+    Collider2D* b = ColliderOf(k->GetFixtureB());
+    if (!a || !b) return;
+    PairBegin(a, b, k->GetFixtureA()->IsSensor() || k->GetFixtureB()->IsSensor(), k);
+}
+
+void World::PairBegin(Collider2D* a, Collider2D* b, bool sensor, b2Contact* k) {
+    auto key = KeyOf(a, b);
+    auto& slot = pairs[key];
+    if (!slot) {
+        slot = std::make_shared<ContactPair>();
+        slot->pa = key.first;
+        slot->pb = key.second;
+        slot->a = const_cast<Collider2D*>(key.first);
+        slot->b = const_cast<Collider2D*>(key.second);
+    }
+    ContactPair& p = *slot;
+    if (k) p.contacts.push_back(k);
+    if (++p.count != 1) return;
+    p.trigger = sensor;
+    if (p.pendingExit) {  // back after a body change: nothing happened for the game
+        p.pendingExit = false;
+        return;
+    }
+    p.enteredStep = stepIndex;
+    p.enterRelVel = BodyVel(p.pb) - BodyVel(p.pa);
+    events.push_back({ContactEvent::Enter, slot, p.enterRelVel});
+}
+
+void World::EndContact(b2Contact* k) {
+    oneWay.erase(k);
+    Collider2D* a = ColliderOf(k->GetFixtureA());
+    Collider2D* b = ColliderOf(k->GetFixtureB());
+    if (!a || !b) return;
+    PairEnd(a, b, k);
+}
+
+void World::PairEnd(Collider2D* a, Collider2D* b, b2Contact* k) {
+    auto it = pairs.find(KeyOf(a, b));
+    if (it == pairs.end()) return;
+    auto p = it->second;
+    if (k) {
+        auto& v = p->contacts;
+        auto ci = std::find(v.begin(), v.end(), k);
+        if (ci == v.end()) return;
+        v.erase(ci);
+    }
+    if (--p->count > 0) return;
+    if (softChange) {
+        p->pendingExit = true;
+        p->pendingStep = stepIndex;
+        pendingExits.push_back(p);
+        return;
+    }
+    pairs.erase(it);
+    events.push_back({ContactEvent::Exit, p, BodyVel(p->pb) - BodyVel(p->pa)});
+}
+
+namespace {
+bool FixturesOverlap(b2Fixture* f, b2Fixture* g) {
+    for (int i = 0; i < f->GetShape()->GetChildCount(); ++i)
+        for (int j = 0; j < g->GetShape()->GetChildCount(); ++j)
+            if (b2TestOverlap(f->GetShape(), i, g->GetShape(), j, f->GetBody()->GetTransform(),
+                              g->GetBody()->GetTransform()))
+                return true;
+    return false;
+}
+} // namespace
+
+void World::ScanKinematicTriggers() {
+    std::set<std::pair<b2Fixture*, b2Fixture*>> now;
+    for (auto* rb : bodies) {
+        b2Body* b = rb->body_;
+        if (!b || !b->IsEnabled() || b->GetType() != b2_kinematicBody) continue;
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+                struct CB : b2QueryCallback {
+                    World* w;
+                    b2Fixture* f;
+                    std::set<std::pair<b2Fixture*, b2Fixture*>>* now;
+                    bool ReportFixture(b2Fixture* g) override {
+                        b2Body* gb = g->GetBody();
+                        if (gb == f->GetBody() || gb->GetType() == b2_dynamicBody || !gb->IsEnabled()) return true;
+                        if (!f->IsSensor() && !g->IsSensor()) return true;
+                        if (!w->ShouldCollide(f, g) || !FixturesOverlap(f, g)) return true;
+                        now->insert(f < g ? std::make_pair(f, g) : std::make_pair(g, f));
+                        return true;
+                    }
+                } cb;
+                cb.w = this;
+                cb.f = f;
+                cb.now = &now;
+                world->QueryAABB(&cb, f->GetAABB(child));
+            }
+        }
+    }
+    if (now.empty() && manual.empty()) return;
+    for (auto& m : manual) {
+        if (now.count(m)) continue;
+        // Still overlapping but no longer ours to report (a body turned dynamic): the simulation's
+        // own contact takes over without an exit in between.
+        bool was = softChange;
+        softChange = m.first->GetBody()->IsEnabled() && m.second->GetBody()->IsEnabled() &&
+                     FixturesOverlap(m.first, m.second);
+        PairEnd(ColliderOf(m.first), ColliderOf(m.second), nullptr);
+        softChange = was;
+    }
+    for (auto& m : now)
+        if (!manual.count(m)) PairBegin(ColliderOf(m.first), ColliderOf(m.second), true, nullptr);
+    manual = std::move(now);
+}
+
+void World::DropManual(const Collider2D* c) {
+    for (auto it = manual.begin(); it != manual.end();) {
+        if (ColliderOf(it->first) == c || ColliderOf(it->second) == c) {
+            PairEnd(ColliderOf(it->first), ColliderOf(it->second), nullptr);
+            it = manual.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void World::PreSolve(b2Contact* k, const b2Manifold*) {
+    if (((k->GetFixtureA()->GetFilterData().categoryBits | k->GetFixtureB()->GetFilterData().categoryBits) &
+         kEffectorBit) == 0)
+        return;
+    Collider2D* a = ColliderOf(k->GetFixtureA());
+    Collider2D* b = ColliderOf(k->GetFixtureB());
+    if (!a || !b || !(a->usedByEffector || b->usedByEffector)) return;
+    // What a surface set on the contact lasts until changed: start from the plain contact.
+    k->SetTangentSpeed(0);
+    k->ResetFriction();
+    k->ResetRestitution();
+    for (int side = 0; side < 2; ++side) {
+        Collider2D* mine = side == 0 ? a : b;
+        Collider2D* theirs = side == 0 ? b : a;
+        if (!mine->usedByEffector) continue;
+        GameObject& go = mine->gameObject();
+        if (auto* pe = go.GetComponent<PlatformEffector2D>(); pe && pe->isActiveAndEnabled() && pe->Accepts(*theirs)) {
+            auto it = oneWay.find(k);
+            if (it == oneWay.end()) {
+                b2WorldManifold wm;
+                k->GetWorldManifold(&wm);
+                Vec2 n = V(wm.normal);  // from A to B
+                if (side == 1) n = -n;
+                it = oneWay.emplace(k, pe->Solid(n)).first;
+            }
+            if (!it->second) k->SetEnabled(false);
+        }
+        if (auto* se = go.GetComponent<SurfaceEffector2D>(); se && se->isActiveAndEnabled() && se->Accepts(*theirs)) {
+            // The solver's tangent runs the same way whichever fixture is first, so the sign holds.
+            if (std::isfinite(se->speed)) k->SetTangentSpeed(se->speed);
+            if (!se->useFriction) k->SetFriction(std::max(se->forceScale, 0.01f));
+            if (!se->useBounce) k->SetRestitution(0);
+        }
+    }
+}
+
+void World::SayGoodbye(b2Joint* j) {
+    std::uintptr_t u = j->GetUserData().pointer;
+    if (!u) return;
+    if (u & kFreezeTag) {
+        auto* rb = reinterpret_cast<Rigidbody2D*>(u & ~kFreezeTag);
+        if (rb->freezeJoint_ == j) rb->freezeJoint_ = nullptr;
+        return;
+    }
+    auto* jc = reinterpret_cast<Joint2D*>(u);
+    if (jc->joint_ == j) {
+        jc->joint_ = nullptr;
+        jc->broken_ = true;
+        Log::Warning("joint on '{}' lost a body it was holding and stays released", jc->gameObject().name());
+    }
+}
+
+// --- delivery ---
+
+namespace {
+template <typename F> void ToObjects(Collider2D& self, F hook) {
+    GameObject* first = &self.gameObject();
+    Rigidbody2D* rb = self.attachedRigidbody();
+    GameObject* second = rb ? &rb->gameObject() : nullptr;
+    if (second == first) second = nullptr;
+    for (GameObject* go : {first, second}) {
+        if (!go || go->destroyMarked() || !go->activeInHierarchy()) continue;
+        const auto& comps = go->components();
+        for (std::size_t i = 0; i < comps.size(); ++i) {
+            Component* c = comps[i].get();
+            if (c->destroyed()) continue;
+            hook(*c);
+        }
+    }
+}
+} // namespace
+
+bool World::Listens(Collider2D& c) {
+    // Within one step's dispatch the answer is kept; outside it, components may have changed.
+    if (dispatching && c.listenStep_ == stepIndex) return c.listens_;
+    c.listenStep_ = stepIndex;
+    GameObject* first = &c.gameObject();
+    Rigidbody2D* rb = c.attached_ ? c.rbRaw_ : c.rigidbody_.get();
+    GameObject* second = rb && &rb->gameObject() != first ? &rb->gameObject() : nullptr;
+    std::uintptr_t key = 0x9E3779B9u;
+    for (GameObject* go : {first, second}) {
+        if (!go) continue;
+        const auto& comps = go->components();
+        // Size and newest component: adding always changes the newest (ids come with a
+        // generation, so never the same twice), removing alone always changes the size.
+        key = key * 1000003u ^ comps.size();
+        if (!comps.empty()) key = (key * 1000003u ^ comps.back()->instanceId()) * 31u ^ comps.back()->generation();
+    }
+    if (key == c.listenKey_) return c.listens_;
+    // The physics components themselves never act on contacts.
+    bool any = false;
+    for (GameObject* go : {first, second}) {
+        if (!go) continue;
+        for (auto& k : go->components()) {
+            Component* x = k.get();
+            if (dynamic_cast<Transform*>(x) || dynamic_cast<Collider2D*>(x) || dynamic_cast<Rigidbody2D*>(x) ||
+                dynamic_cast<Effector2D*>(x) || dynamic_cast<Joint2D*>(x))
+                continue;
+            any = true;
+        }
+    }
+    c.listenKey_ = key;
+    c.listens_ = any;
+    return any;
+}
+
+void World::Deliver(const std::shared_ptr<ContactPair>& pair, ContactEvent kind, Vec2 relVelBA) {
+    ContactPair& p = *pair;
+    Collider2D* a = p.a.get();
+    Collider2D* b = p.b.get();
+    if (!a || !b) return;
+    if (!Listens(*a) && !Listens(*b)) return;
+    if (p.trigger) {
+        auto send = [kind](Collider2D& self, Collider2D& other) {
+            ToObjects(self, [&](Component& c) {
+                switch (kind) {
+                case ContactEvent::Enter: c.OnTriggerEnter2D(other); break;
+                case ContactEvent::Stay: c.OnTriggerStay2D(other); break;
+                case ContactEvent::Exit: c.OnTriggerExit2D(other); break;
+                }
+            });
+        };
+        send(*a, *b);
+        if (p.a.get() && p.b.get()) send(*b, *a);
+        return;
+    }
+    std::shared_ptr<const ContactPair> live = p.count > 0 ? pair : nullptr;
+    auto send = [&](Collider2D& self, Collider2D& other, bool flip) {
+        Collision2D col;
+        col.collider_ = &other;
+        col.otherCollider_ = &self;
+        col.rigidbody_ = other.attachedRigidbody();
+        col.otherRigidbody_ = self.attachedRigidbody();
+        col.relativeVelocity_ = flip ? -relVelBA : relVelBA;
+        col.flip_ = flip;
+        col.pair_ = kind == ContactEvent::Exit ? nullptr : live;
+        ToObjects(self, [&](Component& c) {
+            switch (kind) {
+            case ContactEvent::Enter: c.OnCollisionEnter2D(col); break;
+            case ContactEvent::Stay: c.OnCollisionStay2D(col); break;
+            case ContactEvent::Exit: c.OnCollisionExit2D(col); break;
+            }
+        });
+    };
+    // relVelBA is b's velocity minus a's: what a sees coming at it.
+    send(*a, *b, false);
+    if (p.a.get() && p.b.get()) send(*b, *a, true);
+}
+
+void World::FlushEvents() {
+    if (flushing) return;  // the outer loop picks up what handlers add
+    flushing = true;
+    while (!events.empty()) {
+        QueuedEvent e = std::move(events.front());
+        events.pop_front();
+        Deliver(e.pair, e.kind, e.relVel);
+    }
+    flushing = false;
+}
+
+void World::DispatchStays() {
+    scratch.clear();
+    for (auto& [k, p] : pairs) {
+        if (p->count <= 0 || p->pendingExit || p->enteredStep == stepIndex) continue;
+        Collider2D* a = const_cast<Collider2D*>(p->pa);
+        Collider2D* b = const_cast<Collider2D*>(p->pb);
+        if (Listens(*a) || Listens(*b)) scratch.push_back(p);
+    }
+    flushing = true;
+    for (auto& p : scratch) {
+        if (p->count <= 0) continue;  // a handler ended it meanwhile
+        Vec2 rel = p->trigger ? Vec2{} : BodyVel(p->pb) - BodyVel(p->pa);
+        Deliver(p, ContactEvent::Stay, rel);
+    }
+    flushing = false;
+    scratch.clear();
+    FlushEvents();
+}
+
+// --- step ---
+
+void World::ApplyEffectors(float dt) {
+    if (effectors.empty()) return;
+    struct Seen {
+        Effector2D* e;
+        Rigidbody2D* rb;
+    };
+    std::vector<Seen> seen;
+    for (auto& [k, p] : pairs) {
+        if (p->count <= 0) continue;
+        for (int side = 0; side < 2; ++side) {
+            Collider2D* mine = const_cast<Collider2D*>(side == 0 ? p->pa : p->pb);
+            Collider2D* theirs = const_cast<Collider2D*>(side == 0 ? p->pb : p->pa);
+            if (!mine->usedByEffector || !mine->isActiveAndEnabled()) continue;
+            Rigidbody2D* rb = theirs->attachedRigidbody();
+            if (!rb || rb->bodyType() != RigidbodyType2D::Dynamic || !rb->body_) continue;
+            for (auto& comp : mine->gameObject().components()) {
+                auto* e = dynamic_cast<Effector2D*>(comp.get());
+                if (!e || e->destroyed() || !e->isActiveAndEnabled() || !e->Accepts(*theirs)) continue;
+                if (!e->ActsByForce()) {
+                    // A running belt keeps what lies on it awake (its drive acts in the solver only).
+                    if (auto* se = dynamic_cast<SurfaceEffector2D*>(e); se && se->speed != 0) rb->body_->SetAwake(true);
+                    continue;
+                }
+                bool dup = false;
+                for (auto& s : seen) dup |= s.e == e && s.rb == rb;
+                if (dup) continue;
+                seen.push_back({e, rb});
+                e->Apply(*rb, *mine, *theirs, dt);
+            }
+        }
+    }
+}
+
+void World::Step(float dt) {
+    Sync();
+    ++stepIndex;
+    // Kinematic moves: velocity that lands the body on its target in this step.
+    auto moving = std::move(movers);
+    movers.clear();
+    for (auto* rb : moving) {
+        b2Body* b = rb->body_;
+        rb->moving_ = false;
+        if (!b || !rb->Live() || dt <= 0) {
+            rb->movePos_.reset();
+            rb->moveRot_.reset();
+            continue;
+        }
+        rb->savedVel_ = V(b->GetLinearVelocity());
+        rb->savedAngVel_ = b->GetAngularVelocity();
+        if (rb->movePos_) b->SetLinearVelocity(B((*rb->movePos_ - V(b->GetPosition())) / dt));
+        if (rb->moveRot_) b->SetAngularVelocity((*rb->moveRot_ * kDeg2Rad - b->GetAngle()) / dt);
+        b->SetAwake(true);
+        rb->moving_ = true;
+    }
+    ApplyEffectors(dt);
+    inStep = true;
+    world->Step(dt, velocityIterations, positionIterations);
+    inStep = false;
+    ScanKinematicTriggers();
+    for (auto* rb : moving) {
+        if (!rb->moving_ || !rb->body_) continue;
+        b2Body* b = rb->body_;
+        if (rb->movePos_) {
+            b->SetTransform(B(*rb->movePos_), b->GetAngle());
+            b->SetLinearVelocity(B(rb->savedVel_));
+        }
+        if (rb->moveRot_) {
+            b->SetTransform(b->GetPosition(), *rb->moveRot_ * kDeg2Rad);
+            b->SetAngularVelocity(rb->savedAngVel_);
+        }
+        rb->movePos_.reset();
+        rb->moveRot_.reset();
+        rb->moving_ = false;
+    }
+    // Poses back to the transforms. A body placed under another body rides along with it: it is
+    // written first, its parent's write then carries it, and the next step starts from there.
+    nested.clear();
+    auto write = [](Rigidbody2D* rb) {
+        b2Body* b = rb->body_;
+        Transform& t = rb->transform();
+        Vec3 cur = t.position();
+        b2Vec2 p = b->GetPosition();
+        t.setPosition({p.x, p.y, cur.z});
+        t.setRotation(b->GetAngle() * kRad2Deg);
+        rb->lastPos_ = t.position().xy();
+        rb->lastRot_ = t.rotation();
+    };
+    auto moved = [](Rigidbody2D* rb) {
+        b2Body* b = rb->body_;
+        return b && b->IsEnabled() && b->IsAwake() && b->GetType() != b2_staticBody;
+    };
+    written.clear();
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        Rigidbody2D* rb = bodies[i];
+        if (!moved(rb)) continue;
+        (rb->transform().parent() ? nested : written).push_back(rb);
+    }
+    if (!nested.empty()) {
+        auto depth = [](Rigidbody2D* rb) {
+            int d = 0;
+            for (Transform* t = rb->transform().parent(); t; t = t->parent()) ++d;
+            return d;
+        };
+        std::stable_sort(nested.begin(), nested.end(), [&](Rigidbody2D* a, Rigidbody2D* b) { return depth(a) > depth(b); });
+        for (auto* rb : nested) write(rb);
+    }
+    for (auto* rb : written) write(rb);
+    // What was just written is what the bodies hold; bodies riding on others catch up next step.
+    syncedChanges = Transform::changeCount();
+    // Joints that gave way.
+    for (std::size_t i = 0; i < joints.size(); ++i) {
+        Joint2D* j = joints[i];
+        if (!j->joint_ || dt <= 0) continue;
+        float f = V(j->joint_->GetReactionForce(1 / dt)).Length();
+        float tq = std::fabs(j->joint_->GetReactionTorque(1 / dt));
+        if (f > j->breakForce || tq > j->breakTorque) {
+            j->DestroyJoint();
+            j->broken_ = true;
+            eng::Destroy(j);
+        }
+    }
+    dispatching = true;
+    FlushEvents();
+    DispatchStays();
+    FinalizeExitsOf(nullptr);
+    FlushEvents();
+    dispatching = false;
+}
+
+} // namespace eng::physics_detail
+
+namespace eng {
+using physics_detail::World;
+
+Vec2 Physics2D::gravity() { return physics_detail::V(World::Get().world->GetGravity()); }
+void Physics2D::setGravity(Vec2 g) {
+    auto& w = World::Get();
+    w.world->SetGravity(physics_detail::B(g));
+    for (b2Body* b = w.world->GetBodyList(); b; b = b->GetNext())
+        if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
+}
+bool Physics2D::queriesHitTriggers() { return World::Get().hitTriggers; }
+void Physics2D::setQueriesHitTriggers(bool on) { World::Get().hitTriggers = on; }
+bool Physics2D::queriesStartInColliders() { return World::Get().startInColliders; }
+void Physics2D::setQueriesStartInColliders(bool on) { World::Get().startInColliders = on; }
+int Physics2D::velocityIterations() { return World::Get().velocityIterations; }
+int Physics2D::positionIterations() { return World::Get().positionIterations; }
+void Physics2D::setIterations(int v, int p) {
+    World::Get().velocityIterations = std::max(1, v);
+    World::Get().positionIterations = std::max(1, p);
+}
+
+namespace {
+bool ValidLayer(int l) { return l >= 0 && l < 32; }
+void RefilterAll() {
+    auto& w = World::Get();
+    for (auto* c : w.colliders)
+        for (auto* f : physics_detail::ColliderAccess::Fixtures(*c)) f->Refilter();
+}
+} // namespace
+
+void Physics2D::IgnoreLayerCollision(int l1, int l2, bool ignore) {
+    if (!ValidLayer(l1) || !ValidLayer(l2)) {
+        Log::Warning("IgnoreLayerCollision: layer {} or {} out of range", l1, l2);
+        return;
+    }
+    auto& w = World::Get();
+    bool had = GetIgnoreLayerCollision(l1, l2);
+    if (ignore) {
+        w.layerMasks[l1] &= ~(1u << l2);
+        w.layerMasks[l2] &= ~(1u << l1);
+    } else {
+        w.layerMasks[l1] |= 1u << l2;
+        w.layerMasks[l2] |= 1u << l1;
+    }
+    if (had != ignore) RefilterAll();
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int l1, int l2) {
+    if (!ValidLayer(l1) || !ValidLayer(l2)) return false;
+    return !World::Get().LayersCollide(l1, l2);
+}
+
+std::uint32_t Physics2D::GetLayerCollisionMask(int layer) {
+    return ValidLayer(layer) ? World::Get().layerMasks[layer] : 0;
+}
+
+void Physics2D::SetLayerCollisionMask(int layer, std::uint32_t mask) {
+    if (!ValidLayer(layer)) return;
+    for (int o = 0; o < 32; ++o) IgnoreLayerCollision(layer, o, ((mask >> o) & 1u) == 0);
+}
+
+void Physics2D::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
+    if (!a || !b || a == b) return;
+    auto& w = World::Get();
+    const Collider2D* x = a;
+    const Collider2D* y = b;
+    auto key = x < y ? std::make_pair(x, y) : std::make_pair(y, x);
+    bool changed = ignore ? w.ignored.insert(key).second : w.ignored.erase(key) > 0;
+    if (!changed) return;
+    for (auto* f : physics_detail::ColliderAccess::Fixtures(*a)) f->Refilter();
+    for (auto* f : physics_detail::ColliderAccess::Fixtures(*b)) f->Refilter();
+}
+
+bool Physics2D::GetIgnoreCollision(const Collider2D* a, const Collider2D* b) {
+    if (!a || !b) return false;
+    auto& w = World::Get();
+    return w.ignored.count(a < b ? std::make_pair(a, b) : std::make_pair(b, a)) > 0;
+}
+
+void Physics2D::SyncTransforms() { World::Get().Sync(); }
+void Physics2D::Simulate(float dt) { World::Get().Step(dt); }
+int Physics2D::BodyCount() { return World::Get().world->GetBodyCount() - 1; }
+int Physics2D::FixtureCount() {
+    int n = 0;
+    for (b2Body* b = World::Get().world->GetBodyList(); b; b = b->GetNext())
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) ++n;
+    return n;
+}
+
+} // namespace eng

@@ -1,0 +1,266 @@
+#include "tests/engine/physics/PhysicsScene.h"
+
+#include <gtest/gtest.h>
+
+using namespace eng;
+using test::ContactRecorder;
+
+namespace {
+class ContactTest : public test::PhysicsTest {
+public:
+    // A ball with no gravity moving right through a trigger zone at x = 0.
+    GameObject* ball = nullptr;
+    GameObject* zone = nullptr;
+    ContactRecorder* ballRec = nullptr;
+    ContactRecorder* zoneRec = nullptr;
+    void ZoneScene() {
+        zone = test::MakeZone({0, 0}, {1, 4});
+        zoneRec = zone->AddComponent<ContactRecorder>();
+        ball = test::MakeBall({-2, 0}, 0.25f);
+        ballRec = ball->AddComponent<ContactRecorder>();
+        auto* rb = ball->GetComponent<Rigidbody2D>();
+        rb->setGravityScale(0);
+        rb->setVelocity({5, 0});
+    }
+};
+} // namespace
+
+TEST_F(ContactTest, TriggerEnterStayExitReachBothSides) {
+    ZoneScene();
+    Steps(60);
+    EXPECT_EQ(zoneRec->Sequence(), "TriggerEnter:ball,TriggerStay:ball,TriggerExit:ball");
+    EXPECT_EQ(ballRec->Sequence(), "TriggerEnter:zone,TriggerStay:zone,TriggerExit:zone");
+    EXPECT_EQ(zoneRec->Count("TriggerEnter:ball"), 1);
+    // Stay on every step between: the ball covers 1.5 units at 0.1 per step.
+    EXPECT_GE(zoneRec->Count("TriggerStay:ball"), 12);
+    EXPECT_LE(zoneRec->Count("TriggerStay:ball"), 16);
+}
+
+TEST_F(ContactTest, ExitWhenDisabledDestroyedOrTurnedIntoATrigger) {
+    struct Case {
+        const char* name;
+        std::function<void(ContactTest&)> act;
+    };
+    std::vector<Case> cases = {
+        {"zone collider disabled", [](ContactTest& t) { t.zone->GetComponent<Collider2D>()->setEnabled(false); }},
+        {"ball object deactivated", [](ContactTest& t) { t.ball->SetActive(false); }},
+        {"ball destroyed", [](ContactTest& t) { DestroyImmediate(t.ball); }},
+        {"ball body out of the simulation",
+         [](ContactTest& t) { t.ball->GetComponent<Rigidbody2D>()->setSimulated(false); }},
+    };
+    for (auto& c : cases) {
+        Runtime::Reset();
+        ZoneScene();
+        Steps(16);
+        ASSERT_EQ(zoneRec->Count("TriggerEnter:ball"), 1) << c.name;
+        c.act(*this);
+        EXPECT_EQ(zoneRec->events.back(), "TriggerExit:ball") << c.name;
+        EXPECT_EQ(zoneRec->Count("TriggerExit:ball"), 1) << c.name;
+        Steps(5);
+        EXPECT_EQ(zoneRec->Count("TriggerExit:ball"), 1) << c.name;
+        EXPECT_EQ(zoneRec->events.back(), "TriggerExit:ball") << c.name;
+    }
+
+    // A solid collider turned into a trigger: the collision ends, the trigger contact begins.
+    Runtime::Reset();
+    test::MakeGround();
+    auto* b = test::MakeBall({0, 0.5f});
+    auto* rec = b->AddComponent<ContactRecorder>();
+    Steps(10);
+    ASSERT_EQ(rec->Sequence(), "CollisionEnter:ground,CollisionStay:ground");
+    b->GetComponent<Collider2D>()->isTrigger = true;
+    Steps(1);
+    EXPECT_EQ(rec->Sequence(), "CollisionEnter:ground,CollisionStay:ground,CollisionExit:ground,TriggerEnter:ground");
+}
+
+TEST_F(ContactTest, DisabledBehavioursAndTheBodyObjectHearContactsToo) {
+    auto* car = GameObject::Create("car");
+    car->transform().setPosition({-2, 0});
+    auto* rb = car->AddComponent<Rigidbody2D>();
+    rb->setGravityScale(0);
+    auto* bodyRec = car->AddComponent<ContactRecorder>();
+    bodyRec->setEnabled(false);
+    auto* part = GameObject::Create("bumper", &car->transform());
+    part->AddComponent<CircleCollider2D>()->radius = 0.25f;
+    auto* partRec = part->AddComponent<ContactRecorder>();
+    auto* z = test::MakeZone({0, 0}, {1, 4});
+    rb->setVelocity({5, 0});
+    Steps(20);
+    EXPECT_EQ(bodyRec->Count("TriggerEnter:zone"), 1);
+    EXPECT_EQ(partRec->Count("TriggerEnter:zone"), 1);
+    (void)z;
+}
+
+TEST_F(ContactTest, CollisionRecordCarriesOtherSideNormalAndRelativeVelocity) {
+    auto* ground = test::MakeGround();
+    auto* groundRec = ground->AddComponent<ContactRecorder>();
+    auto* b = test::MakeBall({0, 3});
+    auto* rec = b->AddComponent<ContactRecorder>();
+    Steps(60);
+    ASSERT_GE(rec->Count("CollisionEnter:ground"), 1);
+    // Seen from the ball, the normal points up from the ground into it.
+    EXPECT_NEAR(rec->normals[0].x, 0, 1e-3f);
+    EXPECT_NEAR(rec->normals[0].y, 1, 1e-3f);
+    EXPECT_EQ(rec->otherBodies[0], "ground");
+    // The ball came down at about sqrt(2 g h); the ground sees it coming at it.
+    EXPECT_GT(rec->relVelocities[0].y, 5);
+    EXPECT_LT(groundRec->relVelocities[0].y, -5);
+    EXPECT_NEAR(groundRec->normals[0].y, -1, 1e-3f);
+    EXPECT_EQ(groundRec->otherBodies[0], "ball");
+}
+
+TEST_F(ContactTest, LayerMatrixAndLayerChangesAtRunTime) {
+    auto* ground = test::MakeGround();
+    ground->setLayer(8);
+    auto* b = test::MakeBall({0, 2});
+    b->setLayer(9);
+    Physics2D::IgnoreLayerCollision(8, 9);
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(9, 8));
+    EXPECT_EQ(Physics2D::GetLayerCollisionMask(8) & (1u << 9), 0u);
+    Steps(50);
+    EXPECT_LT(b->transform().position().y, -1);  // fell through
+
+    // Back on a layer that collides: it lands on the next ground below.
+    auto* floor = test::MakeGround({0, -5}, {40, 1}, "floor");
+    b->transform().setPosition({0, -2});
+    b->GetComponent<Rigidbody2D>()->setVelocity({});
+    Steps(60);
+    EXPECT_NEAR(b->transform().position().y, -4, 0.03f);
+    b->setLayer(8);
+    auto* low = test::MakeGround({0, -10}, {40, 1}, "low");
+    low->setLayer(8);
+    Steps(80);  // layer 8 meets the default layer of the floor: still standing
+    EXPECT_NEAR(b->transform().position().y, -4, 0.03f);
+    floor->setLayer(9);  // the floor leaves the matrix for the ball
+    Steps(60);
+    EXPECT_LT(b->transform().position().y, -5);
+    (void)low;
+}
+
+TEST_F(ContactTest, IgnoreOnePairSwitchedOnAndOff) {
+    auto* ground = test::MakeGround();
+    auto* b = test::MakeBall({0, 0.5f});
+    auto* rec = b->AddComponent<ContactRecorder>();
+    Steps(10);
+    auto* gc = ground->GetComponent<Collider2D>();
+    auto* bc = b->GetComponent<Collider2D>();
+    Physics2D::IgnoreCollision(gc, bc);
+    EXPECT_TRUE(Physics2D::GetIgnoreCollision(bc, gc));
+    Steps(2);
+    EXPECT_EQ(rec->events.back(), "CollisionExit:ground");
+    Steps(20);
+    EXPECT_LT(b->transform().position().y, 0.3f);
+    Physics2D::IgnoreCollision(gc, bc, false);
+    b->transform().setPosition({0, 2});
+    b->GetComponent<Rigidbody2D>()->setVelocity({});
+    Steps(60);
+    EXPECT_NEAR(b->transform().position().y, 0.5f, 0.03f);
+}
+
+TEST_F(ContactTest, BodyTypeSwitchKeepsTouchingPairsQuiet) {
+    ZoneScene();
+    auto* rock = test::MakeBall({0, 1}, 0.2f, "rock");
+    auto* rb = rock->GetComponent<Rigidbody2D>();
+    rb->setGravityScale(0);
+    Steps(3);
+    ASSERT_EQ(zoneRec->Count("TriggerEnter:rock"), 1);
+    // Switching the type remakes the contacts; a pair still touching after it says nothing.
+    rb->setBodyType(RigidbodyType2D::Kinematic);
+    rb->setBodyType(RigidbodyType2D::Dynamic);
+    Steps(5);
+    EXPECT_EQ(zoneRec->Count("TriggerEnter:rock"), 1);
+    EXPECT_EQ(zoneRec->Count("TriggerExit:rock"), 0) << zoneRec->Sequence();
+    EXPECT_EQ(zoneRec->events.back(), "TriggerStay:rock");
+    // A switch that ends the contact for good still reports the exit.
+    rb->setBodyType(RigidbodyType2D::Static);
+    Steps(3);
+    EXPECT_EQ(zoneRec->Count("TriggerExit:rock"), 1);
+}
+
+TEST_F(ContactTest, HandlersMayDisableCollidersWhileContactsAreDelivered) {
+    struct Disabler : Behaviour {
+        void OnTriggerEnter2D(Collider2D& other) override {
+            other.setEnabled(false);
+            GetComponent<Collider2D>()->setEnabled(false);
+        }
+    };
+    ZoneScene();
+    zone->AddComponent<Disabler>();
+    Steps(30);
+    EXPECT_EQ(zoneRec->Sequence(), "TriggerEnter:ball,TriggerExit:ball");
+    EXPECT_EQ(ballRec->Sequence(), "TriggerEnter:zone,TriggerExit:zone");
+}
+
+TEST_F(ContactTest, TouchingAndContactLists) {
+    auto* ground = test::MakeGround();
+    auto* b = test::MakeBall({0, 0.5f});
+    Steps(5);
+    auto* bc = b->GetComponent<Collider2D>();
+    auto* gc = ground->GetComponent<Collider2D>();
+    EXPECT_TRUE(bc->IsTouching(gc));
+    EXPECT_TRUE(bc->IsTouchingLayers(1u << 0));
+    EXPECT_FALSE(bc->IsTouchingLayers(1u << 5));
+    std::vector<ContactPoint2D> pts;
+    auto* rb = b->GetComponent<Rigidbody2D>();
+    ASSERT_GE(rb->GetContacts(pts), 1);
+    EXPECT_NEAR(pts[0].normal.y, 1, 1e-3f);
+    EXPECT_EQ(pts[0].collider.get(), gc);
+    // Filters by the normal's angle: up is 90 degrees.
+    ContactFilter2D f;
+    f.SetNormalAngle(80, 100);
+    EXPECT_GE(bc->GetContacts(pts, f), 1);
+    f.SetNormalAngle(170, 190);
+    EXPECT_EQ(bc->GetContacts(pts, f), 0);
+}
+
+TEST_F(ContactTest, KinematicBodiesMeetStaticAndKinematicTriggers) {
+    ZoneScene();
+    auto* rb = ball->GetComponent<Rigidbody2D>();
+    rb->setBodyType(RigidbodyType2D::Kinematic);
+    rb->setVelocity({5, 0});
+    Steps(60);
+    EXPECT_EQ(zoneRec->Sequence(), "TriggerEnter:ball,TriggerStay:ball,TriggerExit:ball");
+    EXPECT_EQ(ballRec->Sequence(), "TriggerEnter:zone,TriggerStay:zone,TriggerExit:zone");
+
+    // Carried in kinematic, let go inside: one contact throughout.
+    Runtime::Reset();
+    ZoneScene();
+    rb = ball->GetComponent<Rigidbody2D>();
+    rb->setBodyType(RigidbodyType2D::Kinematic);
+    rb->setVelocity({5, 0});
+    Steps(20);
+    ASSERT_EQ(zoneRec->Count("TriggerEnter:ball"), 1);
+    rb->setVelocity({});
+    rb->setBodyType(RigidbodyType2D::Dynamic);
+    Steps(5);
+    rb->setBodyType(RigidbodyType2D::Kinematic);
+    Steps(5);
+    EXPECT_EQ(zoneRec->Count("TriggerEnter:ball"), 1) << zoneRec->Sequence();
+    EXPECT_EQ(zoneRec->Count("TriggerExit:ball"), 0) << zoneRec->Sequence();
+    // Disabled while inside: the exit comes at once.
+    zone->GetComponent<Collider2D>()->setEnabled(false);
+    EXPECT_EQ(zoneRec->events.back(), "TriggerExit:ball");
+
+    // Two solid kinematic bodies never touch.
+    Runtime::Reset();
+    auto* a = test::MakeBox({0, 0}, {1, 1}, "a");
+    auto* b = test::MakeBox({0.5f, 0}, {1, 1}, "b");
+    a->GetComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Kinematic);
+    b->GetComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Kinematic);
+    auto* rec = a->AddComponent<ContactRecorder>();
+    Steps(5);
+    EXPECT_TRUE(rec->events.empty());
+}
+
+TEST_F(ContactTest, ListenersAddedLaterHearContacts) {
+    test::MakeGround();
+    auto* b = test::MakeBall({0, 0.5f});
+    Steps(10);
+    auto* rec = b->AddComponent<ContactRecorder>();
+    Steps(2);
+    EXPECT_EQ(rec->Count("CollisionStay:ground"), 2);
+    DestroyImmediate(rec);
+    auto* again = b->AddComponent<ContactRecorder>();
+    Steps(1);
+    EXPECT_EQ(again->Count("CollisionStay:ground"), 1);
+}
