@@ -1,6 +1,8 @@
 #pragma once
 // Colliders. A collider belongs to the nearest Rigidbody2D up its parents; without one it is
-// static. Authored values are plain members: changes are picked up before the next step or query.
+// static. Authored values are plain members: changes are picked up before the next step, by the
+// collider's own bounds() and OverlapPoint(), and by world queries after any transform moved (or
+// after Physics2D::SyncTransforms()).
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Physics2D.h"
@@ -81,6 +83,7 @@ private:
     int layer_ = -1;                // layer the fixtures were filtered with
     // What the fixtures were built from, to see changes.
     bool builtTrigger_ = false;
+    bool builtEffector_ = false;
     Vec2 builtOffset_;
     float builtDensity_ = 1;
     PhysicsMaterial2D builtMaterial_;

@@ -284,3 +284,36 @@ TEST_F(ScreenshotFrameTest, ChosenFrameAndFallbacks) {
 }
 
 } // namespace
+
+#include <SDL.h>
+
+namespace {
+
+TEST_F(ScreenshotFrameTest, PaintsIntoTheAppsWindowAndCapturesIt) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video driver";
+    SDL_Window* win = SDL_CreateWindow("test", 0, 0, 160, 90, SDL_WINDOW_HIDDEN);
+    if (!win) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        GTEST_SKIP() << "no window";
+    }
+    ASSERT_EQ(RenderSystem::InitWithWindow(win), BackendKind::Window);
+    RenderView v = RenderSystem::view();
+    EXPECT_EQ(v.pixelWidth, 160);
+    v.halfHeight = 4.5f;
+    v.center = {};
+    RenderSystem::SetView(v);
+    Shape("dot", "circle", Color::Green(), {0, 0}, {2, 2});
+    std::string path = (std::filesystem::temp_directory_path() / "render_window_test.png").string();
+    std::remove(path.c_str());
+    RenderSystem::RequestScreenshot(path);
+    Frames(1);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    Color c = RenderSystem::backendObject()->ReadPixel(80, 45);
+    EXPECT_GT(c.g, 0.9f);
+    EXPECT_LT(c.r, 0.1f);
+    RenderSystem::Shutdown();  // the window stays the app's
+    SDL_DestroyWindow(win);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+} // namespace
