@@ -1,5 +1,6 @@
 // The game's executable: a window (or headless), the frame loop, and the command line.
 #include "app/AppOptions.h"
+#include "core/GameBoot.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
@@ -12,6 +13,8 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+
+#include "engine/render/RenderSystem.h"
 
 #include <SDL2/SDL.h>
 
@@ -32,44 +35,6 @@ bool DisplayPresent() {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
-struct Window {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    int refreshRate = 60;
-
-    bool Open() {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            eng::Log::Warning("no video: {}; running headless", SDL_GetError());
-            return false;
-        }
-        window = SDL_CreateWindow("Rolling Ball", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
-                                  SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window) {
-            eng::Log::Warning("no window: {}; running headless", SDL_GetError());
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            return false;
-        }
-        SDL_DisplayMode mode;
-        if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0)
-            refreshRate = mode.refresh_rate;
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        return renderer != nullptr;
-    }
-    void Close() {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
-        renderer = nullptr;
-        window = nullptr;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    void Present() {
-        SDL_SetRenderDrawColor(renderer, 24, 28, 40, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderPresent(renderer);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -84,8 +49,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    Window win;
-    bool windowed = !opt.headless && DisplayPresent() && win.Open();
+    eng::BackendKind want = !opt.headless && DisplayPresent() ? eng::BackendKind::Window : eng::BackendKind::Null;
+    bool windowed = eng::RenderSystem::Init(want, kWidth, kHeight, "Rolling Ball") == eng::BackendKind::Window;
     eng::Log::Info("running {}", windowed ? "in a window" : "headless");
 
     eng::PlatformOptions po;
@@ -99,11 +64,15 @@ int main(int argc, char** argv) {
         profile.screenWidth = kWidth;
         profile.screenHeight = kHeight;
         profile.safeArea = {0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)};
-        profile.refreshRate = win.refreshRate;
+        profile.refreshRate = eng::RenderSystem::TargetFrameRate();
         eng::Device::Set(profile);
     }
     eng::ScreenMetrics::SetSize(profile.screenWidth, profile.screenHeight);
     eng::Audio::Install(windowed);
+    game::GameBootOptions boot;
+    boot.audio = false;  // installed above
+    if (!game::GameBoot::Start(boot)) eng::Log::Warning("the game started with missing content");
+
     // Pointers (mouse as a touch) reach the UI; the UI counts pixels from the top.
     eng::Input::pointerEvent().Add([](const eng::PointerEvent& e) {
         eng::Vec2 p{e.position.x, static_cast<float>(eng::Device::screenHeight()) - e.position.y};
@@ -114,8 +83,20 @@ int main(int argc, char** argv) {
         }
     });
 
+    if (!opt.screenshot.empty()) {
+        long long frame = opt.screenshotFrame ? *opt.screenshotFrame
+                          : opt.frames        ? *opt.frames
+                          : opt.seconds       ? static_cast<long long>(*opt.seconds * 60.0 + 0.5)
+                                              : -1;
+        eng::RenderSystem::RequestScreenshot(opt.screenshot, frame);
+        eng::RenderSystem::screenshotTaken().Add([](const std::string& path, bool ok) {
+            if (ok) eng::Log::Info("screenshot written to {}", path);
+            else eng::Log::Error("screenshot to {} failed", path);
+        });
+    }
+
     // The frame rate follows the display, at most 60, without vsync.
-    const int fps = windowed ? std::min(60, win.refreshRate) : 60;
+    const int fps = windowed ? eng::RenderSystem::TargetFrameRate() : 60;
     const double frameTime = 1.0 / fps;
     auto last = std::chrono::steady_clock::now();
     long long nextReport = 1;
@@ -136,7 +117,6 @@ int main(int argc, char** argv) {
             dt = static_cast<float>(elapsed);
         }
         eng::Runtime::Step(dt);
-        if (windowed) win.Present();
         if (!opt.quiet && eng::Time::unscaledTime() >= static_cast<double>(nextReport)) {
             std::printf("t=%llds frame=%lld game-time=%.2fs objects=%zu routines=%zu\n", nextReport,
                         eng::Time::frameCount(), eng::Time::time(), eng::Scene::ObjectCount(), eng::Routines::Count());
@@ -144,11 +124,12 @@ int main(int argc, char** argv) {
             ++nextReport;
         }
     }
+    if (eng::RenderSystem::pendingScreenshot()) eng::Runtime::Step(1.0f / fps);  // the asked-for last frame
     eng::Runtime::ApplicationQuit();
     eng::Runtime::Reset();
     eng::Audio::Shutdown();
     eng::Platform::Stop();
-    if (windowed) win.Close();
+    eng::RenderSystem::Shutdown();
     SDL_Quit();
     return 0;
 }

@@ -74,11 +74,11 @@ eng::GameObject* PoolManager::SpawnEffect(const PoolSample& sample, const std::s
 }
 
 eng::GameObject* PoolManager::SpawnEffectObject(eng::GameObject* go, const std::string& name) {
-    return SpawnEffect(PoolSample{go, {}}, name);
+    return SpawnEffect(PoolSample{go, {}, {}}, name);
 }
 
 eng::GameObject* PoolManager::SpawnEffectObject(const eng::TemplateRef& tpl, const std::string& name) {
-    return SpawnEffect(PoolSample{nullptr, tpl.key}, name);
+    return SpawnEffect(PoolSample{nullptr, tpl.key, {}}, name);
 }
 
 void PoolManager::ReleaseEffectObject(eng::GameObject* go, const std::string& name) {
@@ -120,7 +120,7 @@ void PoolManager::ReleaseAudio(AudioHelper* audio) {
 EffectCollectCoin* PoolManager::SpawnCoinEffect(int value) {
     if (!m_poolEffectCollectCoin)
         m_poolEffectCollectCoin = std::make_unique<ObjectPool<EffectCollectCoin>>(
-            PoolSample{nullptr, CoinTemplate()}, ActivateObject<EffectCollectCoin>, DeactivateObject<EffectCollectCoin>);
+            PoolSample{nullptr, CoinTemplate(), {}}, ActivateObject<EffectCollectCoin>, DeactivateObject<EffectCollectCoin>);
     EffectCollectCoin* e = m_poolEffectCollectCoin->Get();
     if (e) e->InitValue(value);
     return e;

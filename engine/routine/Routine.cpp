@@ -126,6 +126,33 @@ Routine::promise_type::Suspend Suspended(RoutineState* s, WaitKind k) {
 }
 } // namespace
 
+// --- condition table ---
+
+namespace Wait {
+namespace {
+std::unordered_map<std::uint64_t, std::function<bool()>>& Conditions() {
+    static std::unordered_map<std::uint64_t, std::function<bool()>> t;
+    return t;
+}
+std::uint64_t g_nextCondition = 1;
+} // namespace
+
+std::uint64_t StashCondition(std::function<bool()> cond) {
+    std::uint64_t id = g_nextCondition++;
+    Conditions().emplace(id, std::move(cond));
+    return id;
+}
+
+std::function<bool()> TakeCondition(std::uint64_t id) {
+    auto& t = Conditions();
+    auto it = t.find(id);
+    if (it == t.end()) return {};
+    auto fn = std::move(it->second);
+    t.erase(it);
+    return fn;
+}
+} // namespace Wait
+
 // --- Routine ---
 
 Routine& Routine::operator=(Routine&& o) noexcept {
@@ -177,12 +204,12 @@ Suspend Routine::promise_type::await_transform(Wait::PhysicsStep) {
 }
 Suspend Routine::promise_type::await_transform(Wait::Until w) {
     auto r = Suspended(state, WaitKind::Until);
-    state->cond = std::move(w.cond);
+    state->cond = Wait::TakeCondition(w.id);
     return r;
 }
 Suspend Routine::promise_type::await_transform(Wait::While w) {
     auto r = Suspended(state, WaitKind::While);
-    state->cond = std::move(w.cond);
+    state->cond = Wait::TakeCondition(w.id);
     return r;
 }
 Suspend Routine::promise_type::await_transform(Routine&& child) {

@@ -20,8 +20,19 @@ struct NextFrame {};
 struct Frames { int count; };
 struct EndOfFrame {};                       // after rendering, before destruction of marked objects
 struct PhysicsStep {};                      // after the next physics step
-struct Until { std::function<bool()> cond; };  // resumes once cond() is true (checked each frame)
-struct While { std::function<bool()> cond; };  // resumes once cond() is false
+// The condition waits keep their callable in a table and carry only its number: g++ 12 destroys a
+// co_await operand's temporaries twice, which is harmless for a number but not for a lambda's
+// captures (a shared_ptr, say).
+std::uint64_t StashCondition(std::function<bool()> cond);
+std::function<bool()> TakeCondition(std::uint64_t id);
+struct Until {  // resumes once cond() is true (checked each frame)
+    std::uint64_t id;
+    explicit Until(std::function<bool()> cond) : id(StashCondition(std::move(cond))) {}
+};
+struct While {  // resumes once cond() is false
+    std::uint64_t id;
+    explicit While(std::function<bool()> cond) : id(StashCondition(std::move(cond))) {}
+};
 } // namespace Wait
 
 // A handle to a started routine; default-constructed handles refer to nothing.

@@ -64,7 +64,9 @@ TEST_F(BootTest, LoadingScreenToTheGameContentBehindTheCurtain) {
     const char* order[] = {"appOpen", "bundle", "firebase", "appsflyer", "ads", "facebook"};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(events[i].first, order[i]);
-        if (i) EXPECT_EQ(events[i].second, events[i - 1].second + 1) << order[i] << " is one frame after the step before";
+        if (i) {
+            EXPECT_EQ(events[i].second, events[i - 1].second + 1) << order[i] << " is one frame after the step before";
+        }
     }
 
     Run(3.0f);

@@ -88,7 +88,9 @@ TEST_P(ExitReasons, PickTheirInterstitial) {
     EXPECT_EQ(scenes, std::vector<SceneType>{c.scene});
     EXPECT_EQ(tracked, c.tracked.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.tracked});
     EXPECT_EQ(game::MainModel::levelFreeLive, -1);
-    if (c.replayMode && c.offer.empty()) EXPECT_FALSE(game::MainModel::isReplayMode);
+    if (c.replayMode && c.offer.empty()) {
+        EXPECT_FALSE(game::MainModel::isReplayMode);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -157,3 +157,25 @@ TEST_F(RoutineTest, UntilAndWaitForHandle) {
     Frames(1);
     EXPECT_EQ(out, (std::vector<std::string>{"until", "after-first"}));
 }
+
+// A condition whose captures own memory: the compiler's double destruction of co_await
+// temporaries must not free them twice (caught by the sanitizer build).
+TEST_F(RoutineTest, ConditionWithOwningCapturesSurvivesTheAwait) {
+    auto flag = std::make_shared<bool>(false);
+    std::vector<std::string> out;
+    auto r = [](std::shared_ptr<bool> f, std::vector<std::string>* o) -> Routine {
+        co_await Wait::Until([f] { return *f; });
+        o->push_back("until");
+        co_await Wait::While([f] { return *f; });
+        o->push_back("while");
+    };
+    host->StartRoutine(r(flag, &out));
+    Frames(2);
+    EXPECT_TRUE(out.empty());
+    *flag = true;
+    Frames(2);
+    EXPECT_EQ(out, (std::vector<std::string>{"until"}));
+    *flag = false;
+    Frames(2);
+    EXPECT_EQ(out, (std::vector<std::string>{"until", "while"}));
+}

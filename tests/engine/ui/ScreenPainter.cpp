@@ -132,6 +132,8 @@ void ScreenPainter::Paint(const eng::DrawList& list) {
             SDL_FreeSurface(s);
             break;
         }
+        default:  // glows and the like are the render backend's, not this test painter's
+            break;
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
