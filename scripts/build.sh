@@ -5,4 +5,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+# Compilers under the sanitizers take well over a gigabyte each: keep the jobs within memory.
+mem_gb=$(awk '/MemAvailable/ {print int($2 / 1048576)}' /proc/meminfo 2>/dev/null || echo 8)
+jobs=$(nproc)
+by_mem=$(( mem_gb * 2 / 3 ))
+[ "$by_mem" -ge 1 ] || by_mem=1
+[ "$jobs" -le "$by_mem" ] || jobs=$by_mem
+cmake --build "$build" --parallel "${JOBS:-$jobs}"
