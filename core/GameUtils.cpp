@@ -1,9 +1,14 @@
 #include "core/GameUtils.h"
 
+#include "engine/anim/Clip.h"
+#include "engine/anim/Tween.h"
+#include "engine/base/Log.h"
+#include "engine/render/SkeletonRenderer.h"
+#include "engine/render/camera/Camera.h"
+
 #include "core/MainModel.h"
 #include "core/NumberFormat.h"
 #include "engine/scene/GameObject.h"
-#include "engine/routine/Routine.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
@@ -29,42 +34,72 @@ bool GameExtension::IsUniqueSkin(const std::string& skinID) {
     return MainModel::storeConfig && InList(MainModel::storeConfig->unique_skins, skinID);
 }
 
-namespace {
-// A linear scale tween on the game clock; it ends quietly when its object is destroyed.
-eng::Routine IScaleTo(eng::Ref<eng::GameObject> target, eng::Vec3 to, float duration, float delay,
-                      std::function<void(eng::GameObject&)> done) {
-    if (delay > 0) co_await eng::Wait::Seconds{delay};
-    eng::GameObject* go = target.get();
-    if (!go) co_return;
-    eng::Vec3 from = go->transform().localScale();
-    for (float t = 0; t < duration; t += eng::Time::deltaTime()) {
-        go = target.get();
-        if (!go) co_return;
-        go->transform().setLocalScale(from + (to - from) * (t / duration));
-        co_await eng::Wait::NextFrame{};
-    }
-    go = target.get();
-    if (!go) co_return;
-    go->transform().setLocalScale(to);
-    if (done) done(*go);
-}
-} // namespace
-
 void GameExtension::ZoomOutObject(eng::GameObject* object, float duration, float delay) {
     if (!object) return;
-    eng::Vec3 scale = object->transform().localScale();
-    object->transform().setLocalScale({0, 0, 0});
+    eng::Transform& t = object->transform();
+    eng::Vec3 scale = t.localScale();
+    t.setLocalScale({0, 0, 0});
     object->SetActive(true);
-    eng::Routines::StartPersistent(IScaleTo(object, scale, duration, delay, nullptr));
+    eng::DOScale(t, scale, duration).SetDelay(delay).SetEase(eng::Ease::Linear);
 }
 
 void GameExtension::ZoomInObject(eng::GameObject* object, float duration, float delay) {
     if (!object) return;
-    eng::Vec3 scale = object->transform().localScale();
-    eng::Routines::StartPersistent(IScaleTo(object, {0, 0, 0}, duration, delay, [scale](eng::GameObject& go) {
-        go.transform().setLocalScale(scale);
-        go.SetActive(false);
-    }));
+    eng::Transform& t = object->transform();
+    eng::Vec3 scale = t.localScale();
+    eng::Ref<eng::GameObject> target(object);
+    eng::DOScale(t, eng::Vec3{0, 0, 0}, duration).SetDelay(delay).SetEase(eng::Ease::Linear).OnComplete([target, scale] {
+        if (eng::GameObject* go = target.get()) {
+            go->transform().setLocalScale(scale);
+            go->SetActive(false);
+        }
+    });
+}
+
+namespace {
+void Dress(eng::SkeletonRendererBase* r, const char* combinedName, std::initializer_list<const std::string*> skins) {
+    if (!r || !r->valid()) return;
+    eng::Skeleton& sk = r->skeleton();
+    eng::Skin combined(combinedName);
+    for (const std::string* name : skins) {
+        const eng::Skin* s = sk.data().FindSkin(*name);
+        if (!s) {
+            eng::Log::Warning("skeleton '{}' has no skin '{}'", r->gameObject().name(), *name);
+            continue;
+        }
+        combined.AddSkin(s);
+    }
+    sk.SetSkin(combined);
+    sk.SetSlotsToSetupPose();
+    r->animationState().Apply(sk);  // the change shows at once, not at the next frame
+}
+} // namespace
+
+void GameExtension::SetSkin(eng::SkeletonGraphic* skeleton, const std::string& skinName) {
+    Dress(skeleton, "new-skin", {&skinName});
+}
+
+void GameExtension::SetSkin(eng::SkeletonAnimation* skeleton, const std::string& skinName) {
+    Dress(skeleton, "character-base", {&skinName});
+}
+
+void GameExtension::SetMixSkin(eng::SkeletonAnimation* skeleton, const std::string& skinName, const std::string& weapon) {
+    Dress(skeleton, "character-base", {&skinName, &weapon});
+}
+
+bool GameExtension::PointInCameraView(eng::Vec3 p) {
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam) return false;
+    eng::Vec3 v = cam->WorldToViewportPoint(p);
+    // The line of sight is a 3D test, and a 2D world holds no 3D colliders: nothing can block it.
+    return v.y > 0 && v.y < 1 && v.x > 0 && v.x < 1 && v.z > 0;
+}
+
+bool GameExtension::PlayAnimAtButton(eng::GameObject* button, const std::string& nameAnim) {
+    if (!button) return false;
+    auto* clip = button->GetComponent<eng::Animation>();
+    if (!clip) return false;
+    return clip->Play(nameAnim);
 }
 
 std::string GameUtils::CoinToString(long long coin) { return detail::FormatN0(coin, GetLanguageString(systemLanguage)); }

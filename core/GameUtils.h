@@ -2,9 +2,13 @@
 // Small shared helpers: skin list tests, coin text, child search, clock texts.
 #include <string>
 
+#include "engine/base/Math.h"
+
 namespace eng {
 class GameObject;
 class Transform;
+class SkeletonAnimation;
+class SkeletonGraphic;
 } // namespace eng
 
 namespace game {
@@ -15,6 +19,16 @@ public:
     static bool IsPremiumSkin(const std::string& skinID);
     static bool IsTreasureSkin(const std::string& skinID);
     static bool IsUniqueSkin(const std::string& skinID);
+
+    // Dresses a skeleton in one skin of its data, at once (setup pose, then the running animation).
+    static void SetSkin(eng::SkeletonGraphic* skeleton, const std::string& skinName);
+    static void SetSkin(eng::SkeletonAnimation* skeleton, const std::string& skinName);
+    // The skin, then a weapon skin over it.
+    static void SetMixSkin(eng::SkeletonAnimation* skeleton, const std::string& skinName, const std::string& weapon);
+    // Strictly inside the main camera's view and in front of it.
+    static bool PointInCameraView(eng::Vec3 point);
+    // Plays the named clip on the button's clip player; false without a button or player.
+    static bool PlayAnimAtButton(eng::GameObject* button, const std::string& nameAnim);
 
     // Appear: from scale 0 back to the object's scale over `duration` (linear), after `delay`.
     static void ZoomOutObject(eng::GameObject* object, float duration, float delay);

@@ -1,6 +1,10 @@
 #include "CoreFixture.h"
 
 #include "core/GameUtils.h"
+#include "engine/anim/Clip.h"
+#include "engine/render/SkeletonRenderer.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 using namespace game;
@@ -99,6 +103,74 @@ TEST_F(ZoomTest, ADestroyedObjectEndsTheTween) {
     eng::Destroy(go);
     Seconds(1.5f);
     SUCCEED();
+}
+
+class SkinTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        eng::SkeletonData::Register("skin-test", eng::SkeletonData::ParseText(R"({
+          "bones": [{"name": "root"}, {"name": "hand", "parent": "root", "x": 0.5}],
+          "skins": [
+            {"name": "default", "attachments": [{"name": "body", "bone": "root", "shape": "circle", "color": "#FFCC00"}]},
+            {"name": "8", "attachments": [{"name": "body", "bone": "root", "shape": "circle", "color": "#FF0000"}]},
+            {"name": "sword", "attachments": [{"name": "weapon", "bone": "hand", "shape": "box", "color": "#CCCCCC"}]}],
+          "animations": {"idle": {"duration": 1.0}}})", "skin-test"));
+    }
+    template <typename R> R* Make() {
+        auto* go = eng::GameObject::Create("dressed");
+        go->SetActive(false);
+        auto* r = go->AddComponent<R>();
+        r->m_skeletonData = "skin-test";
+        r->m_animationName = "idle";
+        go->SetActive(true);
+        return r;
+    }
+    static std::vector<std::string> Attachments(eng::SkeletonRendererBase* r) {
+        std::vector<std::string> names;
+        for (const auto& a : r->skeleton().skin().attachments()) names.push_back(a.name);
+        return names;
+    }
+};
+
+TEST_F(SkinTest, SetSkinAndMixSkinCombineTheNamedSkins) {
+    auto* scene = Make<eng::SkeletonAnimation>();
+    GameExtension::SetSkin(scene, "8");
+    EXPECT_EQ(scene->skeleton().skin().name(), "character-base");
+    EXPECT_EQ(Attachments(scene), (std::vector<std::string>{"body"}));
+    GameExtension::SetMixSkin(scene, "8", "sword");
+    EXPECT_EQ(Attachments(scene), (std::vector<std::string>{"body", "weapon"}));
+    auto* ui = Make<eng::SkeletonGraphic>();
+    GameExtension::SetSkin(ui, "sword");
+    EXPECT_EQ(ui->skeleton().skin().name(), "new-skin");
+    // An unknown skin is logged and leaves an empty combination rather than failing.
+    GameExtension::SetSkin(scene, "no-such-skin");
+    EXPECT_TRUE(log.Contains("no skin 'no-such-skin'"));
+    GameExtension::SetSkin(static_cast<eng::SkeletonAnimation*>(nullptr), "8");
+}
+
+TEST_F(SkinTest, PointInCameraViewIsStrictlyInsideAndInFront) {
+    EXPECT_FALSE(GameExtension::PointInCameraView({0, 0, 0}));  // no camera
+    auto* camGo = eng::GameObject::Create("Main Camera");
+    camGo->setTag("MainCamera");
+    camGo->transform().setPosition({0, 0, -10});
+    auto* cam = camGo->AddComponent<eng::Camera>();
+    cam->m_OrthographicSize = 5;
+    float halfW = 5 * cam->aspect();
+    struct Case {
+        eng::Vec3 p;
+        bool in;
+    } cases[] = {{{0, 0, 0}, true}, {{0, 4.9f, 0}, true}, {{0, 5, 0}, false}, {{halfW, 0, 0}, false},
+                 {{-halfW + 0.01f, 0, 0}, true}, {{0, 0, -11}, false}};
+    for (const auto& c : cases) EXPECT_EQ(GameExtension::PointInCameraView(c.p), c.in) << c.p.x << "," << c.p.y << "," << c.p.z;
+}
+
+TEST_F(SkinTest, PlayAnimAtButtonNeedsAClipPlayer) {
+    EXPECT_FALSE(GameExtension::PlayAnimAtButton(nullptr, "spin"));
+    auto* button = eng::GameObject::Create("button");
+    EXPECT_FALSE(GameExtension::PlayAnimAtButton(button, "spin"));
+    button->AddComponent<eng::Animation>();
+    EXPECT_FALSE(GameExtension::PlayAnimAtButton(button, "no-such-clip"));
 }
 
 TEST_F(CoreTest, CutsceneButtonStyleOutOfRangeFallsBackToTheFirst) {
