@@ -7,7 +7,7 @@
 #include "engine/render/camera/Camera.h"
 
 #include "core/MainModel.h"
-#include "core/NumberFormat.h"
+#include "engine/platform/Format.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -102,7 +102,7 @@ bool GameExtension::PlayAnimAtButton(eng::GameObject* button, const std::string&
     return clip->Play(nameAnim);
 }
 
-std::string GameUtils::CoinToString(long long coin) { return detail::FormatN0(coin, GetLanguageString(systemLanguage)); }
+std::string GameUtils::CoinToString(long long coin) { return eng::Format::Number(coin, "N0", GetLanguageString(systemLanguage)); }
 
 std::string GameUtils::GetLanguageString(const std::string& language) { return language == "Vietnamese" ? "vi" : "en-US"; }
 

@@ -1,27 +1,33 @@
 // Every shipped template loads cleanly: no unknown class or field, no wrong value kind, no dangling
-// reference, no missing nested template.
+// reference, no missing nested template. Scenes are checked object by object; configuration
+// records are not templates and have tests of their own.
+#include "core/GameBoot.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/assets/Template.h"
 #include "tests/support/EngineFixture.h"
 
-#include <filesystem>
-
 using namespace eng;
 
-TEST(ContentCatalogue, EveryTemplateValidates) {
+TEST(ContentCatalogue, EveryTemplateAndSceneValidates) {
     Runtime::Reset();
     Catalogue::Clear();
-    std::string assets = GAME_ASSETS_DIR;
-    Catalogue::AddFolder(assets + "/objects", "");
-    if (std::filesystem::exists(assets + "/levels")) Catalogue::AddFolder(assets + "/levels", "level-");
+    game::GameBoot::RegisterContent(GAME_ASSETS_DIR);
     int checked = 0;
     for (const auto& key : Catalogue::Keys()) {
+        const CatalogueEntry* e = Catalogue::Find(key);
+        if (e->provider != "file" || key.rfind("config-", 0) == 0) continue;
         auto tpl = Catalogue::LoadNow(key);
         ASSERT_NE(tpl, nullptr) << key << " is not readable JSON";
-        auto problems = Templates::Validate(*tpl, key);
-        for (auto& p : problems) ADD_FAILURE() << p;
+        if (key.rfind("scene-", 0) == 0) {
+            ASSERT_TRUE(tpl->contains("objects") && (*tpl)["objects"].is_array()) << key;
+            for (const auto& o : (*tpl)["objects"])
+                for (auto& p : Templates::Validate(o, key)) ADD_FAILURE() << p;
+        } else {
+            for (auto& p : Templates::Validate(*tpl, key)) ADD_FAILURE() << p;
+        }
         ++checked;
     }
-    RecordProperty("templates", checked);
+    EXPECT_GT(checked, 0);
     Runtime::Reset();
+    Catalogue::Clear();
 }

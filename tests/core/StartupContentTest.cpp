@@ -1,4 +1,5 @@
-// The start-up content validates: both scenes and every level packed into a bundle.
+// Every level packed into a bundle unscrambles to valid templates (the scenes and object templates
+// are checked by the content test, which links every component class).
 #include "core/EncryptedBundleProvider.h"
 #include "core/EncryptedBundleUtils.h"
 #include "engine/assets/Template.h"
@@ -16,17 +17,6 @@ namespace {
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-TEST(StartupContent, ScenesValidate) {
-    for (const char* name : {"loading", "main"}) {
-        std::ifstream in(std::string(GAME_ASSETS_DIR) + "/scenes/" + name + ".json");
-        Json j = Json::parse(in, nullptr, false);
-        ASSERT_FALSE(j.is_discarded()) << name;
-        ASSERT_TRUE(j["objects"].is_array()) << name;
-        for (const auto& o : j["objects"])
-            for (const auto& p : Templates::Validate(o, std::string("scene-") + name)) ADD_FAILURE() << p;
-    }
 }
 
 TEST(StartupContent, EveryShippedBundleUnscramblesToValidTemplates) {
