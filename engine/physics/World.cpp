@@ -118,6 +118,7 @@ void World::Sync() {
         if (j->pending_ || j->joint_) j->Refresh();
     }
     syncing = false;
+    syncedChanges = Transform::changeCount();
 }
 
 namespace {
@@ -157,8 +158,9 @@ void World::Attach(Collider2D* c) {
         b2BodyDef bd;
         Vec3 p = c->transform().position();
         float r = c->transform().rotation();
-        bd.position = B(p.xy());
-        bd.angle = r * kDeg2Rad;
+        bool ok = Finite(p.xy()) && std::isfinite(r);
+        bd.position = ok ? B(p.xy()) : b2Vec2(0, 0);
+        bd.angle = ok ? r * kDeg2Rad : 0;
         c->ownStatic_ = world->CreateBody(&bd);
         c->staticPos_ = p.xy();
         c->staticRot_ = r;
@@ -173,8 +175,9 @@ void World::Attach(Collider2D* c) {
     ListAdd(colliders, c, c->listIndex_);
 
     Transform::Affine toBody = ToBody(*c, *bodyT);
-    c->GeometryChanged();
+    if (c->GeometryChanged()) c->rejected_ = false;
     c->builtTrigger_ = c->isTrigger;
+    c->builtEffector_ = c->usedByEffector;
     c->builtOffset_ = c->offset;
     c->builtDensity_ = c->density;
     c->builtMaterial_ = c->sharedMaterial;
@@ -190,6 +193,7 @@ void World::Attach(Collider2D* c) {
         fd.friction = std::max(0.0f, c->sharedMaterial.friction);
         fd.restitution = std::max(0.0f, c->sharedMaterial.bounciness);
         fd.isSensor = c->isTrigger;
+        fd.filter.categoryBits = c->usedByEffector ? (0x0001 | kEffectorBit) : 0x0001;
         fd.userData.pointer = reinterpret_cast<std::uintptr_t>(c);
         c->fixtures_.push_back(body->CreateFixture(&fd));
     }
@@ -252,6 +256,14 @@ void World::CheckCollider(Collider2D* c) {
         return;
     }
     if (!(c->sharedMaterial == c->builtMaterial_)) ApplyMaterial(c);
+    if (c->usedByEffector != c->builtEffector_) {
+        c->builtEffector_ = c->usedByEffector;
+        for (auto* f : c->fixtures_) {
+            b2Filter filter = f->GetFilterData();
+            filter.categoryBits = c->usedByEffector ? (0x0001 | kEffectorBit) : 0x0001;
+            f->SetFilterData(filter);
+        }
+    }
     if (c->density != c->builtDensity_) {
         c->builtDensity_ = c->density;
         for (auto* f : c->fixtures_) f->SetDensity(std::max(0.0f, c->density));
@@ -264,7 +276,7 @@ void World::CheckCollider(Collider2D* c) {
         if (p.x != c->staticPos_.x || p.y != c->staticPos_.y || r != c->staticRot_) {
             c->staticPos_ = p.xy();
             c->staticRot_ = r;
-            c->ownStatic_->SetTransform(B(p.xy()), r * kDeg2Rad);
+            if (Finite(p.xy()) && std::isfinite(r)) c->ownStatic_->SetTransform(B(p.xy()), r * kDeg2Rad);
         }
     }
     bool changed = c->GeometryChanged() || !(c->offset == c->builtOffset_);
@@ -446,6 +458,9 @@ void World::DropManual(const Collider2D* c) {
 }
 
 void World::PreSolve(b2Contact* k, const b2Manifold*) {
+    if (((k->GetFixtureA()->GetFilterData().categoryBits | k->GetFixtureB()->GetFilterData().categoryBits) &
+         kEffectorBit) == 0)
+        return;
     Collider2D* a = ColliderOf(k->GetFixtureA());
     Collider2D* b = ColliderOf(k->GetFixtureB());
     if (!a || !b || !(a->usedByEffector || b->usedByEffector)) return;
@@ -471,7 +486,7 @@ void World::PreSolve(b2Contact* k, const b2Manifold*) {
         }
         if (auto* se = go.GetComponent<SurfaceEffector2D>(); se && se->isActiveAndEnabled() && se->Accepts(*theirs)) {
             // The solver's tangent runs the same way whichever fixture is first, so the sign holds.
-            k->SetTangentSpeed(se->speed);
+            if (std::isfinite(se->speed)) k->SetTangentSpeed(se->speed);
             if (!se->useFriction) k->SetFriction(std::max(se->forceScale, 0.01f));
             if (!se->useBounce) k->SetRestitution(0);
         }
@@ -640,8 +655,12 @@ void World::ApplyEffectors(float dt) {
             if (!rb || rb->bodyType() != RigidbodyType2D::Dynamic || !rb->body_) continue;
             for (auto& comp : mine->gameObject().components()) {
                 auto* e = dynamic_cast<Effector2D*>(comp.get());
-                if (!e || !e->ActsByForce() || e->destroyed() || !e->isActiveAndEnabled() || !e->Accepts(*theirs))
+                if (!e || e->destroyed() || !e->isActiveAndEnabled() || !e->Accepts(*theirs)) continue;
+                if (!e->ActsByForce()) {
+                    // A running belt keeps what lies on it awake (its drive acts in the solver only).
+                    if (auto* se = dynamic_cast<SurfaceEffector2D*>(e); se && se->speed != 0) rb->body_->SetAwake(true);
                     continue;
+                }
                 bool dup = false;
                 for (auto& s : seen) dup |= s.e == e && s.rb == rb;
                 if (dup) continue;
@@ -726,6 +745,8 @@ void World::Step(float dt) {
         for (auto* rb : nested) write(rb);
     }
     for (auto* rb : written) write(rb);
+    // What was just written is what the bodies hold; bodies riding on others catch up next step.
+    syncedChanges = Transform::changeCount();
     // Joints that gave way.
     for (std::size_t i = 0; i < joints.size(); ++i) {
         Joint2D* j = joints[i];

@@ -45,6 +45,10 @@ struct PairKeyHash {
 
 enum class ContactEvent { Enter, Stay, Exit };
 
+// Fixtures of colliders used by an effector carry this category bit, so the per-contact hook can
+// pass over every other contact without touching the colliders.
+constexpr std::uint16_t kEffectorBit = 0x8000;
+
 // Joint user data: freeze joints of bodies carry this tag bit.
 constexpr std::uintptr_t kFreezeTag = 1;
 
@@ -93,6 +97,16 @@ struct World final : FrameSystem, b2ContactListener, b2ContactFilter, b2Destruct
     void Reset();
     void Step(float dt);
     void Sync();
+    // Before a query: a full sync only when a transform moved or a collider waits to be made.
+    void QuerySync() {
+        if (!pending.empty() || Transform::changeCount() != syncedChanges) Sync();
+    }
+    // One collider's shapes up to date (its bounds, its own overlap tests).
+    void SyncOne(Collider2D* c) {
+        QuerySync();
+        if (c->attached_) CheckCollider(c);
+    }
+    std::uint64_t syncedChanges = ~0ull;
     void Queue(Collider2D* c);
     void Attach(Collider2D* c);
     void Detach(Collider2D* c, bool finish = true);
