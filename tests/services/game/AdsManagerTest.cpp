@@ -1,4 +1,6 @@
 #include "services/AdsManager.h"
+#include "engine/assets/Catalogue.h"
+#include "engine/assets/Template.h"
 #include "services/AppOpenAdManager.h"
 #include "services/ServiceConnections.h"
 #include "core/StartupServices.h"
@@ -185,18 +187,22 @@ TEST_P(InterstitialGateTest, EachEntryFollowsItsOwnThreshold) {
     StartAds();
     SetProgress(c.progress);
     Seconds(61);  // past the default cool-down
-    using Entry = void (AdsManager::*)(const std::string&, std::function<void(bool)>);
+    using Done = std::function<void(bool)>;
     struct Kind {
         int* threshold;
-        Entry entry;
-    } kinds[] = {{&game::RemoteConfig::levelShowInterstitial, &AdsManager::ShowInterstitial},
-                 {&game::RemoteConfig::levelShowLoseInterstitial, &AdsManager::ShowLoseInterstitial},
-                 {&game::RemoteConfig::levelShowPopupBackInterstitial, &AdsManager::ShowPopupBackInterstitial}};
-    for (auto& k : kinds) {
+        std::function<void(Done)> request;
+    };
+    const std::vector<Kind> kinds = {
+        {&game::RemoteConfig::levelShowInterstitial, [this](Done d) { ads->ShowInterstitial("INTERSTITIAL_WIN_LEVEL", d); }},
+        {&game::RemoteConfig::levelShowLoseInterstitial,
+         [this](Done d) { ads->ShowLoseInterstitial("INTERSTITIAL_FAIL_LEVEL", d); }},
+        {&game::RemoteConfig::levelShowPopupBackInterstitial,
+         [this](Done d) { ads->ShowPopupBackInterstitial("INTERSTITIAL_POPUP_BACK", d); }}};
+    for (const auto& k : kinds) {
         int saved = *k.threshold;
         *k.threshold = c.threshold;
         std::vector<bool> got;
-        (ads->*k.entry)("INTERSTITIAL_FAIL_LEVEL", [&](bool s) { got.push_back(s); });
+        k.request([&](bool s) { got.push_back(s); });
         if (c.shown) {
             EXPECT_TRUE(got.empty()) << "completes only when the ad closed";
             Seconds(0.2f);
@@ -452,6 +458,26 @@ TEST_F(AdsTest, FirstInstanceStaysTheEntry) {
     auto* second = eng::GameObject::Create("ads2")->AddComponent<AdsManager>();
     EXPECT_EQ(AdsManager::api.get(), ads);
     EXPECT_NE(second, ads);
+}
+
+} // namespace
+} // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(AdsTest, AuthoredServicesObjectCarriesTheSettings) {
+    eng::Catalogue::Clear();
+    eng::Catalogue::AddFolder(std::string(GAME_ASSETS_DIR) + "/objects");
+    eng::GameObject* go = eng::Templates::Instantiate("services");
+    eng::Catalogue::Clear();
+    ASSERT_NE(go, nullptr);
+    auto* authored = go->GetComponent<AdsManager>();
+    ASSERT_NE(authored, nullptr);
+    EXPECT_EQ(authored->m_rewardedAdUnitId, "rewarded-main");
+    EXPECT_EQ(AdsManager::api.get(), ads) << "the first manager stays the entry";
+    EXPECT_NE(go->GetComponent<game::AppOpenAdManager>(), nullptr);
+    EXPECT_FALSE(log.Contains("unknown"));
 }
 
 } // namespace
