@@ -161,7 +161,7 @@ template <typename M> bool Read(M& out, const Json& v, FieldContext& ctx) {
             if (!v.is_object()) throw Json::type_error::create(302, "expected an object", &v);
             FieldSet<M> set;
             M::DeclareFields(set);
-            return set.ReadAll(out, v, ctx);
+            return set.ReadAll(out, v, ctx, /*componentKeys=*/false);
         } else {
             out = v.get<M>();
             return true;
@@ -260,12 +260,13 @@ public:
         return nullptr;
     }
 
-    // Reads every member of `v` that names a field; unknown names are reported.
-    bool ReadAll(T& obj, const Json& v, FieldContext& ctx) const {
+    // Reads every member of `v` that names a field; unknown names are reported. A component's
+    // "type" and "enabled" belong to the loader; in a nested record they are ordinary fields.
+    bool ReadAll(T& obj, const Json& v, FieldContext& ctx, bool componentKeys = true) const {
         bool ok = true;
         std::string base = ctx.fieldPath;
         for (auto it = v.begin(); it != v.end(); ++it) {
-            if (it.key() == "type" || it.key() == "enabled") continue;  // read by the loader
+            if (componentKeys && (it.key() == "type" || it.key() == "enabled")) continue;  // read by the loader
             ctx.fieldPath = base.empty() ? it.key() : base + "." + it.key();
             const FieldInfo<T>* f = Find(it.key());
             if (!f) {

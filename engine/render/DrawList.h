@@ -10,7 +10,8 @@
 
 namespace eng {
 
-enum class DrawKind { Rect, RoundedRect, Circle, Polygon, Line, Text };
+// Glow: a radial fall-off from `color` at `center` to `color2` at `radius` (2D lights).
+enum class DrawKind { Rect, RoundedRect, Circle, Polygon, Line, Text, Glow };
 enum class TextAlign { Left, Center, Right };
 
 struct DrawCommand {
@@ -18,7 +19,9 @@ struct DrawCommand {
     Color color = Color::White();
     bool filled = true;
     float thickness = 1;        // outlines and lines, in the list's units
-    Rect rect;                  // Rect / RoundedRect / Text box (lower-left corner, world units or pixels)
+    Rect rect;                  // Rect / RoundedRect / Text box: (x, y) is the smaller corner, so the
+                                // lower-left in world units (y up) and the top-left in pixels (y down).
+                                // A text box of width 0 anchors the text at (x, y) by `align`.
     float rotation = 0;         // degrees about the rect's centre
     float cornerRadius = 0;     // RoundedRect
     Vec2 center;                // Circle
@@ -31,6 +34,14 @@ struct DrawCommand {
     int order = 0;
     bool clip = false;          // clip to clipRect (masks, scroll views)
     Rect clipRect;
+    bool bold = false;          // Text
+    bool additive = false;      // added onto what is below (lights, glows)
+    Color color2 = Color::Clear();  // Glow: the colour at the edge
+    float innerRadius = 0;      // Glow: full `color` inside this radius
+    float falloff = 0.5f;       // Glow: 0 linear .. 1 steep
+    int subOrder = 0;           // order inside a render-order group (after sortingLayer and order)
+    std::vector<float> widths;  // Line: a width per point (thickness when empty)
+    std::vector<Color> colors;  // Line: a colour per point (color when empty)
 };
 
 class DrawList {

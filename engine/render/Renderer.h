@@ -1,0 +1,129 @@
+#pragma once
+// The base of everything drawn in the world. A renderer has a colour (with alpha), a sorting
+// layer and order, per-renderer material properties and world bounds; each frame the render
+// system asks enabled renderers on active objects to append their shapes to the world draw list,
+// and tells objects when their renderer comes into or leaves the view (OnBecameVisible /
+// OnBecameInvisible on every component of the object).
+//
+// Material properties by name, shown as colour and fill effects (there are no textures):
+//   "_FillPhase" (float 0..1) blends the colour towards "_FillColor" (the hurt flash);
+//   "_Cutoff" (float 0..1) hides that fraction of a box-like shape from its left edge (fill bars);
+//   "_MainTex" (texture name) swaps a sprite's look for the named one; its offset is kept.
+#include "engine/anim/Tintable.h"
+#include "engine/assets/Fields.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Component.h"
+
+#include <map>
+#include <string>
+
+namespace eng {
+
+// Per-renderer overrides of material properties.
+class MaterialPropertyBlock {
+public:
+    void SetFloat(const std::string& name, float v) { floats_[name] = v; }
+    void SetColor(const std::string& name, Color c) { colors_[name] = c; }
+    void SetTexture(const std::string& name, const std::string& look) { textures_[name] = look; }
+    void SetTextureOffset(const std::string& name, Vec2 o) { offsets_[name] = o; }
+    float GetFloat(const std::string& name, float def = 0) const;
+    Color GetColor(const std::string& name, Color def = Color::Clear()) const;
+    std::string GetTexture(const std::string& name) const;
+    Vec2 GetTextureOffset(const std::string& name) const;
+    bool HasFloat(const std::string& name) const { return floats_.count(name) > 0; }
+    bool HasColor(const std::string& name) const { return colors_.count(name) > 0; }
+    bool HasTexture(const std::string& name) const { return textures_.count(name) > 0; }
+    bool isEmpty() const { return floats_.empty() && colors_.empty() && textures_.empty() && offsets_.empty(); }
+    void Clear();
+    // Copies every property of `o` over these.
+    void Merge(const MaterialPropertyBlock& o);
+
+private:
+    std::map<std::string, float> floats_;
+    std::map<std::string, Color> colors_;
+    std::map<std::string, std::string> textures_;
+    std::map<std::string, Vec2> offsets_;
+};
+// A renderer's own material: the same properties, under the block's overrides.
+using Material = MaterialPropertyBlock;
+
+enum class MaskInteraction { None = 0, VisibleInsideMask = 1, VisibleOutsideMask = 2 };
+
+class Renderer : public Behaviour, public Tintable {
+public:
+    Color m_color = Color::White();
+    std::string m_sortingLayerName = "Default";
+    int m_sortingOrder = 0;
+    MaskInteraction m_maskInteraction = MaskInteraction::None;
+
+    static void DeclareFields(FieldSet<Renderer>& f) {
+        f.Field("color", &Renderer::m_color)
+            .Field("sortingLayer", &Renderer::m_sortingLayerName)
+            .Field("sortingOrder", &Renderer::m_sortingOrder)
+            .Field("maskInteraction", &Renderer::m_maskInteraction);
+    }
+
+    Color color() const override { return m_color; }
+    void setColor(Color c) override { m_color = c; }
+    float alpha() const { return m_color.a; }
+    void setAlpha(float a) { m_color.a = a; }
+    int sortingOrder() const { return m_sortingOrder; }
+    void setSortingOrder(int o) { m_sortingOrder = o; }
+    const std::string& sortingLayerName() const { return m_sortingLayerName; }
+    void setSortingLayerName(std::string n) { m_sortingLayerName = std::move(n); }
+
+    Material& material() { return material_; }
+    void SetPropertyBlock(const MaterialPropertyBlock& b) { block_ = b; }
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
+    // The block's value, else the material's.
+    float PropertyFloat(const std::string& name, float def = 0) const;
+    Color PropertyColor(const std::string& name, Color def) const;
+    std::string PropertyTexture(const std::string& name) const;
+
+    bool isVisible() const { return visible_; }
+    // World-space bounds of what this renderer draws.
+    virtual Bounds bounds() const;
+    // Appends this renderer's shapes (world units). Called once a frame while enabled and active.
+    virtual void Draw(DrawList& list) = 0;
+    // Renderers in the UI draw on the screen list in pixels (their bounds are in pixels too).
+    virtual bool drawsOnScreen() const { return false; }
+    // The colour to paint a part whose own colour is `base`: times the renderer colour, with the fill effect.
+    Color FinalColor(Color base = Color::White()) const;
+    // Fills sorting, masking and clipping of a command this renderer made.
+    DrawCommand& Stamp(DrawCommand& c) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Render system side.
+    void SetVisible(bool v);
+
+private:
+    Material material_;
+    MaterialPropertyBlock block_;
+    bool visible_ = false;
+};
+
+// Everything under this object sorts as one unit at the group's layer and order, in the group's
+// own order inside. Added and removed at run time like any component.
+class SortingGroup : public Behaviour {
+public:
+    ENGINE_COMPONENT(SortingGroup)
+    std::string m_sortingLayerName = "Default";
+    int m_sortingOrder = 0;
+    static void DeclareFields(FieldSet<SortingGroup>& f) {
+        f.Field("sortingLayer", &SortingGroup::m_sortingLayerName).Field("sortingOrder", &SortingGroup::m_sortingOrder);
+    }
+    int sortingOrder() const { return m_sortingOrder; }
+    void setSortingOrder(int o) { m_sortingOrder = o; }
+};
+
+class RendererRegistry {
+public:
+    static void Add(Renderer* r);
+    static void Remove(Renderer* r);
+    // Enabled renderers on active objects, in the order they were enabled.
+    static std::vector<Renderer*> Active();
+};
+
+} // namespace eng

@@ -1,0 +1,239 @@
+#pragma once
+// The world renderers. There is no art: every renderer draws shapes in colours.
+//   {"type":"ShapeRenderer","shape":"circle","color":"#FF8800","size":[1,1],"sortingOrder":5}
+#include "engine/render/Renderer.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+enum class ShapeKind { Circle, Box, RoundedBox, Polygon };
+ShapeKind ShapeFromName(const std::string& name);  // unknown names read as Box (logged)
+
+// Appends one shape in a renderer's local space (size, offset and rotation there), placed by the
+// renderer's transform. Used by every shape-drawing renderer.
+void EmitShape(const Renderer& r, DrawList& list, ShapeKind kind, Vec2 size, Vec2 offset, float rotation,
+               float cornerRadius, const std::vector<Vec2>& points, Color color, bool filled, float thickness);
+// World bounds of a local rectangle under a transform.
+Bounds TransformedBounds(const Transform& t, Vec2 size, Vec2 offset);
+
+class ShapeRenderer : public Renderer {
+public:
+    ENGINE_COMPONENT(ShapeRenderer)
+    std::string m_shape = "box";  // circle, box, roundedBox, polygon
+    Vec2 m_size{1, 1};
+    Vec2 m_offset{};
+    float m_rotation = 0;
+    float m_cornerRadius = 0.15f;
+    std::vector<Vec2> m_points;  // polygon, local
+    bool m_filled = true;
+    float m_thickness = 0.05f;   // outline width when not filled
+    Color m_outlineColor = Color::Clear();
+    float m_outlineWidth = 0;    // an outline drawn over the fill when > 0
+
+    static void DeclareFields(FieldSet<ShapeRenderer>& f) {
+        f.Inherit<Renderer>()
+            .Field("shape", &ShapeRenderer::m_shape)
+            .Field("size", &ShapeRenderer::m_size)
+            .Field("offset", &ShapeRenderer::m_offset)
+            .Field("rotation", &ShapeRenderer::m_rotation)
+            .Field("cornerRadius", &ShapeRenderer::m_cornerRadius)
+            .Field("points", &ShapeRenderer::m_points)
+            .Field("filled", &ShapeRenderer::m_filled)
+            .Field("thickness", &ShapeRenderer::m_thickness)
+            .Field("outlineColor", &ShapeRenderer::m_outlineColor)
+            .Field("outlineWidth", &ShapeRenderer::m_outlineWidth);
+    }
+    Bounds bounds() const override;
+    void Draw(DrawList& list) override;
+};
+
+// A named look for sprites: a shape, a colour and a native size.
+struct SpriteLook {
+    std::string shape = "roundedBox";
+    Color color = Color::White();
+    Vec2 size{1, 1};
+    float cornerRadius = 0.15f;
+    std::vector<Vec2> points;
+};
+class SpriteLooks {
+public:
+    static void Define(const std::string& name, SpriteLook look);
+    // Reads {"name": {"shape":..,"color":..,"size":[w,h]}, ...}; bad entries are logged and skipped.
+    static int LoadJson(const std::string& text);
+    static int LoadFile(const std::string& path);  // logged when missing
+    // The named look; unknown names are logged once and read as a white rounded box. The game's
+    // looks are read from "<assets>/looks/sprites.json" on first use when that file exists.
+    static const SpriteLook& Find(const std::string& name);
+};
+
+class SpriteRenderer : public Renderer {
+public:
+    ENGINE_COMPONENT(SpriteRenderer)
+    std::string m_sprite;              // a look name
+    std::string m_drawMode = "simple"; // simple (the look's size), sliced or tiled (m_size)
+    Vec2 m_size{1, 1};
+    bool m_flipX = false, m_flipY = false;
+
+    static void DeclareFields(FieldSet<SpriteRenderer>& f) {
+        f.Inherit<Renderer>()
+            .Field("sprite", &SpriteRenderer::m_sprite)
+            .Field("drawMode", &SpriteRenderer::m_drawMode)
+            .Field("size", &SpriteRenderer::m_size)
+            .Field("flipX", &SpriteRenderer::m_flipX)
+            .Field("flipY", &SpriteRenderer::m_flipY);
+    }
+    const std::string& sprite() const { return m_sprite; }
+    void setSprite(std::string s) { m_sprite = std::move(s); }
+    Vec2 size() const { return m_size; }
+    void setSize(Vec2 s) { m_size = s; }
+    Vec2 DrawnSize() const;
+    Bounds bounds() const override;
+    void Draw(DrawList& list) override;
+};
+
+class TextRenderer : public Renderer {
+public:
+    ENGINE_COMPONENT(TextRenderer)
+    std::string m_text;
+    float m_fontSize = 0.5f;  // world units
+    TextAlign m_align = TextAlign::Center;
+    bool m_bold = false;
+    Vec2 m_offset{};
+
+    static void DeclareFields(FieldSet<TextRenderer>& f) {
+        f.Inherit<Renderer>()
+            .Field("text", &TextRenderer::m_text)
+            .Field("fontSize", &TextRenderer::m_fontSize)
+            .Field("align", &TextRenderer::m_align)
+            .Field("bold", &TextRenderer::m_bold)
+            .Field("offset", &TextRenderer::m_offset);
+    }
+    const std::string& text() const { return m_text; }
+    void setText(std::string t) { m_text = std::move(t); }
+    Bounds bounds() const override;
+    void Draw(DrawList& list) override;
+};
+
+class LineRenderer : public Renderer {
+public:
+    ENGINE_COMPONENT(LineRenderer)
+    std::vector<Vec3> m_positions;
+    bool m_useWorldSpace = true;
+    bool m_loop = false;
+    float m_startWidth = 0.1f, m_endWidth = 0.1f;
+    Color m_startColor = Color::White(), m_endColor = Color::White();
+
+    static void DeclareFields(FieldSet<LineRenderer>& f) {
+        f.Inherit<Renderer>()
+            .Field("positions", &LineRenderer::m_positions)
+            .Field("useWorldSpace", &LineRenderer::m_useWorldSpace)
+            .Field("loop", &LineRenderer::m_loop)
+            .Field("startWidth", &LineRenderer::m_startWidth)
+            .Field("endWidth", &LineRenderer::m_endWidth)
+            .Field("startColor", &LineRenderer::m_startColor)
+            .Field("endColor", &LineRenderer::m_endColor);
+    }
+    int positionCount() const { return static_cast<int>(m_positions.size()); }
+    void setPositionCount(int n) { m_positions.resize(n < 0 ? 0 : n); }
+    void SetPosition(int i, Vec3 p);
+    Vec3 GetPosition(int i) const;
+    void SetPositions(std::vector<Vec3> p) { m_positions = std::move(p); }
+    Bounds bounds() const override;
+    void Draw(DrawList& list) override;
+
+private:
+    std::vector<Vec2> WorldPoints() const;
+};
+
+class TrailRenderer : public Renderer {
+public:
+    ENGINE_COMPONENT(TrailRenderer)
+    float m_time = 0.5f;
+    float m_startWidth = 0.3f, m_endWidth = 0;
+    Color m_startColor = Color::White(), m_endColor = Color::White().WithAlpha(0);
+    float m_minVertexDistance = 0.05f;
+    bool m_emitting = true;
+
+    static void DeclareFields(FieldSet<TrailRenderer>& f) {
+        f.Inherit<Renderer>()
+            .Field("time", &TrailRenderer::m_time)
+            .Field("startWidth", &TrailRenderer::m_startWidth)
+            .Field("endWidth", &TrailRenderer::m_endWidth)
+            .Field("startColor", &TrailRenderer::m_startColor)
+            .Field("endColor", &TrailRenderer::m_endColor)
+            .Field("minVertexDistance", &TrailRenderer::m_minVertexDistance)
+            .Field("emitting", &TrailRenderer::m_emitting);
+    }
+    void Clear() { points_.clear(); }
+    int positionCount() const { return static_cast<int>(points_.size()); }
+    void LateUpdate() override;
+    void OnEnable() override;
+    Bounds bounds() const override;
+    void Draw(DrawList& list) override;
+
+private:
+    struct Point {
+        Vec2 p;
+        double born;
+    };
+    std::deque<Point> points_;
+};
+
+struct TileData {
+    int x = 0, y = 0;
+    std::string sprite;  // a look; empty: a plain square
+    Color color = Color::White();
+    static void DeclareFields(FieldSet<TileData>& f) {
+        f.Field("x", &TileData::x).Field("y", &TileData::y).Field("sprite", &TileData::sprite).Field("color", &TileData::color);
+    }
+};
+
+// A grid of tiles drawn in the layer's colour (times each tile's).
+class TileLayer : public Renderer {
+public:
+    ENGINE_COMPONENT(TileLayer)
+    Vec2 m_cellSize{1, 1};
+    std::vector<TileData> m_tiles;
+    static void DeclareFields(FieldSet<TileLayer>& f) {
+        f.Inherit<Renderer>().Field("cellSize", &TileLayer::m_cellSize).Field("tiles", &TileLayer::m_tiles);
+    }
+    void SetTile(int x, int y, std::string sprite, Color c = Color::White());
+    bool HasTile(int x, int y) const;
+    const TileData* GetTile(int x, int y) const;
+    void RemoveTile(int x, int y);
+    void ClearAllTiles() { m_tiles.clear(); }
+    Vec2 CellToLocal(int x, int y) const { return {(x + 0.5f) * m_cellSize.x, (y + 0.5f) * m_cellSize.y}; }
+    Bounds bounds() const override;
+    void Draw(DrawList& list) override;
+};
+
+// A 2D point light: a soft additive glow (inner radius at full strength, falling off to the
+// outer radius). A global light draws nothing.
+class Light2D : public Renderer {
+public:
+    ENGINE_COMPONENT(Light2D)
+    std::string m_lightType = "point";  // point, global
+    float m_intensity = 1;
+    float m_outerRadius = 3;
+    float m_innerRadius = 0.5f;
+    float m_falloff = 0.5f;  // 0: linear, 1: steep
+
+    Light2D() { m_sortingOrder = 1000; }
+    static void DeclareFields(FieldSet<Light2D>& f) {
+        f.Inherit<Renderer>()
+            .Field("lightType", &Light2D::m_lightType)
+            .Field("intensity", &Light2D::m_intensity)
+            .Field("pointLightOuterRadius", &Light2D::m_outerRadius)
+            .Field("pointLightInnerRadius", &Light2D::m_innerRadius)
+            .Field("falloffIntensity", &Light2D::m_falloff);
+    }
+    float intensity() const { return m_intensity; }
+    void setIntensity(float i) { m_intensity = i; }
+    Bounds bounds() const override;
+    void Draw(DrawList& list) override;
+};
+
+} // namespace eng

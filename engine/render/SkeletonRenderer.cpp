@@ -1,0 +1,186 @@
+#include "engine/render/SkeletonRenderer.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/Shapes.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+ENGINE_REGISTER_COMPONENT(SkeletonAnimation);
+ENGINE_REGISTER_COMPONENT(SkeletonGraphic);
+
+void SkeletonRendererBase::Initialize(bool overwrite, std::shared_ptr<SkeletonData> data) {
+    if (skeleton_ && !overwrite && !data) return;
+    if (data) data_ = std::move(data);
+    else if (!m_skeletonData.empty()) data_ = SkeletonData::Find(m_skeletonData);
+    if (!data_) {
+        if (!m_skeletonData.empty())
+            Log::Warning("'{}': skeleton data '{}' missing; drawing nothing", gameObject().name(), m_skeletonData);
+        data_ = SkeletonData::Parse(Json::object(), "<empty>");
+    }
+    skeleton_ = std::make_unique<Skeleton>(data_);
+    state_ = std::make_unique<eng::AnimationState>(data_);
+    if (!m_initialSkinName.empty()) skeleton_->SetSkin(m_initialSkinName);
+    if (!m_animationName.empty()) state_->SetAnimation(0, m_animationName, m_loop);
+    state_->Apply(*skeleton_);
+    ghosts_.clear();
+}
+
+Skeleton& SkeletonRendererBase::skeleton() {
+    if (!skeleton_) Initialize();
+    return *skeleton_;
+}
+eng::AnimationState& SkeletonRendererBase::animationState() {
+    if (!state_) Initialize();
+    return *state_;
+}
+
+void SkeletonRendererBase::SetAfterimage(bool on) {
+    m_afterimage = on;
+    if (!on) ghosts_.clear();
+    ghostTimer_ = 0;
+}
+
+void SkeletonRendererBase::Awake() { Initialize(); }
+void SkeletonRendererBase::OnEnable() {
+    Renderer::OnEnable();
+    AnimSystem::Add(this);
+}
+void SkeletonRendererBase::OnDisable() {
+    Renderer::OnDisable();
+    AnimSystem::Remove(this);
+}
+
+void SkeletonRendererBase::AnimUpdate(float dt, float udt) {
+    if (!isActiveAndEnabled()) return;
+    if (!state_) Initialize();
+    float d = (m_unscaledTime ? udt : dt) * m_timeScale;
+    Ref<Component> self(this);
+    state_->Update(d);
+    if (!self || !state_) return;  // a callback may destroy the object
+    state_->Apply(*skeleton_);
+    if (m_afterimage && m_afterimageCount > 0) {
+        ghostTimer_ += udt > 0 ? udt : d;
+        if (ghostTimer_ >= m_afterimageInterval) {
+            ghostTimer_ = 0;
+            std::vector<DrawCommand> pose;
+            Emit(pose, Color::White());
+            ghosts_.push_back(std::move(pose));
+            while (static_cast<int>(ghosts_.size()) > m_afterimageCount) ghosts_.pop_front();
+        }
+    }
+}
+
+Vec2 SkeletonRendererBase::Place(Vec2 p) const {
+    float k = unitScale();
+    Vec2 s{p.x * skeleton_->scaleX * k + skeleton_->x * k, p.y * skeleton_->scaleY * k + skeleton_->y * k};
+    if (screenSpace()) {
+        Vec3 o = transform().position();
+        Vec3 sc = transform().lossyScale();
+        return {o.x + s.x * sc.x, o.y - s.y * sc.y};  // pixels grow downwards
+    }
+    return transform().TransformPoint({s.x, s.y, 0}).xy();
+}
+
+Vec2 SkeletonRendererBase::BonePosition(const std::string& name) {
+    Bone* b = skeleton().FindBone(name);
+    if (!b) return transform().position().xy();
+    return Place(b->position());
+}
+
+void SkeletonRendererBase::Emit(std::vector<DrawCommand>& out, Color tint) {
+    if (!skeleton_) return;
+    Color skin = skeleton_->finalColor();
+    std::vector<const Attachment*> order;
+    for (auto& a : skeleton_->skin().attachments()) order.push_back(&a);
+    std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->order < b->order; });
+    float k = unitScale();
+    Vec3 ls = transform().lossyScale();
+    float scale = std::sqrt(std::fabs(ls.x * ls.y)) * k;
+    float flip = (skeleton_->scaleX < 0) != (skeleton_->scaleY < 0) ? -1.0f : 1.0f;
+    float objRot = screenSpace() ? 0 : transform().rotation();
+    for (const Attachment* a : order) {
+        Bone* b = skeleton_->FindBone(a->bone);
+        if (!b) continue;
+        Color c = FinalColor(a->color * skin * tint);
+        if (c.a <= 0.002f) continue;
+        float rot = b->worldRotation + a->rotation;
+        float r = rot * kDeg2Rad;
+        Vec2 off{a->offset.x * std::cos(r) - a->offset.y * std::sin(r), a->offset.x * std::sin(r) + a->offset.y * std::cos(r)};
+        Vec2 at = Place(b->position() + off);
+        float angle = rot * flip + objRot;  // anticlockwise on screen in both lists
+        Vec2 size{a->size.x * std::fabs(skeleton_->scaleX * b->worldScaleX) * scale,
+                  a->size.y * std::fabs(skeleton_->scaleY * b->worldScaleY) * scale};
+        DrawCommand d;
+        d.color = c;
+        ShapeKind kind = ShapeFromName(a->shape);
+        if (kind == ShapeKind::Polygon) {
+            d.kind = DrawKind::Polygon;
+            for (Vec2 p : a->points) {
+                Vec2 q{p.x * std::cos(r) - p.y * std::sin(r), p.x * std::sin(r) + p.y * std::cos(r)};
+                d.points.push_back(Place(b->position() + off + q));
+            }
+        } else if (kind == ShapeKind::Circle && std::fabs(size.x - size.y) < 1e-5f) {
+            d.kind = DrawKind::Circle;
+            d.center = at;
+            d.radius = size.x / 2;
+        } else if (kind == ShapeKind::Circle) {
+            d.kind = DrawKind::Polygon;
+            for (int i = 0; i < 40; ++i) {
+                float t = 2 * kPi * i / 40;
+                Vec2 q{std::cos(t) * size.x / 2, std::sin(t) * size.y / 2};
+                float ar = angle * kDeg2Rad * (screenSpace() ? -1.0f : 1.0f);
+                d.points.push_back(at + Vec2{q.x * std::cos(ar) - q.y * std::sin(ar), q.x * std::sin(ar) + q.y * std::cos(ar)});
+            }
+        } else {
+            d.kind = kind == ShapeKind::RoundedBox ? DrawKind::RoundedRect : DrawKind::Rect;
+            d.rect = {at.x - size.x / 2, at.y - size.y / 2, size.x, size.y};
+            d.rotation = angle;
+            d.cornerRadius = a->cornerRadius * scale;
+        }
+        Stamp(d);
+        if (screenSpace()) d.clip = false;  // masks are world shapes
+        out.push_back(std::move(d));
+    }
+}
+
+void SkeletonRendererBase::Draw(DrawList& list) {
+    if (!skeleton_) return;
+    int n = static_cast<int>(ghosts_.size());
+    for (int i = 0; i < n; ++i) {
+        float fade = static_cast<float>(i + 1) / (n + 1);
+        for (DrawCommand d : ghosts_[i]) {
+            d.color = Color{m_afterimageColor.r, m_afterimageColor.g, m_afterimageColor.b,
+                            d.color.a * m_afterimageColor.a * fade};
+            d.order -= 1;  // behind the live pose
+            list.Add(std::move(d));
+        }
+    }
+    std::vector<DrawCommand> now;
+    Emit(now, Color::White());
+    for (auto& d : now) list.Add(std::move(d));
+}
+
+Bounds SkeletonRendererBase::bounds() const {
+    Vec2 c = transform().position().xy();
+    Bounds b{c, {0.5f, 0.5f}};
+    if (!skeleton_) return b;
+    float k = unitScale();
+    Vec3 ls = transform().lossyScale();
+    for (auto& a : skeleton_->skin().attachments()) {
+        const Bone* bone = nullptr;
+        for (auto& x : skeleton_->bones())
+            if (x.name() == a.bone) bone = &x;
+        if (!bone) continue;
+        Vec2 at = Place(bone->position() + a.offset);
+        float ext = std::max(a.size.x, a.size.y) * 0.75f * k * std::max(std::fabs(ls.x), std::fabs(ls.y));
+        b.Encapsulate(at + Vec2{ext, ext});
+        b.Encapsulate(at - Vec2{ext, ext});
+    }
+    return b;
+}
+
+} // namespace eng

@@ -1,0 +1,133 @@
+#include "engine/render/SkeletonRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "tests/engine/render/RenderFixture.h"
+
+#include <string>
+#include <vector>
+
+using namespace eng;
+
+namespace {
+
+const char* kBall = R"({
+  "bones": [{"name": "root"}, {"name": "eye", "parent": "root", "x": 0.25, "y": 0.2}],
+  "skins": [
+    {"name": "default", "attachments": [{"name": "body", "bone": "root", "shape": "circle", "color": "#FFCC00"},
+                                         {"name": "eye", "bone": "eye", "shape": "circle", "size": [0.2, 0.2],
+                                          "color": "#000000", "order": 1}]},
+    {"name": "red", "attachments": [{"name": "body", "bone": "root", "shape": "circle", "color": "#FF0000"}]}
+  ],
+  "animations": {"1_idle_ingame": {"duration": 1.0}, "2_hurt": {"duration": 0.5, "events": [{"name": "hit", "time": 0.25}]}}
+})";
+
+class SkeletonRendererTest : public test::RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        SkeletonData::Register("ball-test", SkeletonData::ParseText(kBall, "ball-test"));
+    }
+    SkeletonAnimation* MakeBall() {
+        auto* go = GameObject::Create("ball");
+        go->SetActive(false);
+        auto* s = go->AddComponent<SkeletonAnimation>();
+        s->m_skeletonData = "ball-test";
+        s->m_animationName = "1_idle_ingame";
+        go->SetActive(true);
+        return s;
+    }
+};
+
+TEST_F(SkeletonRendererTest, PlaysInTheFrameAndCompletesAfterDuration) {
+    auto* s = MakeBall();
+    ASSERT_TRUE(s->valid());
+    EXPECT_EQ(s->state().GetCurrent(0)->animationName(), "1_idle_ingame");
+    std::vector<std::string> seen;
+    auto e = s->state().SetAnimation(0, "2_hurt", false);
+    e->EventFired.Add([&](TrackEntry&, const SkeletonEvent& ev) { seen.push_back(ev.name()); });
+    e->Complete.Add([&](TrackEntry&) {
+        seen.push_back("complete");
+        s->state().SetAnimation(0, "1_idle_ingame", true);
+    });
+    Seconds(0.2f);
+    EXPECT_TRUE(seen.empty());
+    Seconds(0.1f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"hit"}));
+    Seconds(0.25f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"hit", "complete"}));
+    EXPECT_EQ(s->state().GetCurrent(0)->animationName(), "1_idle_ingame");
+    // Time scale 0 (a paused game) stops it; the unscaled clock keeps it going.
+    s->m_timeScale = 1;
+    s->m_unscaledTime = true;
+    float before = s->state().GetCurrent(0)->trackTime;
+    Frames(6);
+    EXPECT_GT(s->state().GetCurrent(0)->trackTime, before);
+}
+
+TEST_F(SkeletonRendererTest, DrawsSkinFlipAndTintAndAfterimage) {
+    auto* s = MakeBall();
+    DrawList list;
+    s->Draw(list);
+    ASSERT_EQ(list.commands().size(), 2u);
+    EXPECT_EQ(list.commands()[0].color, Color(1, 0.8f, 0, 1));
+    EXPECT_NEAR(list.commands()[1].center.x, 0.25f, 1e-5f);
+    // Flip: the eye goes to the other side. Skeleton colour tints everything.
+    s->skeleton().scaleX = -1;
+    s->skeleton().color = Color(1, 1, 1, 0.5f);
+    s->state().Apply(s->skeleton());
+    list.Clear();
+    s->Draw(list);
+    EXPECT_NEAR(list.commands()[1].center.x, -0.25f, 1e-5f);
+    EXPECT_FLOAT_EQ(list.commands()[0].color.a, 0.5f);
+    // A combined skin replaces the body colour.
+    Skin combined("character-base");
+    combined.AddSkin(s->skeletonData()->FindSkin("default"));
+    combined.AddSkin(s->skeletonData()->FindSkin("red"));
+    s->skeleton().SetSkin(combined);
+    list.Clear();
+    s->Draw(list);
+    EXPECT_EQ(list.commands().size(), 2u);
+    EXPECT_FLOAT_EQ(list.commands()[0].color.g, 0);
+    EXPECT_EQ(s->BonePosition("eye"), Vec2(-0.25f, 0.2f));
+    // Afterimage on: copies of the pose stay behind, fading; off clears them.
+    s->SetAfterimage(true);
+    for (int i = 0; i < 30; ++i) {  // 0.5 s: more than the four copies kept
+        s->transform().setPosition({i * 0.1f, 0, 0});
+        Frames(1);
+    }
+    list.Clear();
+    s->Draw(list);
+    EXPECT_EQ(list.commands().size(), 2u + 2u * 4u);
+    s->SetAfterimage(false);
+    list.Clear();
+    s->Draw(list);
+    EXPECT_EQ(list.commands().size(), 2u);
+}
+
+TEST_F(SkeletonRendererTest, MissingDataDrawsNothingAndLogs) {
+    auto* go = GameObject::Create("x");
+    auto* s = go->AddComponent<SkeletonAnimation>();
+    s->m_skeletonData = "nope";
+    s->Initialize(true);
+    EXPECT_TRUE(log.Contains("skeleton data 'nope' missing"));
+    DrawList list;
+    s->Draw(list);
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(s->state().SetAnimation(0, "idle", true), nullptr);
+}
+
+TEST_F(SkeletonRendererTest, GraphicDrawsOnTheScreenListInPixels) {
+    auto* go = GameObject::Create("ui-ball");
+    go->SetActive(false);
+    auto* g = go->AddComponent<SkeletonGraphic>();
+    g->m_skeletonData = "ball-test";
+    go->SetActive(true);
+    go->transform().setPosition({100, 50, 0});
+    DrawList list;
+    g->Draw(list);
+    ASSERT_EQ(list.commands().size(), 2u);
+    EXPECT_FLOAT_EQ(list.commands()[0].radius, 50);                // 1 unit = 100 px
+    EXPECT_EQ(list.commands()[1].center, Vec2(125, 30));           // up is towards the top
+    EXPECT_TRUE(g->drawsOnScreen());
+}
+
+} // namespace
