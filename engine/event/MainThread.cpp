@@ -39,6 +39,7 @@ void MainThread::Drain(long long frame) {
 void MainThread::Clear() {
     std::lock_guard lock(g_mutex);
     g_items.clear();
+    // The clock restarts with the runtime; a stale frame would push new posts far into the future.
     g_currentFrame = 0;
 }
 

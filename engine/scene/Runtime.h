@@ -26,7 +26,7 @@ public:
     virtual void EndOfFrame() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
-    // Runtime::Reset: drop per-run state (queued input, running shakes ...).
+    // After Runtime::Reset destroyed every object: drop state kept between objects (settings, caches).
     virtual void OnReset() {}
     // Lower runs first within a phase.
     virtual int Order() const { return 0; }

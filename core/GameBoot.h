@@ -1,0 +1,24 @@
+#pragma once
+// The way in: sets up the catalogue and the bundle provider and builds the loading scene, which
+// carries the game on to the main scene and its first content.
+#include <string>
+
+namespace game {
+
+struct GameBootOptions {
+    std::string assetsDir;  // empty: the build's assets folder
+    std::string dataDir;    // the preference store's folder when it is not open yet; empty: memory
+    bool audio = true;      // install the audio system
+    bool tryMixer = true;   // the SDL mixer when a device opens, else the null backend
+};
+
+class GameBoot {
+public:
+    // Call once before the frame loop starts.
+    static bool Start(const GameBootOptions& options = {});
+    // Registers every shipped template, scene, configuration and bundle with the catalogue.
+    static void RegisterContent(const std::string& assetsDir);
+    static std::string DefaultAssetsDir();
+};
+
+} // namespace game

@@ -1,0 +1,103 @@
+#include "core/LevelManager.h"
+
+#include "core/ConfigLoader.h"
+#include "core/EncryptedBundleProvider.h"
+#include "core/MainController.h"
+#include "core/MainModel.h"
+#include "core/RemoteConfig.h"
+#include "engine/base/Log.h"
+#include "engine/time/Time.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(LevelManager);
+
+void LevelManager::Awake() {
+    MainController::openSceneEvent.Add(this, &LevelManager::OnOpenScene);
+    if (loadMapEvent) {
+        loadMapEvent->Add(this, &LevelManager::OnLoad);
+        m_subscribedLoad = true;
+    }
+}
+
+void LevelManager::Start() {
+    if (!m_loadOnStart || m_subscribedLoad) return;
+    // Standing in for the in-game hub: the game content opened first plays the progress level.
+    if (!MainModel::gameInfo)
+        if (ConfigLoader* cl = ConfigLoader::instance.get()) MainModel::InitGameInfo(cl->mapLevel(), cl->worldLevel(), PlayMode::Normal);
+    OnLoad();
+}
+
+void LevelManager::OnDestroy() {
+    MainController::openSceneEvent.Remove(this, &LevelManager::OnOpenScene);
+    if (m_subscribedLoad && loadMapEvent) loadMapEvent->Remove(this, &LevelManager::OnLoad);
+}
+
+void LevelManager::OnLoad() { StartRoutine(ILoadLevel()); }
+
+int LevelManager::FoldWorld(int world, int loopBegin) {
+    if (loopBegin >= 1 && world >= loopBegin) return world % loopBegin;
+    return world;
+}
+
+std::string LevelManager::ResolveLevelName(const std::string& basePath, PlayMode mode,
+                                           const std::map<std::string, std::string>& testLevels) {
+    if (mode != PlayMode::Normal) return basePath;
+    auto it = testLevels.find(basePath);
+    return it == testLevels.end() ? basePath : it->second;
+}
+
+eng::Routine LevelManager::ILoadLevel() {
+    co_await eng::Wait::Frames{2};
+    MainModel::inCutscene = false;
+    auto info = MainModel::gameInfo;
+    ConfigLoader* config = ConfigLoader::instance.get();
+    if (!info || !config) {
+        eng::Log::Error("LevelManager: {} to load a level from", info ? "no configuration" : "no run record");
+        co_return;
+    }
+    if (MainModel::levelResult) MainModel::levelResult->fakeLevelIndex = config->GetFakeLevelIndex(info->level, info->world);
+
+    const int world = FoldWorld(info->world, RemoteConfig::worldLoopBegin);
+    const LevelConfig* lc = config->GetLevel(world, info->level, info->playMode);
+    if (!lc) {
+        // A mode without a level list (Survival) has nothing to load here.
+        eng::Log::Error("LevelManager: no level {} in world {} for mode {}", info->level, world, ToString(info->playMode));
+        co_return;
+    }
+    const std::string basePath = lc->levelPath;
+    m_levelName = ResolveLevelName(basePath, info->playMode, RemoteConfig::testLevels);
+    eng::Log::Info("[DEBUG] - Load Asset Async - Time = {0}", eng::Time::realtimeSinceStartup());
+
+    eng::InstantiateOptions at;
+    at.parent = &transform();
+    eng::LoadHandle handle = eng::AssetLoader::InstantiateAsync("level-" + m_levelName, at);
+    while (!handle.IsDone()) co_await eng::Wait::NextFrame{};
+    if (handle.Succeeded() && handle.instance()) {
+        m_level = handle.instance();
+        if (levelReady) levelReady();
+    } else {
+        // A broken test level falls back to the base level; the same key is tried again otherwise.
+        m_levelName = basePath;
+        handle = eng::AssetLoader::InstantiateAsync("level-" + basePath, at);
+        while (!handle.IsDone()) co_await eng::Wait::NextFrame{};
+        if (handle.Succeeded() && handle.instance()) {
+            m_level = handle.instance();
+            if (levelReady) levelReady();
+        } else {
+            eng::Log::Error("LevelManager: level '{}' could not be loaded; back to the home screen", basePath);
+            MainController::OpenScene(SceneType::Home);
+        }
+    }
+    eng::Log::Info("[DEBUG] - Load Asset Async Done - Time = {0}", eng::Time::realtimeSinceStartup());
+    m_handle = handle;
+    if (m_level) levelLoadedEvent.Raise(this);
+}
+
+void LevelManager::OnOpenScene(SceneType) {
+    if (!m_level) return;
+    eng::AssetLoader::Release(m_handle);
+    EncryptedBundleResource::ClearLevelBundle("level-" + m_levelName);
+}
+
+} // namespace game

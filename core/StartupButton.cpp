@@ -1,0 +1,34 @@
+#include "core/StartupButton.h"
+
+#include "core/ConfigLoader.h"
+#include "core/MainController.h"
+#include "core/PlayGame.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Selectable.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(StartupButton);
+
+void StartupButton::Awake() {
+    if (eng::Button* b = GetComponent<eng::Button>()) m_token = b->onClick.Add(this, &StartupButton::Click);
+}
+
+void StartupButton::OnDestroy() {
+    if (eng::Button* b = GetComponent<eng::Button>()) b->onClick.Remove(m_token);
+}
+
+void StartupButton::Click() {
+    if (m_action == "home") {
+        MainController::DoSceneTrasition(false, [] { MainController::OpenScene(SceneType::Home); });
+        return;
+    }
+    ConfigLoader* cl = ConfigLoader::instance.get();
+    if (!cl) {
+        eng::Log::Error("StartupButton: no configuration to start a level from");
+        return;
+    }
+    LevelStarts::PlayGame(cl->worldLevel(), cl->mapLevel(), PlayMode::Normal, nullptr, m_placement);
+}
+
+} // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// The two buttons of the bare home and game contents: play the stored progress level, or go back
+// home behind the curtain. The full home screen and in-level panels replace them.
+#include "engine/assets/Fields.h"
+#include "engine/event/Event.h"
+
+namespace game {
+
+class StartupButton : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(StartupButton)
+    std::string m_action = "play";  // "play" or "home"
+    std::string m_placement = "INTERSTITIAL_PLAY_LEVEL";
+    static void DeclareFields(eng::FieldSet<StartupButton>& f) {
+        f.Field("m_action", &StartupButton::m_action).Field("m_placement", &StartupButton::m_placement);
+    }
+    void Awake() override;
+    void OnDestroy() override;
+    void Click();
+
+private:
+    eng::EventToken m_token = 0;
+};
+
+} // namespace game

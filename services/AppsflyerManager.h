@@ -1,0 +1,42 @@
+#pragma once
+// Starts the attribution service with the authored developer key and app identifier.
+#include "engine/assets/Fields.h"
+#include "engine/scene/Component.h"
+#include "services/standin/Analytics.h"
+
+#include <string>
+
+namespace game {
+
+class AppsflyerManager : public eng::Behaviour, public svc::ConversionListener {
+public:
+    ENGINE_COMPONENT(AppsflyerManager)
+
+    // Authored settings; the key is never logged.
+    std::string devKey;
+    std::string appID;
+    std::string UWPAppID;  // not used on these platforms
+    bool isDebug = false;
+    bool getConversionData = false;
+
+    static void DeclareFields(eng::FieldSet<AppsflyerManager>& f) {
+        f.Field("devKey", &AppsflyerManager::devKey)
+            .Field("appID", &AppsflyerManager::appID)
+            .Field("UWPAppID", &AppsflyerManager::UWPAppID)
+            .Field("isDebug", &AppsflyerManager::isDebug)
+            .Field("getConversionData", &AppsflyerManager::getConversionData);
+    }
+
+    static constexpr const char* kStandardHost = "appsflyersdk.com";
+
+    void Awake() override;
+    void OnDestroy() override;
+    void OnInit();
+
+    void onConversionDataSuccess(const std::string& data) override;
+    void onConversionDataFail(const std::string& error) override;
+    void onAppOpenAttribution(const std::string& data) override;
+    void onAppOpenAttributionFailure(const std::string& error) override;
+};
+
+} // namespace game

@@ -1,0 +1,32 @@
+#include "services/FacebookManager.h"
+
+#include "core/SystemController.h"
+#include "engine/scene/GameObject.h"
+#include "services/standin/Services.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(FacebookManager);
+
+void FacebookManager::Awake() {
+    eng::DontDestroyOnLoad(&gameObject());
+    SystemController::initFacebookEvent.Add(this, &FacebookManager::OnInit);
+}
+
+void FacebookManager::OnDestroy() { SystemController::initFacebookEvent.RemoveOwner(this); }
+
+void FacebookManager::OnApplicationPause(bool paused) {
+    if (!paused) OnInit();
+}
+
+void FacebookManager::OnInit() {
+    svc::Social& social = svc::Services::social();
+    if (social.IsInitialized()) {
+        social.ActivateApp();
+        return;
+    }
+    // The service outlives this component, so the callback looks the service up again.
+    social.Init([] { svc::Services::social().ActivateApp(); });
+}
+
+} // namespace game

@@ -1,0 +1,13 @@
+#include "services/NativeAdView.h"
+
+#include "services/standin/Services.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(NativeAdView);
+
+void NativeAdView::Awake() {
+    if (!m_holder) m_holder = svc::Services::CreateNativeAdHolder();
+}
+
+} // namespace game

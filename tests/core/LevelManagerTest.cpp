@@ -1,0 +1,118 @@
+#include "core/LevelManager.h"
+#include "tests/core/StartupFixture.h"
+
+using namespace eng;
+using namespace game;
+
+namespace {
+
+TEST(LevelPaths, WorldFolding) {
+    struct Case { int world, loopBegin, expect; };
+    const Case cases[] = {
+        {4, -1, 4}, {12, -1, 12}, {7, 0, 7},           // no folding
+        {4, 5, 4}, {5, 5, 0}, {9, 5, 4}, {10, 5, 0},  // folded from 5 on
+        {10, 10, 0}, {13, 10, 3}, {0, 1, 0}, {3, 1, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LevelManager::FoldWorld(c.world, c.loopBegin), c.expect) << "world " << c.world << " begin " << c.loopBegin;
+}
+
+TEST(LevelPaths, TestLevelReplacesOnlyNormalModeLevels) {
+    const std::map<std::string, std::string> table = {{"W0/L1", "Test/L1"}};
+    EXPECT_EQ(LevelManager::ResolveLevelName("W0/L1", PlayMode::Normal, table), "Test/L1");
+    EXPECT_EQ(LevelManager::ResolveLevelName("W0/L2", PlayMode::Normal, table), "W0/L2");
+    for (PlayMode m : {PlayMode::Ramadan, PlayMode::RedBlue, PlayMode::Run, PlayMode::Fly, PlayMode::Premium, PlayMode::RamadanEvent})
+        EXPECT_EQ(LevelManager::ResolveLevelName("W0/L1", m, table), "W0/L1") << ToString(m);
+}
+
+class LevelManagerTest : public test::StartupTest {
+protected:
+    void SetUp() override {
+        StartupTest::SetUp();
+        MakeConfig();
+        LevelManager::levelReady = [this] { ++ready; };
+        MainController::openSceneEvent.Add([this](SceneType t) { opened.push_back(t); });
+    }
+    void TearDown() override {
+        LevelManager::levelReady = nullptr;
+        StartupTest::TearDown();
+    }
+    LevelManager* Load(int world, int level, PlayMode mode = PlayMode::Normal) {
+        MainModel::InitGameInfo(level, world, mode);
+        auto* lm = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+        lm->OnLoad();
+        Frames(8);
+        return lm;
+    }
+    int ready = 0;
+    std::vector<SceneType> opened;
+};
+
+TEST_F(LevelManagerTest, LoadsTheFoldedWorldsLevelUnderItself) {
+    RemoteConfig::worldLoopBegin = 2;
+    AddLevel("W0/L3");
+    LevelManager* lm = Load(2, 3);
+    ASSERT_NE(lm->level(), nullptr);
+    EXPECT_EQ(lm->level()->name(), "Level W0/L3");
+    EXPECT_EQ(lm->level()->transform().parent(), &lm->transform());
+    EXPECT_EQ(lm->levelName(), "W0/L3");
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(MainModel::levelResult->fakeLevelIndex, 2 * 4 + 3);  // the index still counts world 2
+    EXPECT_TRUE(log.Contains("[DEBUG] - Load Asset Async - Time = "));
+    EXPECT_TRUE(log.Contains("[DEBUG] - Load Asset Async Done - Time = "));
+}
+
+TEST_F(LevelManagerTest, WaitsTwoFramesBeforeLoading) {
+    AddLevel("W0/L0");
+    MainModel::InitGameInfo(0, 0, PlayMode::Normal);
+    MainModel::inCutscene = true;
+    auto* lm = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+    lm->OnLoad();
+    Frames(1);
+    EXPECT_TRUE(MainModel::inCutscene);
+    Frames(1);
+    EXPECT_FALSE(MainModel::inCutscene);
+}
+
+TEST_F(LevelManagerTest, BrokenTestLevelFallsBackToTheBaseLevel) {
+    RemoteConfig::testLevels = {{"W1/L0", "Missing/Test"}};
+    AddLevel("W1/L0");
+    LevelManager* lm = Load(1, 0);
+    ASSERT_NE(lm->level(), nullptr);
+    EXPECT_EQ(lm->level()->name(), "Level W1/L0");
+    EXPECT_EQ(lm->levelName(), "W1/L0");
+    EXPECT_EQ(ready, 1);
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(LevelManagerTest, WorkingTestLevelTakesThePlace) {
+    RemoteConfig::testLevels = {{"W1/L0", "Test/One"}};
+    AddLevel("W1/L0");
+    AddLevel("Test/One");
+    LevelManager* lm = Load(1, 0);
+    ASSERT_NE(lm->level(), nullptr);
+    EXPECT_EQ(lm->level()->name(), "Level Test/One");
+    EXPECT_EQ(lm->levelName(), "Test/One");
+}
+
+TEST_F(LevelManagerTest, BrokenBaseLevelSendsThePlayerHome) {
+    AddLevel("W0/L1", "{ not json");
+    LevelManager* lm = Load(0, 1);
+    EXPECT_EQ(lm->level(), nullptr);
+    EXPECT_EQ(ready, 0);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], SceneType::Home);
+    // Nothing was loaded, so the switch releases nothing.
+    Frames(2);
+}
+
+TEST_F(LevelManagerTest, SceneSwitchReleasesTheLevelAndEvictsItsBundle) {
+    AddLevel("W0/L2");
+    LevelManager* lm = Load(0, 2);
+    ASSERT_NE(lm->level(), nullptr);
+    MainController::OpenScene(SceneType::Home);
+    Frames(1);
+    EXPECT_EQ(lm->level(), nullptr);
+}
+
+} // namespace
