@@ -106,7 +106,9 @@ TEST_F(PlayerMovementTest, SurfaceTagsDecideTheLanding) {
     std::vector<std::pair<game::PlayerMovement*, eng::Rigidbody2D*>> balls;
     float x = 0;
     for (const Case& c : cases) {
-        Box({x, -0.5f}, {4, 1}, c.tag);
+        auto* surface = Box({x, -0.5f}, {4, 1}, c.tag);
+        // Boxes are bodies of their own.
+        if (std::string(c.tag) == "object-box") surface->AddComponent<eng::Rigidbody2D>()->setBodyType(eng::RigidbodyType2D::Kinematic);
         Ball({x, 0.6f});
         body->setGravityScale(0);
         body->setVelocity({0, c.vy});
