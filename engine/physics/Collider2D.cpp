@@ -46,7 +46,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 Bounds Collider2D::bounds() const {
-    World::Get().Sync();
+    World::Get().SyncOne(const_cast<Collider2D*>(this));
     if (fixtures_.empty()) return {transform().position().xy(), {}};
     b2AABB box;
     bool first = true;
@@ -82,7 +82,7 @@ Bounds Collider2D::bounds() const {
 }
 
 bool Collider2D::OverlapPoint(Vec2 p) const {
-    World::Get().Sync();
+    World::Get().SyncOne(const_cast<Collider2D*>(this));
     for (auto* f : fixtures_)
         if (f->TestPoint(B(p))) return true;
     return false;
@@ -213,11 +213,12 @@ void AddBox(std::vector<std::unique_ptr<b2Shape>>& out, Vec2 c, Vec2 ax, float h
 } // namespace
 
 void CircleCollider2D::BuildShapes(const Transform::Affine& m, std::vector<std::unique_ptr<b2Shape>>& out) const {
-    float r = radius * std::max(ScaleX(m), ScaleY(m));
-    if (!(r > 0) || !std::isfinite(r)) {
-        Log::Warning("CircleCollider2D on '{}': radius {} is not positive; no shape made", OwnerName(*this), r);
+    if (!(radius > 0) || !std::isfinite(radius)) {
+        Reject("CircleCollider2D on '{}': radius {} is not positive; no shape made", OwnerName(*this), radius);
         return;
     }
+    float r = radius * std::max(ScaleX(m), ScaleY(m));
+    if (!(r > 1e-4f) || !std::isfinite(r)) return;  // scaled down to nothing (a pop-in tween): no shape for now
     AddCircle(out, Apply(m, offset), r);
 }
 
@@ -229,8 +230,7 @@ bool CircleCollider2D::GeometryChanged() {
 
 void BoxCollider2D::BuildShapes(const Transform::Affine& m, std::vector<std::unique_ptr<b2Shape>>& out) const {
     if (!(size.x > 0 && size.y > 0) || !Finite(size)) {
-        Log::Warning("BoxCollider2D on '{}': size ({}, {}) is not positive; no shape made", OwnerName(*this), size.x,
-                     size.y);
+        Reject("BoxCollider2D on '{}': size ({}, {}) is not positive; no shape made", OwnerName(*this), size.x, size.y);
         return;
     }
     Vec2 h = size * 0.5f;
@@ -239,7 +239,9 @@ void BoxCollider2D::BuildShapes(const Transform::Affine& m, std::vector<std::uni
                           Apply(m, offset + Vec2{h.x, h.y}), Apply(m, offset + Vec2{-h.x, h.y})},
                          r);
     if (!s) {
-        Log::Warning("BoxCollider2D on '{}': box too small once scaled; no shape made", OwnerName(*this));
+        if (size.x > 0.01f && size.y > 0.01f) return;  // scaled down to nothing for now
+        Reject("BoxCollider2D on '{}': box ({}, {}) too small for the simulation; no shape made", OwnerName(*this),
+               size.x, size.y);
         return;
     }
     out.push_back(std::move(s));
@@ -254,8 +256,8 @@ bool BoxCollider2D::GeometryChanged() {
 
 void CapsuleCollider2D::BuildShapes(const Transform::Affine& m, std::vector<std::unique_ptr<b2Shape>>& out) const {
     if (!(size.x > 0 && size.y > 0) || !Finite(size)) {
-        Log::Warning("CapsuleCollider2D on '{}': size ({}, {}) is not positive; no shape made", OwnerName(*this),
-                     size.x, size.y);
+        Reject("CapsuleCollider2D on '{}': size ({}, {}) is not positive; no shape made", OwnerName(*this), size.x,
+               size.y);
         return;
     }
     float sx = ScaleX(m), sy = ScaleY(m);
@@ -290,8 +292,8 @@ void PolygonCollider2D::BuildShapes(const Transform::Affine& m, std::vector<std:
     for (Vec2 p : points) pts.push_back(Apply(m, p + offset));
     pts = Weld(pts, 2 * b2_linearSlop, true);
     if (pts.size() < 3 || std::fabs(Area2(pts)) * 0.5f < 1e-5f) {
-        Log::Warning("PolygonCollider2D on '{}': {} usable points enclose no area; no shape made", OwnerName(*this),
-                     pts.size());
+        Reject("PolygonCollider2D on '{}': {} usable points enclose no area; no shape made", OwnerName(*this),
+               pts.size());
         return;
     }
     std::vector<std::vector<Vec2>> pieces;
@@ -306,7 +308,7 @@ void PolygonCollider2D::BuildShapes(const Transform::Affine& m, std::vector<std:
             }
         }
     } else if (SelfCrossing(pts) || !Triangulate(pts, pieces)) {
-        Log::Warning("PolygonCollider2D on '{}': outline crosses itself; its convex hull is used", OwnerName(*this));
+        Reject("PolygonCollider2D on '{}': outline crosses itself; its convex hull is used", OwnerName(*this));
         pieces.clear();
         // Gift wrapping keeps the outline's extent.
         std::vector<Vec2> hull;
@@ -329,7 +331,7 @@ void PolygonCollider2D::BuildShapes(const Transform::Affine& m, std::vector<std:
     }
     for (auto& piece : pieces)
         if (auto s = MakePolygon(piece, 0)) out.push_back(std::move(s));
-    if (out.empty()) Log::Warning("PolygonCollider2D on '{}': no valid piece; no shape made", OwnerName(*this));
+    if (out.empty()) Reject("PolygonCollider2D on '{}': no valid piece; no shape made", OwnerName(*this));
 }
 
 bool PolygonCollider2D::GeometryChanged() {
@@ -344,7 +346,7 @@ void EdgeCollider2D::BuildShapes(const Transform::Affine& m, std::vector<std::un
     for (Vec2 p : points) pts.push_back(Apply(m, p + offset));
     pts = Weld(pts, 2 * b2_linearSlop, false);
     if (pts.size() < 2) {
-        Log::Warning("EdgeCollider2D on '{}': fewer than two distinct points; no shape made", OwnerName(*this));
+        Reject("EdgeCollider2D on '{}': fewer than two distinct points; no shape made", OwnerName(*this));
         return;
     }
     float r = edgeRadius > 0 ? edgeRadius * std::max(ScaleX(m), ScaleY(m)) : static_cast<float>(b2_polygonRadius);

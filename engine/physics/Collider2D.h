@@ -1,7 +1,10 @@
 #pragma once
 // Colliders. A collider belongs to the nearest Rigidbody2D up its parents; without one it is
-// static. Authored values are plain members: changes are picked up before the next step or query.
+// static. Authored values are plain members: changes are picked up before the next step, by the
+// collider's own bounds() and OverlapPoint(), and by world queries after any transform moved (or
+// after Physics2D::SyncTransforms()).
 #include "engine/assets/Fields.h"
+#include "engine/base/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Component.h"
 
@@ -60,6 +63,12 @@ protected:
     virtual void BuildShapes(const Transform::Affine& toBody, std::vector<std::unique_ptr<b2Shape>>& out) const = 0;
     // True when the authored geometry differs from what was built last (and records it).
     virtual bool GeometryChanged() = 0;
+    // Reports an authored shape that cannot be made, once until its values change.
+    template <typename... A> void Reject(fmt::format_string<A...> f, A&&... a) const {
+        if (rejected_) return;
+        rejected_ = true;
+        Log::Warning(f, std::forward<A>(a)...);
+    }
 
 private:
     friend struct physics_detail::World;
@@ -87,6 +96,7 @@ private:
     std::uintptr_t listenKey_ = 0;
     bool listens_ = true;
     long long listenStep_ = -1;
+    mutable bool rejected_ = false;
     Rigidbody2D* rbRaw_ = nullptr;  // the body while attached (it detaches us before it goes)
 };
 

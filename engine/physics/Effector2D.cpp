@@ -100,10 +100,18 @@ Vec2 TargetPoint(Rigidbody2D& rb, const Collider2D& theirs, EffectorSelection2D 
     return sel == EffectorSelection2D::Collider ? ColliderCenter(theirs) : V(rb.body()->GetWorldCenter());
 }
 
+// Authored values that are not numbers must not reach the bodies.
+void Push(b2Body* b, b2Vec2 f, b2Vec2 at) {
+    if (std::isfinite(f.x) && std::isfinite(f.y) && std::isfinite(at.x) && std::isfinite(at.y)) b->ApplyForce(f, at, true);
+}
+void Turn(b2Body* b, float t) {
+    if (std::isfinite(t)) b->ApplyTorque(t, true);
+}
+
 void Drag(Rigidbody2D& rb, float drag, float angularDrag) {
     b2Body* b = rb.body();
-    if (drag > 0) b->ApplyForceToCenter(-drag * b->GetMass() * b->GetLinearVelocity(), true);
-    if (angularDrag > 0) b->ApplyTorque(-angularDrag * b->GetInertia() * b->GetAngularVelocity(), true);
+    if (drag > 0) Push(b, -drag * b->GetMass() * b->GetLinearVelocity(), b->GetWorldCenter());
+    if (angularDrag > 0) Turn(b, -angularDrag * b->GetInertia() * b->GetAngularVelocity());
 }
 
 float Vary(float magnitude, float variation) {
@@ -115,7 +123,7 @@ void AreaEffector2D::Apply(Rigidbody2D& rb, Collider2D&, Collider2D& theirs, flo
     float angle = useGlobalAngle ? forceAngle : forceAngle + transform().rotation();
     float m = Vary(forceMagnitude, forceVariation);
     Vec2 dir{std::cos(angle * kDeg2Rad), std::sin(angle * kDeg2Rad)};
-    if (m != 0) rb.body()->ApplyForce(B(dir * m), B(TargetPoint(rb, theirs, forceTarget)), true);
+    if (m != 0) Push(rb.body(), B(dir * m), B(TargetPoint(rb, theirs, forceTarget)));
     Drag(rb, drag, angularDrag);
 }
 
@@ -133,7 +141,7 @@ void PointEffector2D::Apply(Rigidbody2D& rb, Collider2D& mine, Collider2D& their
         float m = Vary(forceMagnitude, forceVariation);
         if (forceMode == EffectorForceMode2D::InverseLinear) m /= dist;
         else if (forceMode == EffectorForceMode2D::InverseSquared) m /= dist * dist;
-        if (m != 0) rb.body()->ApplyForce(B(d / len * m), B(at), true);
+        if (m != 0) Push(rb.body(), B(d / len * m), B(at));
     }
     Drag(rb, drag, angularDrag);
 }
@@ -156,16 +164,16 @@ void BuoyancyEffector2D::Apply(Rigidbody2D& rb, Collider2D&, Collider2D&, float)
     centroid *= 1.0f / area;
     b2Vec2 g = World::Get().world->GetGravity();
     g *= b->GetGravityScale();
-    b->ApplyForce(-density * area * g, centroid, true);
+    Push(b, -density * area * g, centroid);
     // Drag of the fluid, by the submerged part.
     b2Vec2 v = b->GetLinearVelocityFromWorldPoint(centroid);
-    if (linearDrag > 0) b->ApplyForce(-linearDrag * area * v, centroid, true);
+    if (linearDrag > 0) Push(b, -linearDrag * area * v, centroid);
     if (angularDrag > 0 && b->GetMass() > 0)
-        b->ApplyTorque(-b->GetInertia() / b->GetMass() * area * b->GetAngularVelocity() * angularDrag, true);
+        Turn(b, -b->GetInertia() / b->GetMass() * area * b->GetAngularVelocity() * angularDrag);
     float flow = Vary(flowMagnitude, flowVariation);
     if (flow != 0) {
         float a = flowAngle * kDeg2Rad;
-        b->ApplyForce(flow * b2Vec2(std::cos(a), std::sin(a)), centroid, true);
+        Push(b, flow * b2Vec2(std::cos(a), std::sin(a)), centroid);
     }
 }
 

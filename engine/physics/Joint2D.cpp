@@ -4,6 +4,7 @@
 #include "engine/physics/World.h"
 #include "engine/time/Time.h"
 
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -143,8 +144,12 @@ void Joint2D::Refresh() {
         broken_ = true;
         return;
     }
+    if (!Finite(anchor) || !Finite(connectedAnchor)) {
+        Log::Warning("{} on '{}': anchor is not a number; joint skipped", TypeName(), gameObject().name());
+        return;
+    }
     auto& w = World::Get();
-    w.Sync();
+    w.QuerySync();
     rb->EnsureBody();
     if (other) other->EnsureBody();
     b2Body* b = rb->body();
@@ -160,8 +165,14 @@ void Joint2D::Refresh() {
 
 
 namespace {
-std::pair<float, float> Ordered(float a, float b) { return a <= b ? std::make_pair(a, b) : std::make_pair(b, a); }
+// Authored numbers that are not numbers fall back to a harmless value.
+float F(float v, float fallback = 0) { return std::isfinite(v) ? v : fallback; }
+std::pair<float, float> Ordered(float a, float b) {
+    a = F(a);
+    b = F(b);
+    return a <= b ? std::make_pair(a, b) : std::make_pair(b, a);
 }
+} // namespace
 
 // --- hinge ---
 
@@ -178,8 +189,8 @@ b2Joint* HingeJoint2D::Create(b2Body* a, b2Body* b) {
     d.lowerAngle = lo * kDeg2Rad;
     d.upperAngle = hi * kDeg2Rad;
     d.enableMotor = useMotor;
-    d.motorSpeed = motor.motorSpeed * kDeg2Rad;
-    d.maxMotorTorque = std::max(0.0f, motor.maxMotorTorque);
+    d.motorSpeed = F(motor.motorSpeed) * kDeg2Rad;
+    d.maxMotorTorque = std::max(0.0f, F(motor.maxMotorTorque));
     return World::Get().world->CreateJoint(&d);
 }
 
@@ -190,8 +201,8 @@ void HingeJoint2D::PushSettings() {
     j->EnableLimit(useLimits);
     if (j->GetLowerLimit() != lo * kDeg2Rad || j->GetUpperLimit() != hi * kDeg2Rad) j->SetLimits(lo * kDeg2Rad, hi * kDeg2Rad);
     j->EnableMotor(useMotor);
-    if (j->GetMotorSpeed() != motor.motorSpeed * kDeg2Rad) j->SetMotorSpeed(motor.motorSpeed * kDeg2Rad);
-    j->SetMaxMotorTorque(std::max(0.0f, motor.maxMotorTorque));
+    if (j->GetMotorSpeed() != F(motor.motorSpeed) * kDeg2Rad) j->SetMotorSpeed(F(motor.motorSpeed) * kDeg2Rad);
+    j->SetMaxMotorTorque(std::max(0.0f, F(motor.maxMotorTorque)));
 }
 
 float HingeJoint2D::jointAngle() const {
@@ -221,7 +232,7 @@ b2Joint* DistanceJoint2D::Create(b2Body* a, b2Body* b) {
     d.localAnchorA = B(connectedAnchor);
     d.localAnchorB = B(anchor);
     d.collideConnected = enableCollision;
-    d.length = std::max(distance, static_cast<float>(b2_linearSlop));
+    d.length = std::max(F(distance, 1), static_cast<float>(b2_linearSlop));
     d.minLength = maxDistanceOnly ? 0.0f : d.length;
     d.maxLength = d.length;
     return World::Get().world->CreateJoint(&d);
@@ -229,7 +240,7 @@ b2Joint* DistanceJoint2D::Create(b2Body* a, b2Body* b) {
 
 void DistanceJoint2D::PushSettings() {
     auto* j = static_cast<b2DistanceJoint*>(joint_);
-    float len = std::max(distance, static_cast<float>(b2_linearSlop));
+    float len = std::max(F(distance, 1), static_cast<float>(b2_linearSlop));
     if (j->GetMaxLength() != len || (j->GetMinLength() != len) != maxDistanceOnly) {
         j->SetLength(len);
         j->SetMaxLength(len);
@@ -247,11 +258,11 @@ b2Joint* SpringJoint2D::Create(b2Body* a, b2Body* b) {
     d.localAnchorA = B(connectedAnchor);
     d.localAnchorB = B(anchor);
     d.collideConnected = enableCollision;
-    d.length = std::max(distance, static_cast<float>(b2_linearSlop));
+    d.length = std::max(F(distance, 1), static_cast<float>(b2_linearSlop));
     if (frequency > 0) {
         d.minLength = 0;
         d.maxLength = 1e6f;
-        b2LinearStiffness(d.stiffness, d.damping, frequency, dampingRatio, a, b);
+        b2LinearStiffness(d.stiffness, d.damping, F(frequency), F(dampingRatio), a, b);
     } else {  // no frequency: a stiff link
         d.minLength = d.maxLength = d.length;
     }
@@ -260,7 +271,7 @@ b2Joint* SpringJoint2D::Create(b2Body* a, b2Body* b) {
 
 void SpringJoint2D::PushSettings() {
     auto* j = static_cast<b2DistanceJoint*>(joint_);
-    float len = std::max(distance, static_cast<float>(b2_linearSlop));
+    float len = std::max(F(distance, 1), static_cast<float>(b2_linearSlop));
     if (j->GetLength() != len) {
         j->SetLength(len);
         if (frequency <= 0) {
@@ -272,7 +283,7 @@ void SpringJoint2D::PushSettings() {
     }
     if (frequency > 0) {
         float k, c;
-        b2LinearStiffness(k, c, frequency, dampingRatio, j->GetBodyA(), j->GetBodyB());
+        b2LinearStiffness(k, c, F(frequency), F(dampingRatio), j->GetBodyA(), j->GetBodyB());
         j->SetStiffness(k);
         j->SetDamping(c);
     }
@@ -290,7 +301,7 @@ b2Joint* SliderJoint2D::Create(b2Body* a, b2Body* b) {
     d.bodyB = b;
     d.localAnchorA = B(connectedAnchor);
     d.localAnchorB = B(anchor);
-    d.localAxisA = a->GetLocalVector(b2Vec2(std::cos(angle * kDeg2Rad), std::sin(angle * kDeg2Rad)));
+    d.localAxisA = a->GetLocalVector(b2Vec2(std::cos(F(angle) * kDeg2Rad), std::sin(F(angle) * kDeg2Rad)));
     d.referenceAngle = b->GetAngle() - a->GetAngle();
     d.collideConnected = enableCollision;
     auto [lo, hi] = Ordered(limits.min, limits.max);
@@ -298,8 +309,8 @@ b2Joint* SliderJoint2D::Create(b2Body* a, b2Body* b) {
     d.lowerTranslation = lo;
     d.upperTranslation = hi;
     d.enableMotor = useMotor;
-    d.motorSpeed = motor.motorSpeed;
-    d.maxMotorForce = std::max(0.0f, motor.maxMotorTorque);
+    d.motorSpeed = F(motor.motorSpeed);
+    d.maxMotorForce = std::max(0.0f, F(motor.maxMotorTorque));
     return World::Get().world->CreateJoint(&d);
 }
 
@@ -309,8 +320,8 @@ void SliderJoint2D::PushSettings() {
     j->EnableLimit(useLimits);
     if (j->GetLowerLimit() != lo || j->GetUpperLimit() != hi) j->SetLimits(lo, hi);
     j->EnableMotor(useMotor);
-    if (j->GetMotorSpeed() != motor.motorSpeed) j->SetMotorSpeed(motor.motorSpeed);
-    j->SetMaxMotorForce(std::max(0.0f, motor.maxMotorTorque));
+    if (j->GetMotorSpeed() != F(motor.motorSpeed)) j->SetMotorSpeed(F(motor.motorSpeed));
+    j->SetMaxMotorForce(std::max(0.0f, F(motor.maxMotorTorque)));
 }
 
 float SliderJoint2D::jointTranslation() const {
@@ -327,22 +338,22 @@ b2Joint* WheelJoint2D::Create(b2Body* a, b2Body* b) {
     d.bodyB = b;
     d.localAnchorA = B(connectedAnchor);
     d.localAnchorB = B(anchor);
-    float ang = suspension.angle * kDeg2Rad;
+    float ang = F(suspension.angle, 90) * kDeg2Rad;
     d.localAxisA = a->GetLocalVector(b2Vec2(std::cos(ang), std::sin(ang)));
     d.collideConnected = enableCollision;
-    if (suspension.frequency > 0)
-        b2LinearStiffness(d.stiffness, d.damping, suspension.frequency, suspension.dampingRatio, a, b);
+    if (F(suspension.frequency) > 0)
+        b2LinearStiffness(d.stiffness, d.damping, suspension.frequency, F(suspension.dampingRatio), a, b);
     d.enableMotor = useMotor;
-    d.motorSpeed = motor.motorSpeed * kDeg2Rad;
-    d.maxMotorTorque = std::max(0.0f, motor.maxMotorTorque);
+    d.motorSpeed = F(motor.motorSpeed) * kDeg2Rad;
+    d.maxMotorTorque = std::max(0.0f, F(motor.maxMotorTorque));
     return World::Get().world->CreateJoint(&d);
 }
 
 void WheelJoint2D::PushSettings() {
     auto* j = static_cast<b2WheelJoint*>(joint_);
     j->EnableMotor(useMotor);
-    if (j->GetMotorSpeed() != motor.motorSpeed * kDeg2Rad) j->SetMotorSpeed(motor.motorSpeed * kDeg2Rad);
-    j->SetMaxMotorTorque(std::max(0.0f, motor.maxMotorTorque));
+    if (j->GetMotorSpeed() != F(motor.motorSpeed) * kDeg2Rad) j->SetMotorSpeed(F(motor.motorSpeed) * kDeg2Rad);
+    j->SetMaxMotorTorque(std::max(0.0f, F(motor.maxMotorTorque)));
 }
 
 float WheelJoint2D::jointSpeed() const {
@@ -357,7 +368,7 @@ b2Joint* FixedJoint2D::Create(b2Body* a, b2Body* b) {
     d.localAnchorB = B(anchor);
     d.referenceAngle = b->GetAngle() - a->GetAngle();
     d.collideConnected = enableCollision;
-    if (frequency > 0) b2AngularStiffness(d.stiffness, d.damping, frequency, dampingRatio, a, b);
+    if (F(frequency) > 0) b2AngularStiffness(d.stiffness, d.damping, frequency, F(dampingRatio), a, b);
     return World::Get().world->CreateJoint(&d);
 }
 

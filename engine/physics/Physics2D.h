@@ -171,7 +171,8 @@ public:
     static bool IsTouching(const Collider2D* a, const Collider2D* b);
     static bool IsTouchingLayers(const Collider2D* c, std::uint32_t layerMask = kAllLayers);
 
-    // Applies every pending change (new colliders, moved transforms) without stepping.
+    // Applies every pending change (new colliders, moved transforms, authored collider values)
+    // without stepping. Queries do this themselves whenever a transform moved.
     static void SyncTransforms();
     // One step of the world by `dt` (the frame calls this; tests and tools may too).
     static void Simulate(float dt);

@@ -34,7 +34,7 @@ constexpr float kFar = 1e5f;  // stands for an endless cast
 
 World& W() {
     World& w = World::Get();
-    w.Sync();
+    w.QuerySync();
     return w;
 }
 
@@ -101,7 +101,7 @@ std::vector<RaycastHit2D> Ray(Vec2 origin, Vec2 direction, float distance, std::
     std::vector<RaycastHit2D> hits;
     World& w = W();
     Vec2 dir = direction.Normalized();
-    if (dir.SqrLength() == 0 || !Finite(origin) || !(distance >= 0)) return hits;
+    if (!Finite(dir) || dir.SqrLength() == 0 || !Finite(origin) || !(distance >= 0)) return hits;
     float len = std::min(distance, kFar);
     StartInside(w, origin, mask, dir, distance, hits);
     if (len > 0) {
@@ -138,7 +138,7 @@ std::vector<RaycastHit2D> ShapeCast(const b2Shape& shape, Vec2 origin, float ang
     std::vector<RaycastHit2D> hits;
     World& w = W();
     Vec2 dir = direction.Normalized();
-    if (!Finite(origin) || !(distance >= 0)) return hits;
+    if (!Finite(origin) || !Finite(dir) || !(distance >= 0) || !std::isfinite(angleDeg)) return hits;
     if (dir.SqrLength() == 0) dir = {1, 0};
     float len = std::min(distance, kFar);
     b2Transform xf(B(origin), b2Rot(angleDeg * kDeg2Rad));
@@ -217,6 +217,7 @@ template <typename Test> int Overlap(b2AABB box, std::uint32_t mask, const Conta
                                      std::vector<Collider2D*>& out, int maxResults, Test test) {
     World& w = W();
     int n = 0;
+    if (!Finite(V(box.lowerBound)) || !Finite(V(box.upperBound))) return 0;
     QueryBox(w, box, [&](b2Fixture* f) {
         Collider2D* c = ColliderOf(f);
         bool ok = filter ? Wanted(c, *filter) : Wanted(c, mask, w.hitTriggers);

@@ -62,8 +62,9 @@ void Rigidbody2D::EnsureBody() const {
     Vec3 p = transform().position();
     float r = transform().rotation();
     bd.type = ToB2(type_);
-    bd.position = B(p.xy());
-    bd.angle = r * kDeg2Rad;
+    bool ok = Finite(p.xy()) && std::isfinite(r);
+    bd.position = ok ? B(p.xy()) : b2Vec2(0, 0);
+    bd.angle = ok ? r * kDeg2Rad : 0;
     bd.gravityScale = gravityScale_;
     bd.linearDamping = std::max(0.0f, linearDrag_);
     bd.angularDamping = std::max(0.0f, angularDrag_);
@@ -129,6 +130,12 @@ void Rigidbody2D::SyncFromTransform() {
     Vec3 p = t.position();
     float r = t.rotation();
     if (p.x == lastPos_.x && p.y == lastPos_.y && r == lastRot_) return;
+    if (!Finite(p.xy()) || !std::isfinite(r)) {
+        Log::Warning("Rigidbody2D on '{}': transform moved to a non-finite pose; the body stays", gameObject().name());
+        lastPos_ = p.xy();
+        lastRot_ = r;
+        return;
+    }
     lastPos_ = p.xy();
     lastRot_ = r;
     body_->SetTransform(B(p.xy()), r * kDeg2Rad);
@@ -211,7 +218,16 @@ Vec2 Rigidbody2D::worldCenterOfMass() const {
     return body_ ? V(body_->GetWorldCenter()) : Vec2{};
 }
 
+namespace {
+bool CheckFinite(const Rigidbody2D& rb, const char* what, float v) {
+    if (std::isfinite(v)) return true;
+    Log::Warning("Rigidbody2D on '{}': {} {} is not a number; kept the old value", rb.gameObject().name(), what, v);
+    return false;
+}
+} // namespace
+
 void Rigidbody2D::setGravityScale(float g) {
+    if (!CheckFinite(*this, "gravity scale", g)) return;
     gravityScale_ = g;
     if (body_) {
         body_->SetGravityScale(g);
@@ -220,11 +236,13 @@ void Rigidbody2D::setGravityScale(float g) {
 }
 
 void Rigidbody2D::setLinearDrag(float d) {
+    if (!CheckFinite(*this, "linear drag", d)) return;
     linearDrag_ = d;
     if (body_) body_->SetLinearDamping(std::max(0.0f, d));
 }
 
 void Rigidbody2D::setAngularDrag(float d) {
+    if (!CheckFinite(*this, "angular drag", d)) return;
     angularDrag_ = d;
     if (body_) body_->SetAngularDamping(std::max(0.0f, d));
 }
@@ -404,14 +422,14 @@ void Rigidbody2D::Sleep() {
 
 bool Rigidbody2D::IsTouching(const Collider2D* c) const {
     if (!c) return false;
-    World::Get().Sync();
+    World::Get().QuerySync();
     for (auto* mine : GetComponentsInChildren<Collider2D>())
         if (mine->attachedRigidbody() == this && Physics2D::IsTouching(mine, c)) return true;
     return false;
 }
 
 bool Rigidbody2D::IsTouchingLayers(std::uint32_t mask) const {
-    World::Get().Sync();
+    World::Get().QuerySync();
     for (auto* mine : GetComponentsInChildren<Collider2D>())
         if (mine->attachedRigidbody() == this && Physics2D::IsTouchingLayers(mine, mask)) return true;
     return false;
@@ -433,7 +451,7 @@ Vec2 Rigidbody2D::GetPointVelocity(Vec2 w) const {
 }
 
 int Rigidbody2D::attachedColliderCount() const {
-    World::Get().Sync();
+    World::Get().QuerySync();
     int n = 0;
     for (auto* c : World::Get().colliders) n += c->rigidbody_.get() == this;
     return n;

@@ -118,6 +118,7 @@ void World::Sync() {
         if (j->pending_ || j->joint_) j->Refresh();
     }
     syncing = false;
+    syncedChanges = Transform::changeCount();
 }
 
 namespace {
@@ -157,8 +158,9 @@ void World::Attach(Collider2D* c) {
         b2BodyDef bd;
         Vec3 p = c->transform().position();
         float r = c->transform().rotation();
-        bd.position = B(p.xy());
-        bd.angle = r * kDeg2Rad;
+        bool ok = Finite(p.xy()) && std::isfinite(r);
+        bd.position = ok ? B(p.xy()) : b2Vec2(0, 0);
+        bd.angle = ok ? r * kDeg2Rad : 0;
         c->ownStatic_ = world->CreateBody(&bd);
         c->staticPos_ = p.xy();
         c->staticRot_ = r;
@@ -173,7 +175,7 @@ void World::Attach(Collider2D* c) {
     ListAdd(colliders, c, c->listIndex_);
 
     Transform::Affine toBody = ToBody(*c, *bodyT);
-    c->GeometryChanged();
+    if (c->GeometryChanged()) c->rejected_ = false;
     c->builtTrigger_ = c->isTrigger;
     c->builtOffset_ = c->offset;
     c->builtDensity_ = c->density;
@@ -264,7 +266,7 @@ void World::CheckCollider(Collider2D* c) {
         if (p.x != c->staticPos_.x || p.y != c->staticPos_.y || r != c->staticRot_) {
             c->staticPos_ = p.xy();
             c->staticRot_ = r;
-            c->ownStatic_->SetTransform(B(p.xy()), r * kDeg2Rad);
+            if (Finite(p.xy()) && std::isfinite(r)) c->ownStatic_->SetTransform(B(p.xy()), r * kDeg2Rad);
         }
     }
     bool changed = c->GeometryChanged() || !(c->offset == c->builtOffset_);
@@ -471,7 +473,7 @@ void World::PreSolve(b2Contact* k, const b2Manifold*) {
         }
         if (auto* se = go.GetComponent<SurfaceEffector2D>(); se && se->isActiveAndEnabled() && se->Accepts(*theirs)) {
             // The solver's tangent runs the same way whichever fixture is first, so the sign holds.
-            k->SetTangentSpeed(se->speed);
+            if (std::isfinite(se->speed)) k->SetTangentSpeed(se->speed);
             if (!se->useFriction) k->SetFriction(std::max(se->forceScale, 0.01f));
             if (!se->useBounce) k->SetRestitution(0);
         }
@@ -726,6 +728,8 @@ void World::Step(float dt) {
         for (auto* rb : nested) write(rb);
     }
     for (auto* rb : written) write(rb);
+    // What was just written is what the bodies hold; bodies riding on others catch up next step.
+    syncedChanges = Transform::changeCount();
     // Joints that gave way.
     for (std::size_t i = 0; i < joints.size(); ++i) {
         Joint2D* j = joints[i];

@@ -93,6 +93,16 @@ struct World final : FrameSystem, b2ContactListener, b2ContactFilter, b2Destruct
     void Reset();
     void Step(float dt);
     void Sync();
+    // Before a query: a full sync only when a transform moved or a collider waits to be made.
+    void QuerySync() {
+        if (!pending.empty() || Transform::changeCount() != syncedChanges) Sync();
+    }
+    // One collider's shapes up to date (its bounds, its own overlap tests).
+    void SyncOne(Collider2D* c) {
+        QuerySync();
+        if (c->attached_) CheckCollider(c);
+    }
+    std::uint64_t syncedChanges = ~0ull;
     void Queue(Collider2D* c);
     void Attach(Collider2D* c);
     void Detach(Collider2D* c, bool finish = true);

@@ -54,7 +54,14 @@ Transform::Affine Transform::localToWorld() const {
     return m;
 }
 
+namespace {
+std::uint64_t g_changeCount = 0;
+}
+
+std::uint64_t Transform::changeCount() { return g_changeCount; }
+
 void Transform::MarkChanged() {
+    ++g_changeCount;
     hasChanged = true;
     for (auto* c : children_) c->MarkChanged();
 }

@@ -4,6 +4,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
 
     // Set by any change of this transform's placement; whoever reads it clears it.
     bool hasChanged = false;
+    // Counts placement changes of all transforms (lets caches of world poses see that nothing moved).
+    static std::uint64_t changeCount();
 
     struct Affine {
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0;  // [a c tx; b d ty]

@@ -1,6 +1,8 @@
 #include "tests/engine/physics/PhysicsScene.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
 
 using namespace eng;
 
@@ -169,4 +171,34 @@ TEST_F(JointTest, BreakForceDestroysTheJoint) {
     j->breakForce = 50;  // less than its weight
     Steps(5);
     EXPECT_EQ(b->GetComponent<DistanceJoint2D>(), nullptr);
+}
+
+TEST_F(JointTest, AuthoredValuesThatAreNotNumbersNeverReachTheBodies) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    test::MakeGround();
+    auto* lever = Lever(0);
+    auto* h = lever->GetComponent<HingeJoint2D>();
+    h->useLimits = true;
+    h->limits = {nan, 30};
+    h->useMotor = true;
+    h->motor = {nan, nan};
+    auto* rope = test::MakeBox({4, 3}, {0.5f, 0.5f}, "rope");
+    auto* dj = rope->AddComponent<DistanceJoint2D>();
+    dj->autoConfigureDistance = false;
+    dj->distance = nan;
+    auto* belt = test::MakeGround({0, -3}, {10, 1}, "belt");
+    belt->GetComponent<Collider2D>()->usedByEffector = true;
+    belt->AddComponent<SurfaceEffector2D>()->speed = nan;
+    auto* pool = test::MakeZone({8, 0}, {4, 4}, "pool");
+    pool->GetComponent<Collider2D>()->usedByEffector = true;
+    pool->AddComponent<BuoyancyEffector2D>()->density = nan;
+    auto* floater = test::MakeBox({8, 0}, {0.5f, 0.5f}, "floater");
+    floater->GetComponent<Rigidbody2D>()->setGravityScale(nan);
+    EXPECT_TRUE(log.Contains("gravity scale"));
+    Steps(60);
+    for (auto* go : {lever, rope, floater}) {
+        Vec3 p = go->transform().position();
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << go->name();
+        EXPECT_TRUE(std::isfinite(go->transform().rotation())) << go->name();
+    }
 }

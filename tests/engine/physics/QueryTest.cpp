@@ -1,6 +1,7 @@
 #include "tests/engine/physics/PhysicsScene.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace eng;
 
@@ -145,4 +146,27 @@ TEST_F(QueryTest, BoundsOfShapes) {
     auto* c = ball->GetComponent<CircleCollider2D>();
     c->offset = {0, 1};
     EXPECT_NEAR(c->bounds().center.y, 2, 1e-4f);
+}
+
+TEST_F(QueryTest, NonFiniteInputFindsNothingAndBreaksNothing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    test::MakeGround();
+    auto* ball = test::MakeBall({0, 2});
+    EXPECT_FALSE(Physics2D::Raycast({nan, 0}, {1, 0}));
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {nan, 1}));
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 0}));
+    EXPECT_FALSE(Physics2D::CircleCast({0, 3}, 0.5f, {inf, 0}, 5));
+    EXPECT_FALSE(Physics2D::BoxCast({0, 3}, {1, 1}, nan, {0, -1}, 5));
+    EXPECT_EQ(Physics2D::OverlapCircle({nan, nan}, 1), nullptr);
+    auto* rb = ball->GetComponent<Rigidbody2D>();
+    rb->AddForce({nan, 0});
+    rb->setVelocity({inf, 0});
+    rb->MovePosition({nan, 1});
+    ball->transform().setPosition({nan, 0});
+    Steps(5);
+    EXPECT_TRUE(log.Contains("non-finite"));
+    ball->transform().setPosition({0, 2});
+    Steps(60);
+    EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.03f);  // the body still works
 }

@@ -51,12 +51,6 @@ TEST_F(ShapeTest, BadSizesAreLoggedAndMakeNoShape) {
          "PolygonCollider2D"},
         {"edge one point", [](GameObject* g) { g->AddComponent<EdgeCollider2D>()->points = {{0, 0}, {0, 0}}; },
          "fewer than two"},
-        {"scaled to nothing",
-         [](GameObject* g) {
-             g->transform().setLocalScale({0, 0, 1});
-             g->AddComponent<CircleCollider2D>();
-         },
-         "radius 0"},
     };
     for (auto& c : cases) {
         log.Clear();
@@ -151,6 +145,7 @@ TEST_F(ShapeTest, CapsuleBoxEdgeRadiusAndEdges) {
     EXPECT_EQ(Physics2D::OverlapPoint({0.45f, 0}), cc);
     cc->direction = CapsuleDirection2D::Horizontal;
     cc->size = {3, 1};
+    Physics2D::SyncTransforms();  // authored changes otherwise wait for the next step
     EXPECT_EQ(Physics2D::OverlapPoint({1.4f, 0}), cc);
     EXPECT_EQ(Physics2D::OverlapPoint({0, 1.4f}), nullptr);
 
@@ -245,4 +240,29 @@ TEST_F(ShapeTest, TemplateInstancesAndClonesSimulate) {
     EXPECT_NE(copy->GetComponent<Rigidbody2D>()->body(), lever->gameObject().GetComponent<Rigidbody2D>()->body());
     EXPECT_GE(h2->jointAngle(), -80.5f);
     EXPECT_LE(h2->jointAngle(), 0.5f);
+}
+
+TEST_F(ShapeTest, ScaledToNothingHasNoShapeAndNoComplaint) {
+    // A pop-in: the scale grows from zero, the shape appears on the way, nothing is logged.
+    auto* coin = GameObject::Create("coin");
+    coin->transform().setLocalScale({0, 0, 1});
+    auto* c = coin->AddComponent<CircleCollider2D>();
+    auto* box = coin->AddComponent<BoxCollider2D>();
+    Steps(3);
+    EXPECT_EQ(c->shapeCount(), 0);
+    EXPECT_EQ(box->shapeCount(), 0);
+    for (int i = 1; i <= 10; ++i) {
+        coin->transform().setLocalScale({i / 10.0f, i / 10.0f, 1});
+        Steps(1);
+    }
+    EXPECT_EQ(c->shapeCount(), 1);
+    EXPECT_EQ(box->shapeCount(), 1);
+    EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+    // A bad authored size is reported once, however often the shape is remade.
+    c->radius = -1;
+    for (int i = 0; i < 5; ++i) {
+        coin->transform().setLocalScale({1 + i / 10.0f, 1, 1});
+        Steps(1);
+    }
+    EXPECT_EQ(log.Count("radius -1"), 1u);
 }
