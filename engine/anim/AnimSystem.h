@@ -7,6 +7,7 @@
 
 namespace eng {
 
+// Implemented by components only (the system holds them by generation-checked handle).
 class Animated {
 public:
     virtual ~Animated() = default;

@@ -140,7 +140,19 @@ void Animator::OnEnable() {
     AnimSystem::Add(this);
     if (!entered_) EnterDefaults();
 }
-void Animator::OnDisable() { AnimSystem::Remove(this); }
+// A deactivated animator starts over from its default states and parameter values when it is
+// active again (pooled objects come back fresh).
+void Animator::OnDisable() {
+    AnimSystem::Remove(this);
+    for (auto& l : layers_) l.current = -1;
+    for (const auto& p : controller().parameters)
+        if (auto it = params_.find(p.name); it != params_.end()) {
+            it->second.f = p.defaultFloat;
+            it->second.i = p.defaultInt;
+            it->second.b = p.defaultBool;
+        }
+    entered_ = false;
+}
 
 void Animator::EnterDefaults() {
     entered_ = true;

@@ -141,10 +141,12 @@ void Animation::SetTime(float t) {
     first_ = false;
     if (playing_) playing_->Sample(gameObject(), playing_->loop && playing_->length > 0 ? std::fmod(time_, playing_->length) : time_);
 }
-void Animation::Awake() {
+void Animation::Awake() {}
+// Plays the default clip on each activation, as pooled objects expect.
+void Animation::OnEnable() {
+    AnimSystem::Add(this);
     if (m_playAutomatically && !m_clip.empty()) Play(m_clip);
 }
-void Animation::OnEnable() { AnimSystem::Add(this); }
 void Animation::OnDisable() { AnimSystem::Remove(this); }
 
 void Animation::AnimUpdate(float dt, float udt) {

@@ -49,13 +49,16 @@ constexpr float kGravity = -9.81f;
 
 void ParticleSystem::SetOverlapTest(OverlapTest t) { Test() = std::move(t); }
 
-void ParticleSystem::Awake() {
-    particles_.reserve(static_cast<std::size_t>(std::max(0, m_main.maxParticles)));
-    if (m_main.playOnAwake) Play(false);
-}
+void ParticleSystem::Awake() { particles_.reserve(static_cast<std::size_t>(std::max(0, m_main.maxParticles))); }
+// Each activation starts afresh, so pooled effects replay when they are taken out again.
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
     AnimSystem::Add(this);
+    if (m_main.playOnAwake) {
+        particles_.clear();
+        playing_ = paused_ = emitting_ = false;
+        Play(false);
+    }
 }
 void ParticleSystem::OnDisable() {
     Renderer::OnDisable();

@@ -138,6 +138,15 @@ void RenderSystem::RenderFrame() {
         v.pixelHeight = cam->pixelHeight();
         RenderSystem::SetView(v);
     }
+    bool shotDue = s.shotFrame != -2 && (s.shotFrame == -1 || s.shotFrame <= Time::frameCount());
+    // Headless: the frame to capture is painted on a software target made for it.
+    std::unique_ptr<RenderBackend> parked;
+    if (shotDue && s.backend->kind() == BackendKind::Null) {
+        if (auto soft = MakeSdlBackend(BackendKind::Software, s.view.pixelWidth, s.view.pixelHeight, "")) {
+            parked = std::move(s.backend);
+            s.backend = std::move(soft);
+        }
+    }
     DrawList& world = DrawList::World();
     Bounds viewBounds = s.view.worldBounds();
     bool painting = s.backend->kind() != BackendKind::Null;
@@ -151,7 +160,6 @@ void RenderSystem::RenderFrame() {
         if (!keep || !r->isActiveAndEnabled()) continue;
         if (painting && inView) r->Draw(onScreen ? DrawList::Screen() : world);
     }
-    bool shotDue = s.shotFrame != -2 && (s.shotFrame == -1 || s.shotFrame <= Time::frameCount());
     if (shotDue) s.backend->CaptureNextPaint();
     s.backend->Paint(s.view, world, DrawList::Screen());
     world.Clear();
@@ -162,6 +170,7 @@ void RenderSystem::RenderFrame() {
         s.shotFrame = -2;
         bool ok = s.backend->SavePng(path);
         if (ok) Log::Info("Screenshot written to {}", path);
+        if (parked) s.backend = std::move(parked);
         s.shotEvent.Raise(path, ok);
     }
 }

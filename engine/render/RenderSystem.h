@@ -50,8 +50,9 @@ public:
     static RenderView& view();
     static void SetView(const RenderView& v);
 
-    // A PNG of frame `frame` (Time::frameCount(); -1 for the next painted frame) is written to
-    // `path` after that frame is painted; `screenshotTaken` reports the outcome.
+    // A PNG of frame `frame` (Time::frameCount(); -1 for the next frame) is written to `path` after
+    // that frame is painted; `screenshotTaken` reports the outcome. With the null backend that one
+    // frame is painted on a software target.
     static void RequestScreenshot(std::string path, long long frame = -1);
     static bool pendingScreenshot();
     static Event<const std::string&, bool>& screenshotTaken();

@@ -104,8 +104,9 @@ void Renderer::OnDisable() {
 }
 
 namespace {
-std::vector<Renderer*>& List() {
-    static std::vector<Renderer*> v;
+// Generation-checked handles: a renderer freed without being disabled reads as none.
+std::vector<Ref<Renderer>>& List() {
+    static std::vector<Ref<Renderer>> v;
     return v;
 }
 } // namespace
@@ -116,12 +117,19 @@ void RendererRegistry::Add(Renderer* r) {
 }
 void RendererRegistry::Remove(Renderer* r) {
     auto& v = List();
-    v.erase(std::remove(v.begin(), v.end(), r), v.end());
+    v.erase(std::remove_if(v.begin(), v.end(), [r](const Ref<Renderer>& x) { return x == r || !x; }), v.end());
 }
 std::vector<Renderer*> RendererRegistry::Active() {
     std::vector<Renderer*> out;
-    for (auto* r : List())
+    auto& v = List();
+    std::size_t w = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        Renderer* r = v[i].get();
+        if (!r) continue;
+        v[w++] = v[i];
         if (r->isActiveAndEnabled() && !r->destroyed()) out.push_back(r);
+    }
+    v.resize(w);
     return out;
 }
 

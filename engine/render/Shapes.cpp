@@ -449,8 +449,8 @@ void Light2D::Draw(DrawList& list) {
 // ---------------------------------------------------------------- masks
 
 namespace {
-std::vector<SpriteMask*>& MaskList() {
-    static std::vector<SpriteMask*> v;
+std::vector<Ref<SpriteMask>>& MaskList() {
+    static std::vector<Ref<SpriteMask>> v;
     return v;
 }
 } // namespace
@@ -459,15 +459,15 @@ Bounds SpriteMask::bounds() const { return TransformedBounds(transform(), m_size
 void SpriteMask::OnEnable() { MaskList().push_back(this); }
 void SpriteMask::OnDisable() {
     auto& v = MaskList();
-    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    v.erase(std::remove_if(v.begin(), v.end(), [this](const Ref<SpriteMask>& m) { return m == this || !m; }), v.end());
 }
 bool SpriteMask::ClipFor(const Renderer& r, Rect& out) {
     const SpriteMask* m = r.gameObject().GetComponentInParent<SpriteMask>();
     if (m && !m->isActiveAndEnabled()) m = nullptr;
     if (!m) {
         Bounds rb = r.bounds();
-        for (auto* cand : MaskList())
-            if (cand->isActiveAndEnabled() && cand->bounds().Intersects(rb)) {
+        for (auto& ref : MaskList())
+            if (SpriteMask* cand = ref.get(); cand && cand->isActiveAndEnabled() && cand->bounds().Intersects(rb)) {
                 m = cand;
                 break;
             }

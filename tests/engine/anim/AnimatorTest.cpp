@@ -203,3 +203,21 @@ TEST_F(CutsceneTest, MutedGroupAndSetTimeSkipSignals) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AnimatorTest, ReactivatedAnimatorStartsFromItsDefaultState) {
+    auto* go = GameObject::Create("pooled");
+    auto* l = go->AddComponent<Listener>();
+    auto* a = go->AddComponent<Animator>();
+    a->SetController(MaskController());
+    a->Play("Open");
+    a->SetBool("open", true);
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_FALSE(a->GetBool("open"));
+    EXPECT_EQ(std::count(l->seen.begin(), l->seen.end(), "enter:Idle"), 2);
+}
+
+} // namespace

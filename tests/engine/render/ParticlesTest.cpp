@@ -178,3 +178,26 @@ TEST_F(ParticlesTest, CollisionModuleBouncesOnFloors) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ParticlesTest, PooledEffectReplaysWhenTakenOutAgain) {
+    auto* ps = MakeSystem([](ParticleSystem& p) {
+        p.m_main.looping = false;
+        p.m_main.duration = 0.2f;
+        p.m_main.startLifetime = {0.2f};
+        p.m_main.stopAction = "disable";  // back to the pool
+        p.m_emission.rateOverTime = 0;
+        p.m_emission.bursts = {{0, 5, 1, 0}};
+    });
+    Frames(1);
+    EXPECT_EQ(ps->particleCount(), 5);
+    Seconds(0.5f);
+    EXPECT_FALSE(ps->gameObject().activeSelf());
+    ps->gameObject().SetActive(true);
+    EXPECT_TRUE(ps->isPlaying());
+    Frames(1);
+    EXPECT_EQ(ps->particleCount(), 5);
+}
+
+} // namespace

@@ -85,6 +85,7 @@ TEST_F(ScreenshotTest, SoftwareTargetPaintsShapesTextAndLights) {
 
 #include "engine/render/Particles.h"
 #include "engine/render/SkeletonRenderer.h"
+#include "engine/render/SpriteShape.h"
 
 namespace {
 
@@ -102,8 +103,21 @@ TEST_F(ScreenshotTest, TestSceneWithParticleBurstAndLight) {
         ground->SetTile(x, -3, "", Color(0.36f, 0.24f, 0.16f));
         ground->SetTile(x, -2, "", (x % 2) ? Color(0.35f, 0.75f, 0.35f) : Color(0.3f, 0.7f, 0.3f));
     }
-    auto* hill = Shape("hill", "polygon", Color(0.25f, 0.45f, 0.3f), {4, -1}, {1, 1}, -1);
-    hill->GetComponent<ShapeRenderer>()->m_points = {{-3, 0}, {-1, 2}, {0, 1.2f}, {1.5f, 3}, {3, 0}};
+    auto* hill = GameObject::Create("hill");
+    hill->transform().setPosition({4, -1, 0});
+    auto* hs = hill->AddComponent<SpriteShapeController>();
+    hs->m_sortingOrder = -1;
+    hs->m_fillColor = Color(0.25f, 0.45f, 0.3f);
+    hs->m_edgeColor = Color(0.35f, 0.6f, 0.38f);
+    const Vec3 hp[] = {{-3.5f, 0, 0}, {-1.2f, 1.8f, 0}, {0.2f, 1.1f, 0}, {1.6f, 2.9f, 0}, {3.5f, 0, 0}};
+    for (int i = 0; i < 5; ++i) hs->spline().InsertPointAt(i, hp[i]);
+    for (int i = 1; i < 4; ++i) {
+        Vec3 r, l;
+        SplineUtility::CalculateTangents(hp[i], hp[i - 1], hp[i + 1], {0, 0, 1}, 0.8f, r, l);
+        hs->spline().SetTangentMode(i, ShapeTangentMode::Continuous);
+        hs->spline().SetRightTangent(i, r);
+        hs->spline().SetLeftTangent(i, l);
+    }
     auto* platform = Shape("platform", "roundedBox", Color(0.55f, 0.4f, 0.3f), {-3.5f, 1.2f}, {2.5f, 0.4f});
     auto* pr = platform->GetComponent<ShapeRenderer>();
     pr->m_outlineWidth = 0.05f;
@@ -251,17 +265,55 @@ TEST_F(ScreenshotFrameTest, ChosenFrameAndFallbacks) {
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_GT(taken, 0);
 
-    // The null backend paints nothing and says so instead of claiming a file.
+    // Headless (null backend): the chosen frame is painted on a software target for the shot.
     RenderSystem::Init(BackendKind::Null, 320, 180);
-    bool ok = true;
     RenderSystem::screenshotTaken().Remove(tok);
+    std::remove(path.c_str());
+    RenderSystem::RequestScreenshot(path);
+    Frames(1);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(RenderSystem::backend(), BackendKind::Null);  // and back to painting nothing
+    // A file that cannot be written is reported, not claimed.
+    bool ok = true;
     tok = RenderSystem::screenshotTaken().Add([&](const std::string&, bool r) { ok = r; });
-    RenderSystem::RequestScreenshot(path + ".none.png");
+    RenderSystem::RequestScreenshot("/nonexistent-folder/shot.png");
     Frames(1);
     RenderSystem::screenshotTaken().Remove(tok);
     EXPECT_FALSE(ok);
-    EXPECT_FALSE(std::filesystem::exists(path + ".none.png"));
     EXPECT_TRUE(log.Contains("not written"));
+}
+
+} // namespace
+
+#include <SDL.h>
+
+namespace {
+
+TEST_F(ScreenshotFrameTest, PaintsIntoTheAppsWindowAndCapturesIt) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video driver";
+    SDL_Window* win = SDL_CreateWindow("test", 0, 0, 160, 90, SDL_WINDOW_HIDDEN);
+    if (!win) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        GTEST_SKIP() << "no window";
+    }
+    ASSERT_EQ(RenderSystem::InitWithWindow(win), BackendKind::Window);
+    RenderView v = RenderSystem::view();
+    EXPECT_EQ(v.pixelWidth, 160);
+    v.halfHeight = 4.5f;
+    v.center = {};
+    RenderSystem::SetView(v);
+    Shape("dot", "circle", Color::Green(), {0, 0}, {2, 2});
+    std::string path = (std::filesystem::temp_directory_path() / "render_window_test.png").string();
+    std::remove(path.c_str());
+    RenderSystem::RequestScreenshot(path);
+    Frames(1);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    Color c = RenderSystem::backendObject()->ReadPixel(80, 45);
+    EXPECT_GT(c.g, 0.9f);
+    EXPECT_LT(c.r, 0.1f);
+    RenderSystem::Shutdown();  // the window stays the app's
+    SDL_DestroyWindow(win);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 } // namespace
