@@ -120,6 +120,7 @@ namespace {
 // A configuration record from a finished load; a failed load falls back to the authored file.
 template <typename T> void StoreRecord(T& out, const eng::LoadHandle& h, const std::string& fileName) {
     if (h.Succeeded() && h.json()) {
+        out = T{};
         records::Read(out, *h.json(), h.key());
         return;
     }

@@ -37,7 +37,8 @@ void SoundManager::SaveCache() {
 
 eng::ClipPtr SoundManager::GetClip(const std::string& name) const {
     for (const auto& c : m_clips)
-        if (c.clip && c.clip->name() == name) return c.clip;
+        if (c.name == name || (c.clip && c.clip->name() == name))
+            return c.clip ? c.clip : eng::AudioClips::Find(c.name);  // a listed clip loaded after the template
     return nullptr;
 }
 

@@ -28,6 +28,11 @@ namespace {
 
 
 
+// Without art the slots show their state by colour: earned, earned in the Ramadan set, empty.
+const eng::Color kEarnedStar{1.0f, 0.82f, 0.4f, 1};
+const eng::Color kRamadanStar{0.55f, 0.85f, 1.0f, 1};
+const eng::Color kEmptySlot{0.45f, 0.45f, 0.5f, 1};
+
 PlayMode Mode() { return MainModel::gameInfo ? MainModel::gameInfo->playMode : PlayMode::Normal; }
 
 bool IsRamadanStars(PlayMode m) { return m == PlayMode::Ramadan || m == PlayMode::RamadanEvent; }
@@ -159,7 +164,10 @@ void GamePlayScene::Start() {
     hud.starSlotSprite.assign(static_cast<std::size_t>(slots), 1);
     float scale = hud.ramadanStars ? 0.7f : 1.5f;
     if (eng::Transform* points = Child(m_pointObject, "points"))
-        for (eng::Transform* slot : points->children()) slot->setLocalScale({scale, scale, 1});
+        for (eng::Transform* slot : points->children()) {
+            slot->setLocalScale({scale, scale, 1});
+            hud::SetTint(&slot->gameObject(), kEmptySlot);
+        }
 }
 
 void GamePlayScene::InitUI(int maxPoint) {
@@ -240,6 +248,8 @@ void GamePlayScene::UpdatePointProgres(int remainPoint) {
     int index = m_maxPoint - remainPoint - 1;
     if (index < 0 || index > 2 || index >= static_cast<int>(hud.starSlotSprite.size())) return;
     hud.starSlotSprite[static_cast<std::size_t>(index)] = 0;
+    if (eng::Transform* points = Child(m_pointObject, "points"); points && index < points->childCount())
+        hud::SetTint(&points->GetChild(index)->gameObject(), hud.ramadanStars ? kRamadanStar : kEarnedStar);
 }
 
 void GamePlayScene::OnUpdateHealth(int point) {
@@ -280,7 +290,12 @@ void GamePlayScene::OnUpdateTreasureKey(int value, OptVec3 itemPos, int directio
     (void)direction;
     int slots = ChildCount(Child(m_objectTreasureKeys, "keys"));
     hud.keySlotSprite.assign(static_cast<std::size_t>(slots), 1);
-    for (int i = 0; i < slots && i < value; ++i) hud.keySlotSprite[static_cast<std::size_t>(i)] = 0;
+    eng::Transform* keys = Child(m_objectTreasureKeys, "keys");
+    for (int i = 0; i < slots; ++i) {
+        bool held = i < value;
+        hud.keySlotSprite[static_cast<std::size_t>(i)] = held ? 0 : 1;
+        hud::SetTint(&keys->GetChild(i)->gameObject(), held ? kEarnedStar : kEmptySlot);
+    }
 }
 
 void GamePlayScene::OnBuffHeart(eng::Vec2 savePoint) {

@@ -5,6 +5,7 @@
 #include "core/LoadingScene.h"
 #include "core/SceneTransition.h"
 #include "core/StartupButton.h"
+#include "engine/audio/Audio.h"
 #include "engine/platform/Http.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -23,6 +24,7 @@ protected:
     void TearDown() override {
         Http::Shutdown();
         StartupTest::TearDown();
+        Audio::Shutdown();
     }
     // Frames of 1/60 s with a little real time for the file worker.
     void Run(float seconds) {
@@ -52,7 +54,7 @@ TEST_F(BootTest, LoadingScreenToTheGameContentBehindTheCurtain) {
     MainController::readySceneEvent.Add([&](SceneType t) { ready.push_back(t); });
 
     GameBootOptions opt;
-    opt.audio = false;
+    opt.tryMixer = false;  // the null audio backend
     ASSERT_TRUE(GameBoot::Start(opt));
     LoadingScene* loading = Scene::FindObjectOfType<LoadingScene>();
     ASSERT_NE(loading, nullptr);
@@ -102,7 +104,7 @@ TEST_F(BootTest, WithoutPlayAtOnceTheHomeOpensAndItsButtonStartsTheLevel) {
     int updateChecks = 0;
     SystemController::initInappUpdateEvent.Add([&] { ++updateChecks; });
     GameBootOptions opt;
-    opt.audio = false;
+    opt.tryMixer = false;  // the null audio backend
     ASSERT_TRUE(GameBoot::Start(opt));
     Run(8.0f);
     GameSceneManager* gsm = GameSceneManager::Instance();
@@ -131,6 +133,16 @@ TEST_F(BootTest, WithoutPlayAtOnceTheHomeOpensAndItsButtonStartsTheLevel) {
     auto* lm = Scene::FindObjectOfType<LevelManager>();
     ASSERT_NE(lm, nullptr);
     EXPECT_NE(lm->level(), nullptr);
+    EXPECT_EQ(EncryptedBundleResource::CachedUrls().size(), 1u);
+
+    // Home again: the level is released and its bundle evicted.
+    GameObject* back = Scene::Find("BackButton");
+    ASSERT_NE(back, nullptr);
+    back->GetComponent<StartupButton>()->Click();
+    Run(2.0f);
+    EXPECT_EQ(gsm->currentScene()->name(), "HomeContent");
+    EXPECT_TRUE(EncryptedBundleResource::CachedUrls().empty());
+    EXPECT_EQ(ready.back(), SceneType::Home);
 }
 
 } // namespace

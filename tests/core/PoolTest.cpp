@@ -1,5 +1,10 @@
 #include "core/PoolManager.h"
+#include "engine/assets/Catalogue.h"
 #include "engine/scene/Scene.h"
+
+#include <cstdio>
+#include <fstream>
+#include <unistd.h>
 #include "tests/support/EngineFixture.h"
 
 using namespace eng;
@@ -92,6 +97,37 @@ TEST_F(PoolTest, FirstManagerStaysRegisteredUntilItIsGone) {
     auto* third = GameObject::Create("Third")->AddComponent<PoolManager>();
     EXPECT_EQ(PoolManager::instance(), third);
     (void)second;
+}
+
+} // namespace
+
+namespace {
+
+class FakeCoinText : public game::EffectCollectCoinBase {
+public:
+    ENGINE_COMPONENT(FakeCoinText)
+    int value = -1;
+    void InitValue(int v) override { value = v; }
+};
+ENGINE_REGISTER_COMPONENT(FakeCoinText);
+
+TEST_F(PoolTest, CoinTextsAreInitialisedWithTheirValueAndReused) {
+    const std::string file = ::testing::TempDir() + "coin-text-" + std::to_string(::getpid()) + ".json";
+    std::ofstream(file) << R"({"name": "CoinText", "components": [{"type": "FakeCoinText"}]})";
+    Catalogue::Add({"fx-coin-text", "file", file});
+    manager->m_effectCoin = {"fx-coin-text"};  // no configuration loaded: the manager's own template
+
+    auto* e = manager->SpawnCoinEffect(5);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(static_cast<FakeCoinText*>(e)->value, 5);
+    manager->ReleaseCoinEffect(e);
+    EXPECT_FALSE(e->gameObject().activeSelf());
+    auto* again = manager->SpawnCoinEffect(7);
+    EXPECT_EQ(again, e);
+    EXPECT_EQ(static_cast<FakeCoinText*>(again)->value, 7);
+    EXPECT_TRUE(again->gameObject().activeSelf());
+    Catalogue::Remove("fx-coin-text");
+    std::remove(file.c_str());
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "core/MaskVController.h"
 #include "core/SceneTransition.h"
+#include "core/PoolManager.h"
+#include "core/SoundManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "tests/core/StartupFixture.h"
 
@@ -155,6 +159,27 @@ TEST_F(MaskVTest, VMaskServesSceneTransitionsAndTheBarsStayDown) {
     EXPECT_FALSE(curtain->isClose());
     EXPECT_TRUE(MainModel::readyToCheckInternet);  // at the mask's end
     EXPECT_FLOAT_EQ(curtain->topHeight(), 0);
+}
+
+TEST_F(MaskVTest, ClosingPlaysTheOutSoundAndOpeningTheInSound) {
+    Audio::Install(false);
+    GameObject::Create("Pools")->AddComponent<PoolManager>();
+    GameObject::Create("Sound")->AddComponent<SoundManager>();
+    mask->m_audioIn.clip = AudioClips::AddSilent("mask-in", 2);
+    mask->m_audioOut.clip = AudioClips::AddSilent("mask-out", 2);
+    auto playing = [] {
+        std::vector<std::string> names;
+        for (auto* a : Scene::FindObjectsOfType<AudioHelper>())
+            if (a->source()->isPlaying()) names.push_back(a->source()->clip.clip->name());
+        return names;
+    };
+    MainController::DoSceneTrasition(true, nullptr);
+    Seconds(0.6f);
+    MainController::DoSceneTrasition(false, nullptr);
+    EXPECT_EQ(playing(), std::vector<std::string>{"mask-out"});  // the opening's sound was stopped
+    Seconds(0.6f);
+    EXPECT_TRUE(curtain->isClose());
+    Audio::Shutdown();
 }
 
 } // namespace

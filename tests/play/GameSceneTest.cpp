@@ -253,3 +253,54 @@ TEST_F(GameScene, HubsReachTheLevelLoaderAndTheCurtain) {
 }
 
 } // namespace
+
+namespace {
+
+class GameSceneLifetime : public test::PlayTest {};
+
+TEST_F(GameSceneLifetime, ADestroyedContentLeavesNoListenerBehind) {
+    StartRun(1, 0);
+    auto* go = eng::GameObject::Create("game-content");
+    go->AddComponent<game::GamePlayScene>();
+    Frames(1);
+    EXPECT_FALSE(GameController::quitEvent.Count() < 2);
+    eng::Destroy(go);
+    Frames(1);
+    EXPECT_EQ(GamePlayScene::Instance.get(), nullptr);
+    for (std::size_t n : {GameController::initUIEvent.Count(), GameController::updateHealthEvent.Count(), GameController::buffHeartEvent.Count(),
+                          GameController::updateLevelCoinEvent.Count(), GameController::activateUIGameSceneEvent.Count(),
+                          game::MainController::readySceneEvent.Count(), game::CutSceneController::transitionEvent.Count()})
+        EXPECT_EQ(n, 0u);
+    EXPECT_EQ(GameController::quitEvent.Count(), 1u);  // the fixture's recorder only
+    // Raising with nobody listening does nothing.
+    GameController::UpdateCoin(1);
+    game::CutSceneController::DoCutSceneTransition(true, 0.5f, false);
+    game::CutSceneController::Finish();
+}
+
+} // namespace
+
+namespace {
+
+class TreasureKeySlots : public test::PlayTest {};
+
+TEST_F(TreasureKeySlots, HeldKeysFillTheSlotsInOrder) {
+    game::MainModel::keyQuantity = 1;
+    StartRun(1, 0);
+    auto* root = eng::GameObject::Create("game-content");
+    root->SetActive(false);
+    auto* scene = root->AddComponent<GamePlayScene>();
+    auto* group = eng::GameObject::Create("treasure", &root->transform());
+    auto* keys = eng::GameObject::Create("keys", &group->transform());
+    for (int i = 0; i < 3; ++i) eng::GameObject::Create("slot", &keys->transform())->AddComponent<eng::Image>();
+    scene->m_objectTreasureKeys = group;
+    root->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(scene->hud.keySlotSprite, (std::vector<int>{0, 1, 1}));
+    GameController::UpdateKeyTreasure(1, eng::Vec3{}, 1);
+    EXPECT_EQ(scene->hud.keySlotSprite, (std::vector<int>{0, 0, 1}));
+    EXPECT_NE(keys->transform().GetChild(1)->gameObject().GetComponent<eng::Image>()->tint(),
+              keys->transform().GetChild(2)->gameObject().GetComponent<eng::Image>()->tint());
+}
+
+} // namespace

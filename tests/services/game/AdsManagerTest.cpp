@@ -1,4 +1,6 @@
 #include "services/AdsManager.h"
+#include "engine/assets/Catalogue.h"
+#include "engine/assets/Template.h"
 #include "services/AppOpenAdManager.h"
 #include "services/ServiceConnections.h"
 #include "core/StartupServices.h"
@@ -452,6 +454,26 @@ TEST_F(AdsTest, FirstInstanceStaysTheEntry) {
     auto* second = eng::GameObject::Create("ads2")->AddComponent<AdsManager>();
     EXPECT_EQ(AdsManager::api.get(), ads);
     EXPECT_NE(second, ads);
+}
+
+} // namespace
+} // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(AdsTest, AuthoredServicesObjectCarriesTheSettings) {
+    eng::Catalogue::Clear();
+    eng::Catalogue::AddFolder(std::string(GAME_ASSETS_DIR) + "/objects");
+    eng::GameObject* go = eng::Templates::Instantiate("services");
+    eng::Catalogue::Clear();
+    ASSERT_NE(go, nullptr);
+    auto* authored = go->GetComponent<AdsManager>();
+    ASSERT_NE(authored, nullptr);
+    EXPECT_EQ(authored->m_rewardedAdUnitId, "rewarded-main");
+    EXPECT_EQ(AdsManager::api.get(), ads) << "the first manager stays the entry";
+    EXPECT_NE(go->GetComponent<game::AppOpenAdManager>(), nullptr);
+    EXPECT_FALSE(log.Contains("unknown"));
 }
 
 } // namespace
