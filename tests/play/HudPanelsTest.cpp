@@ -304,3 +304,46 @@ TEST_F(IdleChest, SkinRewardPaysTheFirstLockedSkinOrTheDefault) {
 }
 
 } // namespace
+
+#include "engine/assets/Catalogue.h"
+#include "engine/assets/Template.h"
+
+namespace {
+
+class ShippedHudPanels : public test::PlayTest {
+protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        eng::Catalogue::AddFolder(std::string(GAME_ASSETS_DIR) + "/objects", "");
+    }
+    eng::Button* ButtonAt(eng::GameObject* root, const char* path) {
+        eng::Transform* t = root->transform().Find(path);
+        return t ? t->gameObject().GetComponent<eng::Button>() : nullptr;
+    }
+};
+
+TEST_F(ShippedHudPanels, AuthoredPauseAndBoostPanelsWork) {
+    test::LogCapture log;
+    StartRun(1, 0);
+    auto* pause = eng::Templates::Instantiate("ui/panel-pause");
+    ASSERT_NE(pause, nullptr);
+    Frames(1);
+    EXPECT_EQ(eng::Time::timeScale(), 0);
+    ASSERT_NE(ButtonAt(pause, "main/button-resume"), nullptr);
+    ButtonAt(pause, "main/button-resume")->Press();
+    EXPECT_EQ(closed, std::vector<PopupType>{PopupType::Pause});
+    eng::DestroyImmediate(pause);
+    EXPECT_EQ(eng::Time::timeScale(), 1);
+
+    game::MainModel::totalCoin = 250;
+    auto* boost = eng::Templates::Instantiate("ui/panel-boost-items");
+    ASSERT_NE(boost, nullptr);
+    Frames(1);
+    auto* title = boost->transform().Find("main/item-damage/title")->gameObject().GetComponent<eng::Text>();
+    EXPECT_EQ(title->text(), "X2 DAMAGE");
+    EXPECT_FALSE(ButtonAt(boost, "main/item-damage/button-buy")->interactable());  // 300 > 250
+    EXPECT_TRUE(ButtonAt(boost, "main/item-health/button-buy")->interactable());
+    EXPECT_FALSE(log.Contains("unknown"));
+}
+
+} // namespace
