@@ -193,6 +193,12 @@ void CutSceneBoardTrigger::OnBoardResult(bool isOk) {
     m_trigger = false;
 }
 
+const eng::MessageTable* CutSceneBoardTrigger::Messages() const {
+    static const eng::MessageTable t = eng::MessageTable::Of<CutSceneBoardTrigger>(
+        {{"OnTrigger", &CutSceneBoardTrigger::OnTrigger}, {"OnFastEnd", &CutSceneBoardTrigger::OnFastEnd}});
+    return &t;
+}
+
 void CutSceneBoardTrigger::OnFastEnd() {
     if (m_hasToPause) return;
     CutSceneController::UpdateCutsceneSpeed(1);
@@ -262,6 +268,16 @@ eng::Routine PlayerDummy::IApply(std::string skin) {
 }
 
 // ---- Timeline signals.
+
+const eng::MessageTable* CutSceneRescue::Messages() const {
+    static const eng::MessageTable t = eng::MessageTable::Of<CutSceneRescue>({{"OnRescue", &CutSceneRescue::OnRescue}});
+    return &t;
+}
+
+const eng::MessageTable* CutSceneSkin::Messages() const {
+    static const eng::MessageTable t = eng::MessageTable::Of<CutSceneSkin>({{"OnSkin", &CutSceneSkin::OnSkin}});
+    return &t;
+}
 
 void CutSceneRescue::OnRescue() { GameController::SaveBall(m_skin); }
 

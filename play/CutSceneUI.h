@@ -7,6 +7,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Message.h"
 #include "play/CutSceneOverlays.h"
 
 #include <string>
@@ -75,6 +76,8 @@ public:
     void OnTrigger();
     void OnFastEnd();
     void OnBoardResult(bool isOk);
+    // The timeline's signal markers reach these by name.
+    const eng::MessageTable* Messages() const override;
 
 private:
     eng::Routine IMuteBranches();
@@ -128,6 +131,7 @@ public:
     int m_skin = 0;
     static void DeclareFields(eng::FieldSet<CutSceneRescue>& f) { f.Field("m_skin", &CutSceneRescue::m_skin); }
     void OnRescue();
+    const eng::MessageTable* Messages() const override;
 };
 
 class CutSceneSkin : public eng::Behaviour {
@@ -137,6 +141,7 @@ public:
     bool m_isTry = false;
     static void DeclareFields(eng::FieldSet<CutSceneSkin>& f) { f.Field("m_skin", &CutSceneSkin::m_skin).Field("m_isTry", &CutSceneSkin::m_isTry); }
     void OnSkin();
+    const eng::MessageTable* Messages() const override;
 };
 
 } // namespace game

@@ -61,7 +61,8 @@ void IdleChestManager::DeclareFields(eng::FieldSet<IdleChestManager>& f) {
         .Field("m_coinCompleteFinishPos", &IdleChestManager::m_coinCompleteFinishPos)
         .Field("m_skinRewardEffect", &IdleChestManager::m_skinRewardEffect)
         .Field("m_audioCollectCoin", &IdleChestManager::m_audioCollectCoin)
-        .Field("m_audioRainCoin", &IdleChestManager::m_audioRainCoin);
+        .Field("m_audioRainCoin", &IdleChestManager::m_audioRainCoin)
+        .Field("m_moveChestEase", &IdleChestManager::m_moveChestEase);
 }
 
 void IdleChestManager::Awake() {
@@ -354,6 +355,22 @@ void IdleChestManager::ShowNextChest() {
     StartCountDown();
     lastAnimation = m_onRightSide ? "idle-chest-show" : "idle-chest-show-left";
     hud::PlayAnim(m_chestSkeleton.get(), lastAnimation, false);
+}
+
+const eng::MessageTable* IdleChestManager::Messages() const {
+    static const eng::MessageTable t = eng::MessageTable::Of<IdleChestManager>(
+        {{"HideChestComplete", &IdleChestManager::HideChestComplete}, {"MoveChestToCenter", &IdleChestManager::MoveChestToCenter}});
+    return &t;
+}
+
+void IdleChestManager::MoveChestToCenter() {
+    eng::Vec3 to = m_coinCompleteHolder.get() ? m_coinCompleteHolder->transform().position() : transform().position();
+    eng::Vec3 s = transform().localScale();
+    eng::Ref<IdleChestManager> self = this;
+    eng::DOMove(transform(), to, 2.0f).SetEase(m_moveChestEase).SetUpdate(true).SetTarget(&gameObject());
+    eng::DOScale(transform(), s * 2.0f, 2.0f).SetEase(m_moveChestEase).SetUpdate(true).SetTarget(&gameObject()).OnComplete([self] {
+        if (IdleChestManager* c = self.get()) hud::PlayAnim(c->m_chestSkeleton.get(), "open", false);
+    });
 }
 
 void IdleChestManager::OnTransition(bool, float, bool finish) {

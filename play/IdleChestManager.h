@@ -7,6 +7,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Message.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/ui/Selectable.h"
 
@@ -48,6 +49,7 @@ public:
     eng::Ref<eng::GameObject> m_coinCompleteFinishPos;
     eng::Ref<eng::GameObject> m_skinRewardEffect;  // the skin-reward figure
     std::string m_audioCollectCoin, m_audioRainCoin;
+    eng::Ease m_moveChestEase = eng::Ease::Linear;
 
     // Run-time state.
     int m_currentChestIndex = 0;
@@ -66,6 +68,9 @@ public:
 
     void OnChestClick();
     void HideChestComplete();
+    // Authored animations may call it: the chest moves to the coin area while it doubles, then opens.
+    void MoveChestToCenter();
+    const eng::MessageTable* Messages() const override;
     // Seconds left on the real clock (negative once the chest is ready).
     double RemainingSeconds();
     bool ready() { return RemainingSeconds() < 0; }

@@ -249,3 +249,22 @@ TEST_F(Board, DummyTakesOnlyTheLastOfQuickSkinChanges) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CutSceneUi, TimelineSignalsReachTheirComponentsByName) {
+    StartRun(1, 0);
+    auto* go = eng::GameObject::Create("signals");
+    go->AddComponent<game::CutSceneRescue>()->m_skin = 7;
+    auto* trigger = go->AddComponent<game::CutSceneBoardTrigger>();
+    std::vector<std::string> boards;
+    CutSceneController::boardEvent.Add([&](std::string m, std::string, std::string, bool, int, bool) { boards.push_back(m); });
+    trigger->mesage = "Help?";
+    Frames(1);
+    EXPECT_TRUE(go->SendMessage("OnTrigger"));
+    EXPECT_EQ(boards, std::vector<std::string>{"Help?"});
+    EXPECT_TRUE(go->SendMessage("OnRescue"));
+    EXPECT_EQ(result().skin, 7);
+}
+
+} // namespace
