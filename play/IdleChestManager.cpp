@@ -221,38 +221,35 @@ void IdleChestManager::PayCoins(int value) {
         eng::DOLocalMove(coin->transform(), {x, y, 0}, 0.3f).SetTarget(coin);
         coins_.push_back(coin);
     }
-    eng::Ref<IdleChestManager> self = this;
-    auto seq = eng::Tweens::NewSequence();
-    seq.SetTarget(&gameObject());
-    seq.AppendInterval(0.3f);
-    float last = 0.3f;
+    StopRoutine(pay_);
+    pay_ = StartRoutine(ICoinFlight(value, finish));
+}
+
+eng::Routine IdleChestManager::ICoinFlight(int value, eng::Vec3 finish) {
+    co_await eng::Wait::Seconds(0.3f);
+    std::string sound = m_audioCollectCoin;
     for (std::size_t i = 0; i < coins_.size(); ++i) {
-        float at = 0.3f + 0.1f * static_cast<float>(i);
-        last = at;
+        if (i > 0) co_await eng::Wait::Seconds(0.1f);
         eng::Ref<eng::GameObject> coin = coins_[i];
-        seq.InsertCallback(at, [this, self, coin, finish] {
-            eng::GameObject* c = coin.get();
-            if (!self.get() || !c) return;
-            eng::Vec3 p = c->transform().position();
-            std::string sound = m_audioCollectCoin;
-            eng::DOPath(c->transform(), {p, p + eng::Vec3{-1, 1, 0}, finish}, 1.0f, eng::PathType::CatmullRom)
-                .SetEase(eng::Ease::InCubic)
-                .SetTarget(c)
-                .OnComplete([coin, sound] {
-                    eng::GameObject* g = coin.get();
-                    if (!g) return;
-                    LevelAudio::PlaySound(sound);
-                    eng::DOScale(g->transform(), 3.0f, 0.5f).SetTarget(g).OnComplete([coin] {
-                        if (eng::GameObject* d = coin.get()) eng::Destroy(d);
-                    });
+        eng::GameObject* c = coin.get();
+        if (!c) continue;
+        eng::Vec3 p = c->transform().position();
+        eng::DOPath(c->transform(), {p, p + eng::Vec3{-1, 1, 0}, finish}, 1.0f, eng::PathType::CatmullRom)
+            .SetEase(eng::Ease::InCubic)
+            .SetTarget(c)
+            .OnComplete([coin, sound] {
+                eng::GameObject* g = coin.get();
+                if (!g) return;
+                LevelAudio::PlaySound(sound);
+                eng::DOScale(g->transform(), 3.0f, 0.5f).SetTarget(g).OnComplete([coin] {
+                    if (eng::GameObject* d = coin.get()) eng::Destroy(d);
                 });
-        });
+            });
     }
-    seq.InsertCallback(last + 0.2f, [self, value] {
-        // Paid whatever the number of icons.
-        MainModel::UpdateTotalCoin(value);
-        if (IdleChestManager* c = self.get()) c->ChestDone();
-    });
+    co_await eng::Wait::Seconds(0.2f);
+    // Paid whatever the number of icons.
+    MainModel::UpdateTotalCoin(value);
+    ChestDone();
 }
 
 void IdleChestManager::PayHeart(int value) {

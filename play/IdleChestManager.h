@@ -83,6 +83,7 @@ private:
     void ReadTimer(double& start, double& length);
     void PayReward();
     void PayCoins(int value);
+    eng::Routine ICoinFlight(int value, eng::Vec3 finish);
     void PayHeart(int value);
     void PaySkin();
     void ShowAmount(int value, int icon);

@@ -290,6 +290,50 @@ TEST_F(IdleChest, HoursAreNotShownAndBadKeysStartFresh) {
     EXPECT_TRUE(logs.Contains("unreadable"));
 }
 
+TEST_F(IdleChest, CoinRewardShowsAtMostTenIconsAndPaysTheWholeValue) {
+    auto* chest = Chest({1});
+    auto* holder = eng::GameObject::Create("holder", &chest->transform());
+    auto* coin = eng::GameObject::Create("coin", &holder->transform());
+    coin->SetActive(false);
+    chest->m_coinCompleteHolder = holder;
+    eng::WallClock::Advance(2);
+    int coins = game::MainModel::totalCoin;
+    chest->OnChestClick();
+    Frames(2);
+    EXPECT_EQ(holder->transform().childCount(), 11);  // the template and ten copies
+    Seconds(1.5f);
+    EXPECT_EQ(game::MainModel::totalCoin, coins + 25);
+}
+
+TEST_F(IdleChest, HeartRewardRaisesTheHeartCount) {
+    auto* chest = Chest({1});
+    chest->m_chestReward[0] = {game::IdleRewardType::Heart, 2};
+    std::vector<int> hearts;
+    GameController::updateHeartEvent.Add([&](int v, game::OptVec3 p) {
+        EXPECT_FALSE(p.has_value());
+        hearts.push_back(v);
+    });
+    int before = game::MainModel::totalHeart;
+    eng::WallClock::Advance(2);
+    chest->OnChestClick();
+    EXPECT_EQ(game::MainModel::totalHeart, before + 2);  // no heart picture: paid at once
+    EXPECT_EQ(hearts, std::vector<int>{before + 2});
+}
+
+TEST_F(IdleChest, CutsceneDuringAClaimHidesTheChestUntilTheHudReturns) {
+    auto* chest = Chest();
+    eng::WallClock::Advance(301);
+    chest->OnChestClick();
+    game::CutSceneController::DoCutSceneTransition(true, 2, false);
+    Seconds(4);
+    EXPECT_FALSE(chest->gameObject().activeSelf());
+    EXPECT_EQ(chest->m_currentChestIndex, 1);
+    GameController::ActivateUI(true);
+    EXPECT_TRUE(chest->gameObject().activeSelf());
+    Frames(1);
+    EXPECT_EQ(chest->timerText, "10:00");
+}
+
 TEST_F(IdleChest, SkinRewardPaysTheFirstLockedSkinOrTheDefault) {
     game::MainModel::storeConfig.emplace();
     game::MainModel::storeConfig->premium_skins.push_back({"201"});
