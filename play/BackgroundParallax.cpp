@@ -22,11 +22,11 @@ void BackgroundParallax::Awake() {
 
 void BackgroundParallax::Init(eng::Vec2 cameraPosition) {
     renderers.clear();
-    for (auto* r : gameObject().GetComponentsInChildren<eng::SpriteRenderer>())
+    for (auto* r : gameObject().GetComponentsInChildren<eng::Renderer>())
         if (r->enabled()) renderers.push_back(r);
     m_startPosX = 0;
     if (renderers.empty()) {
-        eng::Log::Warning("BackgroundParallax '{}': no sprite to measure, the layer will not wrap", gameObject().name());
+        eng::Log::Warning("BackgroundParallax '{}': nothing drawn to measure, the layer will not wrap", gameObject().name());
         m_length = 0;
     } else {
         m_length = 3 * renderers[0]->bounds().size().x;

@@ -2,7 +2,7 @@
 // One background layer: a strip of sprites that follows the camera horizontally at its own rate,
 // stands at the top, bottom or centre of the view and wraps by whole strip lengths.
 #include "engine/assets/Fields.h"
-#include "engine/render/Shapes.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
 
 #include <vector>

@@ -416,7 +416,7 @@ void CameraMovement::OnUpdateWeather(Weather weather) {
     // The rain loop itself is the sound layer's; the look is the tint.
     m_raining = true;
     if (auto* bg = m_background.get())
-        for (auto* r : bg->GetComponentsInChildren<eng::SpriteRenderer>())
+        for (auto* r : bg->GetComponentsInChildren<eng::Renderer>())
             if (r->enabled()) r->setColor({0.62f, 0.62f, 0.62f, 1});
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Shapes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "play/GameController.h"
@@ -61,6 +62,9 @@ protected:
         rb->setLinearDrag(2);
         rb->setAngularDrag(0.05f);
         go->AddComponent<eng::CircleCollider2D>()->radius = 0.5f;
+        auto* look = go->AddComponent<eng::ShapeRenderer>();
+        look->m_shape = "circle";
+        renderer = look;
         if (withView) view = go->AddComponent<game::PlayerView>();
         auto* pm = go->AddComponent<game::PlayerMovement>();
         pm->m_groundLayer = 1u << kGround;
@@ -83,6 +87,7 @@ protected:
     eng::Rigidbody2D* body = nullptr;
     game::PlayerMovement* ball = nullptr;
     game::PlayerView* view = nullptr;
+    eng::ShapeRenderer* renderer = nullptr;
 };
 
 } // namespace test
