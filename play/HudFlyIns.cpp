@@ -23,6 +23,8 @@ void HudFlyIns::DeclareFields(eng::FieldSet<HudFlyIns>& f) {
         .Field("m_coinUI", &HudFlyIns::m_coinUI)
         .Field("m_coinCompleteHolder", &HudFlyIns::m_coinCompleteHolder)
         .Field("m_textHeart", &HudFlyIns::m_textHeart)
+        .Field("m_pointObject", &HudFlyIns::m_pointObject)
+        .Field("m_safeArea", &HudFlyIns::m_safeArea)
         .Field("m_audioCollectCoin", &HudFlyIns::m_audioCollectCoin)
         .Field("m_audioRainCoin", &HudFlyIns::m_audioRainCoin);
 }
@@ -31,12 +33,18 @@ void HudFlyIns::Awake() {
     GameController::getCoinEvent.Add(this, [this](int v, OptVec3 p, float t) { OnUpdateCoinFlyIngame(v, p, t); });
     GameController::getCoinAdsEvent.Add(this, [this](int v, OptVec3 p) { OnUpdateCoin(v, p); });
     GameController::updateHeartEvent.Add(this, [this](int v, OptVec3 p) { OnUpdateHeart(v, p); });
+    GameController::updatePointEvent.Add(this, [this](int r, OptVec3 p, int d) { OnUpdatePoint(r, p, d); });
+    GameController::updateAdsTokenEvent.Add(this, [this](eng::Vec3 p) { OnUpdateAdsToken(p); });
+    GameController::initUIEvent.Add(this, [this](int maxPoint) { m_maxPoint = maxPoint; });
 }
 
 void HudFlyIns::OnDestroy() {
     GameController::getCoinEvent.RemoveOwner(this);
     GameController::getCoinAdsEvent.RemoveOwner(this);
     GameController::updateHeartEvent.RemoveOwner(this);
+    GameController::updatePointEvent.RemoveOwner(this);
+    GameController::updateAdsTokenEvent.RemoveOwner(this);
+    GameController::initUIEvent.RemoveOwner(this);
 }
 
 eng::Vec3 HudFlyIns::HudPosition(eng::Vec3 world) const {
@@ -163,6 +171,60 @@ void HudFlyIns::OnUpdateHeart(int value, OptVec3 itemPos) {
     seq.OnComplete([h, text, value] {
         hud::SetAnyText(text.get(), std::to_string(value));
         if (eng::GameObject* g = h.get()) g->SetActive(false);
+    });
+}
+
+// A copy of `tpl` under `parent`, shown at the HUD position of `world`.
+static eng::GameObject* FlyingCopy(eng::GameObject* tpl, eng::Transform* parent, eng::Vec3 hudPos) {
+    eng::GameObject* copy = eng::Templates::Clone(tpl, {.parent = parent});
+    if (!copy) return nullptr;
+    copy->SetActive(true);
+    copy->transform().setPosition(hudPos);
+    return copy;
+}
+
+void HudFlyIns::OnUpdatePoint(int remainPoint, OptVec3 startPos, int direction) {
+    if (!startPos) return;
+    const int slot = m_maxPoint - remainPoint - 1;
+    if (slot < 0 || slot > 2) return;
+    eng::GameObject* point = m_pointObject.get();
+    eng::Transform* tpl = point ? point->transform().Find("point-temp") : nullptr;
+    eng::Transform* parent = point ? point->transform().Find("point-temp-parent") : nullptr;
+    eng::Transform* points = point ? point->transform().Find("points") : nullptr;
+    if (!tpl || !parent || !points || slot >= points->childCount()) return;
+    eng::GameObject* star = FlyingCopy(&tpl->gameObject(), parent, HudPosition(*startPos));
+    if (!star) return;
+    star->transform().setLocalScale({2, 2, 1});
+    eng::Vec3 start = star->transform().localPosition();
+    eng::Vec3 target = points->GetChild(slot)->localPosition();
+    eng::Ref<eng::GameObject> ref = star;
+    eng::DOScale(star->transform(), {1, 1, 1}, 0.8f).SetTarget(star);
+    eng::DOLocalPath(star->transform(), {start, start + eng::Vec3{100.0f * direction, 100, 0}, target}, 0.8f, eng::PathType::CatmullRom)
+        .SetEase(eng::Ease::InCubic)
+        .SetTarget(star)
+        .OnComplete([ref] {
+            if (eng::GameObject* g = ref.get()) eng::Destroy(g);
+        });
+}
+
+void HudFlyIns::OnUpdateAdsToken(eng::Vec3 itemPos) {
+    eng::GameObject* tpl = ItemTemplate("item-token");
+    eng::GameObject* area = m_safeArea.get();
+    if (!tpl || !area) return;
+    eng::GameObject* token = FlyingCopy(tpl, &area->transform(), HudPosition(itemPos));
+    if (!token) return;
+    token->transform().setLocalScale({0, 0, 1});
+    hud::SetTint(token, eng::Color::White());
+    eng::Transform* counter = area->transform().Find("ads-token");
+    eng::Vec3 to = counter ? counter->localPosition() : token->transform().localPosition();
+    eng::Ref<eng::GameObject> ref = token;
+    auto seq = eng::Tweens::NewSequence();
+    seq.SetTarget(token);
+    seq.Append(eng::DOScale(token->transform(), {1, 1, 1}, 0.1f));
+    seq.Append(eng::DOLocalMove(token->transform(), to, 1.0f).SetEase(eng::Ease::InCubic));
+    seq.Append(eng::DOScale(token->transform(), {0, 0, 1}, 0.5f));
+    seq.OnComplete([ref] {
+        if (eng::GameObject* g = ref.get()) eng::Destroy(g);
     });
 }
 

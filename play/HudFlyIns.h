@@ -29,6 +29,9 @@ public:
     eng::Ref<eng::GameObject> m_coinUI;
     eng::Ref<eng::GameObject> m_coinCompleteHolder;
     eng::Ref<eng::GameObject> m_textHeart;
+    eng::Ref<eng::GameObject> m_pointObject;  // "points", "point-temp", "point-temp-parent"
+    eng::Ref<eng::GameObject> m_safeArea;     // holds "ads-token", the token counter
+    int m_maxPoint = 3;
     std::string m_audioCollectCoin, m_audioRainCoin;
 
     bool portraitBurstStarted = false;  // one portrait burst per game content
@@ -42,6 +45,8 @@ public:
     void OnUpdateCoinFlyIngame(int value, OptVec3 objAdsPos, float timeSpawnCoin);
     void OnUpdateCoin(int value, OptVec3 objAdsPos);
     void OnUpdateHeart(int value, OptVec3 itemPos);
+    void OnUpdatePoint(int remainPoint, OptVec3 startPos, int direction);
+    void OnUpdateAdsToken(eng::Vec3 itemPos);
 
     // The HUD position of a world point.
     eng::Vec3 HudPosition(eng::Vec3 world) const;

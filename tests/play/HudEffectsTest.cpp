@@ -202,4 +202,26 @@ TEST_F(CounterFlyIn, PortraitBurstShowsOncePerContentAndCreditsNothing) {
     EXPECT_EQ(info().levelCoin, 0);
 }
 
+TEST_F(CounterFlyIn, StarFliesToItsSlotAndOutOfRangeSlotsAreSkipped) {
+    auto* root = eng::GameObject::Create("content");
+    auto* fly = root->AddComponent<game::HudFlyIns>();
+    auto* point = eng::GameObject::Create("point", &root->transform());
+    auto* points = eng::GameObject::Create("points", &point->transform());
+    for (int i = 0; i < 3; ++i) eng::GameObject::Create("slot", &points->transform())->transform().setLocalPosition({100.0f * i, 0, 0});
+    eng::GameObject::Create("point-temp", &point->transform())->SetActive(false);
+    auto* parent = eng::GameObject::Create("point-temp-parent", &point->transform());
+    fly->m_pointObject = point;
+    GameController::initUIEvent.Raise(3);
+    GameController::updatePointEvent.Raise(3, eng::Vec3{0, 0, 0}, 1);  // slot -1
+    EXPECT_EQ(parent->transform().childCount(), 0);
+    GameController::updatePointEvent.Raise(1, eng::Vec3{0, 0, 0}, 1);  // slot 1
+    ASSERT_EQ(parent->transform().childCount(), 1);
+    eng::Ref<eng::GameObject> star = &parent->transform().GetChild(0)->gameObject();
+    EXPECT_EQ(star->transform().localScale().x, 2);
+    Seconds(0.4f);
+    ASSERT_TRUE(star.get());
+    Seconds(0.5f);
+    EXPECT_FALSE(star.get());
+}
+
 } // namespace
