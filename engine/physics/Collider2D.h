@@ -83,6 +83,7 @@ private:
     int layer_ = -1;                // layer the fixtures were filtered with
     // What the fixtures were built from, to see changes.
     bool builtTrigger_ = false;
+    bool builtEffector_ = false;
     Vec2 builtOffset_;
     float builtDensity_ = 1;
     PhysicsMaterial2D builtMaterial_;

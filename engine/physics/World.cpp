@@ -177,6 +177,7 @@ void World::Attach(Collider2D* c) {
     Transform::Affine toBody = ToBody(*c, *bodyT);
     if (c->GeometryChanged()) c->rejected_ = false;
     c->builtTrigger_ = c->isTrigger;
+    c->builtEffector_ = c->usedByEffector;
     c->builtOffset_ = c->offset;
     c->builtDensity_ = c->density;
     c->builtMaterial_ = c->sharedMaterial;
@@ -192,6 +193,7 @@ void World::Attach(Collider2D* c) {
         fd.friction = std::max(0.0f, c->sharedMaterial.friction);
         fd.restitution = std::max(0.0f, c->sharedMaterial.bounciness);
         fd.isSensor = c->isTrigger;
+        fd.filter.categoryBits = c->usedByEffector ? (0x0001 | kEffectorBit) : 0x0001;
         fd.userData.pointer = reinterpret_cast<std::uintptr_t>(c);
         c->fixtures_.push_back(body->CreateFixture(&fd));
     }
@@ -254,6 +256,14 @@ void World::CheckCollider(Collider2D* c) {
         return;
     }
     if (!(c->sharedMaterial == c->builtMaterial_)) ApplyMaterial(c);
+    if (c->usedByEffector != c->builtEffector_) {
+        c->builtEffector_ = c->usedByEffector;
+        for (auto* f : c->fixtures_) {
+            b2Filter filter = f->GetFilterData();
+            filter.categoryBits = c->usedByEffector ? (0x0001 | kEffectorBit) : 0x0001;
+            f->SetFilterData(filter);
+        }
+    }
     if (c->density != c->builtDensity_) {
         c->builtDensity_ = c->density;
         for (auto* f : c->fixtures_) f->SetDensity(std::max(0.0f, c->density));
@@ -448,6 +458,9 @@ void World::DropManual(const Collider2D* c) {
 }
 
 void World::PreSolve(b2Contact* k, const b2Manifold*) {
+    if (((k->GetFixtureA()->GetFilterData().categoryBits | k->GetFixtureB()->GetFilterData().categoryBits) &
+         kEffectorBit) == 0)
+        return;
     Collider2D* a = ColliderOf(k->GetFixtureA());
     Collider2D* b = ColliderOf(k->GetFixtureB());
     if (!a || !b || !(a->usedByEffector || b->usedByEffector)) return;
@@ -642,8 +655,12 @@ void World::ApplyEffectors(float dt) {
             if (!rb || rb->bodyType() != RigidbodyType2D::Dynamic || !rb->body_) continue;
             for (auto& comp : mine->gameObject().components()) {
                 auto* e = dynamic_cast<Effector2D*>(comp.get());
-                if (!e || !e->ActsByForce() || e->destroyed() || !e->isActiveAndEnabled() || !e->Accepts(*theirs))
+                if (!e || e->destroyed() || !e->isActiveAndEnabled() || !e->Accepts(*theirs)) continue;
+                if (!e->ActsByForce()) {
+                    // A running belt keeps what lies on it awake (its drive acts in the solver only).
+                    if (auto* se = dynamic_cast<SurfaceEffector2D*>(e); se && se->speed != 0) rb->body_->SetAwake(true);
                     continue;
+                }
                 bool dup = false;
                 for (auto& s : seen) dup |= s.e == e && s.rb == rb;
                 if (dup) continue;

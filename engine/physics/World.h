@@ -45,6 +45,10 @@ struct PairKeyHash {
 
 enum class ContactEvent { Enter, Stay, Exit };
 
+// Fixtures of colliders used by an effector carry this category bit, so the per-contact hook can
+// pass over every other contact without touching the colliders.
+constexpr std::uint16_t kEffectorBit = 0x8000;
+
 // Joint user data: freeze joints of bodies carry this tag bit.
 constexpr std::uintptr_t kFreezeTag = 1;
 

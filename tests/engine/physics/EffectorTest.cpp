@@ -136,3 +136,14 @@ TEST_F(EffectorTest, AreaAndPointForces) {
     Steps(5);
     EXPECT_GT(iron->GetComponent<Rigidbody2D>()->velocity().x, 0.3f);
 }
+
+TEST_F(EffectorTest, UsedByEffectorSwitchedAtRunTime) {
+    auto* belt = test::MakeGround({0, -0.5f}, {40, 1}, "belt");
+    belt->AddComponent<SurfaceEffector2D>()->speed = 2;
+    auto* box = test::MakeBox({0, 0.5f});
+    Steps(50);
+    EXPECT_NEAR(box->GetComponent<Rigidbody2D>()->velocity().x, 0, 1e-3f);  // not used by the effector yet
+    belt->GetComponent<Collider2D>()->usedByEffector = true;
+    Steps(100);
+    EXPECT_NEAR(box->GetComponent<Rigidbody2D>()->velocity().x, 2, 0.05f);
+}
