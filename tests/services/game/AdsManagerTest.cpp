@@ -187,18 +187,22 @@ TEST_P(InterstitialGateTest, EachEntryFollowsItsOwnThreshold) {
     StartAds();
     SetProgress(c.progress);
     Seconds(61);  // past the default cool-down
-    using Entry = void (AdsManager::*)(const std::string&, std::function<void(bool)>);
+    using Done = std::function<void(bool)>;
     struct Kind {
         int* threshold;
-        Entry entry;
-    } kinds[] = {{&game::RemoteConfig::levelShowInterstitial, &AdsManager::ShowInterstitial},
-                 {&game::RemoteConfig::levelShowLoseInterstitial, &AdsManager::ShowLoseInterstitial},
-                 {&game::RemoteConfig::levelShowPopupBackInterstitial, &AdsManager::ShowPopupBackInterstitial}};
-    for (auto& k : kinds) {
+        std::function<void(Done)> request;
+    };
+    const std::vector<Kind> kinds = {
+        {&game::RemoteConfig::levelShowInterstitial, [this](Done d) { ads->ShowInterstitial("INTERSTITIAL_WIN_LEVEL", d); }},
+        {&game::RemoteConfig::levelShowLoseInterstitial,
+         [this](Done d) { ads->ShowLoseInterstitial("INTERSTITIAL_FAIL_LEVEL", d); }},
+        {&game::RemoteConfig::levelShowPopupBackInterstitial,
+         [this](Done d) { ads->ShowPopupBackInterstitial("INTERSTITIAL_POPUP_BACK", d); }}};
+    for (const auto& k : kinds) {
         int saved = *k.threshold;
         *k.threshold = c.threshold;
         std::vector<bool> got;
-        (ads->*k.entry)("INTERSTITIAL_FAIL_LEVEL", [&](bool s) { got.push_back(s); });
+        k.request([&](bool s) { got.push_back(s); });
         if (c.shown) {
             EXPECT_TRUE(got.empty()) << "completes only when the ad closed";
             Seconds(0.2f);

@@ -37,7 +37,9 @@ TEST_F(BridgesTest, AttributionStartsWithItsSettingsAndListensOnlyWhenAsked) {
         Frames(3);
         auto logs = Calls::Of("attribution", "Log");
         ASSERT_EQ(logs.size(), conversion ? 1u : 0u);
-        if (conversion) EXPECT_EQ(logs[0].args["label"], "didReceiveConversionData");
+        if (conversion) {
+            EXPECT_EQ(logs[0].args["label"], "didReceiveConversionData");
+        }
         eng::Destroy(&m->gameObject());
         game::SystemController::ClearAll();
         Frames(1);
