@@ -1,4 +1,5 @@
 #include "core/AnimationHandler.h"
+#include "core/ParticleTrigger2DHelper.h"
 #include "core/PlatformOneWayCollider.h"
 #include "core/PresentationHelpers.h"
 #include "core/Trigger2DHelper.h"
@@ -30,9 +31,11 @@ public:
         got.push_back("wrapped:" + d.sender->name() + ":" + (c ? (*c)->gameObject().name() : "?"));
     }
     void OnBump(eng::Collision2D* c) { got.push_back("collision:" + c->gameObject()->name()); }
+    void OnParticle(eng::GameObject* g) { got.push_back("particle:" + g->name()); }
     const eng::MessageTable* Messages() const override {
         static const eng::MessageTable t = eng::MessageTable::Of<Receiver>(
-            {{"OnHit", &Receiver::OnHit}, {"OnWrapped", &Receiver::OnWrapped}, {"OnBump", &Receiver::OnBump}});
+            {{"OnHit", &Receiver::OnHit}, {"OnWrapped", &Receiver::OnWrapped}, {"OnBump", &Receiver::OnBump},
+             {"OnParticle", &Receiver::OnParticle}});
         return &t;
     }
 };
@@ -237,4 +240,28 @@ TEST_F(HelpersTest, VibrationGoesThroughTheVibrationService) {
     VibrationExtension::Vibrate(50);
     EXPECT_EQ(svc::Calls::Count("vibration", "Vibrate"), 1u);
     EXPECT_TRUE(VibrationExtension::HasVibrator());
+}
+
+TEST_F(HelpersTest, ParticleHelperRegistersTaggedCollidersAndForwardsCollisionsByLayer) {
+    auto* coin = eng::GameObject::Create("coin");
+    coin->setTag("coin");
+    coin->AddComponent<eng::CircleCollider2D>();
+    auto* target = eng::GameObject::Create("target");
+    auto* rec = target->AddComponent<Receiver>();
+    auto* fx = eng::GameObject::Create("sparks");
+    fx->SetActive(false);
+    auto* ps = fx->AddComponent<eng::ParticleSystem>();
+    auto* helper = fx->AddComponent<ParticleTrigger2DHelper>();
+    helper->m_tagParticleTrigger = {"coin"};
+    helper->m_layerMask = 1u << 9;
+    helper->m_onParticleCollision.push_back({{}, target, "OnParticle"});
+    fx->SetActive(true);
+    EXPECT_EQ(ps->triggerColliderCount(), 1);
+
+    auto* wall = eng::GameObject::Create("wall");
+    fx->SendMessage("OnParticleCollision", wall);
+    EXPECT_TRUE(rec->got.empty()) << "layer 0 is outside the mask";
+    wall->setLayer(9);
+    fx->SendMessage("OnParticleCollision", wall);
+    EXPECT_EQ(rec->got, (std::vector<std::string>{"particle:wall"}));
 }
