@@ -1,0 +1,16 @@
+#pragma once
+// What the contact forwarders send when a handler names a sender: who forwarded, and the event's
+// own data (the other collider, the collision record, or the other object).
+#include "engine/scene/GameObject.h"
+
+#include <any>
+
+namespace game {
+
+class CollisionData {
+public:
+    eng::GameObject* sender = nullptr;
+    std::any data;
+};
+
+} // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+// One-way platforms: edge colliders built when the object starts, along the top of a sprite's
+// bounds, or along the nearly flat stretches of a sprite shape. The platform effector that makes
+// them one-way is authored beside them.
+#include "engine/assets/Fields.h"
+#include "engine/render/SpriteShape.h"
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace game {
+
+class PlatformOneWayCollider final : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(PlatformOneWayCollider)
+    eng::Vec2 m_offset;
+    static void DeclareFields(eng::FieldSet<PlatformOneWayCollider>& f) {
+        f.Field("m_offset", &PlatformOneWayCollider::m_offset);
+    }
+    void Start() override;
+};
+
+class ShapeOneWayCollider final : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(ShapeOneWayCollider)
+    // Only a preview offset: the colliders follow the spline's own points.
+    eng::Vec2 m_offset;
+    static void DeclareFields(eng::FieldSet<ShapeOneWayCollider>& f) {
+        f.Field("m_offset", &ShapeOneWayCollider::m_offset);
+    }
+    void Start() override;
+
+    // Runs of nearly horizontal, upward-facing edges, each a list of point indices.
+    static std::vector<std::vector<int>> GetPaths(const eng::Spline& spline);
+    // Signed angle in degrees from a to b.
+    static float MirrorAngle(eng::Vec2 a, eng::Vec2 b);
+};
+
+// Rebuilds a sprite shape's spline as a circle of points with smooth tangents.
+class ShapeCircle final : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(ShapeCircle)
+    float m_radius = 5;
+    int m_piceCut = 1;
+    static void DeclareFields(eng::FieldSet<ShapeCircle>& f) {
+        f.Field("m_radius", &ShapeCircle::m_radius).Field("m_piceCut", &ShapeCircle::m_piceCut);
+    }
+    void UpdateCirCle();
+};
+
+} // namespace game

@@ -1,0 +1,57 @@
+#include "core/Trigger2DHelper.h"
+
+#include "engine/base/Log.h"
+
+namespace game {
+
+void Trigger2DHelper::DeclareFields(eng::FieldSet<Trigger2DHelper>& f) {
+    f.Field("m_layerMask", &Trigger2DHelper::m_layerMask)
+        .Field("m_onTriggerEnter2D", &Trigger2DHelper::m_onTriggerEnter2D)
+        .Field("m_onTriggerExit2D", &Trigger2DHelper::m_onTriggerExit2D)
+        .Field("m_onTriggerStay2D", &Trigger2DHelper::m_onTriggerStay2D)
+        .Field("m_onCollisionEnter2D", &Trigger2DHelper::m_onCollisionEnter2D)
+        .Field("m_onCollisionExit2D", &Trigger2DHelper::m_onCollisionExit2D)
+        .Field("m_onCollisionStay2D", &Trigger2DHelper::m_onCollisionStay2D);
+}
+
+ENGINE_REGISTER_COMPONENT(Trigger2DHelper);
+
+bool Trigger2DHelper::Passes(std::uint32_t mask, const eng::GameObject* other) {
+    if (mask == 0) return true;
+    if (!other) return false;
+    int layer = other->layer();
+    return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
+}
+
+void Trigger2DHelper::Send(const TriggerHandler& handler, std::any data) {
+    eng::GameObject* target = handler.targetObject.get();
+    if (!target) {
+        eng::Log::Warning("Trigger2DHelper: handler '{}' has no target object", handler.method);
+        return;
+    }
+    if (eng::GameObject* sender = handler.sender.get()) {
+        CollisionData wrapped;
+        wrapped.sender = sender;
+        wrapped.data = std::move(data);
+        target->SendMessage(handler.method, eng::MessageArg(std::move(wrapped)));
+    } else {
+        target->SendMessage(handler.method, eng::MessageArg(std::move(data)));
+    }
+}
+
+void Trigger2DHelper::ForwardAll(const std::vector<TriggerHandler>& list, const eng::GameObject* other,
+                                 const std::any& data) {
+    if (!Passes(m_layerMask, other)) return;
+    for (const auto& h : list)
+        if (!h.method.empty()) Send(h, data);
+}
+
+void Trigger2DHelper::Forward(const std::vector<TriggerHandler>& list, eng::Collider2D& other) {
+    ForwardAll(list, &other.gameObject(), std::any(&other));
+}
+
+void Trigger2DHelper::Forward(const std::vector<TriggerHandler>& list, eng::Collision2D& collision) {
+    ForwardAll(list, collision.gameObject(), std::any(&collision));
+}
+
+} // namespace game

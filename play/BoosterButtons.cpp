@@ -1,0 +1,124 @@
+#include "play/BoosterButtons.h"
+
+#include "core/ConfigLoader.h"
+#include "core/MainModel.h"
+#include "core/PlayerPrefController.h"
+#include "play/GameController.h"
+#include "play/HudText.h"
+#include "play/HudWidgets.h"
+#include "play/LevelServices.h"
+#include "services/TrackingManager.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(ButtonUseBooster);
+ENGINE_REGISTER_COMPONENT(FlowerPetFlyBonus);
+
+// ---- Booster button.
+
+void ButtonUseBooster::DeclareFields(eng::FieldSet<ButtonUseBooster>& f) {
+    f.Field("m_type", &ButtonUseBooster::m_type).Field("m_amountText", &ButtonUseBooster::m_amountText).Field("m_content", &ButtonUseBooster::m_content);
+}
+
+void ButtonUseBooster::Awake() {
+    GameController::updateSoldOutBoosterEvent.Add(this, [this] {
+        ReadAmount();
+        Refresh();
+    });
+}
+
+void ButtonUseBooster::OnDestroy() { GameController::updateSoldOutBoosterEvent.RemoveOwner(this); }
+
+void ButtonUseBooster::ReadAmount() {
+    ConfigLoader* config = ConfigLoader::instance.get();
+    m_unlimit = config && config->uniqueSkinConfig.SkinContainSkill(MainModel::currentSkin(), m_type);
+    m_amount = PlayerPrefController::GetBoosterAmount(m_type);
+}
+
+void ButtonUseBooster::Start() {
+    ReadAmount();
+    PlayMode mode = MainModel::gameInfo ? MainModel::gameInfo->playMode : PlayMode::Normal;
+    m_hasMode = mode == PlayMode::Run || mode == PlayMode::Fly;
+    Refresh();
+}
+
+void ButtonUseBooster::Refresh() {
+    amountText = m_unlimit ? kUnlimited : std::to_string(m_amount);
+    hud::SetAnyText(m_amountText.get(), amountText);
+    shown = (m_amount > 0 || m_unlimit) && !m_hasMode;
+    // Hiding the button's own object keeps this component alive for the store's next change.
+    eng::GameObject* target = m_content.get() ? m_content.get() : &gameObject();
+    target->SetActive(shown);
+}
+
+void ButtonUseBooster::UseOnClick() {
+    if (m_amount > 0 || m_unlimit) {
+        if (!m_unlimit) {
+            --m_amount;
+            PlayerPrefController::SetBoosterAmount(m_type, m_amount);
+        }
+        GameController::UseBooster(m_type);
+    } else {
+        m_amount = 0;
+        PlayerPrefController::SetBoosterAmount(m_type, 0);
+    }
+    Refresh();
+}
+
+// ---- Fly bonus.
+
+void FlowerPetFlyBonus::DeclareFields(eng::FieldSet<FlowerPetFlyBonus>& f) {
+    f.Field("m_time", &FlowerPetFlyBonus::m_time).Field("m_progress", &FlowerPetFlyBonus::m_progress).Field("m_processImage", &FlowerPetFlyBonus::m_processImage);
+}
+
+void FlowerPetFlyBonus::Awake() {
+    m_actived = false;
+    GameController::flowerFlyEndEvent.Add(this, [this] { OnFlyEnd(); });
+    GameController::activeDezEzurEvent.Add(this, [this](bool active, std::string, std::string) {
+        if (active) Hide();
+    });
+}
+
+void FlowerPetFlyBonus::OnDestroy() {
+    m_countdownTween.Kill();
+    GameController::flowerFlyEndEvent.RemoveOwner(this);
+    GameController::activeDezEzurEvent.RemoveOwner(this);
+}
+
+bool FlowerPetFlyBonus::offered() const { return m_progress.get() && m_progress->activeSelf(); }
+
+void FlowerPetFlyBonus::SetFill(float v) {
+    fill = v;
+    hud::SetFill(m_processImage, v);
+}
+
+void FlowerPetFlyBonus::OnFlyEnd() {
+    if (m_actived) return;
+    m_actived = true;
+    hud::Show(m_progress.get(), true);
+    SetFill(1);
+    m_countdownTween.Kill();
+    eng::Ref<FlowerPetFlyBonus> self = this;
+    m_countdownTween = eng::Tweens::Float(1, 0, m_time, [self](float v) {
+        if (FlowerPetFlyBonus* s = self.get()) s->SetFill(v);
+    });
+    m_countdownTween.SetEase(eng::Ease::Linear).SetTarget(&gameObject()).OnComplete([self] {
+        if (FlowerPetFlyBonus* s = self.get()) s->Hide();
+    });
+}
+
+void FlowerPetFlyBonus::Hide() {
+    m_countdownTween.Kill();
+    hud::Show(m_progress.get(), false);
+}
+
+void FlowerPetFlyBonus::WatchAdsOnClick() {
+    eng::Ref<FlowerPetFlyBonus> self = this;
+    LevelAds::ShowVideoReward(kPlacement, [self] {
+        for (int i = 0; i < kWaterPortions; ++i) GameController::CollectFlowerPetWater(false);
+        if (FlowerPetFlyBonus* s = self.get()) s->Hide();
+        TrackingManager::WatchAds(kPlacement);
+    });
+}
+
+} // namespace game

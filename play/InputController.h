@@ -1,0 +1,72 @@
+#pragma once
+// The in-game control panel: on-screen buttons and keys become per-frame input actions that the
+// ball and level objects listen to.
+#include "engine/assets/Fields.h"
+#include "engine/event/Event.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace game {
+
+class ObjectChooseable;
+
+class InputController final : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(InputController)
+    static void DeclareFields(eng::FieldSet<InputController>& f);
+
+    // Raised every frame while held (left wins over right), or while no direction is held.
+    static inline eng::Event<> leftAction;
+    static inline eng::Event<> rightAction;
+    static inline eng::Event<> jumpAction;
+    static inline eng::Event<> releaseMove;
+    static inline eng::Event<> releaseJump;
+    static inline eng::Event<> fightAction;
+    static inline eng::Event<> dashAction;
+    static void ClearActions();
+
+    eng::Ref<eng::GameObject> m_buttonLeft, m_buttonRight, m_buttonJump, m_buttonSwapSkin, m_buttonMakeChoice,
+        m_buttonSwitch, m_buttonTap;
+    std::string m_ballSkin, m_skinInButton, m_tempSkin;
+
+    // Pointer handlers of the play buttons.
+    void OnLeftPointerEnter() { m_leftEnter = true; }
+    void OnRightPointerEnter() { m_rightEnter = true; }
+    void OnJumpPointerEnter() { m_jumpEnter = true; }
+    void OnLeftPointerExit() { m_leftEnter = false; }
+    void OnRightPointerExit() { m_rightEnter = false; }
+    void OnJumpPointerExit();
+
+    void SwapSkinOnClick();
+    void MakeChoiceOnClick();
+    void FightOnclick();
+    void DashOnClick();
+
+    // Hub handlers.
+    void Stop(bool isFinish);
+    void Resume();
+    void OnReadyPlay();
+    void OnActive(bool active);
+    void OnSkinBought(std::string skin, eng::Vec3 itemPos);
+    void OnActivateChoosing(bool toActive, ObjectChooseable* target);
+
+    bool stopped() const { return m_stop; }
+    bool leftEnter() const { return m_leftEnter; }
+    bool jumpEnter() const { return m_jumpEnter; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    void Update() override;
+    void OnApplicationPause(bool) override { ClearFlags(); }
+
+private:
+    void ClearFlags() { m_leftEnter = m_rightEnter = m_jumpEnter = false; }
+    void ShowPanel(bool show);
+    bool m_stop = true;
+    bool m_leftEnter = false, m_rightEnter = false, m_jumpEnter = false;
+    bool m_wired = false;
+};
+
+} // namespace game

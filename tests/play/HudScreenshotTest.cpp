@@ -1,0 +1,71 @@
+// Paints the shipped HUD and panels on the software target and writes them as pictures (into
+// HUD_SHOT_DIR when set, else the temp folder), so their look can be checked by eye.
+#include "tests/play/PlayFixture.h"
+
+#include "engine/assets/Catalogue.h"
+#include "engine/assets/Template.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "play/HudEffects.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+class HudScreens : public test::PlayTest {
+protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        eng::RenderSystem::Init(eng::BackendKind::Null, 540, 960);
+        eng::Catalogue::AddFolder(std::string(GAME_ASSETS_DIR) + "/objects", "");
+    }
+    void TearDown() override {
+        PlayTest::TearDown();
+        eng::RenderSystem::Shutdown();
+    }
+
+    void Shoot(const std::string& name) {
+        const char* dir = std::getenv("HUD_SHOT_DIR");
+        std::string path = ((dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) / (name + ".png")).string();
+        std::remove(path.c_str());
+        bool ok = false;
+        auto tok = eng::RenderSystem::screenshotTaken().Add([&](const std::string& p, bool done) { ok = done && p == path; });
+        eng::RenderSystem::RequestScreenshot(path);
+        Frames(1);
+        eng::RenderSystem::screenshotTaken().Remove(tok);
+        EXPECT_TRUE(ok) << name;
+        EXPECT_GT(std::filesystem::file_size(path), 1000u) << name;
+    }
+
+    eng::GameObject* Place(const char* key, eng::GameObject* parent) {
+        auto* go = eng::Templates::Instantiate(key, {.parent = &parent->transform()});
+        EXPECT_NE(go, nullptr) << key;
+        return go;
+    }
+};
+
+TEST_F(HudScreens, HudPauseAndRevivePanelsPaint) {
+    test::LogCapture log;
+    game::RemoteConfig::levelShowButtonPause = 0;  // the pause button shows from the first level
+    StartRun(1, 0);
+    auto* content = eng::Templates::Instantiate("content-game");
+    ASSERT_NE(content, nullptr);
+    Frames(2);
+    Shoot("hud-play");
+    eng::Transform* popups = content->transform().Find("HUD/Popups");
+    ASSERT_NE(popups, nullptr);
+    auto* pause = Place("ui/panel-pause", &popups->gameObject());
+    Frames(1);
+    Shoot("hud-pause");
+    eng::DestroyImmediate(pause);
+    Place("panel-revive", &popups->gameObject());
+    Frames(1);
+    Shoot("hud-revive");
+    Place("ui/panel-boost-items", &popups->gameObject());
+    Frames(1);
+}
+
+} // namespace
