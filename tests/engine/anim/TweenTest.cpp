@@ -342,3 +342,21 @@ TEST_F(TweenTest, KillByIdAndTweenCreatedInCallback) {
 }
 
 } // namespace
+
+// Many callbacks at summed times: each fires exactly once, also the last one at the sequence's end.
+TEST_F(TweenTest, SequenceCallbacksAtSummedTimesFireOnce) {
+    std::vector<int> fired(11, 0);
+    Sequence s = Tweens::NewSequence();
+    float t = 0.3f;
+    auto* go = GameObject::Create("coin");
+    // Each callback starts tweens of its own while the sequence is being advanced.
+    for (int i = 0; i < 10; ++i, t += 0.1f)
+        s.InsertCallback(t, [&fired, i, go] {
+            ++fired[i];
+            DOMove(go->transform(), {1, 0, 0}, 0.3f);
+            Tweens::NewSequence().AppendInterval(0.1f).AppendCallback([] {});
+        });
+    s.InsertCallback(t - 0.1f + 0.2f, [&fired] { ++fired[10]; });
+    Seconds(2.0f);
+    EXPECT_EQ(fired, std::vector<int>(11, 1));
+}
