@@ -20,18 +20,21 @@ struct NextFrame {};
 struct Frames { int count; };
 struct EndOfFrame {};                       // after rendering, before destruction of marked objects
 struct PhysicsStep {};                      // after the next physics step
-// The condition waits keep their callable in a table and carry only its number: g++ 12 destroys a
-// co_await operand's temporaries twice, which is harmless for a number but not for a lambda's
-// captures (a shared_ptr, say).
+// g++ 12 destroys the temporaries of a co_await operand twice. A condition whose captures own
+// something (a shared_ptr, a string) must therefore be built in a statement of its own:
+//     Wait::Until ready([p] { return p->done; });
+//     co_await ready;
+// Captures of `this`, plain pointers and Refs are safe inline. The wait itself carries only a number
+// (the callable waits in a table), so its copy into the co_await is harmless.
 std::uint64_t StashCondition(std::function<bool()> cond);
 std::function<bool()> TakeCondition(std::uint64_t id);
 struct Until {  // resumes once cond() is true (checked each frame)
     std::uint64_t id;
-    explicit Until(std::function<bool()> cond) : id(StashCondition(std::move(cond))) {}
+    template <typename F> explicit Until(F&& cond) : id(StashCondition(std::function<bool()>(std::forward<F>(cond)))) {}
 };
 struct While {  // resumes once cond() is false
     std::uint64_t id;
-    explicit While(std::function<bool()> cond) : id(StashCondition(std::move(cond))) {}
+    template <typename F> explicit While(F&& cond) : id(StashCondition(std::function<bool()>(std::forward<F>(cond)))) {}
 };
 } // namespace Wait
 

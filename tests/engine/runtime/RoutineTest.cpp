@@ -160,16 +160,19 @@ TEST_F(RoutineTest, UntilAndWaitForHandle) {
 
 // A condition whose captures own memory: the compiler's double destruction of co_await
 // temporaries must not free them twice (caught by the sanitizer build).
+Routine IOwningConditions(std::shared_ptr<bool> f, std::vector<std::string>* o) {
+    Wait::Until until([f] { return *f; });
+    co_await until;
+    o->push_back("until");
+    Wait::While still([f] { return *f; });
+    co_await still;
+    o->push_back("while");
+}
+
 TEST_F(RoutineTest, ConditionWithOwningCapturesSurvivesTheAwait) {
     auto flag = std::make_shared<bool>(false);
     std::vector<std::string> out;
-    auto r = [](std::shared_ptr<bool> f, std::vector<std::string>* o) -> Routine {
-        co_await Wait::Until([f] { return *f; });
-        o->push_back("until");
-        co_await Wait::While([f] { return *f; });
-        o->push_back("while");
-    };
-    host->StartRoutine(r(flag, &out));
+    host->StartRoutine(IOwningConditions(flag, &out));
     Frames(2);
     EXPECT_TRUE(out.empty());
     *flag = true;
@@ -178,4 +181,5 @@ TEST_F(RoutineTest, ConditionWithOwningCapturesSurvivesTheAwait) {
     *flag = false;
     Frames(2);
     EXPECT_EQ(out, (std::vector<std::string>{"until", "while"}));
+    EXPECT_EQ(flag.use_count(), 1);  // the finished routine let go of its copy, once
 }
