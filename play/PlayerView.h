@@ -6,6 +6,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -34,6 +35,8 @@ public:
     std::vector<std::string> m_changeSkinAnims;
     std::vector<std::string> m_x4Anims;
     eng::Ref<eng::Transform> m_electricEff;
+    eng::AudioClipRef m_audioBoostHp, m_audioBoostDamage, m_audioDead, m_audioHurt, m_audioJump, m_audioComplete;
+    eng::AudioClipRef m_audioDezEzur, m_audioTransformBall;
 
     static constexpr const char* kIdle = "1_idle_ingame";
     static constexpr const char* kHurt = "2_hurt";
@@ -104,6 +107,9 @@ private:
     void DestroyBoostEffect();
     void ScaleBack(bool big);
     void OnExit();
+    void Play3D(const eng::AudioClipRef& clip);
+    void PlayFlat(const eng::AudioClipRef& clip);
+    eng::Ref<eng::Component> m_soundComplete;
 
     eng::Ref<eng::Transform> parent;
     eng::Ref<eng::Renderer> m_renderer;

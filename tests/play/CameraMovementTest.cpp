@@ -220,3 +220,23 @@ TEST_F(BackgroundParallaxTest, AJumpOfSeveralStripsCatchesUpOneStripPerCall) {
     EXPECT_EQ(calls, 6);  // 6, 12, ..., 36: the camera at 40 is within 8 of 36
     EXPECT_FLOAT_EQ(still->startPosX(), 36);
 }
+
+TEST_F(CameraMovementTest, RainTintsTheCurrentBackgroundAndOtherWeatherChangesNothing) {
+    Frames(1);
+    auto* r = layer->gameObject().GetComponent<eng::Renderer>();
+    GameController::UpdateWeather(game::Weather::Sunny);
+    EXPECT_FLOAT_EQ(r->color().r, 1);
+    GameController::UpdateWeather(game::Weather::Rain);
+    GameController::UpdateWeather(game::Weather::Rain);
+    EXPECT_FLOAT_EQ(r->color().r, 0.62f);
+    EXPECT_FLOAT_EQ(r->color().a, 1);
+    GameController::UpdateWeather(game::Weather::None);
+    EXPECT_FLOAT_EQ(r->color().g, 0.62f) << "the tint stays";
+}
+
+TEST_F(CameraMovementTest, ASeasonWithoutABackgroundLeavesTheCurrentOne) {
+    Frames(1);
+    GameController::ChangeBackground(game::Season::Spring, 2);
+    EXPECT_EQ(cm->fakeBackground(), nullptr);
+    EXPECT_EQ(cm->parallaxes().size(), 1u);
+}
