@@ -2,6 +2,12 @@
 #include "play/CameraMovement.h"
 #include "tests/play/BallFixture.h"
 
+#include "core/ConfigLoader.h"
+#include "engine/assets/Catalogue.h"
+#include "engine/scene/Scene.h"
+
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 using game::CameraMovement;
@@ -239,4 +245,38 @@ TEST_F(CameraMovementTest, ASeasonWithoutABackgroundLeavesTheCurrentOne) {
     GameController::ChangeBackground(game::Season::Spring, 2);
     EXPECT_EQ(cm->fakeBackground(), nullptr);
     EXPECT_EQ(cm->parallaxes().size(), 1u);
+}
+
+TEST_F(CameraMovementTest, ASeasonSwapCrossFadesTheNewBackgroundOverTheOld) {
+    std::string path = (std::filesystem::temp_directory_path() / "ball_bg_winter.json").string();
+    {
+        std::ofstream out(path);
+        out << R"({"name": "winter", "components": [{"type": "SortingGroup"}], "children": [
+            {"name": "snow", "components": [{"type": "BackgroundParallax", "m_parallaxEffect": 0.5},
+                                            {"type": "ShapeRenderer", "shape": "box", "size": [2, 1]}]}]})";
+    }
+    eng::Catalogue::Add({"bg-winter", "file", path});
+    auto* cfgGo = eng::GameObject::Create("config");
+    auto* cfg = cfgGo->AddComponent<game::ConfigLoader>();
+    cfg->config.m_backgrounds.push_back({game::Season::Winter, {"bg-winter"}});
+    auto* oldGroup = background->AddComponent<eng::SortingGroup>();
+    Frames(1);
+
+    GameController::ChangeBackground(game::Season::Winter, 2);
+    EXPECT_EQ(cm->fakeBackground(), background);
+    EXPECT_EQ(oldGroup->sortingOrder(), -2) << "the old background goes behind";
+    ASSERT_EQ(cm->parallaxes().size(), 1u);
+    auto* fresh = cm->parallaxes()[0];
+    auto* look = fresh->gameObject().GetComponent<eng::Renderer>();
+    EXPECT_FLOAT_EQ(look->color().a, 0);
+    Seconds(1);
+    EXPECT_GT(look->color().a, 0.3f);  // the library's default ease
+    EXPECT_LT(look->color().a, 0.95f);
+    EXPECT_NE(cm->fakeBackground(), nullptr) << "both show during the fade";
+    Seconds(1.1f);
+    EXPECT_FLOAT_EQ(look->color().a, 1);
+    EXPECT_EQ(cm->fakeBackground(), nullptr);
+    Frames(1);
+    EXPECT_EQ(eng::Scene::Find("background"), nullptr) << "the old one is gone";
+    std::filesystem::remove(path);
 }
