@@ -138,3 +138,42 @@ TEST_F(SizePowerUpTest, FinishWalksShrinksAndCompletesUnlessARestartKillsIt) {
     Seconds(1);
     EXPECT_GT(Scale(), 0.5f) << "the shrink was killed with the restart";
 }
+
+TEST_F(SizePowerUpTest, RevivalPlacesTheBallShowsItAndResumesThePlayer) {
+    int resumed = 0;
+    GameController::resumePlayerEvent.Add([&] { ++resumed; });
+    GameController::buffHeartEvent.Raise(eng::Vec2{4, 2});
+    EXPECT_FLOAT_EQ(ball->transform().position().x, 4);
+    ball->transform().setRotation(40);
+    renderer->setEnabled(false);
+    GameController::loadSavePointEvent.Raise(std::nullopt);
+    EXPECT_FLOAT_EQ(ball->transform().position().x, 4) << "no save point: the ball stays";
+    EXPECT_FLOAT_EQ(ball->transform().rotation(), 0);
+    EXPECT_TRUE(renderer->enabled());
+    EXPECT_EQ(resumed, 1);
+}
+
+TEST_F(SizePowerUpTest, ATeleportWhileCarriedMovesTheCarrier) {
+    auto* carrier = eng::GameObject::Create("bubble");
+    ball->transform().SetParent(&carrier->transform(), true);
+    ball->setIsInLuma(true);
+    GameController::Teleport({9, 9, 0});
+    EXPECT_EQ(body->constraints(), eng::kFreezeAll);
+    GameController::MaskTeleClosed({9, 9, 0});
+    EXPECT_FLOAT_EQ(carrier->transform().position().x, 9);
+    EXPECT_EQ(body->constraints(), eng::kConstraintsNone);
+}
+
+TEST_F(SizePowerUpTest, BothBossItemsPlayOneAfterTheOtherBeforeTheBossIsReady) {
+    game::PlayerView::boostItemKind = [](const std::any& a) { return std::any_cast<int>(a); };
+    int ready = 0;
+    GameController::bossReadyEvent.Add([&] { ++ready; });
+    GameController::useBoostItemEvent.Raise(std::any(1));
+    GameController::useBoostItemEvent.Raise(std::any(2));
+    GameController::BoostItem();
+    Seconds(2.6f);
+    EXPECT_EQ(ready, 0);
+    Seconds(2.5f);
+    EXPECT_EQ(ready, 1);
+    game::PlayerView::boostItemKind = nullptr;
+}
