@@ -5,6 +5,7 @@
 #include "core/SoundManager.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
+#include "engine/platform/PrefStore.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
@@ -140,6 +141,35 @@ void PlayerView::Initialise() {
     PlayAnim(kIdle, true);
     m_isDead = false;
     m_dezEzurRemainTime = 0;
+    StartRoutine(ISpawnFlowerPet());
+}
+
+namespace {
+int PrefInt(const std::string& key) { return eng::PrefStore::IsOpen() ? eng::PrefStore::GetInt(key, 0) : 0; }
+} // namespace
+
+eng::Routine PlayerView::ISpawnFlowerPet() {
+    PlayMode mode = MainModel::gameInfo ? MainModel::gameInfo->playMode : PlayMode::Normal;
+    bool ride = mode == PlayMode::Run || mode == PlayMode::Fly;
+    if (!ride && PrefInt("flower-pet-collected") == 0) co_return;
+    if (m_flowerPet.empty()) co_return;
+    Vec2 speed{};
+    if (findPlacedFlowerPet)
+        if (auto* placed = findPlacedFlowerPet(speed)) eng::Destroy(placed);
+    co_await eng::Wait::Frames{2};
+    eng::InstantiateOptions o;
+    o.parent = parent.get();
+    o.position = transform().position();
+    o.rotation = 0;
+    eng::Ref<eng::GameObject> pet = eng::Templates::Instantiate(m_flowerPet.key, o);
+    MainModel::ageFlowerPet = PrefInt("flower-pet-age");
+    if (MainModel::gameInfo) MainModel::gameInfo->activePet = true;
+    if (auto* p = pet.get())
+        p->SendMessage("OnActivePassiveSkills", MainModel::currentPassiveSkillPet(), eng::SendMessageOptions::DontRequireReceiver);
+    if (ride) co_await eng::Wait::Frames{2};
+    else co_await eng::Wait::Seconds{1};
+    if (auto* p = pet.get()) p->SendMessage("OnInitFlowerPet", speed, eng::SendMessageOptions::DontRequireReceiver);
+    GameController::SetupFlowerPet(MainModel::ageFlowerPet);
 }
 
 void PlayerView::SetSkin(const std::string& skin) {

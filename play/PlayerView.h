@@ -84,6 +84,10 @@ public:
     void OnChangeSkin(std::string oldSkin, std::string skin);
     void OnDead();
 
+    // The flower pet already standing in the level and its speed, when there is one; the pets
+    // install it (the pet is then replaced by a fresh one carrying that speed).
+    static inline std::function<eng::GameObject*(eng::Vec2& movementSpeed)> findPlacedFlowerPet;
+
     // Which boss boost item the coming fight uses; the boss items tell which is which.
     static inline std::function<int(const std::any&)> boostItemKind;  // 1 damage, 2 health, 0 other
 
@@ -102,6 +106,7 @@ private:
     eng::Routine IHurtRecover();
     eng::Routine IBlink();
     eng::Routine IDead();
+    eng::Routine ISpawnFlowerPet();
     eng::Routine IBoostDamage();
     eng::Routine IBoostHealth();
     void DestroyBoostEffect();

@@ -1,4 +1,10 @@
 #include "core/MainModel.h"
+#include "engine/assets/Catalogue.h"
+#include "engine/platform/PrefStore.h"
+#include "engine/scene/Scene.h"
+
+#include <filesystem>
+#include <fstream>
 #include "tests/play/BallFixture.h"
 
 #include <tuple>
@@ -176,4 +182,34 @@ TEST_F(SizePowerUpTest, BothBossItemsPlayOneAfterTheOtherBeforeTheBossIsReady) {
     Seconds(2.5f);
     EXPECT_EQ(ready, 1);
     game::PlayerView::boostItemKind = nullptr;
+}
+
+TEST_F(SizePowerUpTest, ACollectedFlowerPetRidesWithTheBall) {
+    eng::PrefStore::Open(std::make_unique<eng::MemoryPrefBackend>());
+    eng::PrefStore::SetInt("flower-pet-collected", 1);
+    eng::PrefStore::SetInt("flower-pet-age", 3);
+    std::string path = (std::filesystem::temp_directory_path() / "ball_flower_pet.json").string();
+    std::ofstream(path) << R"({"name": "FlowerPet"})";
+    eng::Catalogue::Add({"pet-flower", "file", path});
+    std::vector<int> ages;
+    GameController::setupFlowerPetEvent.Add([&](int a) { ages.push_back(a); });
+
+    // A fresh view on a fresh ball starts the pet's arrival.
+    Ball({3, 0.5f}, true);
+    view->m_flowerPet = {"pet-flower"};
+    view->gameObject().SetActive(false);
+    auto* go = &view->gameObject();
+    eng::Destroy(view);
+    Frames(1);
+    view = go->AddComponent<game::PlayerView>();
+    view->m_flowerPet = {"pet-flower"};
+    go->SetActive(true);
+    Frames(3);
+    EXPECT_NE(eng::Scene::Find("FlowerPet"), nullptr);
+    EXPECT_TRUE(ages.empty());
+    Seconds(1.1f);
+    EXPECT_EQ(ages, (std::vector<int>{3}));
+    EXPECT_EQ(game::MainModel::ageFlowerPet, 3);
+    eng::PrefStore::Close();
+    std::filesystem::remove(path);
 }
