@@ -25,6 +25,7 @@ void HudFlyIns::DeclareFields(eng::FieldSet<HudFlyIns>& f) {
         .Field("m_textHeart", &HudFlyIns::m_textHeart)
         .Field("m_pointObject", &HudFlyIns::m_pointObject)
         .Field("m_safeArea", &HudFlyIns::m_safeArea)
+        .Field("m_objectTreasureKeys", &HudFlyIns::m_objectTreasureKeys)
         .Field("m_audioCollectCoin", &HudFlyIns::m_audioCollectCoin)
         .Field("m_audioRainCoin", &HudFlyIns::m_audioRainCoin);
 }
@@ -36,6 +37,7 @@ void HudFlyIns::Awake() {
     GameController::updatePointEvent.Add(this, [this](int r, OptVec3 p, int d) { OnUpdatePoint(r, p, d); });
     GameController::updateAdsTokenEvent.Add(this, [this](eng::Vec3 p) { OnUpdateAdsToken(p); });
     GameController::initUIEvent.Add(this, [this](int maxPoint) { m_maxPoint = maxPoint; });
+    GameController::updateTreasureKeyEvent.Add(this, [this](int v, OptVec3 p, int d) { OnUpdateTreasureKey(v, p, d); });
 }
 
 void HudFlyIns::OnDestroy() {
@@ -45,6 +47,8 @@ void HudFlyIns::OnDestroy() {
     GameController::updatePointEvent.RemoveOwner(this);
     GameController::updateAdsTokenEvent.RemoveOwner(this);
     GameController::initUIEvent.RemoveOwner(this);
+    GameController::updateTreasureKeyEvent.RemoveOwner(this);
+    keysFade_.Kill();
 }
 
 eng::Vec3 HudFlyIns::HudPosition(eng::Vec3 world) const {
@@ -225,6 +229,49 @@ void HudFlyIns::OnUpdateAdsToken(eng::Vec3 itemPos) {
     seq.Append(eng::DOScale(token->transform(), {0, 0, 1}, 0.5f));
     seq.OnComplete([ref] {
         if (eng::GameObject* g = ref.get()) eng::Destroy(g);
+    });
+}
+
+void HudFlyIns::FadeKeys(float alpha, float delay) {
+    keysFade_.Kill();
+    eng::GameObject* keys = m_objectTreasureKeys.get();
+    auto* group = keys ? keys->GetComponent<eng::CanvasGroup>() : nullptr;
+    if (!group) return;
+    eng::Ref<eng::CanvasGroup> g = group;
+    keysFade_ = eng::Tweens::To([g] { return g.get() ? g->alpha() : 0.0f; },
+                                [g](float a) {
+                                    if (g.get()) g->setAlpha(a);
+                                },
+                                alpha, 0.5f);
+    keysFade_.SetDelay(delay).SetTarget(keys);
+}
+
+void HudFlyIns::OnUpdateTreasureKey(int value, OptVec3 startPos, int direction) {
+    if (!startPos || value <= 0) return;
+    eng::GameObject* group = m_objectTreasureKeys.get();
+    eng::Transform* slots = group ? group->transform().Find("keys") : nullptr;
+    eng::Transform* tempT = group ? group->transform().Find("key-temp") : nullptr;
+    if (!slots || !tempT || slots->childCount() == 0) return;
+    FadeKeys(1, 0);
+    eng::Transform* last = slots->GetChild(std::min(value, slots->childCount()) - 1);
+    eng::GameObject* key = &tempT->gameObject();
+    eng::Tweens::Kill(key);
+    key->transform().setPosition(HudPosition(*startPos));
+    eng::Vec3 start = key->transform().localPosition();
+    eng::Vec3 end = key->transform().parent() ? key->transform().parent()->InverseTransformPoint(last->position()) : last->position();
+    key->SetActive(true);
+    key->transform().setLocalScale({0, 0, 1});
+    eng::Ref<eng::GameObject> ref = key;
+    auto seq = eng::Tweens::NewSequence();
+    seq.SetTarget(key);
+    seq.Append(eng::DOScale(key->transform(), {1, 1, 1}, 0.1f));
+    seq.Append(eng::DOLocalPath(key->transform(), {start, start + eng::Vec3{100.0f * direction, 100, 0}, end}, 0.8f, eng::PathType::CatmullRom)
+                   .SetEase(eng::Ease::InCubic));
+    seq.Append(eng::DOScale(key->transform(), {2, 2, 1}, 0.5f));
+    eng::Ref<HudFlyIns> self = this;
+    seq.OnComplete([ref, self] {
+        if (eng::GameObject* g = ref.get()) g->SetActive(false);
+        if (HudFlyIns* s2 = self.get()) s2->FadeKeys(0, 5);
     });
 }
 

@@ -3,6 +3,7 @@
 // bursts (to the counter, crediting one level coin per icon; to the portrait, display only) and
 // the heart. Sits on the game content beside its driver.
 #include "core/GameTypes.h"
+#include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Math.h"
 #include "engine/routine/Routine.h"
@@ -31,6 +32,7 @@ public:
     eng::Ref<eng::GameObject> m_textHeart;
     eng::Ref<eng::GameObject> m_pointObject;  // "points", "point-temp", "point-temp-parent"
     eng::Ref<eng::GameObject> m_safeArea;     // holds "ads-token", the token counter
+    eng::Ref<eng::GameObject> m_objectTreasureKeys;  // "keys" (the slots) and "key-temp"
     int m_maxPoint = 3;
     std::string m_audioCollectCoin, m_audioRainCoin;
 
@@ -47,11 +49,14 @@ public:
     void OnUpdateHeart(int value, OptVec3 itemPos);
     void OnUpdatePoint(int remainPoint, OptVec3 startPos, int direction);
     void OnUpdateAdsToken(eng::Vec3 itemPos);
+    void OnUpdateTreasureKey(int value, OptVec3 startPos, int direction);
 
     // The HUD position of a world point.
     eng::Vec3 HudPosition(eng::Vec3 world) const;
 
 private:
+    void FadeKeys(float alpha, float delay);
+    eng::Tween keysFade_;
     eng::GameObject* ItemTemplate(const char* name) const;
     std::vector<eng::Ref<eng::GameObject>> SpawnIcons(int n, eng::Vec3 start, float scatterTime);
     eng::Routine ICreateCoins(int value, eng::Vec3 start, float scatterTime, bool crediting);

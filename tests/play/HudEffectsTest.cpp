@@ -5,6 +5,7 @@
 #include "engine/render/Shapes.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "play/HudEffects.h"
 #include "play/HudFlyIns.h"
@@ -222,6 +223,28 @@ TEST_F(CounterFlyIn, StarFliesToItsSlotAndOutOfRangeSlotsAreSkipped) {
     ASSERT_TRUE(star.get());
     Seconds(0.5f);
     EXPECT_FALSE(star.get());
+}
+
+TEST_F(CounterFlyIn, KeyFliesToItsSlotThenTheKeysFadeAway) {
+    auto* root = eng::GameObject::Create("content");
+    auto* fly = root->AddComponent<game::HudFlyIns>();
+    auto* group = eng::GameObject::Create("treasure", &root->transform());
+    auto* alpha = group->AddComponent<eng::CanvasGroup>();
+    alpha->setAlpha(0);
+    auto* keys = eng::GameObject::Create("keys", &group->transform());
+    for (int i = 0; i < 3; ++i) eng::GameObject::Create("slot", &keys->transform())->transform().setLocalPosition({50.0f * i, 0, 0});
+    auto* temp = eng::GameObject::Create("key-temp", &group->transform());
+    temp->SetActive(false);
+    fly->m_objectTreasureKeys = group;
+    GameController::updateTreasureKeyEvent.Raise(2, eng::Vec3{-3, -3, 0}, 1);
+    EXPECT_TRUE(temp->activeSelf());
+    Seconds(1.0f);
+    EXPECT_NEAR(temp->transform().localPosition().x, 50, 0.5f);
+    EXPECT_NEAR(alpha->alpha(), 1, 0.01f);
+    Seconds(0.6f);
+    EXPECT_FALSE(temp->activeSelf());
+    Seconds(5.6f);
+    EXPECT_NEAR(alpha->alpha(), 0, 0.01f);
 }
 
 } // namespace
