@@ -2,6 +2,7 @@
 
 #include "core/ConfigLoader.h"
 #include "core/MainModel.h"
+#include "core/SoundManager.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -39,7 +40,8 @@ void CameraMovement::DeclareFields(eng::FieldSet<CameraMovement>& f) {
         .Field("m_camera", &CameraMovement::m_camera)
         .Field("m_shaker", &CameraMovement::m_shaker)
         .Field("m_shakeLoopCurve", &CameraMovement::m_shakeLoopCurve)
-        .Field("m_borders", &CameraMovement::m_borders);
+        .Field("m_borders", &CameraMovement::m_borders)
+        .Field("m_audioRain", &CameraMovement::m_audioRain);
 }
 
 ENGINE_REGISTER_COMPONENT(CameraMovement);
@@ -107,6 +109,8 @@ void CameraMovement::OnDestroy() {
         m_wired = false;
     }
     if (auto* b = m_brain.get()) b->m_CameraActivatedEvent.RemoveOwner(this);
+    if (auto* rain = dynamic_cast<AudioHelper*>(m_soundRain.get())) rain->Stop();
+    m_soundRain.reset();
     m_tweener.Kill();
     m_fadeTween.Kill();
     eng::ImpulseManager::Clear();
@@ -413,8 +417,7 @@ void CameraMovement::OnChangeBackground(Season targetSeason, float fadeTime) {
 
 void CameraMovement::OnUpdateWeather(Weather weather) {
     if (weather != Weather::Rain) return;
-    // The rain loop itself is the sound layer's; the look is the tint.
-    m_raining = true;
+    if (!m_soundRain && m_audioRain) m_soundRain = SoundManager::PlaySound(m_audioRain.clip, true, false, false);
     if (auto* bg = m_background.get())
         for (auto* r : bg->GetComponentsInChildren<eng::Renderer>())
             if (r->enabled()) r->setColor({0.62f, 0.62f, 0.62f, 1});

@@ -4,6 +4,7 @@
 #include "core/GameTypes.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/camera/Impulse.h"
 #include "engine/render/camera/VirtualCamera.h"
@@ -34,6 +35,7 @@ public:
     eng::Ref<eng::ImpulseSource> m_shaker;
     eng::ImpulseCurve m_shakeLoopCurve;
     std::vector<eng::Ref<eng::GameObject>> m_borders;
+    eng::AudioClipRef m_audioRain;
 
     // The offset an offset zone asks for; the zones install it.
     static inline std::function<eng::Vec2(ObjectChangeCameraOffset*)> zoneOffset;
@@ -68,6 +70,7 @@ public:
     eng::Transform* player() const { return m_player.get(); }
     const std::vector<BackgroundParallax*>& parallaxes() const { return m_parallaxes; }
     eng::GameObject* fakeBackground() const { return m_fakeBackground.get(); }
+    bool rainPlaying() const { return static_cast<bool>(m_soundRain); }
 
     void Awake() override;
     void Start() override;
@@ -96,7 +99,7 @@ private:
     float m_baseSize = 5, m_startSize = 5, m_targetSize = 5, m_targetY = 0, m_currentParallaxSize = 5;
     eng::Ref<eng::CameraBrain> m_brain;
     eng::Ref<eng::VirtualCamera> m_virtualLiveCamera;
-    bool m_raining = false;
+    eng::Ref<eng::Component> m_soundRain;
     eng::Tween m_fadeTween;
     eng::Ref<eng::Camera> m_realCamera;
     eng::Ref<eng::GameObject> m_fakeBackground;

@@ -2,8 +2,10 @@
 
 #include "core/MainController.h"
 #include "core/MainModel.h"
+#include "core/SoundManager.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
+#include "engine/platform/PrefStore.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
@@ -32,7 +34,15 @@ void PlayerView::DeclareFields(eng::FieldSet<PlayerView>& f) {
         .Field("m_goldPotionTemplate", &PlayerView::m_goldPotionTemplate)
         .Field("m_effSwapTemplate", &PlayerView::m_effSwapTemplate)
         .Field("m_x4Anims", &PlayerView::m_x4Anims)
-        .Field("m_electricEff", &PlayerView::m_electricEff);
+        .Field("m_electricEff", &PlayerView::m_electricEff)
+        .Field("m_audioBoostHp", &PlayerView::m_audioBoostHp)
+        .Field("m_audioBoostDamage", &PlayerView::m_audioBoostDamage)
+        .Field("m_audioDead", &PlayerView::m_audioDead)
+        .Field("m_audioHurt", &PlayerView::m_audioHurt)
+        .Field("m_audioJump", &PlayerView::m_audioJump)
+        .Field("m_audioComplete", &PlayerView::m_audioComplete)
+        .Field("m_audioDezEzur", &PlayerView::m_audioDezEzur)
+        .Field("m_audioTransformBall", &PlayerView::m_audioTransformBall);
 }
 
 ENGINE_REGISTER_COMPONENT(PlayerView);
@@ -103,10 +113,22 @@ void PlayerView::OnDestroy() {
         m_wired = false;
     }
     eng::Tweens::Kill(&transform());
+    if (auto* s = dynamic_cast<AudioHelper*>(m_soundComplete.get())) s->Stop();
 }
 
 #undef PV_HUB
 #undef PV_UNHUB
+
+// Positional sounds of the ball are heard within 5 units of it.
+void PlayerView::Play3D(const eng::AudioClipRef& clip) {
+    if (!clip) return;
+    eng::Vec3 p = transform().position();
+    SoundManager::PlaySound3D(clip.clip, 5, false, {p.x, p.y});
+}
+
+void PlayerView::PlayFlat(const eng::AudioClipRef& clip) {
+    if (clip) SoundManager::PlaySound(clip.clip, false, false, false);
+}
 
 PlayerMovement* PlayerView::movement() const { return gameObject().GetComponent<PlayerMovement>(); }
 
@@ -119,6 +141,35 @@ void PlayerView::Initialise() {
     PlayAnim(kIdle, true);
     m_isDead = false;
     m_dezEzurRemainTime = 0;
+    StartRoutine(ISpawnFlowerPet());
+}
+
+namespace {
+int PrefInt(const std::string& key) { return eng::PrefStore::IsOpen() ? eng::PrefStore::GetInt(key, 0) : 0; }
+} // namespace
+
+eng::Routine PlayerView::ISpawnFlowerPet() {
+    PlayMode mode = MainModel::gameInfo ? MainModel::gameInfo->playMode : PlayMode::Normal;
+    bool ride = mode == PlayMode::Run || mode == PlayMode::Fly;
+    if (!ride && PrefInt("flower-pet-collected") == 0) co_return;
+    if (m_flowerPet.empty()) co_return;
+    Vec2 speed{};
+    if (findPlacedFlowerPet)
+        if (auto* placed = findPlacedFlowerPet(speed)) eng::Destroy(placed);
+    co_await eng::Wait::Frames{2};
+    eng::InstantiateOptions o;
+    o.parent = parent.get();
+    o.position = transform().position();
+    o.rotation = 0;
+    eng::Ref<eng::GameObject> pet = eng::Templates::Instantiate(m_flowerPet.key, o);
+    MainModel::ageFlowerPet = PrefInt("flower-pet-age");
+    if (MainModel::gameInfo) MainModel::gameInfo->activePet = true;
+    if (auto* p = pet.get())
+        p->SendMessage("OnActivePassiveSkills", MainModel::currentPassiveSkillPet(), eng::SendMessageOptions::DontRequireReceiver);
+    if (ride) co_await eng::Wait::Frames{2};
+    else co_await eng::Wait::Seconds{1};
+    if (auto* p = pet.get()) p->SendMessage("OnInitFlowerPet", speed, eng::SendMessageOptions::DontRequireReceiver);
+    GameController::SetupFlowerPet(MainModel::ageFlowerPet);
 }
 
 void PlayerView::SetSkin(const std::string& skin) {
@@ -158,6 +209,7 @@ int PlayerView::GetSkeletonLayer() const {
 void PlayerView::Hyposis(bool isActive) { PlayAnim(isActive ? kHeartEyes : kIdle, true); }
 
 void PlayerView::Jump() {
+    PlayFlat(m_audioJump);
     if (m_effectJump.empty()) return;
     eng::InstantiateOptions o;
     o.parent = parent.get();
@@ -203,6 +255,7 @@ void PlayerView::OnHurt(bool isDead) {
     PlayAnim(kHurt, false);
     StopRoutine(m_hurtTimer);
     if (!isDead) {
+        Play3D(m_audioHurt);
         m_hurtTimer = StartRoutine(IHurtRecover());
         StartRoutine(IBlink());
         return;
@@ -210,6 +263,7 @@ void PlayerView::OnHurt(bool isDead) {
     StopAllRoutines();
     m_isDead = true;
     if (auto* m = m_magnet.get()) m->SetActive(false);
+    Play3D(m_audioDead);
     eng::GameObject* effect = nullptr;
     if (!m_effectDead.empty()) {
         eng::InstantiateOptions o;
@@ -287,6 +341,8 @@ void PlayerView::OnResetSavePoint(std::optional<Vec2> position) {
 // ---- Finish, doors, teleport.
 
 void PlayerView::OnFinish(Vec2, Vec2 finishPoint) {
+    if (auto* old = dynamic_cast<AudioHelper*>(m_soundComplete.get())) old->Stop();
+    if (m_audioComplete) m_soundComplete = SoundManager::PlaySound(m_audioComplete.clip, false, false, false);
     PlayAnim(kLaugh, true);
     eng::DOMove(transform(), {finishPoint.x, finishPoint.y, 0}, 0.5f);
     eng::DOLocalRotate(transform(), 0, 0.5f).OnComplete([this] { OnExit(); });
@@ -353,6 +409,7 @@ void PlayerView::OnBoostItem() {
 }
 
 eng::Routine PlayerView::IBoostDamage() {
+    PlayFlat(m_audioBoostDamage);
     if (auto* e = m_effectBoostDamage.get()) {
         e->transform().SetParent(parent.get(), true);
         e->SetActive(true);
@@ -363,6 +420,7 @@ eng::Routine PlayerView::IBoostDamage() {
 }
 
 eng::Routine PlayerView::IBoostHealth() {
+    PlayFlat(m_audioBoostHp);
     if (auto* e = m_effectBoostHealth.get()) {
         e->transform().SetParent(parent.get(), true);
         e->SetActive(true);
@@ -413,6 +471,7 @@ eng::Routine PlayerView::IDezEzur(float duration, std::string key, std::string s
     eng::DOScale(transform(), Vec3{4, 4, 1}, 1).SetEase(eng::Ease::OutBack);
     if (auto* e = m_electricEff.get()) eng::DOScale(*e, Vec3{4, 4, 1}, 1).SetEase(eng::Ease::OutBack);
     if (announce) GameController::ActivateDezEzur(true, key, secondKey);
+    Play3D(m_audioDezEzur);
     m_dezEzurRemainTime = static_cast<int>(duration);
     while (duration > 0) {
         co_await eng::Wait::Seconds{1};
@@ -420,6 +479,7 @@ eng::Routine PlayerView::IDezEzur(float duration, std::string key, std::string s
         m_dezEzurRemainTime = static_cast<int>(duration);
     }
     m_dezEzurRemainTime = 0;
+    Play3D(m_audioTransformBall);
     GameController::ShowUIEatMushroomSpecialDezEzur(false);
     GameController::ActivateDezEzur(false, key, secondKey);
     ScaleBack(true);
@@ -438,6 +498,7 @@ eng::Routine PlayerView::ITinyBall(float duration, int times) {
     float s = 1.0f / static_cast<float>(std::max(1, times));
     eng::DOScale(transform(), Vec3{s, s, 1}, 1).SetEase(eng::Ease::OutBack);
     if (auto* e = m_electricEff.get()) eng::DOScale(*e, Vec3{s, s, 1}, 1).SetEase(eng::Ease::OutBack);
+    Play3D(m_audioDezEzur);
     m_tinyBallRemainTime = static_cast<int>(duration);
     while (duration > 0) {
         co_await eng::Wait::Seconds{1};

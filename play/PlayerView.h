@@ -6,6 +6,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -34,6 +35,8 @@ public:
     std::vector<std::string> m_changeSkinAnims;
     std::vector<std::string> m_x4Anims;
     eng::Ref<eng::Transform> m_electricEff;
+    eng::AudioClipRef m_audioBoostHp, m_audioBoostDamage, m_audioDead, m_audioHurt, m_audioJump, m_audioComplete;
+    eng::AudioClipRef m_audioDezEzur, m_audioTransformBall;
 
     static constexpr const char* kIdle = "1_idle_ingame";
     static constexpr const char* kHurt = "2_hurt";
@@ -81,6 +84,10 @@ public:
     void OnChangeSkin(std::string oldSkin, std::string skin);
     void OnDead();
 
+    // The flower pet already standing in the level and its speed, when there is one; the pets
+    // install it (the pet is then replaced by a fresh one carrying that speed).
+    static inline std::function<eng::GameObject*(eng::Vec2& movementSpeed)> findPlacedFlowerPet;
+
     // Which boss boost item the coming fight uses; the boss items tell which is which.
     static inline std::function<int(const std::any&)> boostItemKind;  // 1 damage, 2 health, 0 other
 
@@ -99,11 +106,15 @@ private:
     eng::Routine IHurtRecover();
     eng::Routine IBlink();
     eng::Routine IDead();
+    eng::Routine ISpawnFlowerPet();
     eng::Routine IBoostDamage();
     eng::Routine IBoostHealth();
     void DestroyBoostEffect();
     void ScaleBack(bool big);
     void OnExit();
+    void Play3D(const eng::AudioClipRef& clip);
+    void PlayFlat(const eng::AudioClipRef& clip);
+    eng::Ref<eng::Component> m_soundComplete;
 
     eng::Ref<eng::Transform> parent;
     eng::Ref<eng::Renderer> m_renderer;

@@ -2,6 +2,12 @@
 #include "play/CameraMovement.h"
 #include "tests/play/BallFixture.h"
 
+#include "core/ConfigLoader.h"
+#include "engine/assets/Catalogue.h"
+#include "engine/scene/Scene.h"
+
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 using game::CameraMovement;
@@ -219,4 +225,58 @@ TEST_F(BackgroundParallaxTest, AJumpOfSeveralStripsCatchesUpOneStripPerCall) {
     while (still->Execute(5, 8, {40, 0, -10}) && calls < 100) ++calls;
     EXPECT_EQ(calls, 6);  // 6, 12, ..., 36: the camera at 40 is within 8 of 36
     EXPECT_FLOAT_EQ(still->startPosX(), 36);
+}
+
+TEST_F(CameraMovementTest, RainTintsTheCurrentBackgroundAndOtherWeatherChangesNothing) {
+    Frames(1);
+    auto* r = layer->gameObject().GetComponent<eng::Renderer>();
+    GameController::UpdateWeather(game::Weather::Sunny);
+    EXPECT_FLOAT_EQ(r->color().r, 1);
+    GameController::UpdateWeather(game::Weather::Rain);
+    GameController::UpdateWeather(game::Weather::Rain);
+    EXPECT_FLOAT_EQ(r->color().r, 0.62f);
+    EXPECT_FLOAT_EQ(r->color().a, 1);
+    GameController::UpdateWeather(game::Weather::None);
+    EXPECT_FLOAT_EQ(r->color().g, 0.62f) << "the tint stays";
+}
+
+TEST_F(CameraMovementTest, ASeasonWithoutABackgroundLeavesTheCurrentOne) {
+    Frames(1);
+    GameController::ChangeBackground(game::Season::Spring, 2);
+    EXPECT_EQ(cm->fakeBackground(), nullptr);
+    EXPECT_EQ(cm->parallaxes().size(), 1u);
+}
+
+TEST_F(CameraMovementTest, ASeasonSwapCrossFadesTheNewBackgroundOverTheOld) {
+    std::string path = (std::filesystem::temp_directory_path() / "ball_bg_winter.json").string();
+    {
+        std::ofstream out(path);
+        out << R"({"name": "winter", "components": [{"type": "SortingGroup"}], "children": [
+            {"name": "snow", "components": [{"type": "BackgroundParallax", "m_parallaxEffect": 0.5},
+                                            {"type": "ShapeRenderer", "shape": "box", "size": [2, 1]}]}]})";
+    }
+    eng::Catalogue::Add({"bg-winter", "file", path});
+    auto* cfgGo = eng::GameObject::Create("config");
+    auto* cfg = cfgGo->AddComponent<game::ConfigLoader>();
+    cfg->config.m_backgrounds.push_back({game::Season::Winter, {"bg-winter"}});
+    auto* oldGroup = background->AddComponent<eng::SortingGroup>();
+    Frames(1);
+
+    GameController::ChangeBackground(game::Season::Winter, 2);
+    EXPECT_EQ(cm->fakeBackground(), background);
+    EXPECT_EQ(oldGroup->sortingOrder(), -2) << "the old background goes behind";
+    ASSERT_EQ(cm->parallaxes().size(), 1u);
+    auto* fresh = cm->parallaxes()[0];
+    auto* look = fresh->gameObject().GetComponent<eng::Renderer>();
+    EXPECT_FLOAT_EQ(look->color().a, 0);
+    Seconds(1);
+    EXPECT_GT(look->color().a, 0.3f);  // the library's default ease
+    EXPECT_LT(look->color().a, 0.95f);
+    EXPECT_NE(cm->fakeBackground(), nullptr) << "both show during the fade";
+    Seconds(1.1f);
+    EXPECT_FLOAT_EQ(look->color().a, 1);
+    EXPECT_EQ(cm->fakeBackground(), nullptr);
+    Frames(1);
+    EXPECT_EQ(eng::Scene::Find("background"), nullptr) << "the old one is gone";
+    std::filesystem::remove(path);
 }

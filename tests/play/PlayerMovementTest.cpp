@@ -282,3 +282,43 @@ TEST_F(PlayerMovementTest, ReParentingLocksRotationAndTheFirstParentUnlocksIt) {
     ball->SetParent(&platform->transform());
     EXPECT_EQ(ball->transform().parent(), nullptr) << "a carried ball ignores re-parenting";
 }
+
+TEST_F(PlayerMovementTest, TheGroundCastGrowsWithTheBallButTheWallRayDoesNot) {
+    Ground();
+    Box({2.15f, 3}, {0.2f, 6}, "ground", "wall");  // face at x = 2.05, just off a big ball's edge
+    Ball({0, 2.12f});
+    ball->transform().setLocalScale({4, 4, 1});
+    body->setGravityScale(0);
+    body->setVelocity({0, -0.5f});
+    eng::Runtime::StepFrames(3, 0.02f);
+    EXPECT_TRUE(ball->isGrounded()) << "the cast's radius follows the scale";
+    Hold(1, 0.05f);
+    EXPECT_FALSE(ball->isWalled()) << "the wall ray keeps its authored length";
+}
+
+TEST_F(PlayerMovementTest, TheTorqueDoublesOnABoxAgainstAWall) {
+    // Two balls pushing right against walls: one stands on a box, one on plain ground.
+    auto* box = Box({0, -0.5f}, {6, 1}, "object-box", "box");
+    box->AddComponent<eng::Rigidbody2D>()->setBodyType(eng::RigidbodyType2D::Kinematic);
+    Box({20, -0.5f}, {6, 1}, "ground", "plain");
+    Box({1.1f, 2}, {0.2f, 4}, "ground", "wall1");
+    Box({21.1f, 2}, {0.2f, 4}, "ground", "wall2");
+    std::vector<std::pair<game::PlayerMovement*, eng::Rigidbody2D*>> balls;
+    for (float x : {0.45f, 20.45f}) {
+        Ball({x, 0.5f});
+        body->setAngularDrag(0);
+        balls.push_back({ball, body});
+    }
+    Frames(20);
+    for (auto& [pm, rb] : balls) {
+        ASSERT_TRUE(pm->isGrounded());
+        rb->setAngularVelocity(0);
+    }
+    ASSERT_NE(balls[0].first->curentBoxObject(), nullptr);
+    Hold(1, 0.1f);
+    ASSERT_TRUE(balls[0].first->isWalled());
+    ASSERT_TRUE(balls[1].first->isWalled());
+    float ratio = balls[0].second->angularVelocity() / balls[1].second->angularVelocity();
+    // Friction against the wall makes the spin grow faster than the torque; the box ball clearly leads.
+    EXPECT_GT(ratio, 1.5f);
+}

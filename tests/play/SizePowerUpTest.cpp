@@ -1,4 +1,10 @@
 #include "core/MainModel.h"
+#include "engine/assets/Catalogue.h"
+#include "engine/platform/PrefStore.h"
+#include "engine/scene/Scene.h"
+
+#include <filesystem>
+#include <fstream>
 #include "tests/play/BallFixture.h"
 
 #include <tuple>
@@ -137,4 +143,73 @@ TEST_F(SizePowerUpTest, FinishWalksShrinksAndCompletesUnlessARestartKillsIt) {
     GameController::Quit(game::QuitGameReason::Restart, false);
     Seconds(1);
     EXPECT_GT(Scale(), 0.5f) << "the shrink was killed with the restart";
+}
+
+TEST_F(SizePowerUpTest, RevivalPlacesTheBallShowsItAndResumesThePlayer) {
+    int resumed = 0;
+    GameController::resumePlayerEvent.Add([&] { ++resumed; });
+    GameController::buffHeartEvent.Raise(eng::Vec2{4, 2});
+    EXPECT_FLOAT_EQ(ball->transform().position().x, 4);
+    ball->transform().setRotation(40);
+    renderer->setEnabled(false);
+    GameController::loadSavePointEvent.Raise(std::nullopt);
+    EXPECT_FLOAT_EQ(ball->transform().position().x, 4) << "no save point: the ball stays";
+    EXPECT_FLOAT_EQ(ball->transform().rotation(), 0);
+    EXPECT_TRUE(renderer->enabled());
+    EXPECT_EQ(resumed, 1);
+}
+
+TEST_F(SizePowerUpTest, ATeleportWhileCarriedMovesTheCarrier) {
+    auto* carrier = eng::GameObject::Create("bubble");
+    ball->transform().SetParent(&carrier->transform(), true);
+    ball->setIsInLuma(true);
+    GameController::Teleport({9, 9, 0});
+    EXPECT_EQ(body->constraints(), eng::kFreezeAll);
+    GameController::MaskTeleClosed({9, 9, 0});
+    EXPECT_FLOAT_EQ(carrier->transform().position().x, 9);
+    EXPECT_EQ(body->constraints(), eng::kConstraintsNone);
+}
+
+TEST_F(SizePowerUpTest, BothBossItemsPlayOneAfterTheOtherBeforeTheBossIsReady) {
+    game::PlayerView::boostItemKind = [](const std::any& a) { return std::any_cast<int>(a); };
+    int ready = 0;
+    GameController::bossReadyEvent.Add([&] { ++ready; });
+    GameController::useBoostItemEvent.Raise(std::any(1));
+    GameController::useBoostItemEvent.Raise(std::any(2));
+    GameController::BoostItem();
+    Seconds(2.6f);
+    EXPECT_EQ(ready, 0);
+    Seconds(2.5f);
+    EXPECT_EQ(ready, 1);
+    game::PlayerView::boostItemKind = nullptr;
+}
+
+TEST_F(SizePowerUpTest, ACollectedFlowerPetRidesWithTheBall) {
+    eng::PrefStore::Open(std::make_unique<eng::MemoryPrefBackend>());
+    eng::PrefStore::SetInt("flower-pet-collected", 1);
+    eng::PrefStore::SetInt("flower-pet-age", 3);
+    std::string path = (std::filesystem::temp_directory_path() / "ball_flower_pet.json").string();
+    std::ofstream(path) << R"({"name": "FlowerPet"})";
+    eng::Catalogue::Add({"pet-flower", "file", path});
+    std::vector<int> ages;
+    GameController::setupFlowerPetEvent.Add([&](int a) { ages.push_back(a); });
+
+    // A fresh view on a fresh ball starts the pet's arrival.
+    Ball({3, 0.5f}, true);
+    view->m_flowerPet = {"pet-flower"};
+    view->gameObject().SetActive(false);
+    auto* go = &view->gameObject();
+    eng::Destroy(view);
+    Frames(1);
+    view = go->AddComponent<game::PlayerView>();
+    view->m_flowerPet = {"pet-flower"};
+    go->SetActive(true);
+    Frames(3);
+    EXPECT_NE(eng::Scene::Find("FlowerPet"), nullptr);
+    EXPECT_TRUE(ages.empty());
+    Seconds(1.1f);
+    EXPECT_EQ(ages, (std::vector<int>{3}));
+    EXPECT_EQ(game::MainModel::ageFlowerPet, 3);
+    eng::PrefStore::Close();
+    std::filesystem::remove(path);
 }
