@@ -1,7 +1,8 @@
-// Every level packed into a bundle unscrambles to valid templates (the scenes and object templates
-// are checked by the content test, which links every component class).
+// Every level packed into a bundle unscrambles to valid templates, nested object templates included.
 #include "core/EncryptedBundleProvider.h"
 #include "core/EncryptedBundleUtils.h"
+#include "core/GameBoot.h"
+#include "engine/assets/Catalogue.h"
 #include "engine/assets/Template.h"
 #include "tests/support/EngineFixture.h"
 
@@ -20,6 +21,9 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& p) {
 }
 
 TEST(StartupContent, EveryShippedBundleUnscramblesToValidTemplates) {
+    Runtime::Reset();
+    Catalogue::Clear();
+    GameBoot::RegisterContent(GAME_ASSETS_DIR);  // the object templates levels nest
     const auto dir = std::filesystem::path(GAME_ASSETS_DIR) / "bundles";
     int bundles = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir)) {
@@ -34,6 +38,8 @@ TEST(StartupContent, EveryShippedBundleUnscramblesToValidTemplates) {
         ++bundles;
     }
     EXPECT_GE(bundles, 1);
+    Runtime::Reset();
+    Catalogue::Clear();
 }
 
 } // namespace
