@@ -133,9 +133,9 @@ TEST_F(HudPanels, BuyingTheDamageItemLeavesTheHealthButtonAsTheCoinsAllow) {
             panel->BuyItemHealthOnclick();  // refused: below the health item's own price
             EXPECT_EQ(game::MainModel::totalCoin, before);
         }
-        eng::DestroyImmediate(go);
-        eng::DestroyImmediate(panel->m_itemDamage.get());
-        eng::DestroyImmediate(panel->m_itemHealth.get());
+        eng::GameObject* rows[] = {panel->m_itemDamage.get(), panel->m_itemHealth.get()};
+        eng::DestroyImmediate(go);  // the panel goes with it
+        for (auto* r : rows) eng::DestroyImmediate(r);
     }
 }
 
