@@ -1,4 +1,5 @@
 #include "play/GamePlayScene.h"
+#include "play/HudEffects.h"
 #include "play/HudWidgets.h"
 #include "engine/ui/Canvas.h"
 
@@ -217,6 +218,7 @@ void GamePlayScene::InitUI(int maxPoint) {
     SetActive(m_textKey, false);
 
     SetActive(m_boardScore, m_canShowScoreUI);
+    if (ScoreUI* board = ScoreBoard()) board->Initialized(m_canShowScoreUI);
 
     const PictureName* avatar = cl ? cl->config.GetPlayerAvatar(MainModel::currentSkin(), mode, true) : nullptr;
     hud.avatar = avatar ? *avatar : std::string();
@@ -393,8 +395,14 @@ void GamePlayScene::OnPlayerActiveDezEzur(bool isActive, std::string, std::strin
 }
 
 void GamePlayScene::OnFinish(eng::Vec2, eng::Vec2) {
+    if (ScoreUI* board = ScoreBoard()) board->StopTime();
     if (MainModel::historyLevel && MainModel::leaderboardScore)
         GameController::UpdateHistoryScore(MainModel::historyLevel->level, MainModel::leaderboardScore->TotalScore());
+}
+
+ScoreUI* GamePlayScene::ScoreBoard() const {
+    eng::GameObject* go = m_boardScore.get();
+    return go ? go->GetComponent<ScoreUI>() : nullptr;
 }
 
 void GamePlayScene::OnCutScene(bool, float, bool finish) {

@@ -20,6 +20,8 @@ class ObjectBoss;
 class QuestList;
 class QuestListUI;
 
+class ScoreUI;
+
 class GamePlayScene : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(GamePlayScene)
@@ -105,6 +107,7 @@ public:
     void OnUpdateBossHealth(int max, int hp);
     void OnPlayerActiveDezEzur(bool isActive, std::string firstKey, std::string secondKey);
     void OnFinish(eng::Vec2 startPoint, eng::Vec2 finishPoint);
+    ScoreUI* ScoreBoard() const;  // the board's ScoreUI, when the HUD has one
     void ActivateUI(bool toActive);
     void OnShowHome(QuitGameReason reason, bool force);
     void OnChangeSkin(std::string oldSkin, std::string skin);
