@@ -21,7 +21,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 namespace {
 
@@ -106,15 +105,10 @@ int main(int argc, char** argv) {
         float dt = static_cast<float>(frameTime);
         if (eng::Input::quitRequested()) break;
         if (windowed) {
+            eng::RenderSystem::PaceFrame();
             auto now = std::chrono::steady_clock::now();
-            double elapsed = std::chrono::duration<double>(now - last).count();
-            if (elapsed < frameTime) {
-                std::this_thread::sleep_for(std::chrono::duration<double>(frameTime - elapsed));
-                now = std::chrono::steady_clock::now();
-                elapsed = std::chrono::duration<double>(now - last).count();
-            }
+            dt = static_cast<float>(std::chrono::duration<double>(now - last).count());
             last = now;
-            dt = static_cast<float>(elapsed);
         }
         eng::Runtime::Step(dt);
         if (!opt.quiet && eng::Time::unscaledTime() >= static_cast<double>(nextReport)) {

@@ -792,11 +792,19 @@ Sequence& Sequence::InsertCallback(float at, std::function<void()> fn) {
 namespace {
 using detail::MakeValue;
 
+// A transform's position, local or in the world, as the getter and setter a tween drives.
+struct PositionAccess {
+    std::function<Vec3()> get;
+    std::function<void(Vec3)> set;
+};
+PositionAccess PositionOf(Transform* p, bool local) {
+    if (local) return {[p] { return p->localPosition(); }, [p](Vec3 v) { p->setLocalPosition(v); }};
+    return {[p] { return p->position(); }, [p](Vec3 v) { p->setPosition(v); }};
+}
+
 Tween Vec3Of(Transform& t, Vec3 to, float d, bool local) {
-    Transform* p = &t;
-    if (local)
-        return MakeValue<Vec3>([p] { return p->localPosition(); }, [p](Vec3 v) { p->setLocalPosition(v); }, to, d, p);
-    return MakeValue<Vec3>([p] { return p->position(); }, [p](Vec3 v) { p->setPosition(v); }, to, d, p);
+    auto pos = PositionOf(&t, local);
+    return MakeValue<Vec3>(std::move(pos.get), std::move(pos.set), to, d, &t);
 }
 Tween AxisOf(Transform& t, float to, float d, bool local, int axis) {
     Transform* p = &t;
@@ -829,13 +837,9 @@ Tween RotateOf(Transform& t, float to, float d, RotateMode mode, bool local) {
 Tween JumpOf(Transform& t, Vec3 to, float power, int n, float d, bool local) {
     Transform* p = &t;
     auto c = detail::Make<detail::JumpCore>(d, p);
-    if (local) {
-        c->get = [p] { return p->localPosition(); };
-        c->set = [p](Vec3 v) { p->setLocalPosition(v); };
-    } else {
-        c->get = [p] { return p->position(); };
-        c->set = [p](Vec3 v) { p->setPosition(v); };
-    }
+    auto pos = PositionOf(p, local);
+    c->get = std::move(pos.get);
+    c->set = std::move(pos.set);
     c->end = to;
     c->power = power;
     c->jumps = std::max(1, n);
@@ -876,13 +880,9 @@ Tween Shake(Transform& t, float d, Vec3 strength, int vibrato, float randomness,
 Tween PathOf(Transform& t, std::vector<Vec3> w, float d, PathType type, bool local) {
     Transform* p = &t;
     auto c = detail::Make<detail::PathCore>(d, p);
-    if (local) {
-        c->get = [p] { return p->localPosition(); };
-        c->set = [p](Vec3 v) { p->setLocalPosition(v); };
-    } else {
-        c->get = [p] { return p->position(); };
-        c->set = [p](Vec3 v) { p->setPosition(v); };
-    }
+    auto pos = PositionOf(p, local);
+    c->get = std::move(pos.get);
+    c->set = std::move(pos.set);
     c->waypoints = std::move(w);
     c->type = type;
     return detail::Start(c);

@@ -43,17 +43,6 @@ template <typename F> void ForLive(F f) {
 void DestroyComponentNow(Component* c);
 void DestroyObjectNow(GameObject* go);
 
-void CompactLive() {
-    auto& s = S();
-    if (s.holes == 0) return;
-    std::size_t w = 0;
-    for (std::size_t r = 0; r < s.live.size(); ++r) {
-        if (!s.live[r]) continue;
-        s.live[w++] = s.live[r];
-    }
-    s.live.resize(w);
-    s.holes = 0;
-}
 } // namespace
 
 // Access to private component state for the frame loops.
@@ -62,8 +51,23 @@ struct RuntimeAccess {
         return c->started_ && c->enabledCalled_ && !c->destroyMarked_;
     }
     static void SetLiveIndex(Component* c, int i) { c->liveIndex_ = i; }
-    static int LiveIndex(const Component* c) { return c->liveIndex_; }
 };
+
+namespace {
+// Closes the holes destroyed components left; only then do the survivors' slots move.
+void CompactLive() {
+    auto& s = S();
+    if (s.holes == 0) return;
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < s.live.size(); ++r) {
+        if (!s.live[r]) continue;
+        RuntimeAccess::SetLiveIndex(s.live[r], static_cast<int>(w));
+        s.live[w++] = s.live[r];
+    }
+    s.live.resize(w);
+    s.holes = 0;
+}
+} // namespace
 
 void Runtime::AddSystem(FrameSystem* sys) {
     auto& v = S().systems;
@@ -264,7 +268,6 @@ void Runtime::Step(float realDelta) {
     ProcessDestroys(false);
     for (auto* sys : std::vector<FrameSystem*>(s.systems)) sys->EndOfFrame();
     CompactLive();
-    for (std::size_t i = 0; i < s.live.size(); ++i) RuntimeAccess::SetLiveIndex(s.live[i], static_cast<int>(i));
     s.phase = Phase::Idle;
 }
 
