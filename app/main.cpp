@@ -30,9 +30,10 @@ bool DisplayPresent() {
     return (x && *x) || (w && *w);
 }
 
-// A phone held upright, at half the size of the device profile's default screen.
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
+// A phone held sideways, as a side-scroller is played; headless runs use the same screen so
+// their screenshots match the window.
+constexpr int kWidth = 960;
+constexpr int kHeight = 540;
 
 } // namespace
 
@@ -59,13 +60,11 @@ int main(int argc, char** argv) {
     if (!opt.services.empty() && !svc::Script::LoadFile(opt.services)) platformOk = false;
     if (!platformOk) eng::Log::Warning("running on defaults for what could not be read");
     eng::DeviceProfile profile = eng::Device::profile();
-    if (windowed) {
-        profile.screenWidth = kWidth;
-        profile.screenHeight = kHeight;
-        profile.safeArea = {0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)};
-        profile.refreshRate = eng::RenderSystem::TargetFrameRate();
-        eng::Device::Set(profile);
-    }
+    profile.screenWidth = kWidth;
+    profile.screenHeight = kHeight;
+    profile.safeArea = {0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)};
+    if (windowed) profile.refreshRate = eng::RenderSystem::TargetFrameRate();
+    eng::Device::Set(profile);
     eng::ScreenMetrics::SetSize(profile.screenWidth, profile.screenHeight);
     eng::Audio::Install(windowed);
     game::GameBootOptions boot;
