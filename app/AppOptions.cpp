@@ -36,6 +36,12 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
                 if (Number(v, s) && s >= 0) o.seconds = s;
                 else o.errors.push_back("--seconds takes a number, not '" + std::string(v) + "'");
             }
+        } else if (a == "--exit-after-levels") {
+            int n = 0;
+            if (const char* v = value("a number of levels")) {
+                if (Number(v, n) && n >= 1) o.exitAfterLevels = n;
+                else o.errors.push_back("--exit-after-levels takes a whole number from 1, not '" + std::string(v) + "'");
+            }
         } else if (a == "--data-dir") {
             if (const char* v = value("a folder")) o.dataDir = v;
         } else if (a == "--screenshot") {
@@ -62,6 +68,7 @@ const char* AppOptions::Usage() {
            "  --headless            no window and no sound (chosen by itself when no display is present)\n"
            "  --frames N            stop after N frames\n"
            "  --seconds S           stop after S seconds of game time\n"
+           "  --exit-after-levels N stop once the Nth level of this run has started\n"
            "  --data-dir DIR        where the saved game lives\n"
            "  --screenshot FILE     write a PNG of a frame (the last one, or --screenshot-frame N)\n"
            "  --screenshot-frame N  which frame --screenshot takes\n"

@@ -8,6 +8,7 @@ struct AppOptions {
     bool headless = false;
     std::optional<long long> frames;
     std::optional<double> seconds;
+    std::optional<int> exitAfterLevels;  // stop once this many levels have started
     std::string dataDir;
     std::string screenshot;        // a PNG path
     std::optional<long long> screenshotFrame;

@@ -1,6 +1,10 @@
 // The game's executable: a window (or headless), the frame loop, and the command line.
 #include "app/AppOptions.h"
 #include "core/GameBoot.h"
+#include "core/LevelManager.h"
+#include "core/MainModel.h"
+#include "engine/platform/Http.h"
+#include "play/GameController.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
@@ -21,6 +25,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -34,6 +40,60 @@ bool DisplayPresent() {
 // their screenshots match the window.
 constexpr int kWidth = 960;
 constexpr int kHeight = 540;
+
+// Headless frames are fixed steps, so a run is the same every time only when a file the loader's
+// worker is still reading lands on the same frame too: between frames we wait for the worker to
+// hand back everything it has. A transfer that never ends (a server that does not answer) stops
+// the waiting for the rest of the run rather than the run itself.
+class TransferBarrier {
+public:
+    void Wait() {
+        if (m_gaveUp) return;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (eng::Http::queued() + eng::Http::active() > 0) {
+            if (std::chrono::steady_clock::now() >= until) {
+                eng::Log::Warning("a transfer took over 10 s; frames no longer wait for transfers");
+                m_gaveUp = true;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+
+private:
+    bool m_gaveUp = false;
+};
+
+// One line for each level started and each level left, for people and for the end-to-end test.
+struct LevelReport {
+    int started = 0;
+    std::string level;
+    std::shared_ptr<game::GameInfo> info;
+    std::shared_ptr<game::LevelResult> result;
+
+    void Install() {
+        game::LevelManager::levelLoadedEvent.Add([this](game::LevelManager* lm) {
+            ++started;
+            level = lm ? lm->levelName() : std::string();
+            info = game::MainModel::gameInfo;
+            result = game::MainModel::levelResult;
+        });
+        game::GameController::finishEvent.Add([this](eng::Vec2, eng::Vec2) {
+            eng::Log::Info("home reached in {}", level);
+        });
+        // The run's records are the ones held since the level started: completing a level makes
+        // new ones for the next level before the quit is raised.
+        game::GameController::quitEvent.Add([this](game::QuitGameReason reason, bool) {
+            if (reason == game::QuitGameReason::Win || (result && result->isComplete)) {
+                eng::Log::Info("level complete {}: coins {}, stars {}", level,
+                               result && result->isComplete ? result->coin : info ? info->levelCoin : 0,
+                               result ? result->point : 0);
+            } else {
+                eng::Log::Info("level left {} ({})", level, static_cast<int>(reason));
+            }
+        });
+    }
+};
 
 } // namespace
 
@@ -71,6 +131,10 @@ int main(int argc, char** argv) {
     boot.audio = false;  // installed above
     if (!game::GameBoot::Start(boot)) eng::Log::Warning("the game started with missing content");
 
+    LevelReport report;
+    report.Install();
+    TransferBarrier transfers;
+
     // Pointers (mouse as a touch) reach the UI; the UI counts pixels from the top.
     eng::Input::pointerEvent().Add([](const eng::PointerEvent& e) {
         eng::Vec2 p{e.position.x, static_cast<float>(eng::Device::screenHeight()) - e.position.y};
@@ -101,6 +165,7 @@ int main(int argc, char** argv) {
     for (;;) {
         if (opt.frames && eng::Time::frameCount() >= *opt.frames) break;
         if (opt.seconds && eng::Time::unscaledTime() >= *opt.seconds - 1e-9) break;
+        if (opt.exitAfterLevels && report.started >= *opt.exitAfterLevels) break;
         float dt = static_cast<float>(frameTime);
         if (eng::Input::quitRequested()) break;
         if (windowed) {
@@ -108,6 +173,8 @@ int main(int argc, char** argv) {
             auto now = std::chrono::steady_clock::now();
             dt = static_cast<float>(std::chrono::duration<double>(now - last).count());
             last = now;
+        } else {
+            transfers.Wait();
         }
         eng::Runtime::Step(dt);
         if (!opt.quiet && eng::Time::unscaledTime() >= static_cast<double>(nextReport)) {

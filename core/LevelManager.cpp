@@ -91,7 +91,9 @@ eng::Routine LevelManager::ILoadLevel() {
     }
     eng::Log::Info("[DEBUG] - Load Asset Async Done - Time = {0}", eng::Time::realtimeSinceStartup());
     m_handle = handle;
-    if (m_level) levelLoadedEvent.Raise(this);
+    if (!m_level) co_return;
+    eng::Log::Info("level started {}", m_levelName);
+    levelLoadedEvent.Raise(this);
 }
 
 void LevelManager::OnOpenScene(SceneType) {

@@ -167,11 +167,13 @@ struct HttpWorker {
         curl_easy_cleanup(e);
         curl_slist_free_all(live->headers);
         delete live;
+        // Handed back before it stops counting as active: once the worker reads idle, every
+        // result is already waiting for the main thread.
+        Deliver(req, std::move(r));
         {
             std::lock_guard lock(mutex);
             --activeCount;
         }
-        Deliver(req, std::move(r));
     }
 
     static void Deliver(const HttpHandle& req, HttpResult r) {
