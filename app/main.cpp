@@ -2,6 +2,7 @@
 #include "app/AppOptions.h"
 #include "core/GameBoot.h"
 #include "core/LevelManager.h"
+#include "core/MainController.h"
 #include "core/MainModel.h"
 #include "engine/platform/Http.h"
 #include "play/GameController.h"
@@ -72,6 +73,9 @@ struct LevelReport {
     std::shared_ptr<game::LevelResult> result;
 
     void Install() {
+        game::MainController::openSceneEvent.Add([](game::SceneType t) {
+            eng::Log::Info("opening the {} content", t == game::SceneType::Game ? "game" : "home");
+        });
         game::LevelManager::levelLoadedEvent.Add([this](game::LevelManager* lm) {
             ++started;
             level = lm ? lm->levelName() : std::string();
@@ -79,7 +83,7 @@ struct LevelReport {
             result = game::MainModel::levelResult;
         });
         game::GameController::finishEvent.Add([this](eng::Vec2, eng::Vec2) {
-            eng::Log::Info("home reached in {}", level);
+            eng::Log::Info("home reached in {} at frame {}", level, eng::Time::frameCount());
         });
         // The run's records are the ones held since the level started: completing a level makes
         // new ones for the next level before the quit is raised.

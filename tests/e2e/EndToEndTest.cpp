@@ -1,0 +1,213 @@
+// The built game from its command line, as a player meets it: headless boot, the loading screen,
+// the first level played by its input script to the home, the pay-out and the saved progress,
+// the next level; then a second run on the same saved game carries on from there.
+#include "core/ConfigLoader.h"
+#include "core/DataKey.h"
+#include "engine/platform/PrefStore.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using eng::PrefStore;
+using game::DataKey;
+
+namespace {
+
+const std::string kScript = std::string(GAME_SOURCE_DIR) + "/tests/scripts/World1-Level1.script";
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+RunResult RunGame(const std::vector<std::string>& args) {
+    std::string cmd = Quote(ROLLINGBALL_EXE);
+    for (const auto& a : args) cmd += " " + Quote(a);
+    cmd += " 2>&1";
+    RunResult r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf;
+    std::size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
+    int status = ::pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
+// Index of the first line holding `what` at or after `from`, or -1.
+int Find(const std::vector<std::string>& lines, const std::string& what, int from = 0) {
+    for (int i = std::max(0, from); i < static_cast<int>(lines.size()); ++i)
+        if (lines[static_cast<std::size_t>(i)].find(what) != std::string::npos) return i;
+    return -1;
+}
+
+struct Saved {
+    int coin = 0, star = 0, coinStar = 0, mapLevel = 0, worldLevel = 0;
+    std::vector<int> worldPoints;
+};
+
+Saved ReadSaved(const fs::path& dir) {
+    PrefStore::OpenDirectory(dir.string());
+    Saved s;
+    s.coin = PrefStore::GetInt(DataKey::USER_COIN, -1);
+    s.star = PrefStore::GetInt(DataKey::USER_STAR, 0);
+    s.coinStar = PrefStore::GetInt(DataKey::USER_COIN_STAR, 0);
+    s.mapLevel = PrefStore::GetInt(DataKey::MAP_LEVEL, -1);
+    s.worldLevel = PrefStore::GetInt(DataKey::WORLD_LEVEL, -1);
+    s.worldPoints = game::ConfigLoader::LoadPoints(0);
+    PrefStore::Close();
+    return s;
+}
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "rollingball-e2e-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        root = tmpl;
+    }
+    void TearDown() override {
+        if (PrefStore::IsOpen()) PrefStore::Close();
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    fs::path Fresh(const std::string& name) {
+        fs::path d = root / name;
+        fs::create_directories(d);
+        return d;
+    }
+    // The scripted first level, stopping once the level after it has started.
+    RunResult PlayFirstLevel(const fs::path& dataDir) {
+        return RunGame({"--headless", "--data-dir", dataDir.string(), "--script", kScript, "--exit-after-levels", "2",
+                        "--seconds", "300"});
+    }
+
+    fs::path root;
+};
+
+TEST_F(EndToEnd, FirstLevelIsPlayedToTheNextAndTheNextRunCarriesOn) {
+    ASSERT_TRUE(fs::exists(kScript)) << kScript;
+    const fs::path data = Fresh("save");
+
+    // A saved purse from an earlier session: the level's pay-out comes on top of it.
+    PrefStore::OpenDirectory(data.string());
+    PrefStore::SetInt(DataKey::USER_COIN, 250);
+    PrefStore::Close();
+    const Saved before = ReadSaved(data);
+    ASSERT_EQ(before.coin, 250);
+
+    RunResult first = PlayFirstLevel(data);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    auto lines = Lines(first.output);
+    int boot = Find(lines, "boot: loading scene built");
+    int content = Find(lines, "opening the game content", boot);
+    int started = Find(lines, "level started World1/Level1", content);
+    int home = Find(lines, "home reached in World1/Level1", started);
+    int complete = Find(lines, "level complete World1/Level1", home);
+    int next = Find(lines, "level started World1/Level2", complete);
+    ASSERT_GE(boot, 0) << first.output;
+    ASSERT_GE(content, 0) << first.output;
+    ASSERT_GE(started, 0) << first.output;
+    ASSERT_GE(home, 0) << "the script did not bring the ball home\n" << first.output;
+    ASSERT_GE(complete, 0) << first.output;
+    ASSERT_GE(next, 0) << first.output;
+    EXPECT_EQ(Find(lines, "[error]"), -1) << first.output;
+
+    std::smatch m;
+    const std::string& line = lines[static_cast<std::size_t>(complete)];
+    ASSERT_TRUE(std::regex_search(line, m, std::regex(R"(coins (\d+), stars (\d+))"))) << line;
+    const int coins = std::stoi(m[1]);
+    const int stars = std::stoi(m[2]);
+    EXPECT_GT(coins, 0) << "the script collects no coin";
+    EXPECT_GT(stars, 0) << "the script collects no star";
+    EXPECT_LE(stars, 3);
+
+    const Saved after = ReadSaved(data);
+    EXPECT_EQ(after.coin, before.coin + 5 * coins);
+    EXPECT_EQ(after.star, before.star + stars);
+    EXPECT_EQ(after.coinStar, before.coinStar + stars);
+    ASSERT_FALSE(after.worldPoints.empty());
+    EXPECT_EQ(after.worldPoints[0], stars);
+    EXPECT_EQ(after.worldLevel, 0);
+    EXPECT_EQ(after.mapLevel, 1);
+
+    // The same saved game again, nobody at the keys: the second level, the purse as it was.
+    RunResult second = RunGame({"--headless", "--quiet", "--data-dir", data.string(), "--exit-after-levels", "1", "--seconds", "120"});
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_GE(Find(Lines(second.output), "level started World1/Level2"), 0) << second.output;
+    EXPECT_EQ(Find(Lines(second.output), "level started World1/Level1"), -1) << second.output;
+    const Saved resumed = ReadSaved(data);
+    EXPECT_EQ(resumed.coin, after.coin);
+    EXPECT_EQ(resumed.mapLevel, 1);
+    EXPECT_EQ(resumed.worldPoints, after.worldPoints);
+}
+
+// Headless frames are fixed: two fresh runs of the same script reach the home on the same frame
+// and report the same things every second.
+TEST_F(EndToEnd, ScriptedRunsAreTheSameEveryTime) {
+    ASSERT_TRUE(fs::exists(kScript)) << kScript;
+    auto fingerprint = [](const std::string& out) {
+        std::string f;
+        for (auto& l : Lines(out))
+            if (l.rfind("t=", 0) == 0 || l.find("home reached") != std::string::npos || l.find("level ") != std::string::npos)
+                f += l + "\n";
+        return f;
+    };
+    RunResult a = PlayFirstLevel(Fresh("a"));
+    RunResult b = PlayFirstLevel(Fresh("b"));
+    ASSERT_EQ(a.exitCode, 0) << a.output;
+    ASSERT_EQ(b.exitCode, 0) << b.output;
+    EXPECT_NE(fingerprint(a.output).find("home reached"), std::string::npos) << a.output;
+    EXPECT_EQ(fingerprint(a.output), fingerprint(b.output));
+}
+
+TEST(EndToEndCommandLine, HelpAndBadOptions) {
+    RunResult help = RunGame({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* opt : {"--headless", "--script", "--exit-after-levels", "--data-dir", "--screenshot"})
+        EXPECT_NE(help.output.find(opt), std::string::npos) << opt;
+
+    struct Bad {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Bad bad[] = {
+        {{"--exit-after-levels", "0"}, "--exit-after-levels takes a whole number"},
+        {{"--exit-after-levels", "two"}, "--exit-after-levels takes a whole number"},
+        {{"--exit-after-levels"}, "--exit-after-levels needs"},
+        {{"--frames", "-3"}, "--frames takes a whole number"},
+        {{"--nonsense"}, "unknown option '--nonsense'"},
+    };
+    for (const Bad& b : bad) {
+        RunResult r = RunGame(b.args);
+        EXPECT_EQ(r.exitCode, 2) << b.args[0];
+        EXPECT_NE(r.output.find(b.says), std::string::npos) << r.output;
+    }
+}
+
+} // namespace
