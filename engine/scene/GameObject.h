@@ -3,12 +3,41 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace eng {
+
+namespace detail {
+// dynamic_cast compares type names with strcmp at each base it passes when the classes live in
+// different shared libraries, and components are looked up many times a frame: the answer for
+// each concrete class (where its T part sits, or that it has none) is worked out once.
+template <typename T> T* CastComponent(Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        struct Known {
+            const std::type_info* type;
+            std::ptrdiff_t offset;
+        };
+        constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+        thread_local std::vector<Known> known;
+        const std::type_info* type = &typeid(*c);
+        for (const Known& k : known)
+            if (k.type == type)
+                return k.offset == kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + k.offset);
+        T* p = dynamic_cast<T*>(c);
+        known.push_back({type, p ? reinterpret_cast<char*>(p) - reinterpret_cast<char*>(c) : kNone});
+        return p;
+    }
+}
+} // namespace detail
 
 class GameObject final : public Object {
 public:
@@ -40,7 +69,7 @@ public:
     template <typename T> T* GetComponent() const {
         for (auto& c : components_)
             if (!c->destroyMarked_)
-                if (auto p = dynamic_cast<T*>(c.get())) return p;
+                if (auto p = detail::CastComponent<T>(c.get())) return p;
         return nullptr;
     }
     template <typename T> bool TryGetComponent(T*& out) const { return (out = GetComponent<T>()) != nullptr; }
@@ -48,7 +77,7 @@ public:
         std::vector<T*> r;
         for (auto& c : components_)
             if (!c->destroyMarked_)
-                if (auto p = dynamic_cast<T*>(c.get())) r.push_back(p);
+                if (auto p = detail::CastComponent<T>(c.get())) r.push_back(p);
         return r;
     }
     // Depth first, this object first; inactive objects only when asked for.
@@ -95,7 +124,7 @@ private:
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto& c : components_)
             if (!c->destroyMarked_)
-                if (auto p = dynamic_cast<T*>(c.get())) r.push_back(p);
+                if (auto p = detail::CastComponent<T>(c.get())) r.push_back(p);
         for (auto* ch : transform_->children()) ch->gameObject().CollectInChildren<T>(r, includeInactive);
     }
     bool Deliver(std::string_view message, const MessageArg& arg, bool& wrongKind);
