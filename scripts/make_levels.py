@@ -73,6 +73,7 @@ class Level:
         self.start = (0.0, 1.0)
         self.theme = THEMES["hills"]
         self.n_coins = 0
+        self.actions = []  # (x, script action, delay): what the level's script does where
         self.n_stars = 0
 
     def unique(self, base):
@@ -201,6 +202,33 @@ class Level:
                           "components": [shape("circle", (2.2, 2.0), self.theme["bush"], -1)]}],
         })
 
+    # ---- the script that plays the level
+    def at(self, x, action="tap Space", delay=0.0):
+        """The script does `action` when the ball first reaches x after the previous action."""
+        self.actions.append((float(x), action, float(delay)))
+
+    # ---- compound pieces: the piece and the script's action for it
+    def gap(self, x0, x1, y=0.0, coins=5, lead=1.5, depth=2.5):
+        """A gap from x0 to x1 in ground at height y, with its ditch, the jump over it and coins
+        along that jump."""
+        self.ditch(x0, x1, depth, y)
+        self.at(x0 - lead)
+        if coins:
+            self.jump(x0 - lead, y, coins)
+
+    def stair(self, x, y, n, step=2.5, width=4.0, last_width=None):
+        """n one-way ledges rising by `step` from ground height y, the first jump taken at x; each
+        ledge is placed where the jump before lands. Returns (right end of the top ledge, its top)."""
+        land = landing(step)
+        for i in range(n):
+            self.at(x)
+            top = y + step * (i + 1)
+            w = last_width if (last_width and i == n - 1) else width
+            left = x + land - 1.5
+            self.platform(left + w / 2, top, w)
+            x = x + land + 0.4
+        return left + w, top
+
     # ---- the whole template
     def build(self):
         t = self.theme
@@ -217,6 +245,17 @@ class Level:
 # (distance ahead, height above the take-off).
 JUMP_PATH = [(0, 0), (0.34, 1.05), (1.11, 2.33), (1.94, 3.11), (2.81, 3.5), (3.72, 3.55), (4.65, 3.33),
              (5.61, 2.89), (6.6, 2.27), (7.59, 1.49), (8.6, 0.59), (9.1, 0)]
+
+
+def landing(h):
+    """How far ahead a full-speed jump comes down onto a ledge h above the take-off (the frame
+    after the script's tap included)."""
+    peak = max(JUMP_PATH, key=lambda p: p[1])
+    desc = [p for p in JUMP_PATH if p[0] >= peak[0]]
+    for (xa, ya), (xb, yb) in zip(desc, desc[1:]):
+        if yb <= h <= ya:
+            return xa + (xb - xa) * (ya - h) / (ya - yb) + 0.15
+    return JUMP_PATH[-1][0] + 0.15
 
 
 def jump_path(dx):
@@ -332,14 +371,456 @@ def w1_level1(L):
     L.tree(65, 0, 3.5)
     L.home(83, 0)
     L.wall(88)
+    for x in (22.5, 38, 54.4, 70.7):
+        L.at(x)
+
+
+@layout("World1/Level2", bundle=True)
+def w1_level2(L):
+    # Two gaps, a first stair of ledges to a star, a drop from a plateau over a wide gap.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (14, 0), (20, 2), (30, 2), (36, 0), (44, 0))
+    L.coins(4, 0.8, 10, 0.8, 7)
+    L.coins(15, 1.1, 19, 2.43, 5)
+    L.coins(22, 2.8, 28, 2.8, 4)
+    L.bush(33, 0.9)
+    L.gap(44, 48)
+    L.ground((48, 0), (84, 0), (92, 2.5), (96, 2.5))
+    # the stair: two ledges, a star on the upper one
+    L.stair(54.1, 0, 2)
+    L.coins(60.5, 3.3, 61.5, 3.3, 2)
+    L.star(67.9, 5.8)
+    L.check_point(78, 0)
+    L.tree(81, 0)
+    L.coins(85, 0.85, 91, 2.73, 5)
+    # the wide gap from the plateau, a star over it
+    L.at(95.5)
+    L.star(99.1, 6.55)
+    L.jump(95.5, 2.5, 4, 0.6, 0.9)
+    L.ditch(96, 102)
+    L.ground((102, 0), (137, 0))
+    # a ledge off the path with the last star
+    L.platform(118, 3.0, 4)
+    L.star(118.5, 3.8)
+    L.at(112.2)
+    L.coins(122, 0.8, 127, 0.8, 6)
+    L.bush(125, 0.2, 2.2)
+    L.home(132, 0)
+    L.wall(137)
+
+
+@layout("World1/Level3")
+def w1_level3(L):
+    # A valley, a wider gap, then three ledges up to a high row of coins.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (12, 0), (18, -2), (26, -2), (32, 0), (40, 0))
+    L.coins(3, 0.8, 8, 0.8, 6)
+    L.coins(13, 0.3, 17, -1.3, 4)
+    L.at(19.5)
+    L.star(23.1, 1.9)
+    L.jump(19.5, -2, 5, 0.05, 0.4)
+    L.tree(36, 0)
+    L.gap(40, 45)
+    L.ground((45, 0), (96, 0), (102, 3), (108, 3))
+    L.check_point(50, 0)
+    L.sign(53, 0, "UP!")
+    end, top = L.stair(56, 0, 3, last_width=7)
+    L.coins(end - 5, top + 0.8, end - 0.5, top + 0.8, 5)
+    L.star(end - 0.3, top + 0.9)
+    L.coins(89, 0.8, 95, 0.8, 5)
+    L.at(107.5)
+    L.star(111.1, 7.1)
+    L.jump(107.5, 3, 3, 0.6, 0.85)
+    L.ditch(108, 114, depth=3)
+    L.ground((114, 0), (142, 0))
+    L.at(122)
+    L.jump(122, 0, 7)
+    L.bush(133, 0.2)
+    L.home(137, 0)
+    L.wall(142)
+
+
+@layout("World1/Level4")
+def w1_level4(L):
+    # Islands over a wide pit, then a high road that pays for the climb, then a big hill.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (20, 0))
+    L.coins(4, 0.8, 10, 0.8, 7)
+    L.ditch(20, 46)
+    # islands one jump apart
+    L.at(18.5)
+    L.platform(27, 1.0, 5)
+    L.jump(18.5, 0, 4, 0.1, 0.45)
+    L.at(27.6)
+    L.platform(37, 1.0, 5)
+    L.star(31.2, 5.0)
+    L.at(37.6)
+    L.jump(37.6, 1.0, 5, 0.2, 0.8)
+    L.ground((46, 0), (150, 0))
+    L.check_point(52, 0)
+    # the high road: up two ledges, along a bridge with coins, down at its end
+    end, top = L.stair(56, 0, 2, last_width=16)
+    L.coins(end - 13, top + 0.8, end - 1, top + 0.8, 9)
+    L.star(end - 0.5, top + 0.9)
+    L.coins(66, 0.8, 76, 0.8, 6)
+    L.ground((84, 0), (94, 4), (100, 4), (110, 0), corner=1.2)
+    L.coins(86, 1.6, 92, 4.0, 4)
+    L.coins(96, 4.8, 99, 4.8, 3)
+    L.at(99)
+    L.star(102.6, 8.0)
+    L.check_point(116, 0)
+    L.at(121)
+    L.jump(121, 0, 6)
+    L.gap(130, 135, coins=5)
+    L.ground((135, 0), (150, 0))
+    L.tree(139, 0)
+    L.home(145, 0)
+    L.wall(150)
+
+
+@layout("World1/Level5")
+def w1_level5(L):
+    # Rolling hills with gaps cut into them; jumps start on slopes.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (10, 0), (16, 2), (22, 2), (28, 0), (32, 0))
+    L.coins(3, 0.8, 8, 0.8, 6)
+    L.coins(17, 2.8, 21, 2.8, 3)
+    L.gap(32, 38)
+    L.ground((38, 0), (44, 0), (52, 3), (56, 3))
+    L.coins(45, 1.2, 51, 3.4, 4)
+    L.at(55.5)
+    L.jump(55.5, 3, 6, 0.1, 0.8)
+    L.ditch(56, 62, depth=3)
+    L.ground((62, 1), (70, 1), (76, -1.5), (84, -1.5), (90, 1), (94, 1))
+    L.check_point(66, 1)
+    L.coins(77, -0.7, 83, -0.7, 5)
+    L.at(79)
+    L.star(82.6, 2.55)
+    L.tree(72, 1)
+    # up a stair from the hill top to a star on a high ledge
+    end, top = L.stair(92, 1, 2, last_width=5)
+    L.star(end - 1.2, top + 0.9)
+    L.ditch(94, 101)
+    L.ground((101, 0), (120, 0), (126, 2.5), (130, 2.5))
+    L.check_point(108, 0)
+    L.coins(110, 0.8, 118, 0.8, 9)
+    L.at(129.5)
+    L.star(133.1, 6.55)
+    L.jump(129.5, 2.5, 3, 0.6, 0.85)
+    L.ditch(130, 136)
+    L.ground((136, 0), (158, 0))
+    L.coins(140, 0.8, 146, 0.8, 4)
+    L.bush(149, 0.2)
+    L.home(153, 0)
+    L.wall(158)
+
+
+@layout("World1/Level6")
+def w1_level6(L):
+    # Down from a high start: ledges step down over a pit, then back up a long stair.
+    L.start = (0, 6.6)
+    L.wall(-10, top=15)
+    L.ground((-10, 6), (14, 6))
+    L.coins(3, 6.8, 9, 6.8, 7)
+    L.ditch(14, 58, depth=8.5, y=6)
+    # ledges going down
+    L.at(13)
+    L.platform(21.5, 4.5, 4)
+    L.jump(13, 6, 4, 0.1, 0.5)
+    L.at(22)
+    L.platform(31, 3.0, 4)
+    L.star(25.6, 8.2)
+    L.at(31.5)
+    L.platform(40.5, 1.5, 4)
+    L.jump(31.5, 3.0, 4, 0.1, 0.5)
+    L.at(41)
+    L.platform(50.5, 0.0, 5)
+    L.at(51.5)
+    L.jump(51.5, 0, 5, 0.2, 0.8)
+    L.ground((58, -1), (72, -1))
+    L.check_point(62, -1)
+    L.tree(66, -1)
+    # back up: three ledges and a bridge
+    end, top = L.stair(68, -1, 3, last_width=10)
+    L.coins(end - 8, top + 0.8, end - 1, top + 0.8, 6)
+    L.star(end - 0.4, top + 0.9)
+    L.ditch(72, 90, depth=2.5, y=-1)
+    L.ground((90, 1), (112, 1), (118, 4), (124, 4))
+    L.check_point(95, 1)
+    L.coins(100, 1.8, 108, 1.8, 5)
+    L.coins(113, 2.4, 117, 4.2, 3)
+    L.at(123.5)
+    L.star(127.1, 8.05)
+    L.jump(123.5, 4, 3, 0.6, 0.85)
+    L.ditch(124, 131, depth=4, y=1)
+    L.ground((131, 1), (152, 1))
+    L.coins(135, 1.8, 141, 1.8, 5)
+    L.home(147, 1)
+    L.wall(152, top=10)
+
+
+@layout("World1/Level7")
+def w1_level7(L):
+    # A long one: a bridge of small ledges over a wide pit and an optional high road above it.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (10, 0), (18, 3), (24, 3))
+    L.coins(2, 0.8, 8, 0.8, 5)
+    L.coins(11, 1.2, 17, 3.4, 4)
+    L.ditch(24, 62, depth=5, y=3)
+    L.at(23.5)
+    L.platform(32.5, 3.0, 3.5)
+    L.jump(23.5, 3, 4, 0.1, 0.45)
+    # the high road: up from the first ledge
+    end, top = L.stair(33.4, 3.0, 1, width=16)
+    L.coins(38, top + 0.8, end - 1, top + 0.8, 8)
+    L.star(end - 0.4, top + 0.9)
+    # the low road goes on: three ledges a jump apart
+    L.platform(52, 3.0, 4)
+    L.platform(59, 3.0, 3)
+    L.star(45.5, 3.8)
+    L.ground((62, 3), (80, 3), (86, 0), (92, 0))
+    L.check_point(70, 3)
+    L.coins(72, 3.8, 78, 3.8, 5)
+    L.gap(92, 98)
+    L.ground((98, 0), (120, 0))
+    L.tree(104, 0)
+    end, top = L.stair(112, 0, 2, width=4, last_width=5)
+    L.star(end - 1.2, top + 0.9)
+    L.ditch(120, 128)
+    L.ground((128, 0), (134, 0), (140, -2), (146, -2), (152, 0), (160, 0))
+    L.check_point(131, 0)
+    L.coins(141, -1.2, 145, -1.2, 5)
+    L.gap(160, 166)
+    L.ground((166, 0), (186, 0))
+    L.coins(170, 0.8, 176, 0.8, 7)
+    L.home(181, 0)
+    L.wall(186)
+
+
+@layout("World1/Level8")
+def w1_level8(L):
+    # Steep hills: jumps from their tops over gaps, ledges hung above the valleys.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (8, 0), (16, 4), (20, 4))
+    L.coins(2, 0.8, 6, 0.8, 5)
+    L.coins(9, 1.3, 15, 4.3, 4)
+    L.at(19.5)
+    L.jump(19.5, 4, 6, 0.1, 0.9)
+    L.ditch(20, 27, depth=6, y=4)
+    L.ground((27, 2), (32, 2), (38, 5), (42, 5))
+    L.coins(33, 3.2, 37, 5.3, 3)
+    L.at(41.5)
+    L.star(45.1, 9.05)
+    L.jump(41.5, 5, 3, 0.6, 0.85)
+    L.ditch(42, 49, depth=6, y=3)
+    L.ground((49, 1), (60, 1), (66, -2), (78, -2), (84, 1), (90, 1))
+    L.check_point(54, 1)
+    # ledges over the valley
+    end, top = L.stair(67, -2, 2, width=4, last_width=4)
+    L.star(end - 1.0, top + 0.9)
+    L.coins(70, -1.2, 76, -1.2, 4)
+    L.gap(90, 96, y=1)
+    L.ground((96, 1), (104, 1), (112, 5), (118, 5))
+    L.coins(105, 2.0, 111, 5.3, 4)
+    L.at(117.5)
+    L.jump(117.5, 5, 6, 0.1, 0.9)
+    L.ditch(118, 126, depth=6, y=4)
+    L.ground((126, 2), (140, 2))
+    L.check_point(130, 2)
+    L.platform(138, 5.5, 4)
+    L.at(131.5)
+    L.star(138.5, 6.3)
+    L.gap(140, 146, y=2, coins=0)
+    L.ground((146, 2), (166, 2))
+    L.coins(149, 2.8, 155, 2.8, 7)
+    L.home(161, 2)
+    L.wall(166)
+
+
+@layout("World1/Level9")
+def w1_level9(L):
+    # The last of the first world: a chain of small islands, a tall stair, and no rest between.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (14, 0))
+    L.coins(3, 0.8, 10, 0.8, 8)
+    L.ditch(14, 60, depth=3)
+    x = 13.0
+    for i in range(4):
+        L.at(x)
+        L.jump(x, 0, 3, 0.15, 0.55)
+        left = x + landing(0) - 1.5
+        L.platform(left + 1.5, 0, 3)
+        x = left + 2.0
+    L.at(x)
+    L.star(x + 3.6, 4.0)
+    L.ground((60, 0), (70, 0))
+    L.check_point(63, 0)
+    end, top = L.stair(64, 0, 4, width=3.5, last_width=6)
+    L.star(end - 1.0, top + 0.9)
+    L.coins(end - 5, top + 0.8, end - 2, top + 0.8, 3)
+    L.ditch(70, 104, depth=3)
+    L.ground((104, 0), (112, 0), (120, 3), (126, 3))
+    L.check_point(108, 0)
+    L.coins(113, 1.2, 119, 3.3, 4)
+    L.at(125.5)
+    L.jump(125.5, 3, 6, 0.1, 0.95)
+    L.ditch(126, 134, depth=5.5, y=3)
+    L.ground((134, 0), (148, 0))
+    L.platform(146, 3.0, 4)
+    L.at(140.6)
+    L.star(146.5, 3.8)
+    L.gap(148, 154, coins=0)
+    L.ground((154, 0), (172, 0))
+    L.coins(158, 0.8, 164, 0.8, 7)
+    L.home(167, 0)
+    L.wall(172)
+
+
+@layout("World2/Level1", theme="dusk")
+def w2_level1(L):
+    # A new world at dusk: long slopes and a high road of ledges over a pit.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (10, 0), (20, 3), (26, 3), (34, 0), (40, 0))
+    L.coins(2, 0.8, 8, 0.8, 5)
+    L.coins(12, 1.4, 19, 3.4, 5)
+    L.coins(27, 3.4, 33, 0.9, 4)
+    L.gap(40, 46)
+    L.ground((46, 0), (60, 0))
+    L.check_point(50, 0)
+    end, top = L.stair(54, 0, 2, last_width=10)
+    L.coins(end - 8, top + 0.8, end - 1, top + 0.8, 6)
+    L.star(end - 0.4, top + 0.9)
+    L.ditch(60, 86, depth=3)
+    L.platform(80, 0.0, 5)
+    L.at(81)
+    L.ground((86, 0), (94, 0), (100, -2), (106, -2), (112, 0), (118, 0))
+    L.star(84.6, 4.0)
+    L.coins(101, -1.2, 105, -1.2, 4)
+    L.at(101.5)
+    L.star(105.1, 2.0)
+    L.gap(118, 124)
+    L.ground((124, 0), (146, 0))
+    L.coins(128, 0.8, 134, 0.8, 5)
+    L.home(141, 0)
+    L.wall(146)
+
+
+@layout("World2/Level2", theme="dusk")
+def w2_level2(L):
+    # Up and over: a climb on ledges to a ridge, a run along it and wide gaps down the far side.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (16, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    end, top = L.stair(10, 0, 3, width=4, last_width=4)
+    L.ditch(16, 30, depth=2.5)
+    L.ground((end + 1.0, top), (end + 22, top), (end + 30, top - 3), (end + 34, top - 3))
+    L.coins(end + 3, top + 0.8, end + 12, top + 0.8, 8)
+    L.check_point(end + 14, top)
+    L.star(end + 19, top + 4.0)
+    L.at(end + 15.4)
+    x = end + 33.5
+    y = top - 3
+    L.at(x)
+    L.jump(x, y, 6, 0.1, 0.95)
+    L.ditch(x + 0.5, x + 8.5, depth=3, y=y - 2)
+    L.ground((x + 8.5, y - 2), (x + 20, y - 2))
+    L.platform(x + 18, y + 1.0, 4)
+    L.at(x + 12.6)
+    L.star(x + 18.5, y + 1.8)
+    L.gap(x + 20, x + 26, y=y - 2, coins=0)
+    L.ground((x + 26, y - 2), (x + 50, y - 2))
+    L.check_point(x + 29, y - 2)
+    L.at(x + 33)
+    L.star(x + 36.6, y + 2.0)
+    L.coins(x + 40, y - 1.2, x + 44, y - 1.2, 5)
+    L.home(x + 46, y - 2)
+    L.wall(x + 50)
+
+
+SHOWN = 6.0  # the script starts rolling at this time: the level is on screen at about 5.3 s
+
+
+def run_trace(rel, events, test_bin):
+    """Plays `events` on the level in the playthrough test; the ball's (t, x, y) frame by frame."""
+    import subprocess
+    import tempfile
+    with tempfile.NamedTemporaryFile("w", suffix=".script", delete=False) as fh:
+        fh.write(script_text(rel, events))
+        path = fh.name
+    env = dict(os.environ, LEVEL_TRACE="1", LEVEL_SCRIPT=path)
+    out = subprocess.run([test_bin, "--gtest_filter=*Playthrough*" + rel.replace("/", "_") + "*"],
+                         env=env, capture_output=True, text=True).stdout
+    os.unlink(path)
+    rows = []
+    for line in out.splitlines():
+        if line.startswith("t="):
+            f = dict(kv.split("=") for kv in line.split())
+            rows.append((float(f["t"]), float(f["x"]), float(f["y"]), int(f["coins"])))
+    return rows, out
+
+
+def script_text(rel, events):
+    lines = [f"# {rel.replace('/', ', ')}: played from the app's start (the level shows at about 5.3 s).",
+             "# Made by scripts/make_levels.py --tune from the level's layout."]
+    for t, action in events:
+        lines.append(f"t={t:.2f} {action}")
+    return "\n".join(lines) + "\n"
+
+
+def pack():
+    import subprocess
+    subprocess.run([sys.executable, os.path.join(HERE, "pack_bundles.py")], check=True, capture_output=True)
+
+
+def tune(rel, test_bin):
+    lv = build_layout(rel)
+    pack()
+    events = [(SHOWN, "down RightArrow")]
+    for x, action, delay in lv.actions:
+        rows, _ = run_trace(rel, events, test_bin)
+        last = events[-1][0]
+        after = [r for r in rows if r[0] > last + 0.05]
+        if not after:
+            raise SystemExit(f"{rel}: no trace after t={last}")
+        side = after[0][1] >= x
+        hit = next((r for r in after if (r[1] >= x) != side), None)
+        if hit is None:
+            raise SystemExit(f"{rel}: the ball never reached x={x} after t={last:.2f} (ends at x={after[-1][1]:.2f})")
+        events.append((round(hit[0] + delay, 2), action))
+    rows, out = run_trace(rel, events, test_bin)
+    if os.environ.get("SHOW_TRACE"):
+        for row in rows[::6]:
+            print("  t=%.2f x=%.2f y=%.2f coins=%d" % row)
+    with open(os.path.join(ROOT, "tests", "scripts", rel.replace("/", "-") + ".script"), "w") as fh:
+        fh.write(script_text(rel, events))
+    end = rows[-1] if rows else None
+    print(f"{rel}: script of {len(events)} events; last traced {end}; test says:",
+          "PASSED" if "[  PASSED  ] 1 test" in out else "FAILED")
 
 
 def main():
-    wanted = set(sys.argv[1:])
+    args = sys.argv[1:]
+    tuning = "--tune" in args
+    args = [a for a in args if a != "--tune"]
+    wanted = set(args)
+    test_bin = os.environ.get("TEST_CONTENT", os.path.join(ROOT, "build", "tests", "test_content"))
     for rel in LAYOUTS:
         if wanted and rel not in wanted:
             continue
-        build_layout(rel)
+        if tuning:
+            tune(rel, test_bin)
+        else:
+            build_layout(rel)
+    pack()
     return 0
 
 

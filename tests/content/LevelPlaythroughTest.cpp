@@ -93,7 +93,7 @@ public:
         const int frames = static_cast<int>(seconds * 60);
         for (int i = 0; i < frames; ++i) {
             Runtime::Step(1.0f / 60.0f);
-            if (trace && Time::frameCount() % 6 == 0) Trace();
+            if (trace) Trace();
             if (done()) return true;
         }
         return false;
@@ -123,7 +123,10 @@ class LevelPlaythrough : public test::EngineTest, public ::testing::WithParamInt
 
 TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
     const LevelCase& c = GetParam();
-    std::string script = ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/" + Name(c) + ".script");
+    // LEVEL_SCRIPT plays another script (the level generator tunes scripts this way).
+    const char* other = std::getenv("LEVEL_SCRIPT");
+    std::string script = ReadText(other ? std::string(other)
+                                        : std::string(GAME_SOURCE_DIR) + "/tests/scripts/" + Name(c) + ".script");
     ASSERT_FALSE(script.empty()) << "no script for " << c.path;
     GameRun run(c.world, c.level, script);
     ASSERT_TRUE(run.started);
@@ -139,7 +142,10 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
 }
 
 const LevelCase kLevels[] = {
-    {0, 0, "World1/Level1", -1, 3},
+    {0, 0, "World1/Level1", -1, 3}, {0, 1, "World1/Level2", -1, 3}, {0, 2, "World1/Level3", -1, 3},
+    {0, 3, "World1/Level4", -1, 3}, {0, 4, "World1/Level5", -1, 3}, {0, 5, "World1/Level6", -1, 3},
+    {0, 6, "World1/Level7", -1, 3}, {0, 7, "World1/Level8", -1, 3}, {0, 8, "World1/Level9", -1, 3},
+    {1, 0, "World2/Level1", -1, 3}, {1, 1, "World2/Level2", -1, 3},
 };
 
 INSTANTIATE_TEST_SUITE_P(DemoLevels, LevelPlaythrough, ::testing::ValuesIn(kLevels),

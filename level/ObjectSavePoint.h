@@ -1,0 +1,67 @@
+#pragma once
+// A check point: where the ball comes back after losing its health. The one reached last puts
+// the level objects it lists back where they stood when the level started, at every revival.
+#include "engine/assets/Fields.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SkeletonRenderer.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "play/GameController.h"
+
+#include <optional>
+#include <vector>
+
+namespace game {
+
+// The placement of one listed object when the level started; empty for an empty list entry.
+struct ObjectCache {
+    eng::Vec3 position;  // world
+    float rotation = 0;  // world z angle, degrees (our transforms turn about z only)
+    eng::Vec3 scale{1, 1, 1};  // own scale, relative to the parent
+};
+
+class ObjectSavePoint : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(ObjectSavePoint)
+    std::vector<eng::Ref<eng::GameObject>> m_resetObjects;
+    eng::Ref<eng::SkeletonAnimation> m_skeleton;
+    eng::Ref<eng::GameObject> m_effect;
+    eng::Ref<eng::GameObject> m_text;
+    eng::AudioClipRef m_audio;
+    int m_healValue = 0;
+    eng::TemplateRef m_objectHeal;
+    bool m_invisible = false;
+    bool m_saved = false;
+    bool m_active = false;
+    std::vector<std::optional<ObjectCache>> m_cache;
+
+    static void DeclareFields(eng::FieldSet<ObjectSavePoint>& f) {
+        f.Field("m_resetObjects", &ObjectSavePoint::m_resetObjects)
+            .Field("m_skeleton", &ObjectSavePoint::m_skeleton)
+            .Field("m_effect", &ObjectSavePoint::m_effect)
+            .Field("m_text", &ObjectSavePoint::m_text)
+            .Field("m_audio", &ObjectSavePoint::m_audio)
+            .Field("m_healValue", &ObjectSavePoint::m_healValue)
+            .Field("m_objectHeal", &ObjectSavePoint::m_objectHeal)
+            .Field("m_invisible", &ObjectSavePoint::m_invisible);
+    }
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+
+    void OnChecked();
+    void OnLoadCheckPoint(OptVec2 savePoint);
+    bool setUp() const { return setUp_; }
+
+private:
+    eng::Routine ISetUp();
+    eng::Routine IPlayOn();
+    void SetUp();
+    bool setUp_ = false;
+};
+
+} // namespace game

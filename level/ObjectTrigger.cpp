@@ -1,0 +1,69 @@
+#include "level/ObjectTrigger.h"
+
+#include "core/SoundManager.h"
+#include "play/GameController.h"
+
+#include <algorithm>
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(ObjectTrigger);
+ENGINE_REGISTER_COMPONENT(ObjectTriggerByChild);
+ENGINE_REGISTER_COMPONENT(ObjectOnOff);
+
+void ObjectTrigger::OnTriggerEnter2D(eng::Collider2D& other) {
+    if (m_stop || !other.gameObject().CompareTag("Player")) return;
+    m_stop = true;
+    // Delivery is synchronous: every receiver has reacted before the zone goes away.
+    GameController::DoTrigger(m_key, m_value, nullptr);
+    if (!m_persistent) {
+        eng::Destroy(&gameObject());
+        return;
+    }
+    gameObject().SetActive(false);
+    m_stop = false;
+}
+
+void ObjectTriggerByChild::Awake() { GameController::objectDestroyedEvent.Add(this, &ObjectTriggerByChild::OnObjectDestroyed); }
+
+void ObjectTriggerByChild::OnDestroy() { GameController::objectDestroyedEvent.Remove(this, &ObjectTriggerByChild::OnObjectDestroyed); }
+
+void ObjectTriggerByChild::OnObjectDestroyed(eng::GameObject* obj) {
+    if (!obj || fired_) return;
+    auto it = std::find_if(m_childs.begin(), m_childs.end(), [obj](const eng::Ref<eng::GameObject>& r) { return r.get() == obj; });
+    if (it == m_childs.end()) return;
+    m_childs.erase(it);
+    if (!m_childs.empty()) return;
+    fired_ = true;
+    if (!m_key.empty()) GameController::DoTrigger(m_key, true, nullptr);
+}
+
+void ObjectOnOff::Awake() { GameController::triggerEvent.Add(this, &ObjectOnOff::OnTrigger); }
+
+void ObjectOnOff::Start() {
+    // Runs after creation: a key heard before the first frame is deliberately forgotten here.
+    m_saved = false;
+    m_activeKey = m_keyTrigger.empty();
+    if (auto* off = m_off.get()) off->SetActive(true);
+    if (auto* on = m_on.get()) on->SetActive(false);
+}
+
+void ObjectOnOff::OnDestroy() { GameController::triggerEvent.Remove(this, &ObjectOnOff::OnTrigger); }
+
+void ObjectOnOff::OnTrigger(std::string key, bool, eng::GameObject*) {
+    if (!m_keyTrigger.empty() && key == m_keyTrigger && !m_activeKey) m_activeKey = true;
+}
+
+void ObjectOnOff::OnTriggerStay2D(eng::Collider2D& other) {
+    if (other.destroyed() || other.gameObject().destroyMarked()) return;
+    if (!m_activeKey || m_saved || !other.gameObject().CompareTag("Player")) return;
+    m_saved = true;
+    if (m_isSound) {
+        eng::Vec3 p = transform().position();
+        SoundManager::PlaySound3D(m_audio.clip, 5, false, {p.x, p.y});
+    }
+    if (auto* off = m_off.get()) off->SetActive(false);
+    if (auto* on = m_on.get()) on->SetActive(true);
+}
+
+} // namespace game

@@ -1,0 +1,77 @@
+#pragma once
+// The plain ends of the trigger-key channel: a zone that sends a key when the ball enters it, a
+// coin group that sends a key when its last coin is collected, and a marker that a key arms and
+// the ball then switches on.
+#include "engine/assets/Fields.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+class ObjectTrigger : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(ObjectTrigger)
+    std::string m_key;
+    bool m_value = true;
+    bool m_persistent = false;  // false: destroyed after firing; true: deactivated, fires again once reactivated
+    bool m_stop = false;
+
+    static void DeclareFields(eng::FieldSet<ObjectTrigger>& f) {
+        f.Field("m_key", &ObjectTrigger::m_key)
+            .Field("m_value", &ObjectTrigger::m_value)
+            .Field("m_persistent", &ObjectTrigger::m_persistent);
+    }
+
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+};
+
+class ObjectTriggerByChild : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(ObjectTriggerByChild)
+    std::string m_key;
+    std::vector<eng::Ref<eng::GameObject>> m_childs;
+
+    static void DeclareFields(eng::FieldSet<ObjectTriggerByChild>& f) {
+        f.Field("m_key", &ObjectTriggerByChild::m_key).Field("m_childs", &ObjectTriggerByChild::m_childs);
+    }
+
+    void Awake() override;
+    void OnDestroy() override;
+    void OnObjectDestroyed(eng::GameObject* obj);
+    bool fired() const { return fired_; }
+
+private:
+    bool fired_ = false;
+};
+
+class ObjectOnOff : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(ObjectOnOff)
+    std::string m_keyTrigger;  // empty: armed from the start
+    bool m_isSound = false;
+    eng::Ref<eng::GameObject> m_off, m_on;
+    eng::AudioClipRef m_audio;
+    bool m_saved = false;
+    bool m_activeKey = false;
+
+    static void DeclareFields(eng::FieldSet<ObjectOnOff>& f) {
+        f.Field("m_keyTrigger", &ObjectOnOff::m_keyTrigger)
+            .Field("m_isSound", &ObjectOnOff::m_isSound)
+            .Field("m_off", &ObjectOnOff::m_off)
+            .Field("m_on", &ObjectOnOff::m_on)
+            .Field("m_audio", &ObjectOnOff::m_audio);
+    }
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnTriggerStay2D(eng::Collider2D& other) override;
+    void OnTrigger(std::string key, bool state, eng::GameObject* source);
+};
+
+} // namespace game

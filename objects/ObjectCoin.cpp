@@ -1,0 +1,150 @@
+#include "objects/ObjectCoin.h"
+
+#include "core/PoolManager.h"
+#include "core/SoundManager.h"
+#include "engine/anim/Tween.h"
+#include "engine/render/Renderer.h"
+#include "objects/ObjectLumaBubble.h"
+#include "play/GameController.h"
+#include "play/PlayerMovement.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(ObjectCoin);
+ENGINE_REGISTER_COMPONENT(ObjectStar);
+ENGINE_REGISTER_COMPONENT(ObjectSingleCoinPhysics);
+ENGINE_REGISTER_COMPONENT(ObjectSingleHeartPhysics);
+ENGINE_REGISTER_COMPONENT(ObjectLumaBubble);
+
+namespace {
+bool Gone(const eng::Collider2D* c) { return !c || c->destroyed() || c->gameObject().destroyMarked(); }
+} // namespace
+
+void FloatScoreText(eng::TextRenderer* text, const std::string& value, eng::Transform* newParent, float rise) {
+    if (!text) return;
+    eng::GameObject& go = text->gameObject();
+    text->setText(value);
+    go.SetActive(true);
+    go.transform().SetParent(newParent, true);
+    go.transform().setLocalRotation(0);
+    eng::Ref<eng::GameObject> keep = &go;
+    eng::DOMoveY(go.transform(), go.transform().position().y + rise, 0.5f).OnComplete([keep] {
+        eng::GameObject* g = keep.get();
+        if (!g) return;
+        auto* t = g->GetComponent<eng::TextRenderer>();
+        if (!t) return;
+        eng::DOFade(*t, 0, 0.5f).OnComplete([keep] {
+            eng::GameObject* o = keep.get();
+            if (!o) return;
+            eng::Tweens::Kill(&o->transform());
+            if (auto* r = o->GetComponent<eng::TextRenderer>()) eng::Tweens::Kill(r);
+            eng::Destroy(o);
+        });
+    });
+}
+
+// ---- Placed coin.
+
+void ObjectCoin::Awake() { GameController::readyPlayEvent.Add(this, &ObjectCoin::OnReadyPlay); }
+
+void ObjectCoin::OnDestroy() { GameController::readyPlayEvent.Remove(this, &ObjectCoin::OnReadyPlay); }
+
+void ObjectCoin::Update() {
+    eng::GameObject* target = m_target.get();
+    if (!target || m_stop) return;
+    eng::Vec3 p = transform().position();
+    transform().setPosition(p + (target->transform().position() - p) * kHoming);
+}
+
+void ObjectCoin::OnTriggerEnter2D(eng::Collider2D& other) {
+    if (Gone(&other) || m_stop) return;
+    eng::GameObject& go = other.gameObject();
+    if (go.CompareTag("magnet") && !m_target.get()) {
+        if (eng::Transform* parent = transform().parent(); parent && parent->gameObject().GetComponent<ObjectLumaBubble>())
+            transform().SetParent(parent->parent(), true);
+        m_target = &go;
+    }
+    if (go.CompareTag("Player")) Collect();
+}
+
+void ObjectCoin::Collect() {
+    SoundManager::PlaySound(m_audioCollect.clip, false, false, false);
+    m_stop = true;
+    if (PoolManager* pool = PoolManager::instance()) {
+        if (EffectCollectCoin* fx = pool->SpawnCoinEffect(5)) {
+            fx->transform().setPosition(transform().position());
+            fx->gameObject().SetActive(true);
+        }
+    }
+    GameController::UpdateCoin(1);
+    GameController::ObjectDestroyed(&gameObject());
+    eng::Destroy(&gameObject());
+}
+
+// ---- Star.
+
+void ObjectStar::OnTriggerEnter2D(eng::Collider2D& other) {
+    if (Gone(&other) || m_stop || !other.gameObject().CompareTag("Player")) return;
+    PlayerMovement* ball = other.gameObject().GetComponent<PlayerMovement>();
+    if (!ball) return;  // the two-ball mode's balls move by another class and leave stars alone
+    SoundManager::PlaySound(m_audio.clip, false, false, false);
+    m_stop = true;
+    // The text outlives the star: under the parent when it sorts as a group, else the grandparent.
+    eng::Transform* parent = transform().parent();
+    eng::Transform* home = parent && parent->gameObject().GetComponent<eng::SortingGroup>() ? parent
+                           : parent                                                          ? parent->parent()
+                                                                                             : nullptr;
+    FloatScoreText(m_text.get(), "500", home, 0.5f);
+    eng::Vec3 at = transform().position();
+    eng::Destroy(&gameObject());
+    GameController::UpdatePoint(1, at, ball->faceDirection());
+}
+
+// ---- Single physics coin.
+
+const eng::MessageTable* ObjectSingleCoinPhysics::Messages() const {
+    static const eng::MessageTable t = eng::MessageTable::Of<ObjectSingleCoinPhysics>({{"OnPickup", &ObjectSingleCoinPhysics::OnPickup}});
+    return &t;
+}
+
+void ObjectSingleCoinPhysics::OnPickup(eng::Collider2D* other) {
+    if (Gone(other) || !other->gameObject().CompareTag("Player") || m_stop) return;
+    SoundManager::PlaySound(m_audioCollect.clip, false, false, false);
+    m_stop = true;
+    eng::Transform* parent = transform().parent();
+    if (eng::SkeletonAnimation* fx = m_effect.get()) {
+        eng::Transform* root = fx->transform().parent() ? fx->transform().parent() : &fx->transform();
+        root->SetParent(parent, false);
+        root->setPosition(transform().position());
+        root->gameObject().SetActive(true);
+        eng::Ref<eng::GameObject> keep = &root->gameObject();
+        if (fx->valid()) {
+            fx->state().Complete.Add(&root->gameObject(), [keep](eng::TrackEntry&) {
+                if (eng::GameObject* g = keep.get()) eng::Destroy(g);
+            });
+        } else {
+            eng::Destroy(&root->gameObject(), 1.0f);
+        }
+    }
+    FloatScoreText(m_text.get(), "+5", parent, 1.5f);
+    GameController::UpdateCoin(1);
+    GameController::UpdateCoinLeaderBoard(1);
+    eng::Destroy(&gameObject());
+}
+
+// ---- Single physics heart.
+
+const eng::MessageTable* ObjectSingleHeartPhysics::Messages() const {
+    static const eng::MessageTable t = eng::MessageTable::Of<ObjectSingleHeartPhysics>({{"OnPickup", &ObjectSingleHeartPhysics::OnPickup}});
+    return &t;
+}
+
+void ObjectSingleHeartPhysics::OnPickup(eng::Collider2D* other) {
+    if (Gone(other) || !other->gameObject().CompareTag("Player") || m_stop) return;
+    m_stop = true;
+    SoundManager::PlaySound(m_audioCollect.clip, false, false, false);
+    GameController::UpdateHeart(1, transform().position());
+    eng::Destroy(&gameObject());
+}
+
+} // namespace game

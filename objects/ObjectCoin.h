@@ -1,0 +1,87 @@
+#pragma once
+// The level's small collectibles: the placed coin, the star, and the little dynamic coin and heart
+// that other objects throw out. Each pays once through the in-game hub and removes itself.
+#include "engine/assets/Fields.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Shapes.h"
+#include "engine/render/SkeletonRenderer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Message.h"
+
+namespace game {
+
+class ObjectCoin : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(ObjectCoin)
+    static constexpr float kHoming = 0.2f;  // share of the remaining distance flown per frame
+    eng::AudioClipRef m_audioCollect;
+    bool m_stop = true;
+    eng::Ref<eng::GameObject> m_target;  // the magnet area pulling the coin
+
+    static void DeclareFields(eng::FieldSet<ObjectCoin>& f) { f.Field("m_audioCollect", &ObjectCoin::m_audioCollect); }
+
+    void Awake() override;
+    void OnEnable() override { m_stop = false; }
+    void OnDestroy() override;
+    void Update() override;
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+    void OnReadyPlay() { m_stop = false; }
+
+private:
+    void Collect();
+};
+
+class ObjectStar : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(ObjectStar)
+    eng::Ref<eng::TextRenderer> m_text;
+    eng::AudioClipRef m_audio;
+    bool m_stop = false;
+
+    static void DeclareFields(eng::FieldSet<ObjectStar>& f) {
+        f.Field("m_text", &ObjectStar::m_text).Field("m_audio", &ObjectStar::m_audio);
+    }
+
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+};
+
+// The dynamic pickups hear their trigger area through a Trigger2DHelper sending "OnPickup".
+class ObjectSingleCoinPhysics : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(ObjectSingleCoinPhysics)
+    eng::Ref<eng::SkeletonAnimation> m_effect;  // its parent is the sparkle's root
+    eng::Ref<eng::TextRenderer> m_text;
+    eng::AudioClipRef m_audioCollect;
+    bool m_stop = true;
+
+    static void DeclareFields(eng::FieldSet<ObjectSingleCoinPhysics>& f) {
+        f.Field("m_effect", &ObjectSingleCoinPhysics::m_effect)
+            .Field("m_text", &ObjectSingleCoinPhysics::m_text)
+            .Field("m_audioCollect", &ObjectSingleCoinPhysics::m_audioCollect);
+    }
+
+    void Start() override { m_stop = false; }
+    void OnPickup(eng::Collider2D* other);
+    const eng::MessageTable* Messages() const override;
+};
+
+class ObjectSingleHeartPhysics : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(ObjectSingleHeartPhysics)
+    eng::AudioClipRef m_audioCollect;
+    bool m_stop = false;
+
+    static void DeclareFields(eng::FieldSet<ObjectSingleHeartPhysics>& f) {
+        f.Field("m_audioCollect", &ObjectSingleHeartPhysics::m_audioCollect);
+    }
+
+    void OnPickup(eng::Collider2D* other);
+    const eng::MessageTable* Messages() const override;
+};
+
+// Shows a score text over a taken pickup: lifts it, fades it out and destroys it.
+void FloatScoreText(eng::TextRenderer* text, const std::string& value, eng::Transform* newParent, float rise);
+
+} // namespace game
