@@ -78,7 +78,7 @@ Saved ReadSaved(const fs::path& dir) {
     s.star = PrefStore::GetInt(DataKey::USER_STAR, 0);
     s.coinStar = PrefStore::GetInt(DataKey::USER_COIN_STAR, 0);
     s.mapLevel = PrefStore::GetInt(DataKey::MAP_LEVEL, -1);
-    s.worldLevel = PrefStore::GetInt(DataKey::WORLD_LEVEL, -1);
+    s.worldLevel = PrefStore::GetInt(DataKey::WORLD_LEVEL, 0);  // written once a world is left
     s.worldPoints = game::ConfigLoader::LoadPoints(0);
     PrefStore::Close();
     return s;
