@@ -160,6 +160,7 @@ struct DestroyAccess {
             auto& list = t->parent_->children_;
             list.erase(std::find(list.begin(), list.end(), t));
             t->parent_ = nullptr;
+            t->worldValid_ = false;
         } else {
             Scene::RemoveRoot(go);
         }

@@ -49,8 +49,13 @@ Transform::Affine Transform::LocalMatrix() const {
 }
 
 Transform::Affine Transform::localToWorld() const {
+    // Read many times a frame (drawing, culling, physics sync) and changed far less. Composed
+    // from this transform up, as always, so a kept pose is bit for bit the one worked out anew.
+    if (worldValid_) return world_;
     Affine m = LocalMatrix();
     for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
+    world_ = m;
+    worldValid_ = true;
     return m;
 }
 
@@ -63,6 +68,7 @@ std::uint64_t Transform::changeCount() { return g_changeCount; }
 void Transform::MarkChanged() {
     ++g_changeCount;
     hasChanged = true;
+    worldValid_ = false;
     for (auto* c : children_) c->MarkChanged();
 }
 

@@ -79,6 +79,9 @@ private:
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // The last localToWorld, good until this transform or one above it changes.
+    mutable Affine world_;
+    mutable bool worldValid_ = false;
 };
 
 } // namespace eng
