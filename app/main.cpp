@@ -156,8 +156,7 @@ int main(int argc, char** argv) {
                                               : -1;
         eng::RenderSystem::RequestScreenshot(opt.screenshot, frame);
         eng::RenderSystem::screenshotTaken().Add([](const std::string& path, bool ok) {
-            if (ok) eng::Log::Info("screenshot written to {}", path);
-            else eng::Log::Error("screenshot to {} failed", path);
+            if (!ok) eng::Log::Error("screenshot to {} failed", path);  // the render system logs success
         });
     }
 
