@@ -143,9 +143,9 @@ RenderMode Canvas::renderMode() const {
 
 Camera* Canvas::eventCamera() const {
     const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
-    switch (renderMode()) {
+    switch (root->m_RenderMode) {
     case RenderMode::ScreenSpaceOverlay: return nullptr;
-    case RenderMode::ScreenSpaceCamera: return root->m_Camera.get();
+    case RenderMode::ScreenSpaceCamera: return root->m_Camera.get();  // null: drawn as an overlay
     case RenderMode::WorldSpace: return root->m_Camera ? root->m_Camera.get() : Camera::main();
     }
     return nullptr;
@@ -195,6 +195,7 @@ void Canvas::Draw() {
     if (!rt || !isActiveAndEnabled()) return;
     UiDrawContext ctx;
     ctx.canvas = this;
+    ctx.camera = eventCamera();
     bool world = renderMode() == RenderMode::WorldSpace;
     ctx.screen = !world;
     ctx.list = world ? &DrawList::World() : &DrawList::Screen();

@@ -13,7 +13,7 @@ namespace eng {
 
 Vec2 UiDrawContext::ToList(Vec3 world) const {
     if (!screen) return world.xy();
-    Vec3 s = canvas->WorldToScreen(world);
+    Vec3 s = camera ? camera->WorldToScreenPoint(world) : world;
     return {s.x, static_cast<float>(ScreenMetrics::height()) - s.y};
 }
 

@@ -14,12 +14,14 @@
 
 namespace eng {
 
+class Camera;
 class Canvas;
 class RectTransform;
 
 // Where and how a canvas tree is being drawn.
 struct UiDrawContext {
     Canvas* canvas = nullptr;
+    Camera* camera = nullptr;  // the canvas's event camera, found once per draw (null: overlay)
     DrawList* list = nullptr;
     bool screen = true;  // pixels, y down; else world units, y up
     float alpha = 1;
