@@ -103,7 +103,7 @@ class Level:
 
     def ditch(self, x0, x1, depth=2.5, y=0.0):
         """The floor of a gap: a ball that misses the jump lands in it and can jump out again."""
-        self.ground((x0 - 0.5, y - depth), (x1 + 0.5, y - depth), corner=0)
+        self.ground((x0, y - depth), (x1, y - depth), corner=0)
 
     def wall(self, x, top=9.0):
         """A cliff that closes the level on one side, x its inner face."""
@@ -746,7 +746,7 @@ def w2_level2(L):
     L.wall(x + 50)
 
 
-SHOWN = 6.0  # the script starts rolling at this time: the level is on screen at about 5.3 s
+SHOWN = 8.0  # the script starts rolling at this time: the level is on screen at about 5.3 s
 
 
 def run_trace(rel, events, test_bin):
@@ -764,12 +764,13 @@ def run_trace(rel, events, test_bin):
     for line in out.splitlines():
         if line.startswith("t="):
             f = dict(kv.split("=") for kv in line.split())
-            rows.append((float(f["t"]), float(f["x"]), float(f["y"]), int(f["coins"])))
+            rows.append((float(f["t"]), float(f["x"]), float(f["y"]), int(f["coins"]), int(f["stars"])))
     return rows, out
 
 
 def script_text(rel, events):
-    lines = [f"# {rel.replace('/', ', ')}: played from the app's start (the level shows at about 5.3 s).",
+    lines = [f"# {rel.replace('/', ', ')}: played from the app's start; the level is in place by about 5.3 s",
+             "# and the ball starts rolling at 8 s.",
              "# Made by scripts/make_levels.py --tune from the level's layout."]
     for t, action in events:
         lines.append(f"t={t:.2f} {action}")
@@ -798,13 +799,19 @@ def tune(rel, test_bin):
         events.append((round(hit[0] + delay, 2), action))
     rows, out = run_trace(rel, events, test_bin)
     if os.environ.get("SHOW_TRACE"):
+        lo, hi = (float(v) for v in os.environ["SHOW_TRACE"].split(":"))
         for row in rows[::6]:
-            print("  t=%.2f x=%.2f y=%.2f coins=%d" % row)
+            if lo <= row[0] <= hi:
+                print("  t=%.2f x=%.2f y=%.2f coins=%d stars=%d" % row)
     with open(os.path.join(ROOT, "tests", "scripts", rel.replace("/", "-") + ".script"), "w") as fh:
         fh.write(script_text(rel, events))
-    end = rows[-1] if rows else None
-    print(f"{rel}: script of {len(events)} events; last traced {end}; test says:",
+    result = next((l for l in out.splitlines() if l.startswith("result ")), "no result")
+    print(f"{rel}: script of {len(events)} events, {result}, coins in layout {lv.n_coins}; test",
           "PASSED" if "[  PASSED  ] 1 test" in out else "FAILED")
+    if "[  PASSED  ] 1 test" not in out:
+        for l in out.splitlines():
+            if "Failure" in l or "Expected" in l or "Which is" in l or "actual" in l or l.startswith("World"):
+                print("   ", l)
 
 
 def main():
