@@ -203,9 +203,10 @@ class Level:
         })
 
     # ---- the script that plays the level
-    def at(self, x, action="tap Space", delay=0.0):
-        """The script does `action` when the ball first reaches x after the previous action."""
-        self.actions.append((float(x), action, float(delay)))
+    def at(self, x, action="tap Space", delay=0.0, landed=False):
+        """The script does `action` when the ball first reaches x after the previous action (with
+        `landed`, once it also rests on the ground or a ledge there)."""
+        self.actions.append((float(x), action, float(delay), landed))
 
     # ---- compound pieces: the piece and the script's action for it
     def gap(self, x0, x1, y=0.0, coins=5, lead=1.5, depth=2.5):
@@ -216,17 +217,22 @@ class Level:
         if coins:
             self.jump(x0 - lead, y, coins)
 
-    def stair(self, x, y, n, step=2.5, width=4.0, last_width=None):
+    def stair(self, x, y, n, step=2.5, width=5.0, last_width=None):
         """n one-way ledges rising by `step` from ground height y, the first jump taken at x; each
-        ledge is placed where the jump before lands. Returns (right end of the top ledge, its top)."""
-        land = landing(step)
+        ledge is placed where the jump before comes down (a jump from a ledge just landed on
+        carries further: the ball is still fast). Returns (right end of the top ledge, its top)."""
+        takeoff = x
         for i in range(n):
-            self.at(x)
             top = y + step * (i + 1)
             w = last_width if (last_width and i == n - 1) else width
-            left = x + land - 1.5
+            if i == 0:
+                self.at(takeoff)
+            else:
+                self.at(left + 0.5, landed=True)
+            land_x = takeoff + landing(step) + (1.5 if i > 0 else 0.0)
+            left = land_x - 1.5
             self.platform(left + w / 2, top, w)
-            x = x + land + 0.4
+            takeoff = land_x + 0.3
         return left + w, top
 
     # ---- the whole template
@@ -429,7 +435,7 @@ def w1_level3(L):
     end, top = L.stair(56, 0, 3, last_width=7)
     L.coins(end - 5, top + 0.8, end - 0.5, top + 0.8, 5)
     L.star(end - 0.3, top + 0.9)
-    L.coins(89, 0.8, 95, 0.8, 5)
+    L.coins(92, 0.8, 95.5, 0.8, 4)
     L.at(107.5)
     L.star(111.1, 7.1)
     L.jump(107.5, 3, 3, 0.6, 0.85)
@@ -786,14 +792,22 @@ def tune(rel, test_bin):
     lv = build_layout(rel)
     pack()
     events = [(SHOWN, "down RightArrow")]
-    for x, action, delay in lv.actions:
+    for x, action, delay, landed in lv.actions:
         rows, _ = run_trace(rel, events, test_bin)
         last = events[-1][0]
         after = [r for r in rows if r[0] > last + 0.05]
         if not after:
             raise SystemExit(f"{rel}: no trace after t={last}")
         side = after[0][1] >= x
-        hit = next((r for r in after if (r[1] >= x) != side), None)
+        hit = None
+        for i in range(2, len(after)):
+            r = after[i]
+            if (r[1] >= x) == side:
+                continue
+            if landed and not (abs(r[2] - after[i - 1][2]) < 0.004 and abs(after[i - 1][2] - after[i - 2][2]) < 0.004):
+                continue
+            hit = r
+            break
         if hit is None:
             raise SystemExit(f"{rel}: the ball never reached x={x} after t={last:.2f} (ends at x={after[-1][1]:.2f})")
         events.append((round(hit[0] + delay, 2), action))
@@ -806,6 +820,9 @@ def tune(rel, test_bin):
     with open(os.path.join(ROOT, "tests", "scripts", rel.replace("/", "-") + ".script"), "w") as fh:
         fh.write(script_text(rel, events))
     result = next((l for l in out.splitlines() if l.startswith("result ")), "no result")
+    for l in out.splitlines():
+        if l.startswith("left "):
+            print("   ", l)
     print(f"{rel}: script of {len(events)} events, {result}, coins in layout {lv.n_coins}; test",
           "PASSED" if "[  PASSED  ] 1 test" in out else "FAILED")
     if "[  PASSED  ] 1 test" not in out:

@@ -45,7 +45,7 @@ struct LevelCase {
     const char* path;
     bool allCoins;     // the script collects every coin of the level
     int stars;         // stars the script collects
-    const char* next;  // the level that starts after it; empty: none is made yet (home screen)
+    const char* next;  // the level that starts after it; empty: the home screen opens
 };
 
 // "World1/Level1" -> "World1-Level1" (script files) or "World1_Level1" (test names).
@@ -87,7 +87,10 @@ public:
         });
         finishToken = GameController::finishEvent.Add([this](Vec2, Vec2) { finishedAt = Time::unscaledTime(); });
         trace = std::getenv("LEVEL_TRACE") != nullptr;
-        sceneToken = MainController::openSceneEvent.Add([this](SceneType t) { scenes.push_back(t); });
+        sceneToken = MainController::openSceneEvent.Add([this](SceneType t) {
+            scenes.push_back(t);
+            if (trace) std::printf("open-scene %d t=%.2f\n", static_cast<int>(t), Time::unscaledTime());
+        });
         readyToken = GameController::readyPlayEvent.Add([this] {
             readyAt = Time::unscaledTime();
             if (trace) std::printf("ready-play t=%.2f\n", readyAt);
@@ -166,18 +169,25 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
 
     ASSERT_TRUE(run.StepUntil(240, [&] { return run.finishedAt >= 0; })) << c.path << ": the home was not reached";
     const int stars = 3 - CountOf("star");
+    if (run.trace)
+        for (const char* tag : {"coin", "star"})
+            for (GameObject* o : Scene::FindGameObjectsWithTag(tag))
+                std::printf("left %s x=%.2f y=%.2f\n", tag, o->transform().position().x, o->transform().position().y);
     EXPECT_EQ(stars, c.stars) << c.path << ": stars collected";
     if (c.allCoins) EXPECT_EQ(MainModel::gameInfo->levelCoin, coins) << c.path << ": coins collected";
     const int collected = MainModel::gameInfo->levelCoin;
 
     // The level completes: its progress steps on and the next level starts, or the home screen
-    // opens when the next level is not made yet.
+    // opens.
     std::shared_ptr<LevelResult> result = MainModel::levelResult;  // the next run makes a new one
     ASSERT_NE(result, nullptr);
     auto home = [&] { return std::find(run.scenes.begin(), run.scenes.end(), SceneType::Home) != run.scenes.end(); };
     run.StepUntil(30, [&] { return run.loaded.size() >= 2 || home(); });
     EXPECT_TRUE(result->isComplete) << c.path << " did not complete";
     EXPECT_EQ(result->coin, collected);
+    if (run.trace)
+        for (const auto& l : log.lines())
+            if (l.find("fx-coin") == std::string::npos) std::printf("log %s\n", l.c_str());
     EXPECT_EQ(PrefStore::GetInt(DataKey::MAP_LEVEL, -1), c.level + 1) << c.path;
     if (*c.next) {
         ASSERT_EQ(run.loaded.size(), 2u) << c.path << ": the next level did not start";
@@ -189,14 +199,26 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
     if (std::getenv("LEVEL_TRACE")) std::printf("result coins=%d of %d stars=%d\n", collected, coins, stars);
 }
 
+// The first two levels of the game lead straight on to the next; from the third on a won level
+// returns to the home screen.
 const LevelCase kLevels[] = {
     {0, 0, "World1/Level1", true, 3, "World1/Level2"}, {0, 1, "World1/Level2", true, 3, "World1/Level3"},
-    {0, 2, "World1/Level3", true, 3, "World1/Level4"}, {0, 3, "World1/Level4", true, 3, "World1/Level5"},
-    {0, 4, "World1/Level5", true, 3, "World1/Level6"}, {0, 5, "World1/Level6", true, 3, "World1/Level7"},
-    {0, 6, "World1/Level7", true, 3, "World1/Level8"}, {0, 7, "World1/Level8", true, 3, "World1/Level9"},
-    {0, 8, "World1/Level9", true, 3, ""},              {1, 0, "World2/Level1", true, 3, "World2/Level2"},
-    {1, 1, "World2/Level2", true, 3, "World2/Level3"},
+    {0, 2, "World1/Level3", true, 3, ""}, {0, 3, "World1/Level4", true, 3, ""}, {0, 4, "World1/Level5", true, 3, ""},
+    {0, 5, "World1/Level6", true, 3, ""}, {0, 6, "World1/Level7", true, 3, ""}, {0, 7, "World1/Level8", true, 3, ""},
+    {0, 8, "World1/Level9", true, 3, ""}, {1, 0, "World2/Level1", true, 3, ""}, {1, 1, "World2/Level2", true, 3, ""},
 };
+
+// A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
+// the load is logged and the game goes back to the home screen.
+TEST_F(LevelPlaythrough, LevelWithoutATemplateGoesBackHome) {
+    GameRun run(0, 9, "");
+    ASSERT_TRUE(run.started);
+    bool home = run.StepUntil(20, [&] { return !run.scenes.empty() && run.scenes.back() == SceneType::Home; });
+    EXPECT_TRUE(home);
+    EXPECT_TRUE(run.loaded.empty());
+    EXPECT_TRUE(log.Contains("level 'World1/Level10_BossSnail' could not be loaded"));
+    run.StepUntil(2, [] { return false; });  // and the home screen runs on
+}
 
 INSTANTIATE_TEST_SUITE_P(DemoLevels, LevelPlaythrough, ::testing::ValuesIn(kLevels),
                          [](const auto& info) { return Name(info.param, '_'); });
