@@ -103,7 +103,7 @@ class Level:
 
     def ditch(self, x0, x1, depth=2.5, y=0.0):
         """The floor of a gap: a ball that misses the jump lands in it and can jump out again."""
-        self.ground((x0 - 0.5, y - depth), (x1 + 0.5, y - depth), corner=0)
+        self.ground((x0, y - depth), (x1, y - depth), corner=0)
 
     def wall(self, x, top=9.0):
         """A cliff that closes the level on one side, x its inner face."""
@@ -203,9 +203,10 @@ class Level:
         })
 
     # ---- the script that plays the level
-    def at(self, x, action="tap Space", delay=0.0):
-        """The script does `action` when the ball first reaches x after the previous action."""
-        self.actions.append((float(x), action, float(delay)))
+    def at(self, x, action="tap Space", delay=0.0, landed=False):
+        """The script does `action` when the ball first reaches x after the previous action (with
+        `landed`, once it also rests on the ground or a ledge there)."""
+        self.actions.append((float(x), action, float(delay), landed))
 
     # ---- compound pieces: the piece and the script's action for it
     def gap(self, x0, x1, y=0.0, coins=5, lead=1.5, depth=2.5):
@@ -216,17 +217,22 @@ class Level:
         if coins:
             self.jump(x0 - lead, y, coins)
 
-    def stair(self, x, y, n, step=2.5, width=4.0, last_width=None):
+    def stair(self, x, y, n, step=2.5, width=5.0, last_width=None):
         """n one-way ledges rising by `step` from ground height y, the first jump taken at x; each
-        ledge is placed where the jump before lands. Returns (right end of the top ledge, its top)."""
-        land = landing(step)
+        ledge is placed where the jump before comes down (a jump from a ledge just landed on
+        carries further: the ball is still fast). Returns (right end of the top ledge, its top)."""
+        takeoff = x
         for i in range(n):
-            self.at(x)
             top = y + step * (i + 1)
             w = last_width if (last_width and i == n - 1) else width
-            left = x + land - 1.5
+            if i == 0:
+                self.at(takeoff)
+            else:
+                self.at(left + 0.5, landed=True)
+            land_x = takeoff + landing(step) + (1.5 if i > 0 else 0.0)
+            left = land_x - 1.5
             self.platform(left + w / 2, top, w)
-            x = x + land + 0.4
+            takeoff = land_x + 0.3
         return left + w, top
 
     # ---- the whole template
@@ -399,15 +405,15 @@ def w1_level2(L):
     L.star(99.1, 6.55)
     L.jump(95.5, 2.5, 4, 0.6, 0.9)
     L.ditch(96, 102)
-    L.ground((102, 0), (137, 0))
+    L.ground((102, 0), (139, 0))
     # a ledge off the path with the last star
     L.platform(118, 3.0, 4)
     L.star(118.5, 3.8)
     L.at(112.2)
-    L.coins(122, 0.8, 127, 0.8, 6)
-    L.bush(125, 0.2, 2.2)
-    L.home(132, 0)
-    L.wall(137)
+    L.coins(123.5, 0.8, 128.5, 0.8, 6)
+    L.bush(126, 0.2, 2.2)
+    L.home(134, 0)
+    L.wall(139)
 
 
 @layout("World1/Level3")
@@ -429,7 +435,7 @@ def w1_level3(L):
     end, top = L.stair(56, 0, 3, last_width=7)
     L.coins(end - 5, top + 0.8, end - 0.5, top + 0.8, 5)
     L.star(end - 0.3, top + 0.9)
-    L.coins(89, 0.8, 95, 0.8, 5)
+    L.coins(92, 0.8, 95.5, 0.8, 4)
     L.at(107.5)
     L.star(111.1, 7.1)
     L.jump(107.5, 3, 3, 0.6, 0.85)
@@ -459,26 +465,25 @@ def w1_level4(L):
     L.star(31.2, 5.0)
     L.at(37.6)
     L.jump(37.6, 1.0, 5, 0.2, 0.8)
-    L.ground((46, 0), (150, 0))
     L.check_point(52, 0)
     # the high road: up two ledges, along a bridge with coins, down at its end
     end, top = L.stair(56, 0, 2, last_width=16)
     L.coins(end - 13, top + 0.8, end - 1, top + 0.8, 9)
     L.star(end - 0.5, top + 0.9)
-    L.coins(66, 0.8, 76, 0.8, 6)
-    L.ground((84, 0), (94, 4), (100, 4), (110, 0), corner=1.2)
-    L.coins(86, 1.6, 92, 4.0, 4)
-    L.coins(96, 4.8, 99, 4.8, 3)
-    L.at(99)
-    L.star(102.6, 8.0)
-    L.check_point(116, 0)
-    L.at(121)
-    L.jump(121, 0, 6)
-    L.gap(130, 135, coins=5)
-    L.ground((135, 0), (150, 0))
-    L.tree(139, 0)
-    L.home(145, 0)
-    L.wall(150)
+    L.bush(70, 0.2, 2.4)
+    L.ground((46, 0), (90, 0), (100, 4), (106, 4), (116, 0), (136, 0), corner=1.2)
+    L.coins(92, 1.6, 98, 4.0, 4)
+    L.coins(102, 4.8, 105, 4.8, 3)
+    L.at(105)
+    L.star(108.6, 8.0)
+    L.check_point(119, 0)
+    L.at(123)
+    L.jump(123, 0, 6)
+    L.gap(136, 141, coins=5)
+    L.ground((141, 0), (156, 0))
+    L.tree(145, 0)
+    L.home(151, 0)
+    L.wall(156)
 
 
 @layout("World1/Level5")
@@ -746,7 +751,7 @@ def w2_level2(L):
     L.wall(x + 50)
 
 
-SHOWN = 6.0  # the script starts rolling at this time: the level is on screen at about 5.3 s
+SHOWN = 8.0  # the script starts rolling at this time: the level is on screen at about 5.3 s
 
 
 def run_trace(rel, events, test_bin):
@@ -764,12 +769,13 @@ def run_trace(rel, events, test_bin):
     for line in out.splitlines():
         if line.startswith("t="):
             f = dict(kv.split("=") for kv in line.split())
-            rows.append((float(f["t"]), float(f["x"]), float(f["y"]), int(f["coins"])))
+            rows.append((float(f["t"]), float(f["x"]), float(f["y"]), int(f["coins"]), int(f["stars"])))
     return rows, out
 
 
 def script_text(rel, events):
-    lines = [f"# {rel.replace('/', ', ')}: played from the app's start (the level shows at about 5.3 s).",
+    lines = [f"# {rel.replace('/', ', ')}: played from the app's start; the level is in place by about 5.3 s",
+             "# and the ball starts rolling at 8 s.",
              "# Made by scripts/make_levels.py --tune from the level's layout."]
     for t, action in events:
         lines.append(f"t={t:.2f} {action}")
@@ -785,26 +791,43 @@ def tune(rel, test_bin):
     lv = build_layout(rel)
     pack()
     events = [(SHOWN, "down RightArrow")]
-    for x, action, delay in lv.actions:
+    for x, action, delay, landed in lv.actions:
         rows, _ = run_trace(rel, events, test_bin)
         last = events[-1][0]
         after = [r for r in rows if r[0] > last + 0.05]
         if not after:
             raise SystemExit(f"{rel}: no trace after t={last}")
         side = after[0][1] >= x
-        hit = next((r for r in after if (r[1] >= x) != side), None)
+        hit = None
+        for i in range(2, len(after)):
+            r = after[i]
+            if (r[1] >= x) == side:
+                continue
+            if landed and not (abs(r[2] - after[i - 1][2]) < 0.004 and abs(after[i - 1][2] - after[i - 2][2]) < 0.004):
+                continue
+            hit = r
+            break
         if hit is None:
             raise SystemExit(f"{rel}: the ball never reached x={x} after t={last:.2f} (ends at x={after[-1][1]:.2f})")
         events.append((round(hit[0] + delay, 2), action))
     rows, out = run_trace(rel, events, test_bin)
     if os.environ.get("SHOW_TRACE"):
+        lo, hi = (float(v) for v in os.environ["SHOW_TRACE"].split(":"))
         for row in rows[::6]:
-            print("  t=%.2f x=%.2f y=%.2f coins=%d" % row)
+            if lo <= row[0] <= hi:
+                print("  t=%.2f x=%.2f y=%.2f coins=%d stars=%d" % row)
     with open(os.path.join(ROOT, "tests", "scripts", rel.replace("/", "-") + ".script"), "w") as fh:
         fh.write(script_text(rel, events))
-    end = rows[-1] if rows else None
-    print(f"{rel}: script of {len(events)} events; last traced {end}; test says:",
+    result = next((l for l in out.splitlines() if l.startswith("result ")), "no result")
+    for l in out.splitlines():
+        if l.startswith("left "):
+            print("   ", l)
+    print(f"{rel}: script of {len(events)} events, {result}, coins in layout {lv.n_coins}; test",
           "PASSED" if "[  PASSED  ] 1 test" in out else "FAILED")
+    if "[  PASSED  ] 1 test" not in out:
+        for l in out.splitlines():
+            if "Failure" in l or "Expected" in l or "Which is" in l or "actual" in l or l.startswith("World"):
+                print("   ", l)
 
 
 def main():

@@ -5,7 +5,10 @@
 #include "core/DataKey.h"
 #include "core/GameBoot.h"
 #include "core/LevelManager.h"
+#include "core/MainController.h"
 #include "core/MainModel.h"
+#include "level/ObjectHome.h"
+#include "level/ObjectSavePoint.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
@@ -19,6 +22,7 @@
 #include "play/GameController.h"
 #include "tests/support/EngineFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -39,8 +43,9 @@ struct LevelCase {
     int world;  // 0-based, as the progress keys count
     int level;
     const char* path;
-    int coinsByScript;  // coins the script collects; -1: not claimed
-    int starsByScript;
+    bool allCoins;     // the script collects every coin of the level
+    int stars;         // stars the script collects
+    const char* next;  // the level that starts after it; empty: the home screen opens
 };
 
 // "World1/Level1" -> "World1-Level1" (script files) or "World1_Level1" (test names).
@@ -50,6 +55,8 @@ std::string Name(const LevelCase& c, char sep = '-') {
         if (ch == '/') ch = sep;
     return s;
 }
+
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.path; }
 
 // Boots the game at a stored progress and steps it frame by frame, as the app does headless.
 class GameRun {
@@ -73,13 +80,27 @@ public:
         boot.assetsDir = GAME_ASSETS_DIR;
         boot.audio = false;
         started = GameBoot::Start(boot);
-        levelToken = LevelManager::levelLoadedEvent.Add([this](LevelManager* m) { loaded.push_back(m->levelName()); });
+        levelToken = LevelManager::levelLoadedEvent.Add([this](LevelManager* m) {
+            loaded.push_back(m->levelName());
+            if (loadedAt < 0) loadedAt = Time::unscaledTime();
+            if (trace) std::printf("level-loaded %s t=%.2f\n", m->levelName().c_str(), Time::unscaledTime());
+        });
         finishToken = GameController::finishEvent.Add([this](Vec2, Vec2) { finishedAt = Time::unscaledTime(); });
         trace = std::getenv("LEVEL_TRACE") != nullptr;
+        sceneToken = MainController::openSceneEvent.Add([this](SceneType t) {
+            scenes.push_back(t);
+            if (trace) std::printf("open-scene %d t=%.2f\n", static_cast<int>(t), Time::unscaledTime());
+        });
+        readyToken = GameController::readyPlayEvent.Add([this] {
+            readyAt = Time::unscaledTime();
+            if (trace) std::printf("ready-play t=%.2f\n", readyAt);
+        });
     }
     ~GameRun() {
         LevelManager::levelLoadedEvent.Remove(levelToken);
         GameController::finishEvent.Remove(finishToken);
+        GameController::readyPlayEvent.Remove(readyToken);
+        MainController::openSceneEvent.Remove(sceneToken);
         ScriptedInput::Clear();
         Runtime::Reset();
         MainModel::Reset();
@@ -109,17 +130,21 @@ public:
         if (!b) return;
         Vec3 p = b->transform().position();
         int coins = MainModel::gameInfo ? MainModel::gameInfo->levelCoin : -1;
-        std::printf("t=%.2f x=%.2f y=%.2f coins=%d\n", Time::unscaledTime(), p.x, p.y, coins);
+        std::printf("t=%.2f x=%.2f y=%.2f coins=%d stars=%zu\n", Time::unscaledTime(), p.x, p.y, coins,
+                    Scene::FindGameObjectsWithTag("star").size());
     }
 
     bool started = false;
     bool trace = false;
     std::vector<std::string> loaded;
-    double finishedAt = -1;
-    EventToken levelToken{}, finishToken{};
+    double finishedAt = -1, readyAt = -1, loadedAt = -1;
+    std::vector<SceneType> scenes;
+    EventToken levelToken{}, finishToken{}, readyToken{}, sceneToken{};
 };
 
 class LevelPlaythrough : public test::EngineTest, public ::testing::WithParamInterface<LevelCase> {};
+
+int CountOf(const char* tag) { return static_cast<int>(Scene::FindGameObjectsWithTag(tag).size()); }
 
 TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
     const LevelCase& c = GetParam();
@@ -131,22 +156,69 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
     GameRun run(c.world, c.level, script);
     ASSERT_TRUE(run.started);
     ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); })) << c.path << " never loaded";
-    EXPECT_EQ(run.loaded.front(), c.path);
+    ASSERT_EQ(run.loaded.front(), c.path);
+    // The scripts start rolling at 8 s: the level must be in place by then.
+    EXPECT_LT(run.loadedAt, 8.0);
 
-    // Content: what every level carries.
-    EXPECT_EQ(Scene::FindGameObjectsWithTag("star").size(), 3u) << c.path;
-    EXPECT_GE(Scene::FindGameObjectsWithTag("check-point").size(), 1u) << c.path;
+    // What every level carries.
+    const int coins = CountOf("coin");
+    EXPECT_EQ(CountOf("star"), 3) << c.path;
+    EXPECT_GE(Scene::FindObjectsOfType<ObjectSavePoint>().size(), 1u) << c.path;
+    EXPECT_EQ(Scene::FindObjectsOfType<ObjectHome>().size(), 1u) << c.path;
+    EXPECT_GT(coins, 20) << c.path;
 
     ASSERT_TRUE(run.StepUntil(240, [&] { return run.finishedAt >= 0; })) << c.path << ": the home was not reached";
-    if (c.coinsByScript >= 0) EXPECT_EQ(MainModel::gameInfo->levelCoin, c.coinsByScript) << c.path;
+    const int stars = 3 - CountOf("star");
+    if (run.trace)
+        for (const char* tag : {"coin", "star"})
+            for (GameObject* o : Scene::FindGameObjectsWithTag(tag))
+                std::printf("left %s x=%.2f y=%.2f\n", tag, o->transform().position().x, o->transform().position().y);
+    EXPECT_EQ(stars, c.stars) << c.path << ": stars collected";
+    if (c.allCoins) EXPECT_EQ(MainModel::gameInfo->levelCoin, coins) << c.path << ": coins collected";
+    const int collected = MainModel::gameInfo->levelCoin;
+
+    // The level completes: its progress steps on and the next level starts, or the home screen
+    // opens.
+    std::shared_ptr<LevelResult> result = MainModel::levelResult;  // the next run makes a new one
+    ASSERT_NE(result, nullptr);
+    auto home = [&] { return std::find(run.scenes.begin(), run.scenes.end(), SceneType::Home) != run.scenes.end(); };
+    run.StepUntil(30, [&] { return run.loaded.size() >= 2 || home(); });
+    EXPECT_TRUE(result->isComplete) << c.path << " did not complete";
+    EXPECT_EQ(result->coin, collected);
+    if (run.trace)
+        for (const auto& l : log.lines())
+            if (l.find("fx-coin") == std::string::npos) std::printf("log %s\n", l.c_str());
+    EXPECT_EQ(PrefStore::GetInt(DataKey::MAP_LEVEL, -1), c.level + 1) << c.path;
+    if (*c.next) {
+        ASSERT_EQ(run.loaded.size(), 2u) << c.path << ": the next level did not start";
+        EXPECT_EQ(run.loaded[1], c.next);
+    } else {
+        EXPECT_EQ(run.loaded.size(), 1u);
+        EXPECT_TRUE(home()) << c.path << ": no way back home";
+    }
+    if (std::getenv("LEVEL_TRACE")) std::printf("result coins=%d of %d stars=%d\n", collected, coins, stars);
 }
 
+// The first two levels of the game lead straight on to the next; from the third on a won level
+// returns to the home screen.
 const LevelCase kLevels[] = {
-    {0, 0, "World1/Level1", -1, 3}, {0, 1, "World1/Level2", -1, 3}, {0, 2, "World1/Level3", -1, 3},
-    {0, 3, "World1/Level4", -1, 3}, {0, 4, "World1/Level5", -1, 3}, {0, 5, "World1/Level6", -1, 3},
-    {0, 6, "World1/Level7", -1, 3}, {0, 7, "World1/Level8", -1, 3}, {0, 8, "World1/Level9", -1, 3},
-    {1, 0, "World2/Level1", -1, 3}, {1, 1, "World2/Level2", -1, 3},
+    {0, 0, "World1/Level1", true, 3, "World1/Level2"}, {0, 1, "World1/Level2", true, 3, "World1/Level3"},
+    {0, 2, "World1/Level3", true, 3, ""}, {0, 3, "World1/Level4", true, 3, ""}, {0, 4, "World1/Level5", true, 3, ""},
+    {0, 5, "World1/Level6", true, 3, ""}, {0, 6, "World1/Level7", true, 3, ""}, {0, 7, "World1/Level8", true, 3, ""},
+    {0, 8, "World1/Level9", true, 3, ""}, {1, 0, "World2/Level1", true, 3, ""}, {1, 1, "World2/Level2", true, 3, ""},
 };
+
+// A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
+// the load is logged and the game goes back to the home screen.
+TEST_F(LevelPlaythrough, LevelWithoutATemplateGoesBackHome) {
+    GameRun run(0, 9, "");
+    ASSERT_TRUE(run.started);
+    bool home = run.StepUntil(20, [&] { return !run.scenes.empty() && run.scenes.back() == SceneType::Home; });
+    EXPECT_TRUE(home);
+    EXPECT_TRUE(run.loaded.empty());
+    EXPECT_TRUE(log.Contains("level 'World1/Level10_BossSnail' could not be loaded"));
+    run.StepUntil(2, [] { return false; });  // and the home screen runs on
+}
 
 INSTANTIATE_TEST_SUITE_P(DemoLevels, LevelPlaythrough, ::testing::ValuesIn(kLevels),
                          [](const auto& info) { return Name(info.param, '_'); });
