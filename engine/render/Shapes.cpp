@@ -133,7 +133,7 @@ Bounds TransformedBounds(const Transform& t, Vec2 size, Vec2 offset) {
 // ---------------------------------------------------------------- ShapeRenderer
 
 Bounds ShapeRenderer::bounds() const {
-    if (ShapeFromName(m_shape) == ShapeKind::Polygon && !m_points.empty()) {
+    if (!m_points.empty() && ShapeFromName(m_shape) == ShapeKind::Polygon) {  // the cheap test first: this runs for every shape every frame
         Vec2 lo = m_points[0], hi = m_points[0];
         for (auto p : m_points) {
             lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
