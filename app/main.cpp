@@ -93,7 +93,9 @@ struct LevelReport {
                                result && result->isComplete ? result->coin : info ? info->levelCoin : 0,
                                result ? result->point : 0);
             } else {
-                eng::Log::Info("level left {} ({})", level, static_cast<int>(reason));
+                static const char* const kReasons[] = {"back", "fail", "win", "restart", "skip"};
+                const int r = static_cast<int>(reason);
+                eng::Log::Info("level left {} ({})", level, r >= 0 && r < 5 ? kReasons[r] : "?");
             }
         });
     }
