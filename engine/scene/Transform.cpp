@@ -72,15 +72,20 @@ void Transform::MarkChanged() {
     for (auto* c : children_) c->MarkChanged();
 }
 
+// Setting the placement a transform already has is no change: layout and tweens re-set the same
+// values every frame, and each change makes the physics re-check every collider before a query.
 void Transform::setLocalPosition(Vec3 p) {
+    if (p.x == localPosition_.x && p.y == localPosition_.y && p.z == localPosition_.z) return;
     localPosition_ = p;
     MarkChanged();
 }
 void Transform::setLocalRotation(float deg) {
+    if (deg == localRotation_) return;
     localRotation_ = deg;
     MarkChanged();
 }
 void Transform::setLocalScale(Vec3 s) {
+    if (s.x == localScale_.x && s.y == localScale_.y && s.z == localScale_.z) return;
     localScale_ = s;
     MarkChanged();
 }

@@ -86,3 +86,21 @@ TEST_F(TransformPose, ChildMadeUnderAMovedParentReadsItsPlace) {
     parent->transform().setLocalPosition({-4, 0, 0});
     EXPECT_NEAR(child->transform().position().x, -3, 1e-6f);
 }
+
+// Re-setting the placement a transform has is no change (the physics re-checks its colliders
+// after every change); a real change still counts.
+TEST_F(TransformPose, SettingTheSamePlacementIsNoChange) {
+    auto* go = GameObject::Create("go");
+    Transform& t = go->transform();
+    t.setLocalPosition({1, 2, 0});
+    t.setLocalRotation(10);
+    t.setLocalScale({2, 2, 1});
+    const auto before = Transform::changeCount();
+    t.setLocalPosition({1, 2, 0});
+    t.setLocalRotation(10);
+    t.setLocalScale({2, 2, 1});
+    EXPECT_EQ(Transform::changeCount(), before);
+    t.setLocalPosition({1, 2.5f, 0});
+    EXPECT_GT(Transform::changeCount(), before);
+    EXPECT_NEAR(t.position().y, 2.5f, 1e-6f);
+}
