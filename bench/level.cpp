@@ -1,17 +1,21 @@
-// A frame of the largest demo level, headless, as the game runs it (physics, behaviours, routines,
-// tweens, animation, the HUD, the draw lists for the null renderer), beside plain Box2D stepping
-// a copy of the same bodies (same shapes, places, body types and materials) at the same fixed
-// step. Both are timed per 1/60 s frame in the same process, rounds alternating; the figure is
-// the ratio (counter "ratio" of each Level/Frame run, and the best of the rounds at the end).
+// A frame of the largest demo level, headless, as the game runs it while the level's input script
+// plays it (physics, behaviours, routines, tweens, animation, the HUD, the draw lists for the null
+// renderer), beside plain Box2D stepping a copy of the same bodies (same shapes, places, body
+// types and materials) at the same fixed step for as many frames, in the same run. The figure is
+// the counter "ratio" (engine frame / Box2D frame); each repetition boots the level afresh.
 #include "core/GameBoot.h"
 #include "core/LevelManager.h"
+#include "core/MainModel.h"
+#include "engine/assets/Catalogue.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/ScriptedInput.h"
+#include "play/GameController.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/World.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Http.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/camera/ScreenMetrics.h"
@@ -23,11 +27,13 @@
 #include <box2d/box2d.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -36,7 +42,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kFramesPerRound = 600;  // ten seconds of play
+constexpr double kPlayFrom = 8.0;  // app time at which the demo scripts start the ball rolling
+constexpr double kMaxPlay = 40.0;  // seconds of play at most
 constexpr int kRounds = 5;
 
 // Objects of a template, nested instances counted as one each (they are small).
@@ -78,35 +85,46 @@ Pick LargestLevel(const std::string& assets) {
     return best;
 }
 
-// The game as the app boots it, headless, with a throw-away saved game pointing at `pick`.
-bool BootInto(const Pick& pick) {
-    eng::RenderSystem::Init(eng::BackendKind::Null, 960, 540, "bench");
-    eng::PlatformOptions po;
-    po.memoryStore = true;
-    eng::Platform::Start(po);
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The game as the app boots it, headless, on a throw-away saved game that points at `pick`, its
+// input script (if the level has one) loaded as from the app's start.
+bool BootInto(const Pick& pick, const std::string& script) {
+    eng::PrefStore::Open(std::make_unique<eng::MemoryPrefBackend>());
     eng::PrefStore::SetInt("world-level", pick.world);
     eng::PrefStore::SetInt("map-level", pick.level);
+    game::MainModel::Reset();
+    eng::Input::Install();
+    if (!script.empty()) eng::ScriptedInput::LoadText(script);
     eng::DeviceProfile profile = eng::Device::profile();
     profile.screenWidth = 960;
     profile.screenHeight = 540;
     profile.safeArea = {0, 0, 960, 540};
     eng::Device::Set(profile);
     eng::ScreenMetrics::SetSize(960, 540);
-    eng::Audio::Install(false);
     game::GameBootOptions boot;
     boot.audio = false;
-    if (!game::GameBoot::Start(boot)) return false;
-    bool loaded = false;
-    game::LevelManager::levelLoadedEvent.Add([&loaded](game::LevelManager*) { loaded = true; });
-    // Through the loading screen; then two seconds for the level to settle.
-    for (int i = 0; i < 60 * 30 && !loaded; ++i) {
-        // Bundles are read on the transfer worker: let each land before the next frame.
-        while (eng::Http::queued() + eng::Http::active() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
-        eng::Runtime::Step(kFrame);
-    }
-    game::LevelManager::levelLoadedEvent.Clear();
-    for (int i = 0; i < 120; ++i) eng::Runtime::Step(kFrame);
-    return loaded;
+    return game::GameBoot::Start(boot);
+}
+
+void TearDown() {
+    eng::ScriptedInput::Clear();
+    eng::Runtime::Reset();
+    game::MainModel::Reset();
+    eng::PrefStore::Close();
+    eng::Catalogue::Clear();
+    eng::Input::Reset();
+}
+
+// One frame as the app makes it headless: bundles being read land before the frame.
+void Frame() {
+    while (eng::Http::queued() + eng::Http::active() > 0) std::this_thread::sleep_for(std::chrono::microseconds(50));
+    eng::Runtime::Step(kFrame);
 }
 
 // A copy of the engine's simulation on a world of its own: no listeners, no filter, nothing but
@@ -154,42 +172,67 @@ std::unique_ptr<b2World> CopyWorld(const b2World& from, int& bodies, int& fixtur
     return to;
 }
 
-struct Bench {
-    Pick pick;
-    std::unique_ptr<b2World> raw;
-    int bodies = 0, fixtures = 0;
-    double rawAccumulator = 0;
-    double rawPerFrame = 0;  // seconds, from the latest raw round
-    double bestRaw = 0, bestFrame = 0;
-} g;
-
 double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
-void RawFrames(benchmark::State& st) {
-    const float dt = eng::Time::fixedDeltaTime();
-    const int vel = eng::Physics2D::velocityIterations(), pos = eng::Physics2D::positionIterations();
-    double t0 = Now();
-    for (auto _ : st) {
-        // The engine's fixed-step clock: as many 0.02 s steps as the frame's time has room for.
-        g.rawAccumulator += kFrame;
-        while (g.rawAccumulator >= dt - 1e-6) {
-            g.raw->Step(dt, vel, pos);
-            g.rawAccumulator -= dt;
-        }
-    }
-    g.rawPerFrame = (Now() - t0) / static_cast<double>(st.iterations());
-    if (g.bestRaw == 0 || g.rawPerFrame < g.bestRaw) g.bestRaw = g.rawPerFrame;
-    st.counters["bodies"] = g.bodies;
-    st.counters["fixtures"] = g.fixtures;
-}
+Pick g_pick;
+std::string g_script;
 
-void EngineFrames(benchmark::State& st) {
-    double t0 = Now();
-    for (auto _ : st) eng::Runtime::Step(kFrame);
-    double perFrame = (Now() - t0) / static_cast<double>(st.iterations());
-    if (g.bestFrame == 0 || perFrame < g.bestFrame) g.bestFrame = perFrame;
-    st.counters["objects"] = static_cast<double>(eng::Scene::ObjectCount());
-    st.counters["ratio"] = g.rawPerFrame > 0 ? perFrame / g.rawPerFrame : 0;
+// One round: the level booted and played by its script (or left alone when it has none) from
+// the moment the ball may roll until the home is reached or kMaxPlay has passed; then a copy of
+// the bodies as they were at that moment, stepped plainly for as many frames.
+void PlayRound(benchmark::State& st) {
+    for (auto _ : st) {
+        if (!BootInto(g_pick, g_script)) {
+            st.SkipWithError("the game did not boot");
+            break;
+        }
+        bool loaded = false, home = false;
+        game::LevelManager::levelLoadedEvent.Add([&loaded](game::LevelManager*) { loaded = true; });
+        game::GameController::finishEvent.Add([&home](eng::Vec2, eng::Vec2) { home = true; });
+        while (!loaded && eng::Time::unscaledTime() < 30) Frame();
+        while (eng::Time::unscaledTime() < kPlayFrom) Frame();
+        if (!loaded) {
+            st.SkipWithError("the level did not start");
+            TearDown();
+            break;
+        }
+        int bodies = 0, fixtures = 0;
+        auto raw = CopyWorld(*eng::physics_detail::World::Get().world, bodies, fixtures);
+
+        int frames = 0;
+        double t0 = Now();
+        while (!home && frames < static_cast<int>(kMaxPlay * 60)) {
+            Frame();
+            ++frames;
+        }
+        const double frameTime = (Now() - t0) / frames;
+        const std::size_t objects = eng::Scene::ObjectCount();
+
+        const float dt = eng::Time::fixedDeltaTime();
+        const int vel = eng::Physics2D::velocityIterations(), pos = eng::Physics2D::positionIterations();
+        double acc = 0;
+        t0 = Now();
+        for (int i = 0; i < frames; ++i) {
+            // The engine's fixed-step clock: as many steps as the frame's time has room for.
+            acc += kFrame;
+            while (acc >= dt - 1e-6) {
+                raw->Step(dt, vel, pos);
+                acc -= dt;
+            }
+        }
+        const double rawTime = (Now() - t0) / frames;
+        st.SetIterationTime(frameTime);
+        st.counters["frame_us"] = frameTime * 1e6;
+        st.counters["box2d_us"] = rawTime * 1e6;
+        st.counters["ratio"] = frameTime / rawTime;
+        st.counters["frames"] = frames;
+        st.counters["home"] = home ? 1 : 0;
+        st.counters["objects"] = static_cast<double>(objects);
+        st.counters["bodies"] = bodies;
+        st.counters["fixtures"] = fixtures;
+        raw.reset();
+        TearDown();
+    }
 }
 
 } // namespace
@@ -197,31 +240,27 @@ void EngineFrames(benchmark::State& st) {
 int main(int argc, char** argv) {
     eng::Log::SetMinLevel(eng::LogLevel::Error);
     benchmark::Initialize(&argc, argv);
-    g.pick = LargestLevel(GAME_ASSETS_DIR);
-    if (g.pick.path.empty()) {
+    g_pick = LargestLevel(GAME_ASSETS_DIR);
+    if (g_pick.path.empty()) {
         std::fprintf(stderr, "no demo level found under %s\n", GAME_ASSETS_DIR);
         return 1;
     }
-    if (!BootInto(g.pick)) {
-        std::fprintf(stderr, "level %s did not start\n", g.pick.path.c_str());
-        return 1;
-    }
-    g.raw = CopyWorld(*eng::physics_detail::World::Get().world, g.bodies, g.fixtures);
-    std::printf("level %s: %d objects in its template, %zu in the scene, %d bodies, %d fixtures\n", g.pick.path.c_str(),
-                g.pick.objects, eng::Scene::ObjectCount(), g.bodies, g.fixtures);
-    for (int r = 0; r < kRounds; ++r) {
-        benchmark::RegisterBenchmark("Level/RawBox2D", RawFrames)->Iterations(kFramesPerRound)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark("Level/Frame", EngineFrames)->Iterations(kFramesPerRound)->Unit(benchmark::kMicrosecond);
-    }
+    std::string name = g_pick.path;
+    std::replace(name.begin(), name.end(), '/', '-');
+    g_script = ReadText(std::string(GAME_ASSETS_DIR) + "/../tests/scripts/" + name + ".script");
+    std::printf("level %s (%d objects in its template), %s\n", g_pick.path.c_str(), g_pick.objects,
+                g_script.empty() ? "no script: the ball stays where it starts" : "played by its script");
+    eng::RenderSystem::Init(eng::BackendKind::Null, 960, 540, "bench");
+    eng::Audio::Install(false);
+    benchmark::RegisterBenchmark("Level/PlayedFrame", PlayRound)
+        ->Iterations(1)
+        ->Repetitions(kRounds)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
-    if (g.bestRaw > 0)
-        std::printf("\nframe of %s / raw Box2D (fastest of %d rounds): %.1f us vs %.1f us, ratio %.2f\n", g.pick.path.c_str(),
-                    kRounds, g.bestFrame * 1e6, g.bestRaw * 1e6, g.bestFrame / g.bestRaw);
     benchmark::Shutdown();
-    eng::Runtime::ApplicationQuit();
-    eng::Runtime::Reset();
     eng::Audio::Shutdown();
-    eng::Platform::Stop();
+    eng::Http::Shutdown();
     eng::RenderSystem::Shutdown();
     return 0;
 }
