@@ -199,9 +199,13 @@ void Text::DeclareFields(FieldSet<Text>& f) {
 
 std::vector<std::string> Text::Lines(float width, float size) const {
     std::vector<std::string> out;
-    std::stringstream paragraphs(m_Text);
-    std::string para;
-    while (std::getline(paragraphs, para, '\n')) {
+    // Split by hand: every text on screen comes here every frame, and a stream costs more than
+    // the splitting (same pieces as getline: a closing newline makes no piece of its own).
+    std::size_t from = 0;
+    while (from < m_Text.size()) {
+        std::size_t nl = m_Text.find('\n', from);
+        std::string para = m_Text.substr(from, nl == std::string::npos ? std::string::npos : nl - from);
+        from = nl == std::string::npos ? m_Text.size() : nl + 1;
         if (width <= 0 || m_HorizontalOverflow == HorizontalWrapMode::Overflow || FontMetrics::Measure(para, size).x <= width) {
             out.push_back(para);
             continue;

@@ -245,3 +245,28 @@ TEST_F(LayoutTest, SafeAreaInsetsTheRectangle) {
 }
 
 } // namespace
+
+// Newlines split a text into lines the same way whatever sits around them.
+TEST_F(LayoutTest, TextSplitsAtNewlines) {
+    auto* label = Box("label", nullptr, {0, 0}, {400, 40});
+    auto* t = label->gameObject().AddComponent<Text>();
+    t->m_FontSize = 20;
+    t->m_HorizontalOverflow = HorizontalWrapMode::Overflow;
+    struct Case {
+        const char* text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"", {""}},
+        {"one", {"one"}},
+        {"one\ntwo", {"one", "two"}},
+        {"one\n", {"one", ""}},
+        {"\n", {"", ""}},
+        {"\n\n", {"", "", ""}},
+        {"a\n\nb", {"a", "", "b"}},
+    };
+    for (const Case& c : cases) {
+        t->setText(c.text);
+        EXPECT_EQ(t->Lines(0, 20), c.lines) << '"' << c.text << '"';
+    }
+}
