@@ -164,7 +164,7 @@ class Level:
         u0 to u1 of its length."""
         for i in range(n):
             u = u0 + (u1 - u0) * (i / (n - 1) if n > 1 else 0)
-            dx, dy = jump_path(u * JUMP_PATH[-1][0])
+            dx, dy = jump_path(u * FLAT_LANDING)
             self.coin(x0 + dx, y0 + 0.5 + dy)
 
     def star(self, x, y):
@@ -250,7 +250,9 @@ class Level:
 # The ball's centre on a jump taken rolling right at full speed, from the trace of a played run:
 # (distance ahead, height above the take-off).
 JUMP_PATH = [(0, 0), (0.34, 1.05), (1.11, 2.33), (1.94, 3.11), (2.81, 3.5), (3.72, 3.55), (4.65, 3.33),
-             (5.61, 2.89), (6.6, 2.27), (7.59, 1.49), (8.6, 0.59), (9.1, 0)]
+             (5.61, 2.89), (6.6, 2.27), (7.59, 1.49), (8.6, 0.59), (9.1, 0), (10.73, -1.5), (12.46, -3.37),
+             (15.6, -7.2)]
+FLAT_LANDING = 9.1
 
 
 def landing(h):
@@ -527,46 +529,38 @@ def w1_level5(L):
 
 @layout("World1/Level6")
 def w1_level6(L):
-    # Down from a high start: ledges step down over a pit, then back up a long stair.
+    # Down from a high start: wide ledges step down over a pit, then back up a long stair.
     L.start = (0, 6.6)
     L.wall(-10, top=15)
     L.ground((-10, 6), (14, 6))
     L.coins(3, 6.8, 9, 6.8, 7)
-    L.ditch(14, 58, depth=8.5, y=6)
-    # ledges going down
-    L.at(13)
-    L.platform(21.5, 4.5, 4)
     L.jump(13, 6, 4, 0.1, 0.5)
-    L.at(22)
-    L.platform(31, 3.0, 4)
-    L.star(25.6, 8.2)
-    L.at(31.5)
-    L.platform(40.5, 1.5, 4)
-    L.jump(31.5, 3.0, 4, 0.1, 0.5)
-    L.at(41)
-    L.platform(50.5, 0.0, 5)
-    L.at(51.5)
-    L.jump(51.5, 0, 5, 0.2, 0.8)
-    L.ground((58, -1), (72, -1))
-    L.check_point(62, -1)
-    L.tree(66, -1)
+    end, top = L.stair(13, 6, 3, step=-1.5, width=6)
+    L.star(end - 5.0, top + 0.9)
+    L.coins(end - 4, top + 0.8, end - 2.5, top + 0.8, 2)
+    L.ditch(14, end - 2, depth=9.5, y=6)
+    x = end - 2
+    L.ground((x, -1), (x + 14, -1))
+    L.check_point(x + 5, -1)
+    L.tree(x + 12.5, -1)
     # back up: three ledges and a bridge
-    end, top = L.stair(68, -1, 3, last_width=10)
+    end, top = L.stair(x + 8, -1, 3, last_width=10)
     L.coins(end - 8, top + 0.8, end - 1, top + 0.8, 6)
     L.star(end - 0.4, top + 0.9)
-    L.ditch(72, 90, depth=2.5, y=-1)
-    L.ground((90, 1), (112, 1), (118, 4), (124, 4))
-    L.check_point(95, 1)
-    L.coins(100, 1.8, 108, 1.8, 5)
-    L.coins(113, 2.4, 117, 4.2, 3)
-    L.at(123.5)
-    L.star(127.1, 8.05)
-    L.jump(123.5, 4, 3, 0.6, 0.85)
-    L.ditch(124, 131, depth=4, y=1)
-    L.ground((131, 1), (152, 1))
-    L.coins(135, 1.8, 141, 1.8, 5)
-    L.home(147, 1)
-    L.wall(152, top=10)
+    L.ditch(x + 14, end + 6, depth=2.5, y=-1)
+    x = end + 6
+    L.ground((x, 1), (x + 22, 1), (x + 28, 4), (x + 34, 4))
+    L.check_point(x + 6, 1)
+    L.coins(x + 8, 1.8, x + 16, 1.8, 5)
+    L.coins(x + 23, 2.4, x + 27, 4.2, 3)
+    L.at(x + 33.5)
+    L.star(x + 37.1, 8.05)
+    L.jump(x + 33.5, 4, 3, 0.6, 0.85)
+    L.ditch(x + 34, x + 41, depth=4, y=1)
+    L.ground((x + 41, 1), (x + 62, 1))
+    L.coins(x + 45, 1.8, x + 51, 1.8, 5)
+    L.home(x + 57, 1)
+    L.wall(x + 62, top=10)
 
 
 @layout("World1/Level7")
@@ -804,11 +798,13 @@ def tune(rel, test_bin):
             r = after[i]
             if (r[1] >= x) == side:
                 continue
-            if landed and not (abs(r[2] - after[i - 1][2]) < 0.004 and abs(after[i - 1][2] - after[i - 2][2]) < 0.004):
+            if landed and not (abs(r[2] - after[i - 1][2]) < 0.02 and abs(after[i - 1][2] - after[i - 2][2]) < 0.02):
                 continue
             hit = r
             break
         if hit is None:
+            with open("/tmp/partial.script", "w") as fh:
+                fh.write(script_text(rel, events))
             raise SystemExit(f"{rel}: the ball never reached x={x} after t={last:.2f} (ends at x={after[-1][1]:.2f})")
         events.append((round(hit[0] + delay, 2), action))
     rows, out = run_trace(rel, events, test_bin)
