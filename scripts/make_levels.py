@@ -582,7 +582,7 @@ def w1_level7(L):
     # the low road goes on: three ledges a jump apart
     L.platform(52, 3.0, 4)
     L.platform(59, 3.0, 3)
-    L.star(45.5, 3.8)
+    L.star(56.4, 5.1)  # on the drop from the high road
     L.ground((62, 3), (80, 3), (86, 0), (92, 0))
     L.check_point(70, 3)
     L.coins(72, 3.8, 78, 3.8, 5)
@@ -624,7 +624,7 @@ def w1_level8(L):
     # ledges over the valley
     end, top = L.stair(67, -2, 2, width=4, last_width=4)
     L.star(end - 1.0, top + 0.9)
-    L.coins(70, -1.2, 76, -1.2, 4)
+    L.coins(61, 1.35, 65, -0.65, 4)
     L.gap(90, 96, y=1)
     L.ground((96, 1), (104, 1), (112, 5), (118, 5))
     L.coins(105, 2.0, 111, 5.3, 4)
@@ -638,7 +638,7 @@ def w1_level8(L):
     L.star(138.5, 6.3)
     L.gap(140, 146, y=2, coins=0)
     L.ground((146, 2), (166, 2))
-    L.coins(149, 2.8, 155, 2.8, 7)
+    L.coins(150, 2.8, 155, 2.8, 6)
     L.home(161, 2)
     L.wall(166)
 
