@@ -228,11 +228,12 @@ class Level:
             if i == 0:
                 self.at(takeoff)
             else:
-                self.at(left + 0.5, landed=True)
+                # jump from a set point of the ledge (or at once when it lands past it)
+                takeoff = left + 2.0
+                self.at(takeoff, landed=True)
             land_x = takeoff + landing(step) + (1.5 if i > 0 else 0.0)
             left = land_x - 1.5
             self.platform(left + w / 2, top, w)
-            takeoff = land_x + 0.3
         return left + w, top
 
     # ---- the whole template
@@ -650,37 +651,35 @@ def w1_level9(L):
     L.wall(-10)
     L.ground((-10, 0), (14, 0))
     L.coins(3, 0.8, 10, 0.8, 8)
-    L.ditch(14, 60, depth=3)
-    x = 13.0
-    for i in range(4):
-        L.at(x)
-        L.jump(x, 0, 3, 0.15, 0.55)
-        left = x + landing(0) - 1.5
-        L.platform(left + 1.5, 0, 3)
-        x = left + 2.0
-    L.at(x)
-    L.star(x + 3.6, 4.0)
-    L.ground((60, 0), (70, 0))
-    L.check_point(63, 0)
-    end, top = L.stair(64, 0, 4, width=3.5, last_width=6)
+    L.jump(13, 0, 3, 0.15, 0.55)
+    end, top = L.stair(13, 0, 4, step=0, width=4)
+    L.at(end - 3.5, landed=True)
+    L.star(end - 3.5 + 3.8, 4.0)
+    L.ditch(14, end + 4.5, depth=3)
+    x = end + 4.5
+    L.ground((x, 0), (x + 10, 0))
+    L.check_point(x + 3, 0)
+    end, top = L.stair(x + 4, 0, 4, width=5, last_width=6)
     L.star(end - 1.0, top + 0.9)
     L.coins(end - 5, top + 0.8, end - 2, top + 0.8, 3)
-    L.ditch(70, 104, depth=3)
-    L.ground((104, 0), (112, 0), (120, 3), (126, 3))
-    L.check_point(108, 0)
-    L.coins(113, 1.2, 119, 3.3, 4)
-    L.at(125.5)
-    L.jump(125.5, 3, 6, 0.1, 0.95)
-    L.ditch(126, 134, depth=5.5, y=3)
-    L.ground((134, 0), (148, 0))
-    L.platform(146, 3.0, 4)
-    L.at(140.6)
-    L.star(146.5, 3.8)
-    L.gap(148, 154, coins=0)
-    L.ground((154, 0), (172, 0))
-    L.coins(158, 0.8, 164, 0.8, 7)
-    L.home(167, 0)
-    L.wall(172)
+    L.ditch(x + 10, end + 8, depth=3)
+    x = end + 8
+    L.ground((x, 0), (x + 8, 0), (x + 16, 3), (x + 22, 3))
+    L.check_point(x + 4, 0)
+    L.coins(x + 9, 1.2, x + 15, 3.3, 4)
+    L.at(x + 21.5)
+    L.jump(x + 21.5, 3, 6, 0.1, 0.95)
+    L.ditch(x + 22, x + 30, depth=5.5, y=3)
+    x += 30
+    L.ground((x, 0), (x + 14, 0))
+    L.platform(x + 12, 3.0, 4)
+    L.at(x + 6.6)
+    L.star(x + 12.5, 3.8)
+    L.gap(x + 14, x + 20, coins=0)
+    L.ground((x + 20, 0), (x + 38, 0))
+    L.coins(x + 25, 0.8, x + 30, 0.8, 6)
+    L.home(x + 33, 0)
+    L.wall(x + 38)
 
 
 @layout("World2/Level1", theme="dusk")
