@@ -164,7 +164,7 @@ class Level:
         u0 to u1 of its length."""
         for i in range(n):
             u = u0 + (u1 - u0) * (i / (n - 1) if n > 1 else 0)
-            dx, dy = jump_path(u * JUMP_PATH[-1][0])
+            dx, dy = jump_path(u * FLAT_LANDING)
             self.coin(x0 + dx, y0 + 0.5 + dy)
 
     def star(self, x, y):
@@ -228,11 +228,12 @@ class Level:
             if i == 0:
                 self.at(takeoff)
             else:
-                self.at(left + 0.5, landed=True)
+                # jump from a set point of the ledge (or at once when it lands past it)
+                takeoff = left + 2.0
+                self.at(takeoff, landed=True)
             land_x = takeoff + landing(step) + (1.5 if i > 0 else 0.0)
             left = land_x - 1.5
             self.platform(left + w / 2, top, w)
-            takeoff = land_x + 0.3
         return left + w, top
 
     # ---- the whole template
@@ -250,7 +251,9 @@ class Level:
 # The ball's centre on a jump taken rolling right at full speed, from the trace of a played run:
 # (distance ahead, height above the take-off).
 JUMP_PATH = [(0, 0), (0.34, 1.05), (1.11, 2.33), (1.94, 3.11), (2.81, 3.5), (3.72, 3.55), (4.65, 3.33),
-             (5.61, 2.89), (6.6, 2.27), (7.59, 1.49), (8.6, 0.59), (9.1, 0)]
+             (5.61, 2.89), (6.6, 2.27), (7.59, 1.49), (8.6, 0.59), (9.1, 0), (10.73, -1.5), (12.46, -3.37),
+             (15.6, -7.2)]
+FLAT_LANDING = 9.1
 
 
 def landing(h):
@@ -502,17 +505,18 @@ def w1_level5(L):
     L.ditch(56, 62, depth=3)
     L.ground((62, 1), (70, 1), (76, -1.5), (84, -1.5), (90, 1), (94, 1))
     L.check_point(66, 1)
-    L.coins(77, -0.7, 83, -0.7, 5)
+    L.coins(76.5, -0.7, 79, -0.7, 4)
     L.at(79)
     L.star(82.6, 2.55)
     L.tree(72, 1)
     # up a stair from the hill top to a star on a high ledge
     end, top = L.stair(92, 1, 2, last_width=5)
     L.star(end - 1.2, top + 0.9)
+    L.coins(end - 4.5, top + 0.8, end - 2.5, top + 0.8, 3)
     L.ditch(94, 101)
     L.ground((101, 0), (120, 0), (126, 2.5), (130, 2.5))
-    L.check_point(108, 0)
-    L.coins(110, 0.8, 118, 0.8, 9)
+    L.check_point(106, 0)
+    L.coins(120.5, 1.0, 125, 2.9, 4)
     L.at(129.5)
     L.star(133.1, 6.55)
     L.jump(129.5, 2.5, 3, 0.6, 0.85)
@@ -526,46 +530,38 @@ def w1_level5(L):
 
 @layout("World1/Level6")
 def w1_level6(L):
-    # Down from a high start: ledges step down over a pit, then back up a long stair.
+    # Down from a high start: wide ledges step down over a pit, then back up a long stair.
     L.start = (0, 6.6)
     L.wall(-10, top=15)
     L.ground((-10, 6), (14, 6))
     L.coins(3, 6.8, 9, 6.8, 7)
-    L.ditch(14, 58, depth=8.5, y=6)
-    # ledges going down
-    L.at(13)
-    L.platform(21.5, 4.5, 4)
     L.jump(13, 6, 4, 0.1, 0.5)
-    L.at(22)
-    L.platform(31, 3.0, 4)
-    L.star(25.6, 8.2)
-    L.at(31.5)
-    L.platform(40.5, 1.5, 4)
-    L.jump(31.5, 3.0, 4, 0.1, 0.5)
-    L.at(41)
-    L.platform(50.5, 0.0, 5)
-    L.at(51.5)
-    L.jump(51.5, 0, 5, 0.2, 0.8)
-    L.ground((58, -1), (72, -1))
-    L.check_point(62, -1)
-    L.tree(66, -1)
+    end, top = L.stair(13, 6, 3, step=-1.5, width=6)
+    L.star(end - 5.0, top + 0.9)
+    L.coins(end - 4, top + 0.8, end - 2.5, top + 0.8, 2)
+    L.ditch(14, end - 2, depth=9.5, y=6)
+    x = end - 2
+    L.ground((x, -1), (x + 14, -1))
+    L.check_point(x + 5, -1)
+    L.tree(x + 12.5, -1)
     # back up: three ledges and a bridge
-    end, top = L.stair(68, -1, 3, last_width=10)
+    end, top = L.stair(x + 8, -1, 3, last_width=10)
     L.coins(end - 8, top + 0.8, end - 1, top + 0.8, 6)
     L.star(end - 0.4, top + 0.9)
-    L.ditch(72, 90, depth=2.5, y=-1)
-    L.ground((90, 1), (112, 1), (118, 4), (124, 4))
-    L.check_point(95, 1)
-    L.coins(100, 1.8, 108, 1.8, 5)
-    L.coins(113, 2.4, 117, 4.2, 3)
-    L.at(123.5)
-    L.star(127.1, 8.05)
-    L.jump(123.5, 4, 3, 0.6, 0.85)
-    L.ditch(124, 131, depth=4, y=1)
-    L.ground((131, 1), (152, 1))
-    L.coins(135, 1.8, 141, 1.8, 5)
-    L.home(147, 1)
-    L.wall(152, top=10)
+    L.ditch(x + 14, end + 6, depth=2.5, y=-1)
+    x = end + 6
+    L.ground((x, 1), (x + 22, 1), (x + 28, 4), (x + 34, 4))
+    L.check_point(x + 6, 1)
+    L.coins(x + 8, 1.8, x + 16, 1.8, 5)
+    L.coins(x + 23, 2.4, x + 27, 4.2, 3)
+    L.at(x + 33.5)
+    L.star(x + 37.1, 8.05)
+    L.jump(x + 33.5, 4, 3, 0.6, 0.85)
+    L.ditch(x + 34, x + 41, depth=4, y=1)
+    L.ground((x + 41, 1), (x + 62, 1))
+    L.coins(x + 45, 1.8, x + 51, 1.8, 5)
+    L.home(x + 57, 1)
+    L.wall(x + 62, top=10)
 
 
 @layout("World1/Level7")
@@ -587,7 +583,7 @@ def w1_level7(L):
     # the low road goes on: three ledges a jump apart
     L.platform(52, 3.0, 4)
     L.platform(59, 3.0, 3)
-    L.star(45.5, 3.8)
+    L.star(56.4, 5.1)  # on the drop from the high road
     L.ground((62, 3), (80, 3), (86, 0), (92, 0))
     L.check_point(70, 3)
     L.coins(72, 3.8, 78, 3.8, 5)
@@ -629,7 +625,7 @@ def w1_level8(L):
     # ledges over the valley
     end, top = L.stair(67, -2, 2, width=4, last_width=4)
     L.star(end - 1.0, top + 0.9)
-    L.coins(70, -1.2, 76, -1.2, 4)
+    L.coins(61, 1.35, 65, -0.65, 4)
     L.gap(90, 96, y=1)
     L.ground((96, 1), (104, 1), (112, 5), (118, 5))
     L.coins(105, 2.0, 111, 5.3, 4)
@@ -643,7 +639,7 @@ def w1_level8(L):
     L.star(138.5, 6.3)
     L.gap(140, 146, y=2, coins=0)
     L.ground((146, 2), (166, 2))
-    L.coins(149, 2.8, 155, 2.8, 7)
+    L.coins(150, 2.8, 155, 2.8, 6)
     L.home(161, 2)
     L.wall(166)
 
@@ -655,37 +651,35 @@ def w1_level9(L):
     L.wall(-10)
     L.ground((-10, 0), (14, 0))
     L.coins(3, 0.8, 10, 0.8, 8)
-    L.ditch(14, 60, depth=3)
-    x = 13.0
-    for i in range(4):
-        L.at(x)
-        L.jump(x, 0, 3, 0.15, 0.55)
-        left = x + landing(0) - 1.5
-        L.platform(left + 1.5, 0, 3)
-        x = left + 2.0
-    L.at(x)
-    L.star(x + 3.6, 4.0)
-    L.ground((60, 0), (70, 0))
-    L.check_point(63, 0)
-    end, top = L.stair(64, 0, 4, width=3.5, last_width=6)
+    L.jump(13, 0, 3, 0.15, 0.55)
+    end, top = L.stair(13, 0, 4, step=0, width=4)
+    L.at(end - 3.5, landed=True)
+    L.star(end - 3.5 + 3.8, 4.0)
+    L.ditch(14, end + 4.5, depth=3)
+    x = end + 4.5
+    L.ground((x, 0), (x + 10, 0))
+    L.check_point(x + 3, 0)
+    end, top = L.stair(x + 4, 0, 4, width=5, last_width=6)
     L.star(end - 1.0, top + 0.9)
     L.coins(end - 5, top + 0.8, end - 2, top + 0.8, 3)
-    L.ditch(70, 104, depth=3)
-    L.ground((104, 0), (112, 0), (120, 3), (126, 3))
-    L.check_point(108, 0)
-    L.coins(113, 1.2, 119, 3.3, 4)
-    L.at(125.5)
-    L.jump(125.5, 3, 6, 0.1, 0.95)
-    L.ditch(126, 134, depth=5.5, y=3)
-    L.ground((134, 0), (148, 0))
-    L.platform(146, 3.0, 4)
-    L.at(140.6)
-    L.star(146.5, 3.8)
-    L.gap(148, 154, coins=0)
-    L.ground((154, 0), (172, 0))
-    L.coins(158, 0.8, 164, 0.8, 7)
-    L.home(167, 0)
-    L.wall(172)
+    L.ditch(x + 10, end + 8, depth=3)
+    x = end + 8
+    L.ground((x, 0), (x + 8, 0), (x + 16, 3), (x + 22, 3))
+    L.check_point(x + 4, 0)
+    L.coins(x + 9, 1.2, x + 15, 3.3, 4)
+    L.at(x + 21.5)
+    L.jump(x + 21.5, 3, 6, 0.1, 0.95)
+    L.ditch(x + 22, x + 30, depth=5.5, y=3)
+    x += 30
+    L.ground((x, 0), (x + 14, 0))
+    L.platform(x + 12, 3.0, 4)
+    L.at(x + 6.6)
+    L.star(x + 12.5, 3.8)
+    L.gap(x + 14, x + 20, coins=0)
+    L.ground((x + 20, 0), (x + 38, 0))
+    L.coins(x + 25, 0.8, x + 30, 0.8, 6)
+    L.home(x + 33, 0)
+    L.wall(x + 38)
 
 
 @layout("World2/Level1", theme="dusk")
@@ -703,19 +697,19 @@ def w2_level1(L):
     end, top = L.stair(54, 0, 2, last_width=10)
     L.coins(end - 8, top + 0.8, end - 1, top + 0.8, 6)
     L.star(end - 0.4, top + 0.9)
-    L.ditch(60, 86, depth=3)
-    L.platform(80, 0.0, 5)
-    L.at(81)
-    L.ground((86, 0), (94, 0), (100, -2), (106, -2), (112, 0), (118, 0))
-    L.star(84.6, 4.0)
-    L.coins(101, -1.2, 105, -1.2, 4)
-    L.at(101.5)
-    L.star(105.1, 2.0)
-    L.gap(118, 124)
-    L.ground((124, 0), (146, 0))
-    L.coins(128, 0.8, 134, 0.8, 5)
-    L.home(141, 0)
-    L.wall(146)
+    L.ditch(60, 90, depth=3)
+    L.platform(84.5, 0.0, 6)
+    L.at(85, landed=True)
+    L.star(88.6, 4.0)
+    L.ground((90, 0), (98, 0), (104, -2), (110, -2), (116, 0), (122, 0))
+    L.jump(105.5, -2, 3, 0.05, 0.3)
+    L.at(105.5)
+    L.star(109.1, 2.0)
+    L.gap(122, 128)
+    L.ground((128, 0), (150, 0))
+    L.coins(132, 0.8, 138, 0.8, 5)
+    L.home(145, 0)
+    L.wall(150)
 
 
 @layout("World2/Level2", theme="dusk")
@@ -803,11 +797,13 @@ def tune(rel, test_bin):
             r = after[i]
             if (r[1] >= x) == side:
                 continue
-            if landed and not (abs(r[2] - after[i - 1][2]) < 0.004 and abs(after[i - 1][2] - after[i - 2][2]) < 0.004):
+            if landed and not (abs(r[2] - after[i - 1][2]) < 0.02 and abs(after[i - 1][2] - after[i - 2][2]) < 0.02):
                 continue
             hit = r
             break
         if hit is None:
+            with open("/tmp/partial.script", "w") as fh:
+                fh.write(script_text(rel, events))
             raise SystemExit(f"{rel}: the ball never reached x={x} after t={last:.2f} (ends at x={after[-1][1]:.2f})")
         events.append((round(hit[0] + delay, 2), action))
     rows, out = run_trace(rel, events, test_bin)
