@@ -81,6 +81,8 @@ struct LevelReport {
             level = lm ? lm->levelName() : std::string();
             info = game::MainModel::gameInfo;
             result = game::MainModel::levelResult;
+            eng::Log::Info("level {} holds {} coins and {} stars", level, eng::Scene::FindGameObjectsWithTag("coin").size(),
+                           eng::Scene::FindGameObjectsWithTag("star").size());
         });
         game::GameController::finishEvent.Add([this](eng::Vec2, eng::Vec2) {
             eng::Log::Info("home reached in {} at frame {}", level, eng::Time::frameCount());

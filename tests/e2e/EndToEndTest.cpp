@@ -143,6 +143,12 @@ TEST_F(EndToEnd, FirstLevelIsPlayedToTheNextAndTheNextRunCarriesOn) {
     ASSERT_TRUE(std::regex_search(line, m, std::regex(R"(coins (\d+), stars (\d+))"))) << line;
     const int coins = std::stoi(m[1]);
     const int stars = std::stoi(m[2]);
+    // The first level's script picks up every coin the level holds.
+    int holds = Find(lines, "level World1/Level1 holds", started);
+    ASSERT_GE(holds, 0) << first.output;
+    ASSERT_TRUE(std::regex_search(lines[static_cast<std::size_t>(holds)], m, std::regex(R"(holds (\d+) coins and (\d+) stars)")));
+    EXPECT_EQ(coins, std::stoi(m[1])) << "coins collected of the level's";
+    EXPECT_EQ(stars, std::stoi(m[2])) << "stars collected of the level's";
     EXPECT_GT(coins, 0) << "the script collects no coin";
     EXPECT_GT(stars, 0) << "the script collects no star";
     EXPECT_LE(stars, 3);
