@@ -17,7 +17,8 @@ namespace eng {
 namespace detail {
 // dynamic_cast compares type names with strcmp at each base it passes when the classes live in
 // different shared libraries, and components are looked up many times a frame: the answer for
-// each concrete class (where its T part sits, or that it has none) is worked out once.
+// each concrete class (where its T part sits, or that it has none) is worked out once. Where the
+// T part sits depends on the class alone as long as components have no virtual bases (none do).
 template <typename T> T* CastComponent(Component* c) {
     if constexpr (std::is_same_v<T, Component>) {
         return c;
