@@ -720,16 +720,17 @@ def w2_level2(L):
     L.ground((-10, 0), (16, 0))
     L.coins(3, 0.8, 9, 0.8, 7)
     end, top = L.stair(10, 0, 3, width=4, last_width=4)
-    L.ditch(16, 30, depth=2.5)
+    L.ditch(16, end + 1.0, depth=2.5)
     L.ground((end + 1.0, top), (end + 22, top), (end + 30, top - 3), (end + 34, top - 3))
     L.coins(end + 3, top + 0.8, end + 12, top + 0.8, 8)
+    L.coins(end + 25.5, top - 0.4, end + 28.5, top - 1.6, 3)
     L.check_point(end + 14, top)
     L.star(end + 19, top + 4.0)
     L.at(end + 15.4)
     x = end + 33.5
     y = top - 3
     L.at(x)
-    L.jump(x, y, 6, 0.1, 0.95)
+    L.jump(x, y, 6, 0.1, 0.85)
     L.ditch(x + 0.5, x + 8.5, depth=3, y=y - 2)
     L.ground((x + 8.5, y - 2), (x + 20, y - 2))
     L.platform(x + 18, y + 1.0, 4)
@@ -740,7 +741,7 @@ def w2_level2(L):
     L.check_point(x + 29, y - 2)
     L.at(x + 33)
     L.star(x + 36.6, y + 2.0)
-    L.coins(x + 40, y - 1.2, x + 44, y - 1.2, 5)
+    L.coins(x + 41, y - 1.2, x + 44, y - 1.2, 4)
     L.home(x + 46, y - 2)
     L.wall(x + 50)
 
