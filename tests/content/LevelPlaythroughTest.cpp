@@ -23,9 +23,11 @@
 #include "tests/support/EngineFixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 using namespace eng;
 using namespace game;
@@ -113,6 +115,9 @@ public:
     template <typename F> bool StepUntil(float seconds, F done) {
         const int frames = static_cast<int>(seconds * 60);
         for (int i = 0; i < frames; ++i) {
+            // The level's bundle is read on a worker: until it is in place the frames are paced,
+            // so that a busy machine does not turn a few milliseconds into seconds of game time.
+            if (loaded.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Runtime::Step(1.0f / 60.0f);
             if (trace) Trace();
             if (done()) return true;
