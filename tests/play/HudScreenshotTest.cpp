@@ -5,13 +5,12 @@
 #include "engine/assets/Catalogue.h"
 #include "engine/assets/Template.h"
 #include "engine/render/RenderSystem.h"
+#include "tests/support/Screenshot.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "play/HudEffects.h"
 
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -27,18 +26,7 @@ protected:
         eng::RenderSystem::Shutdown();
     }
 
-    void Shoot(const std::string& name) {
-        const char* dir = std::getenv("HUD_SHOT_DIR");
-        std::string path = ((dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) / (name + ".png")).string();
-        std::remove(path.c_str());
-        bool ok = false;
-        auto tok = eng::RenderSystem::screenshotTaken().Add([&](const std::string& p, bool done) { ok = done && p == path; });
-        eng::RenderSystem::RequestScreenshot(path);
-        Frames(1);
-        eng::RenderSystem::screenshotTaken().Remove(tok);
-        EXPECT_TRUE(ok) << name;
-        EXPECT_GT(std::filesystem::file_size(path), 1000u) << name;
-    }
+    void Shoot(const std::string& name) { test::Screenshot(name, "HUD_SHOT_DIR"); }
 
     eng::GameObject* Place(const char* key, eng::GameObject* parent) {
         auto* go = eng::Templates::Instantiate(key, {.parent = &parent->transform()});
