@@ -1,5 +1,6 @@
 // Coins, stars, the thrown coin and heart, and the check point's heal pickup.
 #include "level/ObjectSavePoint.h"
+#include "objects/EffectCollectCoinText.h"
 #include "objects/ObjectCoin.h"
 #include "objects/ObjectHeal.h"
 #include "objects/ObjectLumaBubble.h"
@@ -39,6 +40,28 @@ TEST_F(Collect, PlacedCoinPaysOneLevelCoinOnceAndReportsItself) {
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(reported[0], coin);
     EXPECT_TRUE(eng::Scene::FindObjectsOfType<ObjectCoin>().empty());
+}
+
+TEST_F(Collect, PlacedCoinShowsThePooledPlusFiveWhichGoesBackToItsPool) {
+    auto* pools = eng::GameObject::Create("Pools")->AddComponent<PoolManager>();
+    pools->m_effectCoin = {"fx-coin"};
+    Spawn("collect/coin", {2, 0.5f, 0});
+    Spawn("collect/coin", {6, 0.5f, 0});
+    FloatingBall({2, 0.5f});
+    Frames(3);
+    auto effects = eng::Scene::FindObjectsOfType<EffectCollectCoinText>();
+    ASSERT_EQ(effects.size(), 1u);
+    auto* fx = effects[0];
+    EXPECT_EQ(fx->m_text.get()->text(), "+5");
+    EXPECT_NEAR(fx->transform().position().x, 2, 1e-4);
+    Seconds(1.2f);
+    EXPECT_FALSE(fx->gameObject().activeSelf());  // back in the pool
+    MoveBall({6, 0.5f});
+    Frames(3);
+    EXPECT_TRUE(fx->gameObject().activeSelf());  // the same effect, reused
+    EXPECT_NEAR(fx->transform().position().x, 6, 1e-4);
+    EXPECT_FLOAT_EQ(fx->m_text.get()->color().a, 1);
+    EXPECT_EQ(levelCoin(), 2);
 }
 
 TEST_F(Collect, MagnetPullsACoinOutOfItsBubbleAndItKeepsHomingWhenTheMagnetIsOff) {
