@@ -125,7 +125,7 @@ TEST_F(HomeKey, NeedsTheKeyAndEveryStar) {
 }
 
 TEST_F(HomeKey, AllStarsWithoutTheKeyNeverFinishes) {
-    GameController::updatePointEvent.Raise(0, OptVec3{}, 0);  // a level with nothing to collect
+    GameController::LevelReady();  // no stars and no boss: nothing is missing from the start
     EXPECT_TRUE(home->m_complete);
     FloatingBall({5, 0.5f});
     Seconds(2);
@@ -155,6 +155,15 @@ TEST_F(HomeKey, OnlyATrueKeyOpensTheDoorAndOnlyOnce) {
     EXPECT_EQ(figure->animation()->name, "");
     GameController::DoTrigger("key-home", true, nullptr);
     EXPECT_EQ(Door(), "dead_idle");
+}
+
+TEST_F(HomeKey, AnEmptyKeyFromATriggerZoneOpensAHomeWithAnEmptyKey) {
+    home->m_key = "";
+    Spawn("level/trigger", {0, 0.5f, 0});
+    FloatingBall({0, 0.5f});
+    Frames(3);
+    EXPECT_TRUE(home->m_state);
+    EXPECT_EQ(Door(), "dead");
 }
 
 TEST_F(HomeKey, ABareShapeTaggedPlayerIsNotTheBall) {
