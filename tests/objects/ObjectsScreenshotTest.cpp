@@ -42,7 +42,7 @@ TEST_F(ObjectScreens, LevelObjectsPaint) {
     look->m_color = eng::Color{0.36f, 0.6f, 0.25f, 1};
     auto* home = Spawn("level/home", {2, 0, 0})->GetComponent<ObjectHome>();
     Spawn("level/home-key", {6.5f, 0, 0});
-    auto* reached = Spawn("level/check-point", {10, 0, 0})->GetComponent<ObjectSavePoint>();
+    Spawn("level/check-point", {10, 0, 0});
     Spawn("level/check-point", {11.5f, 0, 0});
     for (float x : {13.0f, 13.8f}) Spawn("collect/coin", {x, 0.8f, 0});
     Spawn("collect/star", {13.4f, 2.0f, 0});
@@ -54,7 +54,7 @@ TEST_F(ObjectScreens, LevelObjectsPaint) {
     Shoot("objects-idle");
 
     home->Open();
-    reached->gameObject().GetComponent<eng::BoxCollider2D>();
+    GameController::DoTrigger("key-home", true, nullptr);
     FloatingBall({10, 1});
     Seconds(1);
     EXPECT_EQ(home->m_skeleton.get()->state().GetCurrent(0)->animation()->name, "open2");
