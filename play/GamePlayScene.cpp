@@ -308,17 +308,30 @@ void GamePlayScene::OnUpdateAdsToken(eng::Vec3 itemPos) {
     show();
 }
 
+void GamePlayScene::ShowKeySlot(int index, bool held) {
+    eng::Transform* keys = Child(m_objectTreasureKeys, "keys");
+    if (index < 0 || index >= static_cast<int>(hud.keySlotSprite.size()) || !keys || index >= keys->childCount()) return;
+    hud.keySlotSprite[static_cast<std::size_t>(index)] = held ? 0 : 1;
+    hud::SetTint(&keys->GetChild(index)->gameObject(), held ? kEarnedStar : kEmptySlot);
+}
+
 void GamePlayScene::OnUpdateTreasureKey(int value, OptVec3 itemPos, int direction) {
-    (void)itemPos;
-    (void)direction;
     int slots = ChildCount(Child(m_objectTreasureKeys, "keys"));
     hud.keySlotSprite.assign(static_cast<std::size_t>(slots), 1);
-    eng::Transform* keys = Child(m_objectTreasureKeys, "keys");
+    int last = -1;
     for (int i = 0; i < slots; ++i) {
-        bool held = i < value;
-        hud.keySlotSprite[static_cast<std::size_t>(i)] = held ? 0 : 1;
-        hud::SetTint(&keys->GetChild(i)->gameObject(), held ? kEarnedStar : kEmptySlot);
+        ShowKeySlot(i, i < value);
+        if (i < value) last = i;
     }
+    if (!itemPos || last < 0) return;
+    // The picked-up key's slot stays empty until the key flies into it.
+    HudFlyIns* fly = FlyIns();
+    if (!fly) return;
+    eng::Ref<GamePlayScene> self(this);
+    if (fly->FlyKey(last, *itemPos, direction, [self, last] {
+            if (GamePlayScene* s = self.get()) s->ShowKeySlot(last, true);
+        }))
+        ShowKeySlot(last, false);
 }
 
 void GamePlayScene::OnBuffHeart(eng::Vec2 savePoint) {

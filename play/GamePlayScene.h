@@ -122,6 +122,7 @@ public:
 
 private:
     void UpdatePointProgres(int remainPoint);
+    void ShowKeySlot(int index, bool held);
     void PlayMusic(const std::string& clip);
     bool ButtonsShownByProgress() const;
     eng::Routine IRevivalHeart(bool freeLife, eng::Vec2 savePoint);

@@ -34,13 +34,11 @@ void HudFlyIns::DeclareFields(eng::FieldSet<HudFlyIns>& f) {
 void HudFlyIns::Awake() {
     GameController::getCoinEvent.Add(this, [this](int v, OptVec3 p, float t) { OnUpdateCoinFlyIngame(v, p, t); });
     GameController::getCoinAdsEvent.Add(this, [this](int v, OptVec3 p) { OnUpdateCoin(v, p); });
-    GameController::updateTreasureKeyEvent.Add(this, [this](int v, OptVec3 p, int d) { OnUpdateTreasureKey(v, p, d); });
 }
 
 void HudFlyIns::OnDestroy() {
     GameController::getCoinEvent.RemoveOwner(this);
     GameController::getCoinAdsEvent.RemoveOwner(this);
-    GameController::updateTreasureKeyEvent.RemoveOwner(this);
     keysFade_.Kill();
 }
 
@@ -291,33 +289,39 @@ void HudFlyIns::FadeKeys(float alpha, float delay) {
     keysFade_.SetDelay(delay).SetTarget(keys);
 }
 
-void HudFlyIns::OnUpdateTreasureKey(int value, OptVec3 startPos, int direction) {
-    if (!startPos || value <= 0) return;
+bool HudFlyIns::FlyKey(int slot, eng::Vec3 startPos, int direction, std::function<void()> arrived) {
     eng::GameObject* group = m_objectTreasureKeys.get();
     eng::Transform* slots = group ? group->transform().Find("keys") : nullptr;
     eng::Transform* tempT = group ? group->transform().Find("key-temp") : nullptr;
-    if (!slots || !tempT || slots->childCount() == 0) return;
+    if (!slots || !tempT || slot < 0 || slot >= slots->childCount()) return false;
     FadeKeys(1, 0);
-    eng::Transform* last = slots->GetChild(std::min(value, slots->childCount()) - 1);
+    eng::Transform* last = slots->GetChild(slot);
     eng::GameObject* key = &tempT->gameObject();
     eng::Tweens::Kill(key);
-    key->transform().setPosition(HudPosition(*startPos));
+    key->transform().setPosition(HudPosition(startPos));
     eng::Vec3 start = key->transform().localPosition();
     eng::Vec3 end = key->transform().parent() ? key->transform().parent()->InverseTransformPoint(last->position()) : last->position();
     key->SetActive(true);
     key->transform().setLocalScale({0, 0, 1});
+    auto* look = key->GetComponent<eng::Graphic>();
+    hud::SetAlpha(look, 1);
     eng::Ref<eng::GameObject> ref = key;
+    eng::Ref<HudFlyIns> self = this;
     auto seq = eng::Tweens::NewSequence();
     seq.SetTarget(key);
     seq.Append(eng::DOScale(key->transform(), {1, 1, 1}, 0.1f));
     seq.Append(eng::DOLocalPath(key->transform(), {start, start + eng::Vec3{100.0f * direction, 100, 0}, end}, 0.8f, eng::PathType::CatmullRom)
                    .SetEase(eng::Ease::InCubic));
+    seq.AppendCallback([arrived] {
+        if (arrived) arrived();
+    });
     seq.Append(eng::DOScale(key->transform(), {2, 2, 1}, 0.5f));
-    eng::Ref<HudFlyIns> self = this;
+    if (look) seq.Join(hud::FadeGraphic(look, 0, 0.5f));
     seq.OnComplete([ref, self] {
         if (eng::GameObject* g = ref.get()) g->SetActive(false);
         if (HudFlyIns* s2 = self.get()) s2->FadeKeys(0, 5);
     });
+    return true;
 }
 
 } // namespace game

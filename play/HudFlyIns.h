@@ -49,7 +49,6 @@ public:
 
     void OnUpdateCoinFlyIngame(int value, OptVec3 objAdsPos, float timeSpawnCoin);
     void OnUpdateCoin(int value, OptVec3 objAdsPos);
-    void OnUpdateTreasureKey(int value, OptVec3 startPos, int direction);
 
     // Flights the driver starts; each returns false (and calls nothing) when the HUD lacks the
     // pieces to fly, so the driver updates its counter at once instead.
@@ -59,6 +58,8 @@ public:
     bool FlyHeart(eng::Vec3 itemPos, std::function<void()> arrived);
     // A copy of "item-token" to the token counter, showing the token display around it.
     bool FlyToken(eng::Vec3 itemPos, std::function<void()> arrived);
+    // "key-temp" to slot `slot` under "keys", showing the key group around it.
+    bool FlyKey(int slot, eng::Vec3 startPos, int direction, std::function<void()> arrived);
     // The revival heart, from the portrait to the save point (a world point).
     bool FlyRevivalHeart(eng::Vec2 savePoint, std::function<void()> arrived);
     // Fades the token panel, its icon and its counter to `alpha`.

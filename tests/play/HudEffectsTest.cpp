@@ -248,9 +248,14 @@ TEST_F(CounterFlyIn, KeyFliesToItsSlotThenTheKeysFadeAway) {
     auto* temp = eng::GameObject::Create("key-temp", &group->transform());
     temp->SetActive(false);
     fly->m_objectTreasureKeys = group;
-    GameController::updateTreasureKeyEvent.Raise(2, eng::Vec3{-3, -3, 0}, 1);
+    int arrived = 0;
+    EXPECT_FALSE(fly->FlyKey(3, eng::Vec3{-3, -3, 0}, 1, [&] { ++arrived; }));
+    ASSERT_TRUE(fly->FlyKey(1, eng::Vec3{-3, -3, 0}, 1, [&] { ++arrived; }));
     EXPECT_TRUE(temp->activeSelf());
-    Seconds(1.0f);
+    Seconds(0.85f);
+    EXPECT_EQ(arrived, 0);
+    Seconds(0.15f);
+    EXPECT_EQ(arrived, 1);
     EXPECT_NEAR(temp->transform().localPosition().x, 50, 0.5f);
     EXPECT_NEAR(alpha->alpha(), 1, 0.01f);
     Seconds(0.6f);

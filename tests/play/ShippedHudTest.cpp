@@ -8,6 +8,7 @@
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "play/GamePlayScene.h"
@@ -173,6 +174,24 @@ TEST_F(ShippedHud, TokenDisplayShowsAroundPickUpsThenFades) {
     int copies = 0;
     for (eng::Transform* t : Hud("safe-area")->transform().children()) copies += t->gameObject().name() == "item-token";
     EXPECT_EQ(copies, 0);
+}
+
+TEST_F(ShippedHud, PickedUpKeyFillsItsSlotWhenItArrivesAndTheKeysFadeAgain) {
+    auto* group = Hud("TreasureKeys")->GetComponent<eng::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    GameController::levelLoadedEvent.Raise();  // the keys are hidden when the level is loaded
+    EXPECT_EQ(group->alpha(), 0);
+    GameController::UpdateKeyTreasure(1, eng::Vec3{0, 0, 0}, 1);
+    GameController::UpdateKeyTreasure(1, eng::Vec3{0, 0, 0}, 1);
+    EXPECT_EQ(scene->hud.keySlotSprite, (std::vector<int>{0, 1, 1}));  // the second waits for its key
+    Seconds(0.6f);
+    EXPECT_NEAR(group->alpha(), 1, 0.01f);
+    Seconds(0.35f);
+    EXPECT_EQ(scene->hud.keySlotSprite, (std::vector<int>{0, 0, 1}));
+    Seconds(0.6f);
+    EXPECT_FALSE(Hud("TreasureKeys/key-temp")->activeSelf());
+    Seconds(5.6f);
+    EXPECT_NEAR(group->alpha(), 0, 0.01f);
 }
 
 } // namespace
