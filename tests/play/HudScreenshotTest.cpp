@@ -106,6 +106,10 @@ TEST_P(HudScreens, HudPauseAndRevivePanelsPaintInsideTheScreen) {
     EXPECT_EQ(chest->gameObject().GetComponent<game::IdleChestManager>()->timerText.substr(0, 4), "04:5");
     ExpectOnScreen(*content, Name("hud"));
     Shoot(Name("hud-play"));
+    game::GameController::ShowProgressLevel();
+    Seconds(0.3f);
+    ExpectOnScreen(*content, Name("progress"));
+    Shoot(Name("hud-progress"));
 
     eng::Transform* popups = content->transform().Find("HUD/Popups");
     ASSERT_NE(popups, nullptr);
