@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "core/SystemController.h"
 #include "play/GamePlayScene.h"
 #include "play/HudEffects.h"
 #include "play/IdleChestManager.h"
@@ -122,9 +123,26 @@ TEST_P(HudScreens, HudPauseAndRevivePanelsPaintInsideTheScreen) {
         auto* panel = Place(key, &popups->gameObject());
         Frames(1);
         ExpectOnScreen(*panel, Name(key));
+        if (std::string(key) == "panel-revive") {
+            // No video to revive with: the notice slides in over the panel.
+            game::SystemController::ShowNotice("No Video ads are available at the moment");
+            Seconds(0.6f);
+            eng::Transform* box = content->transform().Find("HUD/Message/box");
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->gameObject().activeSelf());
+            ExpectOnScreen(box->gameObject(), Name("notice"));
+        }
         Shoot(Name(key));
         eng::DestroyImmediate(panel);
     }
+    Seconds(3);
+    EXPECT_FALSE(content->transform().Find("HUD/Message/box")->gameObject().activeSelf());
+    game::SystemController::ActiveLoading(true);
+    Seconds(0.2f);
+    EXPECT_TRUE(content->transform().Find("HUD/Loading/mask")->gameObject().activeSelf());
+    Shoot(Name("hud-loading"));
+    Seconds(5);
+    EXPECT_FALSE(content->transform().Find("HUD/Loading/mask")->gameObject().activeSelf());
     Place("ui/panel-boost-items", &popups->gameObject());
     Frames(1);
 }
