@@ -27,7 +27,13 @@ protected:
         game::RemoteConfig::levelShowButtonPause = 0;  // the chest and the pause button show from the first level
         eng::WallClock::SetFixed(1'700'000'000.0);
         game::MainModel::totalHeart = 2;
-        StartRun(1, 0);
+        Build(game::PlayMode::Normal);
+    }
+
+    // A new game content for a run of world 0 level 1 in this mode, set up for 3 stars.
+    void Build(game::PlayMode mode) {
+        if (content) eng::DestroyImmediate(content);
+        StartRun(1, 0, mode);
         game::MainModel::levelResult->maxPoint = 3;
         content = eng::Templates::Instantiate("content-game");
         ASSERT_NE(content, nullptr);
@@ -192,6 +198,18 @@ TEST_F(ShippedHud, PickedUpKeyFillsItsSlotWhenItArrivesAndTheKeysFadeAgain) {
     EXPECT_FALSE(Hud("TreasureKeys/key-temp")->activeSelf());
     Seconds(5.6f);
     EXPECT_NEAR(group->alpha(), 0, 0.01f);
+}
+
+TEST_F(ShippedHud, ACutsceneHidesTheHudAndItsEndBringsBackOnlyWhatTheModeShows) {
+    Build(game::PlayMode::Run);
+    EXPECT_FALSE(Hud("Stars")->activeSelf());
+    EXPECT_FALSE(Hud("Hearts")->activeSelf());
+    game::CutSceneController::transitionEvent.Raise(false, 2, false);
+    for (const char* shown : {"Coins", "PauseButton", "ScoreBoard", "IdleChest", "Health"}) EXPECT_FALSE(Hud(shown)->activeSelf()) << shown;
+    GameController::activateUIGameSceneEvent.Raise(true);
+    for (const char* shown : {"Coins", "PauseButton", "IdleChest", "Health"}) EXPECT_TRUE(Hud(shown)->activeSelf()) << shown;
+    EXPECT_FALSE(Hud("Stars")->activeSelf());
+    EXPECT_FALSE(Hud("Hearts")->activeSelf());
 }
 
 } // namespace
