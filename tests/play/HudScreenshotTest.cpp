@@ -8,7 +8,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/camera/ScreenMetrics.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "core/SystemController.h"
@@ -145,6 +147,26 @@ TEST_P(HudScreens, HudPauseAndRevivePanelsPaintInsideTheScreen) {
     EXPECT_FALSE(content->transform().Find("HUD/Loading/mask")->gameObject().activeSelf());
     Place("ui/panel-boost-items", &popups->gameObject());
     Frames(1);
+}
+
+TEST_P(HudScreens, ChestClaimPaints) {
+    game::RemoteConfig::levelShowButtonPause = 0;
+    eng::WallClock::SetFixed(1'700'000'000.0);
+    StartRun(1, 0);
+    auto* content = eng::Templates::Instantiate("content-game");
+    ASSERT_NE(content, nullptr);
+    Frames(2);
+    auto* chest = content->transform().Find("HUD/IdleChest")->gameObject().GetComponent<game::IdleChestManager>();
+    ASSERT_NE(chest, nullptr);
+    eng::WallClock::Advance(301);
+    Seconds(300.5f, 0.25f);
+    ASSERT_EQ(chest->timerText, "Ready");
+    Shoot(Name("chest-ready"));
+    chest->m_button->Press();
+    ASSERT_TRUE(chest->m_claiming);
+    Seconds(1.3f);  // opened, the coins gathered beside it
+    ExpectOnScreen(*content, Name("chest-claim"));
+    Shoot(Name("chest-claim"));
 }
 
 // A phone held upright, the desktop window, a wide window.
