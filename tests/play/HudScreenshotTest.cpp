@@ -86,6 +86,8 @@ TEST_P(HudScreens, HudPauseAndRevivePanelsPaintInsideTheScreen) {
     test::LogCapture log;
     game::RemoteConfig::levelShowButtonPause = 0;  // the pause button and the chest show from the first level
     game::MainModel::totalHeart = 3;
+    game::PlayerPrefController::SetBoosterAmount(game::BoosterType::GoldPotion, 3);
+    game::PlayerPrefController::SetBoosterAmount(game::BoosterType::Magnet, 1);
     StartRun(1, 0);
     auto* content = eng::Templates::Instantiate("content-game");
     ASSERT_NE(content, nullptr);
@@ -99,6 +101,7 @@ TEST_P(HudScreens, HudPauseAndRevivePanelsPaintInsideTheScreen) {
     game::GameController::UpdateCoin(7);
     game::GameController::UpdateCoinLeaderBoard(7);
     game::GameController::UpdateHealth(-1);
+    game::GameController::flowerFlyEndEvent.Raise();  // the fly bonus is on offer
     Seconds(1.05f);
     ASSERT_NE(scene->ScoreBoard(), nullptr);
     EXPECT_EQ(scene->ScoreBoard()->timeText, "04:58");

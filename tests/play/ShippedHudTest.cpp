@@ -212,4 +212,38 @@ TEST_F(ShippedHud, ACutsceneHidesTheHudAndItsEndBringsBackOnlyWhatTheModeShows) 
     EXPECT_FALSE(Hud("Hearts")->activeSelf());
 }
 
+TEST_F(ShippedHud, BoosterButtonsFollowTheirCountsAndTheFlyBonusIsOfferedOnce) {
+    eng::GameObject* potion = Hud("BoosterPotion/button");
+    EXPECT_FALSE(potion->activeSelf());  // none stored
+    game::PlayerPrefController::SetBoosterAmount(game::BoosterType::GoldPotion, 2);
+    GameController::updateSoldOutBoosterEvent.Raise();
+    ASSERT_TRUE(potion->activeSelf());
+    EXPECT_EQ(Hud("BoosterPotion/button/amount/text")->GetComponent<eng::Text>()->text(), "2");
+    std::vector<game::BoosterType> used;
+    GameController::useBoosterEvent.Add([&](game::BoosterType t) { used.push_back(t); });
+    potion->GetComponent<eng::Button>()->Press();
+    potion->GetComponent<eng::Button>()->Press();
+    EXPECT_EQ(used, (std::vector<game::BoosterType>{game::BoosterType::GoldPotion, game::BoosterType::GoldPotion}));
+    EXPECT_EQ(game::PlayerPrefController::GetBoosterAmount(game::BoosterType::GoldPotion), 0);
+    EXPECT_FALSE(potion->activeSelf());
+    // The HUD's return after a cutscene does not bring back a spent booster.
+    game::CutSceneController::transitionEvent.Raise(false, 2, false);
+    GameController::activateUIGameSceneEvent.Raise(true);
+    EXPECT_FALSE(potion->activeSelf());
+    EXPECT_TRUE(Hud("BoosterPotion")->activeSelf());
+
+    std::vector<std::string> videos;
+    game::LevelAds::showVideoReward = [&](const std::string& placement, std::function<void()>) { videos.push_back(placement); };
+    eng::GameObject* fly = Hud("FlyBonus/button");
+    EXPECT_FALSE(fly->activeSelf());
+    GameController::flowerFlyEndEvent.Raise();
+    ASSERT_TRUE(fly->activeSelf());
+    fly->GetComponent<eng::Button>()->Press();
+    EXPECT_EQ(videos, std::vector<std::string>{"WATCH_AD_PET_FLY"});
+    Seconds(10.1f);
+    EXPECT_FALSE(fly->activeSelf());
+    GameController::flowerFlyEndEvent.Raise();
+    EXPECT_FALSE(fly->activeSelf());
+}
+
 } // namespace
