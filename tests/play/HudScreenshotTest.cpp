@@ -142,6 +142,12 @@ TEST_P(HudScreens, HudPauseAndRevivePanelsPaintInsideTheScreen) {
     }
     Seconds(3);
     EXPECT_FALSE(content->transform().Find("HUD/Message/box")->gameObject().activeSelf());
+    game::CutSceneController::ActiveBoard("Help the little ball out of the cage?", "SAVE", "LATER", true, 5, true);
+    Seconds(1);
+    ExpectOnScreen(*content, Name("board"));
+    Shoot(Name("hud-cutscene-board"));
+    game::CutSceneController::DoBoardResult(false);
+    Seconds(6);
     game::SystemController::ActiveLoading(true);
     Seconds(0.2f);
     EXPECT_TRUE(content->transform().Find("HUD/Loading/mask")->gameObject().activeSelf());

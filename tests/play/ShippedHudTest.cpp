@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Canvas.h"
+#include "play/CutSceneController.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "play/GamePlayScene.h"
@@ -244,6 +245,23 @@ TEST_F(ShippedHud, BoosterButtonsFollowTheirCountsAndTheFlyBonusIsOfferedOnce) {
     EXPECT_FALSE(fly->activeSelf());
     GameController::flowerFlyEndEvent.Raise();
     EXPECT_FALSE(fly->activeSelf());
+}
+
+TEST_F(ShippedHud, CutsceneBoardAsksAndItsButtonsAnswer) {
+    std::vector<bool> answers;
+    game::CutSceneController::boardResultEvent.Add([&](bool ok) { answers.push_back(ok); });
+    eng::GameObject* board = Hud("CutsceneBoard/board");
+    EXPECT_FALSE(board->activeSelf());
+    game::CutSceneController::ActiveBoard("Save the ball?", "OK", "", false, 0, true);
+    ASSERT_TRUE(board->activeSelf());
+    EXPECT_FALSE(Hud("CutsceneBoard/board/buttons/cancel")->activeSelf());
+    EXPECT_FALSE(Hud("CutsceneBoard/board/time")->activeSelf());
+    EXPECT_EQ(Hud("CutsceneBoard/board/message/text")->GetComponent<eng::Text>()->text(), "Save the ball?");
+    Hud("CutsceneBoard/board/buttons/ok")->GetComponent<eng::Button>()->Press();
+    EXPECT_FALSE(board->activeSelf());
+    game::CutSceneController::ActiveBoard("Again?", "YES", "NO", false, 5, true);
+    Hud("CutsceneBoard/board/buttons/cancel")->GetComponent<eng::Button>()->Press();
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
 }
 
 } // namespace
