@@ -78,6 +78,7 @@ void IdleChestManager::Awake() {
         IdleChestManager* c = self.get();
         return c && c->m_claiming;
     };
+    current_ = this;
 }
 
 void IdleChestManager::Start() {
@@ -107,7 +108,11 @@ void IdleChestManager::OnDestroy() {
     for (auto& c : coins_)
         if (eng::GameObject* g = c.get()) eng::Destroy(g);
     coins_.clear();
-    GamePlayScene::idleChestClaiming = nullptr;
+    // A new content's chest may already have taken over the HUD's question.
+    if (current_.get() == this) {
+        GamePlayScene::idleChestClaiming = nullptr;
+        current_.reset();
+    }
 }
 
 void IdleChestManager::ReadTimer(double& start, double& length) {

@@ -97,6 +97,7 @@ private:
     void OnActivateUI(bool active);
     void PlayShowHide(const std::string& name, std::function<void()> done);
 
+    static inline eng::Ref<IdleChestManager> current_;  // the chest the HUD asks about claims
     eng::RoutineHandle countdown_;
     eng::RoutineHandle pay_;
     std::vector<eng::Ref<eng::GameObject>> coins_;

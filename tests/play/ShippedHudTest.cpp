@@ -264,4 +264,16 @@ TEST_F(ShippedHud, CutsceneBoardAsksAndItsButtonsAnswer) {
     EXPECT_EQ(answers, (std::vector<bool>{true, false}));
 }
 
+TEST_F(ShippedHud, ANewContentKeepsItsChestsClaimVisibleWhenTheOldOneGoes) {
+    // A restart builds the next content before the old one is destroyed.
+    eng::GameObject* old = content;
+    content = nullptr;
+    Build(game::PlayMode::Normal);
+    eng::DestroyImmediate(old);
+    auto* chest = Hud("IdleChest")->GetComponent<game::IdleChestManager>();
+    chest->m_claiming = true;
+    ASSERT_TRUE(game::GamePlayScene::idleChestClaiming);
+    EXPECT_TRUE(game::GamePlayScene::idleChestClaiming());
+}
+
 } // namespace
