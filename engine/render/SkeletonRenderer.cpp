@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Shapes.h"
+#include "engine/render/camera/ScreenMetrics.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
@@ -78,9 +79,11 @@ Vec2 SkeletonRendererBase::Place(Vec2 p) const {
     float k = unitScale();
     Vec2 s{p.x * skeleton_->scaleX * k + skeleton_->x * k, p.y * skeleton_->scaleY * k + skeleton_->y * k};
     if (screenSpace()) {
+        // A UI object's position is a screen point (y up); the screen list counts pixels from the top.
         Vec3 o = transform().position();
         Vec3 sc = transform().lossyScale();
-        return {o.x + s.x * sc.x, o.y - s.y * sc.y};  // pixels grow downwards
+        float top = static_cast<float>(ScreenMetrics::height()) - o.y;
+        return {o.x + s.x * sc.x, top - s.y * sc.y};
     }
     return transform().TransformPoint({s.x, s.y, 0}).xy();
 }
