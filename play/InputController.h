@@ -2,10 +2,16 @@
 // The in-game control panel: on-screen buttons and keys become per-frame input actions that the
 // ball and level objects listen to.
 #include "engine/assets/Fields.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/event/Event.h"
 #include "engine/scene/Component.h"
 
 #include <string>
+
+namespace eng {
+class SkeletonGraphic;
+class RectTransform;
+} // namespace eng
 
 namespace game {
 
@@ -28,7 +34,13 @@ public:
 
     eng::Ref<eng::GameObject> m_buttonLeft, m_buttonRight, m_buttonJump, m_buttonSwapSkin, m_buttonMakeChoice,
         m_buttonSwitch, m_buttonTap;
+    eng::AudioClipRef m_audioSwitchCharacter;
+    // The character on the swap button (found under it when the panel first shows).
+    eng::Ref<eng::SkeletonGraphic> m_swapGraphic;
     std::string m_ballSkin, m_skinInButton, m_tempSkin;
+    // The two balls of the two-ball mode.
+    eng::Ref<eng::Transform> m_playerRed, m_playerBlue;
+    eng::Ref<eng::RectTransform> m_rect;
 
     // Pointer handlers of the play buttons.
     void OnLeftPointerEnter() { m_leftEnter = true; }
@@ -40,6 +52,7 @@ public:
 
     void SwapSkinOnClick();
     void MakeChoiceOnClick();
+    void SwitchCharacterOnClick();
     void FightOnclick();
     void DashOnClick();
 
@@ -59,14 +72,18 @@ public:
     void OnEnable() override;
     void OnDestroy() override;
     void Update() override;
-    void OnApplicationPause(bool) override { ClearFlags(); }
+    void OnApplicationPause(bool) override;
 
 private:
     void ClearFlags() { m_leftEnter = m_rightEnter = m_jumpEnter = false; }
     void ShowPanel(bool show);
+    void SetUp();
+    void FlySwapGraphic(eng::Vec3 itemPos, std::string skin);
+    void PopSwapGraphic(std::string skin);
     bool m_stop = true;
     bool m_leftEnter = false, m_rightEnter = false, m_jumpEnter = false;
     bool m_wired = false;
+    bool m_setUp = false;
 };
 
 } // namespace game
