@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "play/GameController.h"
 #include "twoball/PlayerViewRedBlue.h"
 
@@ -32,6 +33,21 @@ void InputController::DeclareFields(eng::FieldSet<InputController>& f) {
 }
 
 ENGINE_REGISTER_COMPONENT(InputController);
+
+void InputButton::DeclareFields(eng::FieldSet<InputButton>& f) { f.Field("m_action", &InputButton::m_action); }
+
+ENGINE_REGISTER_COMPONENT(InputButton);
+
+void InputButton::Hold(bool on) {
+    if (on == m_held) return;  // the enter of a press and the press itself are one hold
+    auto* panel = gameObject().GetComponentInParent<InputController>();
+    if (!panel) return;
+    m_held = on;
+    if (m_action == "left") on ? panel->OnLeftPointerEnter() : panel->OnLeftPointerExit();
+    else if (m_action == "right") on ? panel->OnRightPointerEnter() : panel->OnRightPointerExit();
+    else if (m_action == "jump") on ? panel->OnJumpPointerEnter() : panel->OnJumpPointerExit();
+    else eng::Log::Warning("InputButton '{}': unknown action '{}'", gameObject().name(), m_action);
+}
 
 namespace {
 ObjectChooseable* g_offered = nullptr;  // the choice the make-choice button takes
@@ -56,6 +72,13 @@ void InputController::Awake() {
     GameController::buySkinIngameEvent.Add(this, &InputController::OnSkinBought);
     GameController::activateChoosing.Add(this, &InputController::OnActivateChoosing);
     m_wired = true;
+    auto bind = [this](eng::Ref<eng::GameObject>& button, void (InputController::*handler)()) {
+        if (auto* go = button.get())
+            if (auto* b = go->GetComponent<eng::Button>()) b->onClick.Add(this, [this, handler] { (this->*handler)(); });
+    };
+    bind(m_buttonSwapSkin, &InputController::SwapSkinOnClick);
+    bind(m_buttonMakeChoice, &InputController::MakeChoiceOnClick);
+    bind(m_buttonSwitch, &InputController::SwitchCharacterOnClick);
     m_rect = gameObject().GetComponent<eng::RectTransform>();
     ShowPanel(false);
 }
@@ -117,6 +140,9 @@ void InputController::OnDestroy() {
     GameController::activeInputEvent.Remove(this, &InputController::OnActive);
     GameController::buySkinIngameEvent.Remove(this, &InputController::OnSkinBought);
     GameController::activateChoosing.Remove(this, &InputController::OnActivateChoosing);
+    for (auto* button : {&m_buttonSwapSkin, &m_buttonMakeChoice, &m_buttonSwitch})
+        if (auto* go = button->get())
+            if (auto* b = go->GetComponent<eng::Button>()) b->onClick.RemoveOwner(this);
     m_wired = false;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/event/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/EventSystem.h"
 
 #include <string>
 
@@ -84,6 +85,30 @@ private:
     bool m_leftEnter = false, m_rightEnter = false, m_jumpEnter = false;
     bool m_wired = false;
     bool m_setUp = false;
+};
+
+// On a held play button (left, right or jump): a finger that goes down on it, or slides onto it
+// while down, holds the button; lifting or sliding off lets go. A mouse only hovering holds nothing.
+class InputButton final : public eng::Behaviour,
+                          public eng::IPointerDownHandler,
+                          public eng::IPointerUpHandler,
+                          public eng::IPointerEnterHandler,
+                          public eng::IPointerExitHandler {
+public:
+    ENGINE_COMPONENT(InputButton)
+    static void DeclareFields(eng::FieldSet<InputButton>& f);
+    std::string m_action;  // "left", "right" or "jump"
+
+    void OnPointerDown(eng::PointerEventData&) override { Hold(true); }
+    void OnPointerUp(eng::PointerEventData&) override { Hold(false); }
+    void OnPointerEnter(eng::PointerEventData& e) override {
+        if (e.eligibleForClick || e.dragging) Hold(true);
+    }
+    void OnPointerExit(eng::PointerEventData&) override { Hold(false); }
+
+private:
+    void Hold(bool on);
+    bool m_held = false;
 };
 
 } // namespace game
