@@ -1,11 +1,14 @@
 // The ball's death: the death effect plays out, then the ball stops and the restart follows.
 #include "engine/anim/Skeleton.h"
 #include "engine/assets/Catalogue.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/camera/ScreenMetrics.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/scene/Scene.h"
 #include "monsters/EffectDead.h"
 #include "tests/play/BallFixture.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -145,6 +148,46 @@ TEST_F(DeathEffectTest, ABallGoneBeforeItsEffectEndsIsLeftAlone) {
     eng::Destroy(&ball->gameObject());
     Seconds(1);
     EXPECT_EQ(stops, 0);
+    EXPECT_EQ(eng::Scene::FindObjectOfType<EffectDead>(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The shipped ball dies on the small test level: a picture of the burst for a person to look at.
+class DeathPictureTest : public DeathEffectTest {};
+
+TEST_F(DeathPictureTest, TheBurstShowsWhereTheBallWas) {
+    eng::Destroy(&ball->gameObject());  // the fixture's own ball
+    Frames(1);
+    eng::Catalogue::AddFolder(std::string(GAME_ASSETS_DIR) + "/levels", "level-");
+    ASSERT_NE(eng::Templates::Instantiate("level-ball-test"), nullptr);
+    eng::InstantiateOptions at;
+    at.position = eng::Vec3{-12, 0.6f, 0};
+    auto* shipped = eng::Templates::Instantiate("player/ball", at);
+    ASSERT_NE(shipped, nullptr);
+    GameController::ReadyPlay();
+    eng::ScreenMetrics::SetSize(960, 540);
+    ASSERT_EQ(eng::RenderSystem::Init(eng::BackendKind::Software, 960, 540), eng::BackendKind::Software);
+    Seconds(0.5f);
+    GameController::ballHurtEvent.Raise(true);
+    Seconds(0.2f);
+    auto* look = shipped->GetComponent<eng::SkeletonAnimation>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_FALSE(look->enabled()) << "the whole ball hides, eyes and all";
+    ASSERT_NE(eng::Scene::FindObjectOfType<EffectDead>(), nullptr);
+
+    const char* out = std::getenv("DEATH_SCREENSHOT");
+    std::string path = out ? out : (std::filesystem::temp_directory_path() / "ball_death.png").string();
+    bool ok = false;
+    auto tok = eng::RenderSystem::screenshotTaken().Add([&](const std::string&, bool good) { ok = good; });
+    eng::RenderSystem::RequestScreenshot(path);
+    Frames(1);
+    eng::RenderSystem::screenshotTaken().Remove(tok);
+    eng::RenderSystem::Shutdown();
+    EXPECT_TRUE(ok);
+    Seconds(1);
     EXPECT_EQ(eng::Scene::FindObjectOfType<EffectDead>(), nullptr);
 }
 
