@@ -78,6 +78,10 @@ Vec2 SkeletonRendererBase::Place(Vec2 p) const {
     float k = unitScale();
     Vec2 s{p.x * skeleton_->scaleX * k + skeleton_->x * k, p.y * skeleton_->scaleY * k + skeleton_->y * k};
     if (screenSpace()) {
+        Vec2 px;
+        if (SkeletonGraphic::canvasToScreen &&
+            SkeletonGraphic::canvasToScreen(transform(), transform().TransformPoint({s.x, s.y, 0}), px))
+            return px;
         Vec3 o = transform().position();
         Vec3 sc = transform().lossyScale();
         return {o.x + s.x * sc.x, o.y - s.y * sc.y};  // pixels grow downwards
@@ -100,6 +104,10 @@ void SkeletonRendererBase::Emit(std::vector<DrawCommand>& out, Color tint) {
     float k = unitScale();
     Vec3 ls = transform().lossyScale();
     float scale = std::sqrt(std::fabs(ls.x * ls.y)) * k;
+    // Under a canvas the graphic sorts with that canvas, over the images of its tree.
+    int canvasLayer = 0, canvasOrder = 0;
+    bool onCanvas = screenSpace() && SkeletonGraphic::canvasSorting &&
+                    SkeletonGraphic::canvasSorting(transform(), canvasLayer, canvasOrder);
     float flip = (skeleton_->scaleX < 0) != (skeleton_->scaleY < 0) ? -1.0f : 1.0f;
     float objRot = screenSpace() ? 0 : transform().rotation();
     for (const Attachment* a : order) {
@@ -142,6 +150,11 @@ void SkeletonRendererBase::Emit(std::vector<DrawCommand>& out, Color tint) {
             d.cornerRadius = a->cornerRadius * scale;
         }
         Stamp(d);
+        if (onCanvas) {
+            d.sortingLayer = canvasLayer;
+            d.order = canvasOrder;
+            d.subOrder = m_sortingOrder;
+        }
         if (screenSpace()) d.clip = false;  // masks are world shapes
         out.push_back(std::move(d));
     }
@@ -165,9 +178,8 @@ void SkeletonRendererBase::Draw(DrawList& list) {
 }
 
 Bounds SkeletonRendererBase::bounds() const {
-    Vec2 c = transform().position().xy();
-    Bounds b{c, {0.5f, 0.5f}};
-    if (!skeleton_) return b;
+    if (!skeleton_) return {transform().position().xy(), {0.5f, 0.5f}};
+    Bounds b{Place({0, 0}), {0.5f, 0.5f}};
     float k = unitScale();
     Vec3 ls = transform().lossyScale();
     for (auto& a : skeleton_->skin().attachments()) {

@@ -1,12 +1,14 @@
 // The shipped control panel (the game HUD's subtree) under a finger and a mouse.
 #include "core/MainModel.h"
 #include "engine/assets/Template.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/camera/ScreenMetrics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/play/BallFixture.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -117,7 +119,14 @@ TEST_F(InputPanelContentTest, TheSwapButtonIsClickable) {
     GameController::buySkinIngameEvent.Raise(std::string("12"), eng::Vec3{});
     ASSERT_TRUE(panel->m_buttonSwapSkin->activeSelf());
     ASSERT_NE(panel->m_swapGraphic.get(), nullptr) << "the button shows the character";
-    Seconds(2.6f);  // the flight and the pop are over
+    Seconds(1.4f);
+    if (const char* out = std::getenv("PANEL_SCREENSHOT")) {
+        eng::RenderSystem::Init(eng::BackendKind::Software, kW, kH);
+        eng::RenderSystem::RequestScreenshot(out);
+        Frames(1);
+        eng::RenderSystem::Shutdown();
+    }
+    Seconds(1.2f);  // the flight and the pop are over
     eng::Canvas::ForceUpdateCanvases();
     eng::EventSystem::PointerDown(1, At(panel->m_buttonSwapSkin));
     eng::EventSystem::PointerUp(1, At(panel->m_buttonSwapSkin));
