@@ -13,9 +13,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "level/LevelSeams.h"
 #include "play/GameController.h"
 #include "twoball/PlayerViewRedBlue.h"
 
@@ -288,6 +290,11 @@ void InputController::SwitchCharacterOnClick() {
 
 void InputController::OnActivateChoosing(bool toActive, ObjectChooseable* target) {
     g_offered = toActive ? target : nullptr;
+    // Pictures are shapes here: the icon's image keeps its look and takes its native size.
+    if (target && !target->icon.empty())
+        if (auto* button = m_buttonMakeChoice.get())
+            if (auto* icon = button->transform().Find("chooseable-icon"))
+                if (auto* image = icon->gameObject().GetComponent<eng::Image>()) image->SetNativeSize();
     Show(m_buttonMakeChoice, toActive);
     Show(m_buttonJump, !toActive);
     m_jumpEnter = false;

@@ -4,7 +4,10 @@
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "level/LevelSeams.h"
 #include "tests/play/BallFixture.h"
 #include "twoball/PlayerViewRedBlue.h"
 
@@ -259,6 +262,26 @@ TEST_F(SwitchTest, BallsAreLookedUpOnlyInTheTwoBallMode) {
     Record();
     panel->SwitchCharacterOnClick();
     EXPECT_TRUE(handed.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InputPanelTest, AnOfferedChoiceWithAnIconSizesTheButtonsIcon) {
+    auto* icon = eng::CreateUIObject("chooseable-icon", &panel->m_buttonMakeChoice->transform());
+    icon->setSizeDelta({10, 10});
+    icon->gameObject().AddComponent<eng::Image>()->m_NativeSize = {64, 48};
+    auto* door = eng::GameObject::Create("door")->AddComponent<game::ObjectChooseable>();
+    GameController::ReadyPlay();
+
+    GameController::ActivateChoosing(true, door);
+    EXPECT_EQ(icon->sizeDelta(), eng::Vec2(10, 10)) << "a choice without an icon leaves it";
+    door->icon = "door";
+    GameController::ActivateChoosing(true, door);
+    EXPECT_EQ(icon->sizeDelta(), eng::Vec2(64, 48));
+    EXPECT_TRUE(panel->m_buttonMakeChoice->activeSelf());
+    EXPECT_FALSE(panel->m_buttonJump->activeSelf());
 }
 
 } // namespace
