@@ -227,6 +227,7 @@ void InputController::FlySwapGraphic(eng::Vec3 itemPos, std::string skin) {
     eng::SkeletonGraphic* graphic = m_swapGraphic.get();
     if (!graphic) return;
     eng::Transform& t = graphic->transform();
+    eng::Tweens::Kill(&t);  // a second purchase restarts the flight; one pop follows
     eng::Camera* game = eng::Camera::main();
     eng::Canvas* canvas = graphic->GetComponentInParent<eng::Canvas>();
     if (game && canvas) {
