@@ -318,7 +318,6 @@ def camera_rig(t):
                  {"type": "BackgroundParallax", "m_parallaxEffect": 0.9, "m_pivot": 0, "fitHeight": False},
                  {"type": "SortingGroup", "sortingLayer": "Default", "sortingOrder": -10}], "children": clouds},
          ]},
-        {"name": "Input", "components": [{"type": "InputController"}]},
     ]
 
 
