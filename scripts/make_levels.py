@@ -802,7 +802,8 @@ def tune(rel, test_bin):
             hit = r
             break
         if hit is None:
-            with open("/tmp/partial.script", "w") as fh:
+            import tempfile
+            with open(os.path.join(tempfile.gettempdir(), "partial.script"), "w") as fh:
                 fh.write(script_text(rel, events))
             raise SystemExit(f"{rel}: the ball never reached x={x} after t={last:.2f} (ends at x={after[-1][1]:.2f})")
         events.append((round(hit[0] + delay, 2), action))
