@@ -1,4 +1,5 @@
 #include "play/BoosterButtons.h"
+#include "engine/ui/Selectable.h"
 
 #include "core/ConfigLoader.h"
 #include "core/MainModel.h"
@@ -25,9 +26,18 @@ void ButtonUseBooster::Awake() {
         ReadAmount();
         Refresh();
     });
+    if (eng::Button* b = TapTarget()) b->onClick.Add(this, [this] { UseOnClick(); });
 }
 
-void ButtonUseBooster::OnDestroy() { GameController::updateSoldOutBoosterEvent.RemoveOwner(this); }
+eng::Button* ButtonUseBooster::TapTarget() const {
+    eng::GameObject* host = m_content.get() ? m_content.get() : &gameObject();
+    return host->GetComponent<eng::Button>();
+}
+
+void ButtonUseBooster::OnDestroy() {
+    GameController::updateSoldOutBoosterEvent.RemoveOwner(this);
+    if (eng::Button* b = TapTarget()) b->onClick.RemoveOwner(this);
+}
 
 void ButtonUseBooster::ReadAmount() {
     ConfigLoader* config = ConfigLoader::instance.get();
@@ -77,10 +87,14 @@ void FlowerPetFlyBonus::Awake() {
     GameController::activeDezEzurEvent.Add(this, [this](bool active, std::string, std::string) {
         if (active) Hide();
     });
+    if (eng::GameObject* p = m_progress.get())
+        if (auto* b = p->GetComponent<eng::Button>()) b->onClick.Add(this, [this] { WatchAdsOnClick(); });
 }
 
 void FlowerPetFlyBonus::OnDestroy() {
     m_countdownTween.Kill();
+    if (eng::GameObject* p = m_progress.get())
+        if (auto* b = p->GetComponent<eng::Button>()) b->onClick.RemoveOwner(this);
     GameController::flowerFlyEndEvent.RemoveOwner(this);
     GameController::activeDezEzurEvent.RemoveOwner(this);
 }

@@ -7,6 +7,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
+namespace eng {
+class Button;
+}
+
 #include <string>
 
 namespace game {
@@ -38,6 +42,7 @@ public:
 private:
     void ReadAmount();
     void Refresh();
+    eng::Button* TapTarget() const;  // the button of the shown object
 };
 
 class FlowerPetFlyBonus : public eng::Behaviour {

@@ -1,4 +1,5 @@
 #include "play/CutSceneOverlays.h"
+#include "engine/ui/RectTransform.h"
 
 #include "core/MainModel.h"
 #include "core/SystemController.h"
@@ -203,7 +204,6 @@ void CutSceneTransitionUI::OnActivateFastForwardCutscene(bool toActive) {
 // ---- Message box.
 
 void MessageUI::Awake() {
-    if (eng::GameObject* c = m_content.get()) m_startPos = c->transform().localPosition();
     SystemController::noticeEvent.Add(this, [this](std::string m) { OnNotice(m); });
 }
 
@@ -216,6 +216,12 @@ void MessageUI::OnNotice(const std::string& message) {
     eng::GameObject* box = m_content.get();
     shownText = message;
     if (!box) return;
+    if (!startRead_) {
+        // At creation the canvas may not be sized yet, so an anchored box's place would be wrong.
+        if (auto* rt = box->GetComponent<eng::RectTransform>()) rt->SyncChain();
+        m_startPos = box->transform().localPosition();
+        startRead_ = true;
+    }
     if (eng::Transform* t = box->transform().Find("text")) hud::SetAnyText(&t->gameObject(), message);
     seq_.Kill();
     eng::Tweens::Kill(&box->transform());

@@ -105,6 +105,7 @@ public:
 
 private:
     eng::Sequence seq_;
+    bool startRead_ = false;  // the rest place is read once the HUD has its size
 };
 
 class CircleLoading : public eng::Behaviour {

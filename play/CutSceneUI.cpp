@@ -1,4 +1,5 @@
 #include "play/CutSceneUI.h"
+#include "engine/ui/Selectable.h"
 
 #include "core/ConfigLoader.h"
 #include "core/MainController.h"
@@ -51,9 +52,21 @@ void CutSceneUI::Awake() {
     CutSceneController::boardEvent.Add(this, [this](std::string m, std::string ok, std::string cancel, bool ads, int wait, bool paused) {
         OnBoard(m, ok, cancel, ads, wait, paused);
     });
+    // The board's buttons answer through their authored taps.
+    if (eng::Button* ok = ButtonOf(m_buttonOk)) ok->onClick.Add(this, [this] { OnBoardOk(); });
+    if (eng::Button* cancel = ButtonOf(m_buttonCancel)) cancel->onClick.Add(this, [this] { OnBoardCancel(); });
 }
 
-void CutSceneUI::OnDestroy() { CutSceneController::boardEvent.RemoveOwner(this); }
+eng::Button* CutSceneUI::ButtonOf(const eng::Ref<eng::GameObject>& go) {
+    eng::GameObject* g = go.get();
+    return g ? g->GetComponent<eng::Button>() : nullptr;
+}
+
+void CutSceneUI::OnDestroy() {
+    CutSceneController::boardEvent.RemoveOwner(this);
+    for (const auto* ref : {&m_buttonOk, &m_buttonCancel})
+        if (eng::Button* b = ButtonOf(*ref)) b->onClick.RemoveOwner(this);
+}
 
 void CutSceneUI::SetProgress(float v) {
     progressFill = v;

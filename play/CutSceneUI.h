@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
+#include "engine/ui/Selectable.h"
 #include "play/CutSceneOverlays.h"
 
 #include <string>
@@ -42,6 +43,7 @@ public:
     void OnBoard(const std::string& message, const std::string& textOk, const std::string& textCancel, bool showAds, int timeWait, bool cutscenePaused);
     void OnBoardOk();
     void OnBoardCancel();
+    static eng::Button* ButtonOf(const eng::Ref<eng::GameObject>& go);
     bool boardShown() const { return m_board.get() && m_board->activeSelf(); }
 
 private:

@@ -1,5 +1,6 @@
 #include "play/GamePlayScene.h"
 #include "play/HudEffects.h"
+#include "play/HudFlyIns.h"
 #include "play/HudWidgets.h"
 #include "engine/ui/Canvas.h"
 
@@ -240,9 +241,19 @@ void GamePlayScene::OnReady() {
     if (QuestListUI* ui = m_questListUI.get()) ui->Init(m_questList.get());
 }
 
+HudFlyIns* GamePlayScene::FlyIns() const { return gameObject().GetComponent<HudFlyIns>(); }
+
 void GamePlayScene::OnUpdatePoint(int remainPoint, OptVec3 itemPos, int direction) {
-    (void)itemPos;
-    (void)direction;
+    int slot = m_maxPoint - remainPoint - 1;
+    if (slot < 0 || slot > 2) return;  // more stars than slots: neither a flight nor a slot
+    // A collected star fills its slot when its flight arrives.
+    eng::Ref<GamePlayScene> self(this);
+    HudFlyIns* fly = FlyIns();
+    if (itemPos && fly &&
+        fly->FlyStar(slot, *itemPos, direction, hud.ramadanStars ? kRamadanStar : kEarnedStar, [self, remainPoint] {
+            if (GamePlayScene* s = self.get()) s->UpdatePointProgres(remainPoint);
+        }))
+        return;
     UpdatePointProgres(remainPoint);
 }
 
@@ -278,43 +289,69 @@ void GamePlayScene::OnUpdateLevelCoin() {
 }
 
 void GamePlayScene::OnUpdateHeart(int value, OptVec3 itemPos) {
-    (void)itemPos;  // the fly-in ends on the same total
+    eng::Ref<GamePlayScene> self(this);
+    HudFlyIns* fly = FlyIns();
+    if (itemPos && fly && fly->FlyHeart(*itemPos, [self, value] {
+            if (GamePlayScene* s = self.get()) s->ShowText(s->hud.heartText, s->m_textHeart, std::to_string(value));
+        }))
+        return;
     ShowText(hud.heartText, m_textHeart, std::to_string(value));
 }
 
 void GamePlayScene::OnUpdateAdsToken(eng::Vec3 itemPos) {
-    (void)itemPos;
-    ShowText(hud.adsTokenText, m_adsTokenText, std::to_string(MainModel::totalAdsToken));
+    eng::Ref<GamePlayScene> self(this);
+    auto show = [self] {
+        if (GamePlayScene* s = self.get()) s->ShowText(s->hud.adsTokenText, s->m_adsTokenText, std::to_string(MainModel::totalAdsToken));
+    };
+    HudFlyIns* fly = FlyIns();
+    if (fly && fly->FlyToken(itemPos, show)) return;
+    show();
+}
+
+void GamePlayScene::ShowKeySlot(int index, bool held) {
+    eng::Transform* keys = Child(m_objectTreasureKeys, "keys");
+    if (index < 0 || index >= static_cast<int>(hud.keySlotSprite.size()) || !keys || index >= keys->childCount()) return;
+    hud.keySlotSprite[static_cast<std::size_t>(index)] = held ? 0 : 1;
+    hud::SetTint(&keys->GetChild(index)->gameObject(), held ? kEarnedStar : kEmptySlot);
 }
 
 void GamePlayScene::OnUpdateTreasureKey(int value, OptVec3 itemPos, int direction) {
-    (void)itemPos;
-    (void)direction;
     int slots = ChildCount(Child(m_objectTreasureKeys, "keys"));
     hud.keySlotSprite.assign(static_cast<std::size_t>(slots), 1);
-    eng::Transform* keys = Child(m_objectTreasureKeys, "keys");
+    int last = -1;
     for (int i = 0; i < slots; ++i) {
-        bool held = i < value;
-        hud.keySlotSprite[static_cast<std::size_t>(i)] = held ? 0 : 1;
-        hud::SetTint(&keys->GetChild(i)->gameObject(), held ? kEarnedStar : kEmptySlot);
+        ShowKeySlot(i, i < value);
+        if (i < value) last = i;
     }
+    if (!itemPos || last < 0) return;
+    // The picked-up key's slot stays empty until the key flies into it.
+    HudFlyIns* fly = FlyIns();
+    if (!fly) return;
+    eng::Ref<GamePlayScene> self(this);
+    if (fly->FlyKey(last, *itemPos, direction, [self, last] {
+            if (GamePlayScene* s = self.get()) s->ShowKeySlot(last, true);
+        }))
+        ShowKeySlot(last, false);
 }
 
 void GamePlayScene::OnBuffHeart(eng::Vec2 savePoint) {
-    (void)savePoint;
     StopRoutine(revival_);
-    revival_ = StartRoutine(IRevivalHeart(MainModel::freeLiveIngame > 0));
+    revival_ = StartRoutine(IRevivalHeart(MainModel::freeLiveIngame > 0, savePoint));
 }
 
-eng::Routine GamePlayScene::IRevivalHeart(bool freeLife) {
+eng::Routine GamePlayScene::IRevivalHeart(bool freeLife, eng::Vec2 savePoint) {
     if (!freeLife) {
-        // Wait, then the heart appears at the avatar (0.5 s) and flies to the save point (0.8 s).
+        // The heart appears at the portrait (0.5 s) and flies to the save point (0.8 s).
         co_await eng::Wait::Seconds(1.0f);
-        co_await eng::Wait::Seconds(0.5f);
-        co_await eng::Wait::Seconds(0.8f);
+        auto arrived = std::make_shared<bool>(false);
+        HudFlyIns* fly = FlyIns();
+        if (fly && fly->FlyRevivalHeart(savePoint, [arrived] { *arrived = true; }))
+            co_await eng::Wait::Until([arrived] { return *arrived; });
+        else
+            co_await eng::Wait::Seconds(1.3f);
     }
     GameController::DoRevival();
-    if (!freeLife) ShowText(hud.heartText, m_textHeart, std::to_string(MainModel::totalHeart));
+    ShowText(hud.heartText, m_textHeart, std::to_string(MainModel::totalHeart));
 }
 
 void GamePlayScene::ShowText(std::string& shown, const eng::Ref<eng::GameObject>& widget, std::string text) {

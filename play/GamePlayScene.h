@@ -21,6 +21,7 @@ class QuestList;
 class QuestListUI;
 
 class ScoreUI;
+class HudFlyIns;
 
 class GamePlayScene : public eng::Behaviour {
 public:
@@ -121,9 +122,11 @@ public:
 
 private:
     void UpdatePointProgres(int remainPoint);
+    void ShowKeySlot(int index, bool held);
     void PlayMusic(const std::string& clip);
     bool ButtonsShownByProgress() const;
-    eng::Routine IRevivalHeart(bool freeLife);
+    eng::Routine IRevivalHeart(bool freeLife, eng::Vec2 savePoint);
+    HudFlyIns* FlyIns() const;
     void HideBossBar(float delay);
     void ShowText(std::string& shown, const eng::Ref<eng::GameObject>& widget, std::string text);
     void ShowBossBarValue(float v);

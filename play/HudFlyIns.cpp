@@ -25,6 +25,7 @@ void HudFlyIns::DeclareFields(eng::FieldSet<HudFlyIns>& f) {
         .Field("m_textHeart", &HudFlyIns::m_textHeart)
         .Field("m_pointObject", &HudFlyIns::m_pointObject)
         .Field("m_safeArea", &HudFlyIns::m_safeArea)
+        .Field("m_adsTokenText", &HudFlyIns::m_adsTokenText)
         .Field("m_objectTreasureKeys", &HudFlyIns::m_objectTreasureKeys)
         .Field("m_audioCollectCoin", &HudFlyIns::m_audioCollectCoin)
         .Field("m_audioRainCoin", &HudFlyIns::m_audioRainCoin);
@@ -33,30 +34,27 @@ void HudFlyIns::DeclareFields(eng::FieldSet<HudFlyIns>& f) {
 void HudFlyIns::Awake() {
     GameController::getCoinEvent.Add(this, [this](int v, OptVec3 p, float t) { OnUpdateCoinFlyIngame(v, p, t); });
     GameController::getCoinAdsEvent.Add(this, [this](int v, OptVec3 p) { OnUpdateCoin(v, p); });
-    GameController::updateHeartEvent.Add(this, [this](int v, OptVec3 p) { OnUpdateHeart(v, p); });
-    GameController::updatePointEvent.Add(this, [this](int r, OptVec3 p, int d) { OnUpdatePoint(r, p, d); });
-    GameController::updateAdsTokenEvent.Add(this, [this](eng::Vec3 p) { OnUpdateAdsToken(p); });
-    GameController::initUIEvent.Add(this, [this](int maxPoint) { m_maxPoint = maxPoint; });
-    GameController::updateTreasureKeyEvent.Add(this, [this](int v, OptVec3 p, int d) { OnUpdateTreasureKey(v, p, d); });
 }
 
 void HudFlyIns::OnDestroy() {
     GameController::getCoinEvent.RemoveOwner(this);
     GameController::getCoinAdsEvent.RemoveOwner(this);
-    GameController::updateHeartEvent.RemoveOwner(this);
-    GameController::updatePointEvent.RemoveOwner(this);
-    GameController::updateAdsTokenEvent.RemoveOwner(this);
-    GameController::initUIEvent.RemoveOwner(this);
-    GameController::updateTreasureKeyEvent.RemoveOwner(this);
     keysFade_.Kill();
 }
 
+eng::Canvas* HudFlyIns::HudCanvas() const {
+    for (const auto* ref : {&m_coinUI, &m_avatar, &m_pointObject, &m_safeArea, &m_objectTreasureKeys})
+        if (eng::GameObject* g = ref->get())
+            if (auto* c = g->GetComponentInParent<eng::Canvas>()) return c->rootCanvas();
+    return nullptr;
+}
+
+// Through the screen: the game camera's view of the point, then the HUD canvas's point there.
 eng::Vec3 HudFlyIns::HudPosition(eng::Vec3 world) const {
     eng::Camera* game = eng::Camera::main();
-    eng::Canvas* canvas = gameObject().GetComponentInParent<eng::Canvas>();
-    eng::Camera* hudCam = canvas ? canvas->worldCamera() : nullptr;
-    if (!game || !hudCam) return {world.x, world.y, 0};
-    eng::Vec3 p = hudCam->ViewportToWorldPoint(game->WorldToViewportPoint(world));
+    eng::Canvas* canvas = HudCanvas();
+    if (!game || !canvas) return {world.x, world.y, 0};
+    eng::Vec3 p = canvas->ScreenToWorld(game->WorldToScreenPoint(world).xy());
     return {p.x, p.y, 0};
 }
 
@@ -155,27 +153,51 @@ void HudFlyIns::OnUpdateCoin(int value, OptVec3 objAdsPos) {
     StartRoutine(ICreateCoins(value, start, 0.3f, false));
 }
 
-void HudFlyIns::OnUpdateHeart(int value, OptVec3 itemPos) {
-    if (!itemPos) return;
+bool HudFlyIns::FlyHeart(eng::Vec3 itemPos, std::function<void()> arrived) {
     eng::GameObject* heart = ItemTemplate("item-heart");
-    if (!heart) return;
+    if (!heart) return false;
     eng::Tweens::Kill(heart);
-    heart->transform().setPosition(HudPosition(*itemPos));
+    heart->transform().setPosition(HudPosition(itemPos));
     heart->transform().setLocalScale({0, 0, 1});
     heart->SetActive(true);
-    hud::SetTint(heart, eng::Color::White());
+    auto* look = heart->GetComponent<eng::Graphic>();
+    hud::SetAlpha(look, 1);
     eng::Vec3 to = m_avatar.get() ? m_avatar->transform().localPosition() : heart->transform().localPosition();
     eng::Ref<eng::GameObject> h = heart;
-    eng::Ref<eng::GameObject> text = m_textHeart;
     auto seq = eng::Tweens::NewSequence();
     seq.SetTarget(heart);
     seq.Append(eng::DOScale(heart->transform(), {1, 1, 1}, 0.1f));
     seq.Append(eng::DOLocalMove(heart->transform(), to, 0.8f).SetEase(eng::Ease::InCubic));
     seq.Append(eng::DOScale(heart->transform(), {0, 0, 1}, 0.5f));
-    seq.OnComplete([h, text, value] {
-        hud::SetAnyText(text.get(), std::to_string(value));
+    if (look) seq.Join(hud::FadeGraphic(look, 0, 0.5f));
+    seq.OnComplete([h, arrived] {
         if (eng::GameObject* g = h.get()) g->SetActive(false);
+        if (arrived) arrived();
     });
+    return true;
+}
+
+bool HudFlyIns::FlyRevivalHeart(eng::Vec2 savePoint, std::function<void()> arrived) {
+    eng::GameObject* heart = ItemTemplate("item-heart");
+    if (!heart || !m_avatar.get()) return false;
+    eng::Tweens::Kill(heart);
+    heart->transform().setPosition(m_avatar->transform().position());
+    heart->transform().setLocalScale({0, 0, 1});
+    heart->SetActive(true);
+    auto* look = heart->GetComponent<eng::Graphic>();
+    hud::SetAlpha(look, 0);
+    eng::Vec3 to = HudPosition({savePoint.x, savePoint.y, 0});
+    eng::Ref<eng::GameObject> h = heart;
+    auto seq = eng::Tweens::NewSequence();
+    seq.SetTarget(heart);
+    seq.Append(eng::DOScale(heart->transform(), {1, 1, 1}, 0.5f));
+    if (look) seq.Join(hud::FadeGraphic(look, 1, 0.5f));
+    seq.Append(eng::DOMove(heart->transform(), to, 0.8f).SetEase(eng::Ease::InCubic));
+    seq.OnComplete([h, arrived] {
+        if (eng::GameObject* g = h.get()) g->SetActive(false);
+        if (arrived) arrived();
+    });
+    return true;
 }
 
 // A copy of `tpl` under `parent`, shown at the HUD position of `world`.
@@ -187,49 +209,70 @@ static eng::GameObject* FlyingCopy(eng::GameObject* tpl, eng::Transform* parent,
     return copy;
 }
 
-void HudFlyIns::OnUpdatePoint(int remainPoint, OptVec3 startPos, int direction) {
-    if (!startPos) return;
-    const int slot = m_maxPoint - remainPoint - 1;
-    if (slot < 0 || slot > 2) return;
+bool HudFlyIns::FlyStar(int slot, eng::Vec3 startPos, int direction, eng::Color earned, std::function<void()> arrived) {
     eng::GameObject* point = m_pointObject.get();
     eng::Transform* tpl = point ? point->transform().Find("point-temp") : nullptr;
     eng::Transform* parent = point ? point->transform().Find("point-temp-parent") : nullptr;
     eng::Transform* points = point ? point->transform().Find("points") : nullptr;
-    if (!tpl || !parent || !points || slot >= points->childCount()) return;
-    eng::GameObject* star = FlyingCopy(&tpl->gameObject(), parent, HudPosition(*startPos));
-    if (!star) return;
+    if (!tpl || !parent || !points || slot < 0 || slot >= points->childCount()) return false;
+    eng::GameObject* star = FlyingCopy(&tpl->gameObject(), parent, HudPosition(startPos));
+    if (!star) return false;
+    hud::SetTint(star, earned);
     star->transform().setLocalScale({2, 2, 1});
     eng::Vec3 start = star->transform().localPosition();
-    eng::Vec3 target = points->GetChild(slot)->localPosition();
+    // The slot's place in the copy's parent.
+    eng::Vec3 target = parent->InverseTransformPoint(points->GetChild(slot)->position());
     eng::Ref<eng::GameObject> ref = star;
     eng::DOScale(star->transform(), {1, 1, 1}, 0.8f).SetTarget(star);
     eng::DOLocalPath(star->transform(), {start, start + eng::Vec3{100.0f * direction, 100, 0}, target}, 0.8f, eng::PathType::CatmullRom)
         .SetEase(eng::Ease::InCubic)
         .SetTarget(star)
-        .OnComplete([ref] {
+        .OnComplete([ref, arrived] {
             if (eng::GameObject* g = ref.get()) eng::Destroy(g);
+            if (arrived) arrived();
         });
+    return true;
 }
 
-void HudFlyIns::OnUpdateAdsToken(eng::Vec3 itemPos) {
+bool HudFlyIns::FlyToken(eng::Vec3 itemPos, std::function<void()> arrived) {
     eng::GameObject* tpl = ItemTemplate("item-token");
     eng::GameObject* area = m_safeArea.get();
-    if (!tpl || !area) return;
+    if (!tpl || !area) return false;
+    FadeAdsTokenDisplay(1, 1, 0);
     eng::GameObject* token = FlyingCopy(tpl, &area->transform(), HudPosition(itemPos));
-    if (!token) return;
+    if (!token) return false;
     token->transform().setLocalScale({0, 0, 1});
-    hud::SetTint(token, eng::Color::White());
+    auto* look = token->GetComponent<eng::Graphic>();
+    hud::SetAlpha(look, 1);
     eng::Transform* counter = area->transform().Find("ads-token");
     eng::Vec3 to = counter ? counter->localPosition() : token->transform().localPosition();
     eng::Ref<eng::GameObject> ref = token;
+    eng::Ref<HudFlyIns> self = this;
     auto seq = eng::Tweens::NewSequence();
     seq.SetTarget(token);
     seq.Append(eng::DOScale(token->transform(), {1, 1, 1}, 0.1f));
     seq.Append(eng::DOLocalMove(token->transform(), to, 1.0f).SetEase(eng::Ease::InCubic));
     seq.Append(eng::DOScale(token->transform(), {0, 0, 1}, 0.5f));
-    seq.OnComplete([ref] {
+    if (look) seq.Join(hud::FadeGraphic(look, 0, 0.5f));
+    seq.OnComplete([ref, self, arrived] {
+        if (arrived) arrived();
         if (eng::GameObject* g = ref.get()) eng::Destroy(g);
+        if (HudFlyIns* s2 = self.get()) s2->FadeAdsTokenDisplay(0, 1, 2);
     });
+    return true;
+}
+
+void HudFlyIns::FadeAdsTokenDisplay(float alpha, float duration, float delayTime) {
+    eng::GameObject* text = m_adsTokenText.get();
+    if (!text) return;
+    eng::Transform* panel = text->transform().parent();
+    eng::Transform* icon = panel ? panel->Find("token-icon") : nullptr;
+    for (eng::GameObject* go : {panel ? &panel->gameObject() : nullptr, icon ? &icon->gameObject() : nullptr, text}) {
+        auto* g = go ? go->GetComponent<eng::Graphic>() : nullptr;
+        if (!g) continue;
+        eng::Tweens::Kill(g);
+        hud::FadeGraphic(g, alpha, duration).SetDelay(delayTime);
+    }
 }
 
 void HudFlyIns::FadeKeys(float alpha, float delay) {
@@ -246,33 +289,39 @@ void HudFlyIns::FadeKeys(float alpha, float delay) {
     keysFade_.SetDelay(delay).SetTarget(keys);
 }
 
-void HudFlyIns::OnUpdateTreasureKey(int value, OptVec3 startPos, int direction) {
-    if (!startPos || value <= 0) return;
+bool HudFlyIns::FlyKey(int slot, eng::Vec3 startPos, int direction, std::function<void()> arrived) {
     eng::GameObject* group = m_objectTreasureKeys.get();
     eng::Transform* slots = group ? group->transform().Find("keys") : nullptr;
     eng::Transform* tempT = group ? group->transform().Find("key-temp") : nullptr;
-    if (!slots || !tempT || slots->childCount() == 0) return;
+    if (!slots || !tempT || slot < 0 || slot >= slots->childCount()) return false;
     FadeKeys(1, 0);
-    eng::Transform* last = slots->GetChild(std::min(value, slots->childCount()) - 1);
+    eng::Transform* last = slots->GetChild(slot);
     eng::GameObject* key = &tempT->gameObject();
     eng::Tweens::Kill(key);
-    key->transform().setPosition(HudPosition(*startPos));
+    key->transform().setPosition(HudPosition(startPos));
     eng::Vec3 start = key->transform().localPosition();
     eng::Vec3 end = key->transform().parent() ? key->transform().parent()->InverseTransformPoint(last->position()) : last->position();
     key->SetActive(true);
     key->transform().setLocalScale({0, 0, 1});
+    auto* look = key->GetComponent<eng::Graphic>();
+    hud::SetAlpha(look, 1);
     eng::Ref<eng::GameObject> ref = key;
+    eng::Ref<HudFlyIns> self = this;
     auto seq = eng::Tweens::NewSequence();
     seq.SetTarget(key);
     seq.Append(eng::DOScale(key->transform(), {1, 1, 1}, 0.1f));
     seq.Append(eng::DOLocalPath(key->transform(), {start, start + eng::Vec3{100.0f * direction, 100, 0}, end}, 0.8f, eng::PathType::CatmullRom)
                    .SetEase(eng::Ease::InCubic));
+    seq.AppendCallback([arrived] {
+        if (arrived) arrived();
+    });
     seq.Append(eng::DOScale(key->transform(), {2, 2, 1}, 0.5f));
-    eng::Ref<HudFlyIns> self = this;
+    if (look) seq.Join(hud::FadeGraphic(look, 0, 0.5f));
     seq.OnComplete([ref, self] {
         if (eng::GameObject* g = ref.get()) g->SetActive(false);
         if (HudFlyIns* s2 = self.get()) s2->FadeKeys(0, 5);
     });
+    return true;
 }
 
 } // namespace game

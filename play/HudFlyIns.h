@@ -1,7 +1,9 @@
 #pragma once
 // What the ball collects travels from its place in the level to its counter in the HUD: the coin
-// bursts (to the counter, crediting one level coin per icon; to the portrait, display only) and
-// the heart. Sits on the game content beside its driver.
+// bursts (to the counter, crediting one level coin per icon; to the portrait, display only), the
+// star, heart, ads token and treasure key, and the revival heart. Sits on the game content beside
+// its driver, which starts the star, heart, token and revival flights and updates their counters
+// when they arrive.
 #include "core/GameTypes.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "play/GameController.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,8 +35,8 @@ public:
     eng::Ref<eng::GameObject> m_textHeart;
     eng::Ref<eng::GameObject> m_pointObject;  // "points", "point-temp", "point-temp-parent"
     eng::Ref<eng::GameObject> m_safeArea;     // holds "ads-token", the token counter
+    eng::Ref<eng::GameObject> m_adsTokenText; // its parent is the token panel, with a "token-icon"
     eng::Ref<eng::GameObject> m_objectTreasureKeys;  // "keys" (the slots) and "key-temp"
-    int m_maxPoint = 3;
     std::string m_audioCollectCoin, m_audioRainCoin;
 
     bool portraitBurstStarted = false;  // one portrait burst per game content
@@ -46,16 +49,28 @@ public:
 
     void OnUpdateCoinFlyIngame(int value, OptVec3 objAdsPos, float timeSpawnCoin);
     void OnUpdateCoin(int value, OptVec3 objAdsPos);
-    void OnUpdateHeart(int value, OptVec3 itemPos);
-    void OnUpdatePoint(int remainPoint, OptVec3 startPos, int direction);
-    void OnUpdateAdsToken(eng::Vec3 itemPos);
-    void OnUpdateTreasureKey(int value, OptVec3 startPos, int direction);
+
+    // Flights the driver starts; each returns false (and calls nothing) when the HUD lacks the
+    // pieces to fly, so the driver updates its counter at once instead.
+    // A star to slot `slot` under "points", in the earned look; `arrived` fills the slot.
+    bool FlyStar(int slot, eng::Vec3 startPos, int direction, eng::Color earned, std::function<void()> arrived);
+    // The one "item-heart" to the portrait.
+    bool FlyHeart(eng::Vec3 itemPos, std::function<void()> arrived);
+    // A copy of "item-token" to the token counter, showing the token display around it.
+    bool FlyToken(eng::Vec3 itemPos, std::function<void()> arrived);
+    // "key-temp" to slot `slot` under "keys", showing the key group around it.
+    bool FlyKey(int slot, eng::Vec3 startPos, int direction, std::function<void()> arrived);
+    // The revival heart, from the portrait to the save point (a world point).
+    bool FlyRevivalHeart(eng::Vec2 savePoint, std::function<void()> arrived);
+    // Fades the token panel, its icon and its counter to `alpha`.
+    void FadeAdsTokenDisplay(float alpha, float duration, float delayTime);
 
     // The HUD position of a world point.
     eng::Vec3 HudPosition(eng::Vec3 world) const;
 
 private:
     void FadeKeys(float alpha, float delay);
+    eng::Canvas* HudCanvas() const;
     eng::Tween keysFade_;
     eng::GameObject* ItemTemplate(const char* name) const;
     std::vector<eng::Ref<eng::GameObject>> SpawnIcons(int n, eng::Vec3 start, float scatterTime);

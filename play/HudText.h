@@ -40,11 +40,12 @@ inline void DressSkin(eng::SkeletonRendererBase* s, const std::string& skin) {
     if (s->valid()) s->skeleton().SetSkin(skin);
 }
 
-// Plays an animation on track 0; `done` runs when a one-shot animation completes (at once when the
-// skeleton has no such animation, so a missing clip never stalls the flow).
-inline void PlayAnim(eng::SkeletonRendererBase* s, const std::string& name, bool loop, std::function<void()> done = nullptr) {
+// Plays an animation on a track (0 unless told); `done` runs when a one-shot animation completes
+// (at once when the skeleton has no such animation, so a missing clip never stalls the flow).
+inline void PlayAnim(eng::SkeletonRendererBase* s, const std::string& name, bool loop, std::function<void()> done = nullptr,
+                     int track = 0) {
     if (s && s->valid()) {
-        if (auto entry = s->state().SetAnimation(0, name, loop)) {
+        if (auto entry = s->state().SetAnimation(track, name, loop)) {
             if (done) entry->Complete.Add([done](eng::TrackEntry&) { done(); });
             return;
         }

@@ -1,5 +1,6 @@
 #pragma once
 // Writes what the HUD and the panels show into their authored widgets, when the object carries one.
+#include "engine/anim/Tween.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
@@ -41,6 +42,34 @@ inline void SetAnchored(const eng::Ref<eng::GameObject>& go, std::optional<float
     }
     eng::Vec3 p = g->transform().localPosition();
     g->transform().setLocalPosition({x.value_or(p.x), y.value_or(p.y), p.z});
+}
+
+// Fades a UI graphic's own alpha; the tween ends with the graphic.
+inline eng::Tween FadeGraphic(eng::Graphic* g, float alpha, float duration) {
+    eng::Ref<eng::Graphic> ref = g;
+    eng::Tween t = eng::Tweens::To([ref] { return ref.get() ? ref->color().a : 0.0f; },
+                                   [ref](float a) {
+                                       if (eng::Graphic* x = ref.get()) {
+                                           eng::Color c = x->color();
+                                           c.a = a;
+                                           x->setColor(c);
+                                       }
+                                   },
+                                   alpha, duration);
+    if (g) t.SetTarget(g);
+    return t;
+}
+
+// Fades every UI graphic of an object and its children.
+inline void FadeGraphics(eng::GameObject& go, float alpha, float duration) {
+    for (eng::Graphic* g : go.GetComponentsInChildren<eng::Graphic>(true)) FadeGraphic(g, alpha, duration);
+}
+
+inline void SetAlpha(eng::Graphic* g, float alpha) {
+    if (!g) return;
+    eng::Color c = g->color();
+    c.a = alpha;
+    g->setColor(c);
 }
 
 } // namespace game::hud

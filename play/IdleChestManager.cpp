@@ -54,6 +54,7 @@ void IdleChestManager::DeclareFields(eng::FieldSet<IdleChestManager>& f) {
         .Field("m_timerText", &IdleChestManager::m_timerText)
         .Field("m_button", &IdleChestManager::m_button)
         .Field("m_coinHeartDisplay", &IdleChestManager::m_coinHeartDisplay)
+        .Field("m_rewardIcons", &IdleChestManager::m_rewardIcons)
         .Field("m_itemHeart", &IdleChestManager::m_itemHeart)
         .Field("m_avatar", &IdleChestManager::m_avatar)
         .Field("m_coinCompleteHolder", &IdleChestManager::m_coinCompleteHolder)
@@ -77,6 +78,7 @@ void IdleChestManager::Awake() {
         IdleChestManager* c = self.get();
         return c && c->m_claiming;
     };
+    current_ = this;
 }
 
 void IdleChestManager::Start() {
@@ -96,15 +98,21 @@ void IdleChestManager::Start() {
     place(m_coinCompleteHolder.get());
     CutSceneController::transitionEvent.Add(this, [this](bool f, float d, bool fin) { OnTransition(f, d, fin); });
     GameController::activateUIGameSceneEvent.Add(this, [this](bool a) { OnActivateUI(a); });
+    if (eng::Button* b = m_button.get()) b->onClick.Add(this, [this] { OnChestClick(); });
 }
 
 void IdleChestManager::OnDestroy() {
     CutSceneController::transitionEvent.RemoveOwner(this);
     GameController::activateUIGameSceneEvent.RemoveOwner(this);
+    if (eng::Button* b = m_button.get()) b->onClick.RemoveOwner(this);
     for (auto& c : coins_)
         if (eng::GameObject* g = c.get()) eng::Destroy(g);
     coins_.clear();
-    GamePlayScene::idleChestClaiming = nullptr;
+    // A new content's chest may already have taken over the HUD's question.
+    if (current_.get() == this) {
+        GamePlayScene::idleChestClaiming = nullptr;
+        current_.reset();
+    }
 }
 
 void IdleChestManager::ReadTimer(double& start, double& length) {
@@ -188,8 +196,11 @@ void IdleChestManager::ShowAmount(int value, int icon) {
     display->SetActive(true);
     if (eng::Transform* t = display->transform().Find("text"))
         hud::SetAnyText(&t->gameObject(), "+" + std::to_string(value));
-    if (eng::Transform* i = display->transform().Find("icon")) i->gameObject().SetActive(true);
-    (void)icon;  // the icon sprite is authored per display
+    if (eng::Transform* i = display->transform().Find("icon")) {
+        i->gameObject().SetActive(true);
+        if (icon >= 0 && icon < static_cast<int>(m_rewardIcons.size()))
+            if (auto* img = i->gameObject().GetComponent<eng::Image>()) img->setColor(m_rewardIcons[static_cast<std::size_t>(icon)]);
+    }
     hud::SetAnchored(m_coinHeartDisplay, 0.0f, 0.0f);
     display->transform().setLocalScale({0, 0, 0});
     eng::DOScale(display->transform(), 1.0f, 0.5f).SetEase(eng::Ease::OutBack).SetTarget(display);
@@ -244,6 +255,7 @@ eng::Routine IdleChestManager::ICoinFlight(int value, eng::Vec3 finish) {
                 eng::DOScale(g->transform(), 3.0f, 0.5f).SetTarget(g).OnComplete([coin] {
                     if (eng::GameObject* d = coin.get()) eng::Destroy(d);
                 });
+                hud::FadeGraphics(*g, 0, 0.5f);
             });
     }
     co_await eng::Wait::Seconds(0.2f);
@@ -266,7 +278,7 @@ void IdleChestManager::PayHeart(int value) {
         return;
     }
     hud::SetAnchored(m_itemHeart, 0.0f, 0.0f);
-    hud::SetTint(heart, eng::Color::White());
+    if (auto* g = heart->GetComponent<eng::Graphic>()) g->setColor(eng::Color::White());
     heart->SetActive(true);
     heart->transform().setLocalScale({0, 0, 0});
     eng::Vec3 target = m_avatar.get() ? m_avatar->transform().position() : heart->transform().position();
@@ -275,6 +287,7 @@ void IdleChestManager::PayHeart(int value) {
     seq.Append(eng::DOScale(heart->transform(), 1.0f, 0.1f));
     seq.Append(eng::DOMove(heart->transform(), target, 0.8f).SetEase(eng::Ease::InCubic));
     seq.Append(eng::DOScale(heart->transform(), 0.0f, 0.5f));
+    seq.Join(hud::FadeGraphic(heart->GetComponent<eng::Graphic>(), 0, 0.5f));
     eng::Ref<eng::GameObject> h = heart;
     seq.OnComplete([h, pay] {
         if (eng::GameObject* g = h.get()) g->SetActive(false);
@@ -328,9 +341,13 @@ void IdleChestManager::HideChest() {
     hud::Show(m_coinHeartDisplay.get(), false);
     // The hide animation ends by calling HideChestComplete.
     eng::Ref<IdleChestManager> self = this;
-    hud::PlayAnim(m_chestSkeleton.get(), lastAnimation, false, [self] {
+    PlayShowHide(lastAnimation, [self] {
         if (IdleChestManager* c = self.get()) c->HideChestComplete();
     });
+}
+
+void IdleChestManager::PlayShowHide(const std::string& name, std::function<void()> done) {
+    hud::PlayAnim(m_chestSkeleton.get(), name, false, std::move(done), kShowHideTrack);
 }
 
 void IdleChestManager::HideChestComplete() {
@@ -351,7 +368,7 @@ void IdleChestManager::ShowNextChest() {
     hud::DressSkin(m_chestSkeleton.get(), std::to_string(m_currentChestIndex + 1));
     StartCountDown();
     lastAnimation = m_onRightSide ? "idle-chest-show" : "idle-chest-show-left";
-    hud::PlayAnim(m_chestSkeleton.get(), lastAnimation, false);
+    PlayShowHide(lastAnimation, nullptr);
 }
 
 const eng::MessageTable* IdleChestManager::Messages() const {

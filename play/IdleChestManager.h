@@ -35,6 +35,8 @@ public:
     static constexpr const char* kIndexKey = "idle-chest-index";
     static constexpr const char* kDefaultSkin = "161";
     static constexpr int kMaxRewardCoins = 10;
+    // The chest's show and hide moves play on their own track, over its idle/ready/open track.
+    static constexpr int kShowHideTrack = 1;
 
     std::vector<int> m_chestConditions;
     std::vector<IdleChestReward> m_chestReward;
@@ -42,6 +44,7 @@ public:
     eng::Ref<eng::GameObject> m_timerText;
     eng::Ref<eng::Button> m_button;
     eng::Ref<eng::GameObject> m_coinHeartDisplay;  // children "text" and "icon"
+    std::vector<eng::Color> m_rewardIcons;           // the amount icon's look: 0 heart, 1 coin
     eng::Ref<eng::GameObject> m_itemHeart;
     eng::Ref<eng::GameObject> m_avatar;
     eng::Ref<eng::GameObject> m_coinCompleteHolder;  // holds the "coin" template child
@@ -92,7 +95,9 @@ private:
     void ShowNextChest();
     void OnTransition(bool isFull, float duration, bool finish);
     void OnActivateUI(bool active);
+    void PlayShowHide(const std::string& name, std::function<void()> done);
 
+    static inline eng::Ref<IdleChestManager> current_;  // the chest the HUD asks about claims
     eng::RoutineHandle countdown_;
     eng::RoutineHandle pay_;
     std::vector<eng::Ref<eng::GameObject>> coins_;

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "play/GameController.h"
@@ -92,7 +93,13 @@ void LevelProgressUI::Init() {
                 if (copy) {
                     copy->setName(node.name);
                     copy->SetActive(true);
-                    if (eng::Transform* icon = copy->transform().Find("icon")) icon->gameObject().SetActive(node.iconShown);
+                    if (eng::Transform* icon = copy->transform().Find("icon")) {
+                        icon->gameObject().SetActive(node.iconShown);
+                        // Without pictures a node's look is a colour ("#RRGGBB").
+                        eng::Color look;
+                        if (auto* img = icon->gameObject().GetComponent<eng::Image>(); img && eng::Color::FromHex(node.sprite.c_str(), look))
+                            img->setColor(look);
+                    }
                 }
             }
             nodes.push_back(node);

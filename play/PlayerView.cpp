@@ -11,6 +11,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Random.h"
+#include "monsters/EffectDead.h"
 #include "play/GameController.h"
 #include "play/PlayerMovement.h"
 
@@ -76,7 +77,8 @@ void PlayerView::OnEnable() {
     PV_HUB(jumpInDoorEvent, OnJumpInDoor);
     PV_HUB(quitEvent, OnQuit);
     MainController::changeSkinEvent.Add(this, &PlayerView::OnChangeSkin);
-    if (auto* sk = m_skeleton.get(); sk && sk->valid())
+    if (!m_skeleton) m_skeleton = gameObject().GetComponentInChildren<eng::SkeletonAnimation>();
+    if (auto* sk = m_skeleton.get())
         sk->animationState().Complete.Add(this, [this](eng::TrackEntry& e) {
             if (e.animationName() == kHurt) PlayAnim(kIdle, true);
         });
@@ -109,7 +111,7 @@ void PlayerView::OnDestroy() {
         PV_UNHUB(jumpInDoorEvent, OnJumpInDoor);
         PV_UNHUB(quitEvent, OnQuit);
         MainController::changeSkinEvent.Remove(this, &PlayerView::OnChangeSkin);
-        if (auto* sk = m_skeleton.get(); sk && sk->valid()) sk->animationState().Complete.RemoveOwner(this);
+        if (auto* sk = m_skeleton.get()) sk->animationState().Complete.RemoveOwner(this);
         m_wired = false;
     }
     eng::Tweens::Kill(&transform());
@@ -264,17 +266,37 @@ void PlayerView::OnHurt(bool isDead) {
     m_isDead = true;
     if (auto* m = m_magnet.get()) m->SetActive(false);
     Play3D(m_audioDead);
-    eng::GameObject* effect = nullptr;
-    if (!m_effectDead.empty()) {
-        eng::InstantiateOptions o;
-        o.parent = parent.get();
-        o.position = transform().position();
-        effect = eng::Templates::Instantiate(m_effectDead.key, o);
-    }
-    (void)effect;
     ActivateRenderer(false);
-    // The death effect lasts about a second; the view finishes the sequence itself.
-    StartRoutine(IDead());
+    // The death goes on when the effect's animation has finished.
+    if (EffectDead* effect = SpawnEffectDead()) {
+        eng::Ref<PlayerView> self(this);
+        effect->onComplete.Add([self] {
+            if (PlayerView* v = self.get()) v->OnDead();
+        });
+        return;
+    }
+    OnDead();
+}
+
+EffectDead* PlayerView::SpawnEffectDead() {
+    if (m_effectDead.empty()) {
+        eng::Log::Warning("PlayerView '{}': no death effect; the death goes on at once", gameObject().name());
+        return nullptr;
+    }
+    eng::InstantiateOptions o;
+    o.parent = parent.get();
+    eng::GameObject* go = eng::Templates::Instantiate(m_effectDead.key, o);
+    if (!go) {
+        eng::Log::Warning("PlayerView: death effect '{}' could not be made; the death goes on at once", m_effectDead.key);
+        return nullptr;
+    }
+    go->transform().setLocalPosition(transform().localPosition());
+    auto* effect = go->GetComponent<EffectDead>();
+    if (!effect) {
+        eng::Log::Warning("PlayerView: death effect '{}' has no EffectDead; the death goes on at once", m_effectDead.key);
+        eng::Destroy(go);
+    }
+    return effect;
 }
 
 eng::Routine PlayerView::IHurtRecover() {
@@ -289,11 +311,6 @@ eng::Routine PlayerView::IBlink() {
         ActivateRenderer(true);
         co_await eng::Wait::Seconds{0.1f};
     }
-}
-
-eng::Routine PlayerView::IDead() {
-    co_await eng::Wait::Seconds{1};
-    OnDead();
 }
 
 void PlayerView::OnDead() {

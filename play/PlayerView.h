@@ -20,6 +20,7 @@
 namespace game {
 
 class PlayerMovement;
+class EffectDead;
 
 class PlayerView final : public eng::Behaviour {
 public:
@@ -105,7 +106,7 @@ private:
     eng::Routine ITinyBall(float duration, int times);
     eng::Routine IHurtRecover();
     eng::Routine IBlink();
-    eng::Routine IDead();
+    EffectDead* SpawnEffectDead();
     eng::Routine ISpawnFlowerPet();
     eng::Routine IBoostDamage();
     eng::Routine IBoostHealth();

@@ -318,7 +318,6 @@ def camera_rig(t):
                  {"type": "BackgroundParallax", "m_parallaxEffect": 0.9, "m_pivot": 0, "fitHeight": False},
                  {"type": "SortingGroup", "sortingLayer": "Default", "sortingOrder": -10}], "children": clouds},
          ]},
-        {"name": "Input", "components": [{"type": "InputController"}]},
     ]
 
 
@@ -720,16 +719,17 @@ def w2_level2(L):
     L.ground((-10, 0), (16, 0))
     L.coins(3, 0.8, 9, 0.8, 7)
     end, top = L.stair(10, 0, 3, width=4, last_width=4)
-    L.ditch(16, 30, depth=2.5)
+    L.ditch(16, end + 1.0, depth=2.5)
     L.ground((end + 1.0, top), (end + 22, top), (end + 30, top - 3), (end + 34, top - 3))
     L.coins(end + 3, top + 0.8, end + 12, top + 0.8, 8)
+    L.coins(end + 25.5, top - 0.4, end + 28.5, top - 1.6, 3)
     L.check_point(end + 14, top)
     L.star(end + 19, top + 4.0)
     L.at(end + 15.4)
     x = end + 33.5
     y = top - 3
     L.at(x)
-    L.jump(x, y, 6, 0.1, 0.95)
+    L.jump(x, y, 6, 0.1, 0.85)
     L.ditch(x + 0.5, x + 8.5, depth=3, y=y - 2)
     L.ground((x + 8.5, y - 2), (x + 20, y - 2))
     L.platform(x + 18, y + 1.0, 4)
@@ -740,7 +740,7 @@ def w2_level2(L):
     L.check_point(x + 29, y - 2)
     L.at(x + 33)
     L.star(x + 36.6, y + 2.0)
-    L.coins(x + 40, y - 1.2, x + 44, y - 1.2, 5)
+    L.coins(x + 41, y - 1.2, x + 44, y - 1.2, 4)
     L.home(x + 46, y - 2)
     L.wall(x + 50)
 
@@ -802,7 +802,8 @@ def tune(rel, test_bin):
             hit = r
             break
         if hit is None:
-            with open("/tmp/partial.script", "w") as fh:
+            import tempfile
+            with open(os.path.join(tempfile.gettempdir(), "partial.script"), "w") as fh:
                 fh.write(script_text(rel, events))
             raise SystemExit(f"{rel}: the ball never reached x={x} after t={last:.2f} (ends at x={after[-1][1]:.2f})")
         events.append((round(hit[0] + delay, 2), action))

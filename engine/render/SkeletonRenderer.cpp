@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Shapes.h"
+#include "engine/render/camera/ScreenMetrics.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
@@ -78,9 +79,16 @@ Vec2 SkeletonRendererBase::Place(Vec2 p) const {
     float k = unitScale();
     Vec2 s{p.x * skeleton_->scaleX * k + skeleton_->x * k, p.y * skeleton_->scaleY * k + skeleton_->y * k};
     if (screenSpace()) {
+        Vec2 px;
+        if (SkeletonGraphic::canvasToScreen &&
+            SkeletonGraphic::canvasToScreen(transform(), transform().TransformPoint({s.x, s.y, 0}), px))
+            return px;
+        // Without a canvas, a UI object's position is a screen point (y up); the screen list counts
+        // pixels from the top.
         Vec3 o = transform().position();
         Vec3 sc = transform().lossyScale();
-        return {o.x + s.x * sc.x, o.y - s.y * sc.y};  // pixels grow downwards
+        float top = static_cast<float>(ScreenMetrics::height()) - o.y;
+        return {o.x + s.x * sc.x, top - s.y * sc.y};
     }
     return transform().TransformPoint({s.x, s.y, 0}).xy();
 }
@@ -100,6 +108,10 @@ void SkeletonRendererBase::Emit(std::vector<DrawCommand>& out, Color tint) {
     float k = unitScale();
     Vec3 ls = transform().lossyScale();
     float scale = std::sqrt(std::fabs(ls.x * ls.y)) * k;
+    // Under a canvas the graphic sorts with that canvas, over the images of its tree.
+    int canvasLayer = 0, canvasOrder = 0;
+    bool onCanvas = screenSpace() && SkeletonGraphic::canvasSorting &&
+                    SkeletonGraphic::canvasSorting(transform(), canvasLayer, canvasOrder);
     float flip = (skeleton_->scaleX < 0) != (skeleton_->scaleY < 0) ? -1.0f : 1.0f;
     float objRot = screenSpace() ? 0 : transform().rotation();
     for (const Attachment* a : order) {
@@ -142,6 +154,11 @@ void SkeletonRendererBase::Emit(std::vector<DrawCommand>& out, Color tint) {
             d.cornerRadius = a->cornerRadius * scale;
         }
         Stamp(d);
+        if (onCanvas) {
+            d.sortingLayer = canvasLayer;
+            d.order = canvasOrder;
+            d.subOrder = m_sortingOrder;
+        }
         if (screenSpace()) d.clip = false;  // masks are world shapes
         out.push_back(std::move(d));
     }
@@ -165,9 +182,8 @@ void SkeletonRendererBase::Draw(DrawList& list) {
 }
 
 Bounds SkeletonRendererBase::bounds() const {
-    Vec2 c = transform().position().xy();
-    Bounds b{c, {0.5f, 0.5f}};
-    if (!skeleton_) return b;
+    if (!skeleton_) return {transform().position().xy(), {0.5f, 0.5f}};
+    Bounds b{Place({0, 0}), {0.5f, 0.5f}};
     float k = unitScale();
     Vec3 ls = transform().lossyScale();
     for (auto& a : skeleton_->skin().attachments()) {

@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace eng {
@@ -89,6 +90,11 @@ class SkeletonGraphic : public SkeletonRendererBase {
 public:
     ENGINE_COMPONENT(SkeletonGraphic)
     float m_pixelsPerUnit = 100;
+    // Under a canvas a point of the graphic is a point of the canvas's world, which only the UI
+    // layer can take to the screen: it installs this (pixels, y down; false outside any canvas).
+    static inline std::function<bool(const Transform& graphic, Vec3 world, Vec2& pixel)> canvasToScreen;
+    // The sorting layer and order of the canvas it draws on (false outside any canvas).
+    static inline std::function<bool(const Transform& graphic, int& sortingLayer, int& order)> canvasSorting;
     static void DeclareFields(FieldSet<SkeletonGraphic>& f) {
         f.Inherit<SkeletonRendererBase>().Field("pixelsPerUnit", &SkeletonGraphic::m_pixelsPerUnit);
     }

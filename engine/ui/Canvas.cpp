@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/render/SkeletonRenderer.h"
+
 #include "engine/base/Log.h"
 #include "engine/render/camera/ScreenMetrics.h"
 #include "engine/scene/GameObject.h"
@@ -323,6 +325,30 @@ bool CanvasGroup::AllowsRaycasts(const GameObject& go) {
 }
 
 ENGINE_REGISTER_COMPONENT(Canvas);
+
+namespace {
+// Skeletons in the UI sit on their canvas like any graphic does.
+const bool kSkeletonGraphicsOnCanvas = [] {
+    SkeletonGraphic::canvasToScreen = [](const Transform& t, Vec3 world, Vec2& px) {
+        Canvas* canvas = t.gameObject().GetComponentInParent<Canvas>();
+        if (!canvas) return false;
+        Vec3 s = canvas->WorldToScreen(world);
+        px = {s.x, static_cast<float>(ScreenMetrics::height()) - s.y};
+        return true;
+    };
+    SkeletonGraphic::canvasSorting = [](const Transform& t, int& layer, int& order) {
+        Canvas* canvas = t.gameObject().GetComponentInParent<Canvas>();
+        while (canvas && !SortsItself(canvas) && canvas->transform().parent())
+            canvas = canvas->transform().parent()->gameObject().GetComponentInParent<Canvas>();
+        if (!canvas) return false;
+        // As the canvas draws its own tree.
+        layer = canvas->m_SortingLayer + (canvas->renderMode() == RenderMode::ScreenSpaceOverlay ? 1000 : 0);
+        order = canvas->m_SortingOrder;
+        return true;
+    };
+    return true;
+}();
+} // namespace
 ENGINE_REGISTER_COMPONENT(CanvasScaler);
 ENGINE_REGISTER_COMPONENT(CanvasGroup);
 

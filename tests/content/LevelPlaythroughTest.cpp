@@ -1,6 +1,7 @@
 // Every demo level, booted like the game and played by its input script: the ball reaches the
-// home, the level completes and the next one starts. The content of each level is checked too:
-// three stars, a check point, one home.
+// home with every coin and star of the level, the level completes and the next level or the home
+// screen follows. The content of each level is checked too: three stars, a check point, one home.
+// LEVEL_TRACE=1 prints the ball frame by frame (scripts/make_levels.py --tune reads it).
 #include "core/ConfigLoader.h"
 #include "core/DataKey.h"
 #include "core/GameBoot.h"
@@ -23,9 +24,11 @@
 #include "tests/support/EngineFixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 using namespace eng;
 using namespace game;
@@ -76,6 +79,7 @@ public:
         p.safeArea = {0, 0, 960, 540};
         Device::Set(p);
         ScreenMetrics::SetSize(960, 540);
+        trace = std::getenv("LEVEL_TRACE") != nullptr;
         GameBootOptions boot;
         boot.assetsDir = GAME_ASSETS_DIR;
         boot.audio = false;
@@ -86,7 +90,6 @@ public:
             if (trace) std::printf("level-loaded %s t=%.2f\n", m->levelName().c_str(), Time::unscaledTime());
         });
         finishToken = GameController::finishEvent.Add([this](Vec2, Vec2) { finishedAt = Time::unscaledTime(); });
-        trace = std::getenv("LEVEL_TRACE") != nullptr;
         sceneToken = MainController::openSceneEvent.Add([this](SceneType t) {
             scenes.push_back(t);
             if (trace) std::printf("open-scene %d t=%.2f\n", static_cast<int>(t), Time::unscaledTime());
@@ -113,6 +116,9 @@ public:
     template <typename F> bool StepUntil(float seconds, F done) {
         const int frames = static_cast<int>(seconds * 60);
         for (int i = 0; i < frames; ++i) {
+            // The level's bundle is read on a worker: until it is in place the frames are paced,
+            // so that a busy machine does not turn a few milliseconds into seconds of game time.
+            if (loaded.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Runtime::Step(1.0f / 60.0f);
             if (trace) Trace();
             if (done()) return true;
@@ -120,10 +126,7 @@ public:
         return false;
     }
 
-    GameObject* ball() const {
-        GameObject* b = Scene::FindWithTag("Player");
-        return b;
-    }
+    GameObject* ball() const { return Scene::FindWithTag("Player"); }
 
     void Trace() const {
         GameObject* b = ball();

@@ -203,7 +203,7 @@ TEST_F(CounterFlyIn, PortraitBurstShowsOncePerContentAndCreditsNothing) {
     EXPECT_EQ(info().levelCoin, 0);
 }
 
-TEST_F(CounterFlyIn, StarFliesToItsSlotAndOutOfRangeSlotsAreSkipped) {
+TEST_F(CounterFlyIn, StarFliesToItsSlotAndSlotsOutsideTheAreaAreRefused) {
     auto* root = eng::GameObject::Create("content");
     auto* fly = root->AddComponent<game::HudFlyIns>();
     auto* point = eng::GameObject::Create("point", &root->transform());
@@ -211,18 +211,30 @@ TEST_F(CounterFlyIn, StarFliesToItsSlotAndOutOfRangeSlotsAreSkipped) {
     for (int i = 0; i < 3; ++i) eng::GameObject::Create("slot", &points->transform())->transform().setLocalPosition({100.0f * i, 0, 0});
     eng::GameObject::Create("point-temp", &point->transform())->SetActive(false);
     auto* parent = eng::GameObject::Create("point-temp-parent", &point->transform());
+    parent->transform().setLocalPosition({0, -50, 0});
     fly->m_pointObject = point;
-    GameController::initUIEvent.Raise(3);
-    GameController::updatePointEvent.Raise(3, eng::Vec3{0, 0, 0}, 1);  // slot -1
+    int arrived = 0;
+    EXPECT_FALSE(fly->FlyStar(-1, {0, 0, 0}, 1, eng::Color::White(), [&] { ++arrived; }));
+    EXPECT_FALSE(fly->FlyStar(3, {0, 0, 0}, 1, eng::Color::White(), [&] { ++arrived; }));
     EXPECT_EQ(parent->transform().childCount(), 0);
-    GameController::updatePointEvent.Raise(1, eng::Vec3{0, 0, 0}, 1);  // slot 1
+    eng::Ref<eng::GameObject> star;
+    eng::Vec3 landed{};
+    ASSERT_TRUE(fly->FlyStar(1, {0, 0, 0}, 1, eng::Color::White(), [&] {
+        ++arrived;
+        if (star.get()) landed = star->transform().position();
+    }));
     ASSERT_EQ(parent->transform().childCount(), 1);
-    eng::Ref<eng::GameObject> star = &parent->transform().GetChild(0)->gameObject();
+    star = &parent->transform().GetChild(0)->gameObject();
     EXPECT_EQ(star->transform().localScale().x, 2);
     Seconds(0.4f);
     ASSERT_TRUE(star.get());
+    EXPECT_EQ(arrived, 0);
     Seconds(0.5f);
     EXPECT_FALSE(star.get());
+    EXPECT_EQ(arrived, 1);
+    // Lands on the slot itself, whatever the two parents' offsets.
+    EXPECT_NEAR(landed.x, 100, 0.5f);
+    EXPECT_NEAR(landed.y, 0, 0.5f);
 }
 
 TEST_F(CounterFlyIn, KeyFliesToItsSlotThenTheKeysFadeAway) {
@@ -236,9 +248,14 @@ TEST_F(CounterFlyIn, KeyFliesToItsSlotThenTheKeysFadeAway) {
     auto* temp = eng::GameObject::Create("key-temp", &group->transform());
     temp->SetActive(false);
     fly->m_objectTreasureKeys = group;
-    GameController::updateTreasureKeyEvent.Raise(2, eng::Vec3{-3, -3, 0}, 1);
+    int arrived = 0;
+    EXPECT_FALSE(fly->FlyKey(3, eng::Vec3{-3, -3, 0}, 1, [&] { ++arrived; }));
+    ASSERT_TRUE(fly->FlyKey(1, eng::Vec3{-3, -3, 0}, 1, [&] { ++arrived; }));
     EXPECT_TRUE(temp->activeSelf());
-    Seconds(1.0f);
+    Seconds(0.85f);
+    EXPECT_EQ(arrived, 0);
+    Seconds(0.15f);
+    EXPECT_EQ(arrived, 1);
     EXPECT_NEAR(temp->transform().localPosition().x, 50, 0.5f);
     EXPECT_NEAR(alpha->alpha(), 1, 0.01f);
     Seconds(0.6f);

@@ -12,6 +12,7 @@ class InputControllerTest : public test::BallTest {
 protected:
     void SetUp() override {
         BallTest::SetUp();
+        game::MainModel::Reset();
         eng::Device::Reset();
         auto* go = eng::GameObject::Create("input-panel");
         panel = go->AddComponent<InputController>();
@@ -24,6 +25,7 @@ protected:
     }
     void TearDown() override {
         eng::Device::Reset();
+        game::MainModel::Reset();
         BallTest::TearDown();
     }
     // What the panel raised in the next frame.
@@ -96,6 +98,7 @@ TEST_F(InputControllerTest, OnAPhoneWithoutAFingerOnlyKeysCount) {
 TEST_F(InputControllerTest, SwapButtonTradesTheTwoSkinsBackAndForth) {
     std::vector<std::string> worn;
     GameController::swapSkinEvent.Add([&](std::string s) { worn.push_back(s); });
+    game::MainModel::m_swapableSkin = "skin-new";  // the buying stores it before telling the panel
     GameController::buySkinIngameEvent.Raise(std::string("skin-new"), eng::Vec3{});
     panel->SwapSkinOnClick();
     panel->SwapSkinOnClick();

@@ -1,4 +1,5 @@
 #include "engine/render/SkeletonRenderer.h"
+#include "engine/render/camera/ScreenMetrics.h"
 #include "engine/scene/GameObject.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -121,7 +122,8 @@ TEST_F(SkeletonRendererTest, GraphicDrawsOnTheScreenListInPixels) {
     auto* g = go->AddComponent<SkeletonGraphic>();
     g->m_skeletonData = "ball-test";
     go->SetActive(true);
-    go->transform().setPosition({100, 50, 0});
+    // Placed like every UI graphic: a screen point counted from the bottom, 50 px below the top.
+    go->transform().setPosition({100, static_cast<float>(ScreenMetrics::height()) - 50, 0});
     DrawList list;
     g->Draw(list);
     ASSERT_EQ(list.commands().size(), 2u);

@@ -1,0 +1,204 @@
+// Coins, stars, the thrown coin and heart, and the check point's heal pickup.
+#include "level/ObjectSavePoint.h"
+#include "objects/EffectCollectCoinText.h"
+#include "objects/ObjectCoin.h"
+#include "objects/ObjectHeal.h"
+#include "objects/ObjectLumaBubble.h"
+#include "tests/level/LevelFixture.h"
+
+using namespace game;
+
+namespace {
+
+class Collect : public test::LevelTest {
+protected:
+    void SetUp() override {
+        LevelTest::SetUp();
+        GameController::objectDestroyedEvent.Add([this](eng::GameObject* g) { reported.push_back(g); });
+        GameController::updatePointEvent.Add([this](int remaining, OptVec3 at, int dir) { points.push_back({remaining, at, dir}); });
+    }
+    int levelCoin() const { return MainModel::gameInfo->levelCoin; }
+    int scoreCoins() const { return MainModel::leaderboardScore ? MainModel::leaderboardScore->coins : 0; }
+
+    struct Point {
+        int remaining;
+        OptVec3 at;
+        int dir;
+    };
+    std::vector<eng::GameObject*> reported;
+    std::vector<Point> points;
+};
+
+TEST_F(Collect, PlacedCoinPaysOneLevelCoinOnceAndReportsItself) {
+    auto* coin = Spawn("collect/coin", {0, 0.5f, 0});
+    FloatingBall({0, 0.5f});
+    PlayerShape({0, 0.5f});  // a second "Player" collider in the same step
+    int score = scoreCoins();
+    Frames(3);
+    EXPECT_EQ(levelCoin(), 1);
+    EXPECT_EQ(scoreCoins(), score);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0], coin);
+    EXPECT_TRUE(eng::Scene::FindObjectsOfType<ObjectCoin>().empty());
+}
+
+TEST_F(Collect, PlacedCoinShowsThePooledPlusFiveWhichGoesBackToItsPool) {
+    auto* pools = eng::GameObject::Create("Pools")->AddComponent<PoolManager>();
+    pools->m_effectCoin = {"fx-coin"};
+    Spawn("collect/coin", {2, 0.5f, 0});
+    Spawn("collect/coin", {6, 0.5f, 0});
+    FloatingBall({2, 0.5f});
+    Frames(3);
+    auto effects = eng::Scene::FindObjectsOfType<EffectCollectCoinText>();
+    ASSERT_EQ(effects.size(), 1u);
+    auto* fx = effects[0];
+    EXPECT_EQ(fx->m_text.get()->text(), "+5");
+    EXPECT_NEAR(fx->transform().position().x, 2, 1e-4);
+    Seconds(1.2f);
+    EXPECT_FALSE(fx->gameObject().activeSelf());  // back in the pool
+    MoveBall({6, 0.5f});
+    Frames(3);
+    EXPECT_TRUE(fx->gameObject().activeSelf());  // the same effect, reused
+    EXPECT_NEAR(fx->transform().position().x, 6, 1e-4);
+    EXPECT_FLOAT_EQ(fx->m_text.get()->color().a, 1);
+    EXPECT_EQ(levelCoin(), 2);
+}
+
+TEST_F(Collect, MagnetPullsACoinOutOfItsBubbleAndItKeepsHomingWhenTheMagnetIsOff) {
+    auto* holder = eng::GameObject::Create("holder");
+    auto* bubble = eng::GameObject::Create("bubble", &holder->transform());
+    bubble->AddComponent<ObjectLumaBubble>();
+    auto* coin = Spawn("collect/coin", {0, 3, 0}, &bubble->transform());
+    auto* ballMove = FloatingBall({6, 3});
+    auto* magnet = eng::GameObject::Create("magnet", &ballMove->transform());
+    magnet->setTag("magnet");
+    magnet->AddComponent<eng::CircleCollider2D>()->radius = 7;
+    magnet->GetComponent<eng::CircleCollider2D>()->isTrigger = true;
+    Frames(3);
+    EXPECT_EQ(coin->transform().parent(), &holder->transform());
+    auto* c = coin->GetComponent<ObjectCoin>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->m_target.get(), magnet);
+    magnet->SetActive(false);
+    float before = coin->transform().position().x;
+    Frames(1);
+    EXPECT_GT(coin->transform().position().x, before);
+    Frames(30);
+    EXPECT_EQ(levelCoin(), 1);
+}
+
+TEST_F(Collect, HomingMovesAFifthOfTheRemainingWayEachFrame) {
+    auto* coin = Spawn("collect/coin", {0, 0, 0});
+    auto* target = eng::GameObject::Create("target");
+    target->transform().setPosition({10, 0, 0});
+    coin->GetComponent<ObjectCoin>()->m_target = target;
+    Frames(1);
+    EXPECT_NEAR(coin->transform().position().x, 2, 1e-4);
+    Frames(1);
+    EXPECT_NEAR(coin->transform().position().x, 3.6f, 1e-4);
+}
+
+TEST_F(Collect, StarShowsItsTextUnderTheGrandparentAndCountsAPoint) {
+    auto* level = eng::GameObject::Create("level");
+    auto* group = eng::GameObject::Create("stars", &level->transform());
+    auto* star = Spawn("collect/star", {3, 0.5f, 0}, &group->transform());
+    auto* text = star->GetComponent<ObjectStar>()->m_text.get();
+    ASSERT_NE(text, nullptr);
+    GameController::LevelReady();
+    ASSERT_FALSE(points.empty());
+    EXPECT_EQ(points.back().remaining, 1);
+    auto* ballMove = FloatingBall({3, 0.5f});
+    ballMove->setFaceDirection(-1);
+    Frames(3);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[1].remaining, 0);
+    ASSERT_TRUE(points[1].at.has_value());
+    EXPECT_EQ(*points[1].at, (eng::Vec3{3, 0.5f, 0}));
+    EXPECT_EQ(points[1].dir, -1);
+    EXPECT_EQ(MainModel::levelResult->point, 1);
+    EXPECT_EQ(text->text(), "500");
+    EXPECT_EQ(text->transform().parent(), &level->transform());
+    EXPECT_TRUE(text->gameObject().activeSelf());
+    Seconds(1.2f);
+    EXPECT_TRUE(eng::Scene::FindObjectsOfType<eng::TextRenderer>().empty());
+}
+
+TEST_F(Collect, StarUnderASortingGroupKeepsItsTextThere) {
+    auto* group = eng::GameObject::Create("sorted");
+    group->AddComponent<eng::SortingGroup>();
+    auto* star = Spawn("collect/star", {0, 0.5f, 0}, &group->transform());
+    auto* text = star->GetComponent<ObjectStar>()->m_text.get();
+    FloatingBall({0, 0.5f});
+    Frames(3);
+    EXPECT_EQ(text->transform().parent(), &group->transform());
+}
+
+TEST_F(Collect, StarIgnoresAPlayerTaggedShapeWithoutTheBallsMovement) {
+    Spawn("collect/star", {0, 0.5f, 0});
+    PlayerShape({0, 0.5f});
+    Frames(3);
+    EXPECT_TRUE(points.empty());
+    EXPECT_EQ(eng::Scene::FindObjectsOfType<ObjectStar>().size(), 1u);
+}
+
+TEST_F(Collect, StarInAModeWithoutScoreStarsAddsOnlyToTheLevel) {
+    MainModel::InitGameInfo(0, 0, PlayMode::Ramadan);
+    int history = MainModel::historyLevel ? MainModel::historyLevel->stars : 0;
+    Spawn("collect/star", {0, 0.5f, 0});
+    FloatingBall({0, 0.5f});
+    Frames(3);
+    EXPECT_EQ(MainModel::levelResult->point, 1);
+    EXPECT_EQ(MainModel::historyLevel ? MainModel::historyLevel->stars : 0, history);
+}
+
+TEST_F(Collect, ThrownCoinPaysLevelAndScoreCoinsThroughItsRelay) {
+    Ground();
+    auto* coin = Spawn("collect/coin-physics", {0, 0.3f, 0});
+    auto* text = coin->GetComponent<ObjectSingleCoinPhysics>()->m_text.get();
+    Frames(3);
+    int score = scoreCoins();
+    PlayerShape({0, 0.3f});
+    Frames(3);
+    EXPECT_EQ(levelCoin(), 1);
+    EXPECT_EQ(scoreCoins(), score + 1);
+    EXPECT_TRUE(eng::Scene::FindObjectsOfType<ObjectSingleCoinPhysics>().empty());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "+5");
+    Seconds(1.5f);
+    EXPECT_TRUE(eng::Scene::FindObjectsOfType<eng::TextRenderer>().empty());
+    EXPECT_TRUE(eng::Scene::FindObjectsOfType<eng::SkeletonAnimation>().empty());  // the sparkle went too
+}
+
+TEST_F(Collect, ThrownHeartAddsAStoredHeartOnce) {
+    int before = MainModel::totalHeart;
+    std::vector<int> totals;
+    GameController::updateHeartEvent.Add([&](int total, OptVec3) { totals.push_back(total); });
+    Spawn("collect/heart-physics", {0, 0.5f, 0});
+    FloatingBall({0, 0.5f});
+    PlayerShape({0, 0.5f});
+    Frames(3);
+    EXPECT_EQ(MainModel::totalHeart, before + 1);
+    EXPECT_EQ(totals, std::vector<int>{before + 1});
+    EXPECT_EQ(MainModel::gameInfo->health, 3);  // the stock, not the ball's health
+}
+
+TEST_F(Collect, CheckPointHandsOutAHealThatFliesToTheBall) {
+    auto* sp = Spawn("level/check-point", {0, 0, 0})->GetComponent<ObjectSavePoint>();
+    sp->m_healValue = 1;
+    FloatingBall({-10, 1});
+    Frames(3);
+    MainModel::gameInfo->health = 1;
+    MoveBall({0, 1});
+    Frames(2);
+    auto heals = eng::Scene::FindObjectsOfType<ObjectHeal>();
+    ASSERT_EQ(heals.size(), 1u);
+    EXPECT_EQ(heals[0]->m_healValue, 1);
+    MoveBall({-3, 1});
+    Seconds(1);
+    EXPECT_EQ(MainModel::gameInfo->health, 1);  // still rising, its area off
+    Seconds(2.5f);
+    EXPECT_EQ(MainModel::gameInfo->health, 2);
+    EXPECT_TRUE(eng::Scene::FindObjectsOfType<ObjectHeal>().empty());
+}
+
+} // namespace

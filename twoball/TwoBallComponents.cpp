@@ -1,0 +1,5 @@
+#include "twoball/PlayerViewRedBlue.h"
+
+namespace game {
+ENGINE_REGISTER_COMPONENT(PlayerViewRedBlue);
+} // namespace game
