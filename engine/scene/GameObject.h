@@ -28,12 +28,22 @@ template <typename T> T* CastComponent(Component* c) {
             std::ptrdiff_t offset;
         };
         constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
-        thread_local std::vector<Known> known;
+        // Scene objects live on the main thread only, so no thread_local (it costs a call per
+        // look-up from a shared library). The last class met is tried first: look-ups come in runs.
+        static std::vector<Known> known;
+        static std::size_t last = 0;
         const std::type_info* type = &typeid(*c);
-        for (const Known& k : known)
-            if (k.type == type)
-                return k.offset == kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + k.offset);
+        auto answer = [c](const Known& k) {
+            return k.offset == kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + k.offset);
+        };
+        if (last < known.size() && known[last].type == type) return answer(known[last]);
+        for (std::size_t i = 0; i < known.size(); ++i)
+            if (known[i].type == type) {
+                last = i;
+                return answer(known[i]);
+            }
         T* p = dynamic_cast<T*>(c);
+        last = known.size();
         known.push_back({type, p ? reinterpret_cast<char*>(p) - reinterpret_cast<char*>(c) : kNone});
         return p;
     }
