@@ -152,3 +152,27 @@ TEST_F(HttpTest, ShutdownAbortsWhatIsRunningAndQueued) {
 }
 
 } // namespace
+
+// Once the worker reads idle (nothing queued, nothing active), every result is already waiting
+// for the main thread: headless runs wait for that between frames so a load lands on the same
+// frame every run.
+TEST_F(HttpTest, IdleWorkerHasHandedEveryResultBack) {
+    test::TempDir dir;
+    std::string path = (dir / "level.bin").string();
+    { std::ofstream(path, std::ios::binary) << "level"; }
+    for (int round = 0; round < 50; ++round) {
+        std::vector<eng::HttpHandle> handles;
+        for (int i = 0; i < 3; ++i) handles.push_back(Http::Get("file://" + path));
+        auto start = std::chrono::steady_clock::now();
+        while (Http::queued() + Http::active() > 0) {
+            ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+            std::this_thread::yield();
+        }
+        ASSERT_GE(eng::MainThread::Pending(), handles.size()) << "round " << round;
+        Frames(1);
+        for (auto& h : handles) {
+            ASSERT_TRUE(h->done()) << "round " << round;
+            EXPECT_EQ(h->result().body, "level");
+        }
+    }
+}
