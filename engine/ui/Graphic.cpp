@@ -171,6 +171,20 @@ void Image::Populate(const UiDrawContext& ctx) {
         ctx.Emit(std::move(cmd));
         return;
     }
+    if (m_Shape == ImageShape::Star) {
+        // Ten corners alternating outer and inner radius, in the rectangle's own space so a
+        // rotated or scaled slot turns the star with it.
+        Vec2 c = r.center();
+        float hw = r.width / 2, hh = r.height / 2;
+        cmd.kind = DrawKind::Polygon;
+        for (int i = 0; i < 10; ++i) {
+            float a = (90.0f + 36.0f * static_cast<float>(i)) * kDeg2Rad;
+            float k = i % 2 == 0 ? 1.0f : 0.45f;
+            cmd.points.push_back(ctx.ToList(t.TransformPoint({c.x + std::cos(a) * hw * k, c.y + std::sin(a) * hh * k, 0})));
+        }
+        ctx.Emit(std::move(cmd));
+        return;
+    }
     ctx.Place(corners, cmd);
     float radius = m_CornerRadius;
     if (m_Type == ImageType::Sliced && m_PixelsPerUnitMultiplier > 0) radius /= m_PixelsPerUnitMultiplier;

@@ -72,7 +72,7 @@ protected:
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
-enum class ImageShape { Rectangle, RoundedRectangle, Circle };
+enum class ImageShape { Rectangle, RoundedRectangle, Circle, Star };  // Star: five points, one up
 
 class Image : public Graphic, public ILayoutElement {
 public:
