@@ -75,10 +75,10 @@ void DrawNode(GameObject& go, UiDrawContext ctx, bool isTop) {
 }
 
 bool InsideRect(RectTransform* rt, Canvas* canvas, Vec2 screen) {
-    rt->SyncChain();
+    Rect r = rt->SyncChainRect();
     Vec3 w = canvas->ScreenToWorld(screen);
     Vec3 local = rt->transform().InverseTransformPoint(w);
-    return rt->rect().Contains(local.xy());
+    return r.Contains(local.xy());
 }
 
 void RaycastNode(GameObject& go, Canvas* canvas, Vec2 screen, bool blocks, bool isTop, std::vector<Graphic*>& hits) {

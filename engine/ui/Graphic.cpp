@@ -74,9 +74,9 @@ bool Graphic::Raycast(Vec2 screenPoint, Canvas* cv) {
     auto* rt = rectTransform();
     if (!cv) cv = canvas();
     if (!rt || !cv) return false;
-    rt->SyncChain();
+    Rect r = rt->SyncChainRect();
     Vec3 local = transform().InverseTransformPoint(cv->ScreenToWorld(screenPoint));
-    return rt->rect().Contains(local.xy());
+    return r.Contains(local.xy());
 }
 
 // --- Image ---
@@ -109,8 +109,7 @@ void Image::Populate(const UiDrawContext& ctx) {
     if (!rt) return;
     Color col = DrawColor(ctx.alpha);
     if (col.a <= 0.001f) return;
-    rt->SyncChain();
-    Rect r = rt->rect();
+    Rect r = rt->SyncChainRect();
     if (m_PreserveAspect && m_NativeSize.x > 0 && m_NativeSize.y > 0 && r.width > 0 && r.height > 0) {
         float aspect = m_NativeSize.x / m_NativeSize.y;
         Vec2 c = r.center();
@@ -275,8 +274,7 @@ void Text::Populate(const UiDrawContext& ctx) {
     if (!rt || m_Text.empty()) return;
     Color col = DrawColor(ctx.alpha);
     if (col.a <= 0.001f) return;
-    rt->SyncChain();
-    Rect r = rt->rect();
+    Rect r = rt->SyncChainRect();
     float size = FittedSize();
     auto lines = Lines(r.width, size);
     float lineH = FontMetrics::LineHeight(size) * m_LineSpacing;

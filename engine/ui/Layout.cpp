@@ -285,24 +285,39 @@ void ContentSizeFitter::SetLayoutAxis(int axis) {
 }
 
 namespace {
-void Walk(RectTransform* rt, int axis) {
+template <typename T, typename F> void ForEnabled(GameObject& go, F&& fn) {
+    const auto& comps = go.components();
+    for (std::size_t i = 0; i < comps.size(); ++i) {
+        Component* c = comps[i].get();
+        if (c->destroyed()) continue;
+        if (auto* t = detail::CastComponent<T>(c); t && t->isEnabled()) fn(*t);
+    }
+}
+
+// Below the top the walk knows the rectangle above (`parentRect`) and that everything above is
+// active. Fitters size their own object and groups their children, never anything above, so a
+// rectangle worked out on the way down holds for the whole subtree.
+void Walk(RectTransform* rt, int axis, const Rect* parentRect) {
     GameObject& go = rt->gameObject();
-    if (!go.activeInHierarchy()) return;
-    rt->Sync();
-    for (auto* f : go.GetComponents<ContentSizeFitter>())
-        if (f->isEnabled()) f->SetLayoutAxis(axis);
-    for (auto* g : go.GetComponents<LayoutGroup>())
-        if (g->isEnabled()) g->SetLayoutAxis(axis);
+    if (parentRect ? !go.activeSelf() : !go.activeInHierarchy()) return;
+    if (parentRect) rt->SyncWith(parentRect);
+    else rt->Sync();
+    ForEnabled<ContentSizeFitter>(go, [axis](ContentSizeFitter& f) { f.SetLayoutAxis(axis); });
+    ForEnabled<LayoutGroup>(go, [axis](LayoutGroup& g) { g.SetLayoutAxis(axis); });
+    if (go.transform().children().empty()) return;
+    // Children measure from their object's first rectangle (the walk may have started at another).
+    RectTransform* head = parentRect ? rt : go.GetComponent<RectTransform>();
+    Rect mine = parentRect ? rt->RectIn(parentRect->size()) : head->rect();
     for (Transform* ch : std::vector<Transform*>(go.transform().children()))
-        if (auto* crt = ch->gameObject().GetComponent<RectTransform>()) Walk(crt, axis);
+        if (auto* crt = ch->gameObject().GetComponent<RectTransform>()) Walk(crt, axis, &mine);
 }
 } // namespace
 
 void LayoutRebuilder::RebuildTree(RectTransform* rt) {
     if (!rt) return;
     rt->SyncChain();
-    Walk(rt, 0);
-    Walk(rt, 1);
+    Walk(rt, 0, nullptr);
+    Walk(rt, 1, nullptr);
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rt) { RebuildTree(rt); }

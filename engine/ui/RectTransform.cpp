@@ -27,27 +27,43 @@ RectTransform* RectTransform::parentRect() const {
     return r;
 }
 
-Rect RectTransform::rect() const {
-    Vec2 parentSize;
-    if (auto* p = parentRect()) parentSize = p->rect().size();
+Rect RectTransform::RectIn(Vec2 parentSize) const {
     float w = parentSize.x * (m_AnchorMax.x - m_AnchorMin.x) + m_SizeDelta.x;
     float h = parentSize.y * (m_AnchorMax.y - m_AnchorMin.y) + m_SizeDelta.y;
     return {-m_Pivot.x * w, -m_Pivot.y * h, w, h};
 }
 
-Vec2 RectTransform::AnchorReference() const {
-    auto* p = parentRect();
-    if (!p) return {};
-    Rect pr = p->rect();
+Rect RectTransform::rect() const {
+    Vec2 parentSize;
+    if (auto* p = parentRect()) parentSize = p->rect().size();
+    return RectIn(parentSize);
+}
+
+Vec2 RectTransform::AnchorReferenceIn(const Rect& pr) const {
     float ax = m_AnchorMin.x + (m_AnchorMax.x - m_AnchorMin.x) * m_Pivot.x;
     float ay = m_AnchorMin.y + (m_AnchorMax.y - m_AnchorMin.y) * m_Pivot.y;
     return {pr.x + pr.width * ax, pr.y + pr.height * ay};
 }
 
+Vec2 RectTransform::AnchorReference() const {
+    auto* p = parentRect();
+    if (!p) return {};
+    return AnchorReferenceIn(p->rect());
+}
+
 void RectTransform::Sync() {
+    if (RectTransform* p = parentRect()) {
+        Rect pr = p->rect();
+        SyncWith(&pr);
+    } else {
+        SyncWith(nullptr);
+    }
+}
+
+void RectTransform::SyncWith(const Rect* parentRect) {
     Transform& t = transform();
     Vec3 lp = t.localPosition();
-    Vec2 ref = AnchorReference();
+    Vec2 ref = parentRect ? AnchorReferenceIn(*parentRect) : Vec2{};
     // Someone moved the Transform since we last placed it: that move is the new anchored position.
     // After a re-parent that kept the world position, it is measured in the new parent.
     bool moved = lp.x != written_.x || lp.y != written_.y;
@@ -60,9 +76,17 @@ void RectTransform::Sync() {
     synced_ = true;
 }
 
-void RectTransform::SyncChain() {
-    if (RectTransform* p = parentRect()) p->SyncChain();
-    Sync();
+// Top down, each parent's rectangle handed to its child: syncing moves positions only, never
+// sizes, so the rectangles stay what rect() would answer at every step.
+Rect RectTransform::SyncChainRect() {
+    RectTransform* p = parentRect();
+    if (!p) {
+        SyncWith(nullptr);
+        return RectIn({});
+    }
+    Rect pr = p->SyncChainRect();
+    SyncWith(&pr);
+    return RectIn(pr.size());
 }
 
 void RectTransform::setAnchorMin(Vec2 v) {
@@ -127,8 +151,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 std::array<Vec3, 4> RectTransform::GetWorldCorners() {
-    SyncChain();
-    return WorldCornersOf(rect());
+    return WorldCornersOf(SyncChainRect());
 }
 
 std::array<Vec3, 4> RectTransform::WorldCornersOf(Rect r) const {

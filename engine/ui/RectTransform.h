@@ -45,6 +45,8 @@ public:
 
     // The rectangle in this object's local space (the pivot is the origin).
     Rect rect() const;
+    // The same for a parent of the given size (what rect() uses), without walking up to find it.
+    Rect RectIn(Vec2 parentSize) const;
     enum class Axis { Horizontal, Vertical };
     void SetSizeWithCurrentAnchors(Axis axis, float size);
 
@@ -60,9 +62,15 @@ public:
     // picks up moves made on the Transform directly.
     void Sync();
     // Sync of this and every ancestor, top first.
-    void SyncChain();
+    void SyncChain() { (void)SyncChainRect(); }
+    // SyncChain that also answers rect(), each rectangle of the chain worked out once.
+    Rect SyncChainRect();
+    // Sync for a parent rectangle already known (null: no parent rectangle).
+    void SyncWith(const Rect* parentRect);
 
 private:
+    Vec2 AnchorReferenceIn(const Rect& parentRect) const;
+
     mutable const Transform* cachedParent_ = nullptr;
     mutable Ref<RectTransform> cachedParentRect_;
     bool synced_ = false;
