@@ -25,6 +25,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     go->components_.push_back(std::move(t));
     if (parent) {
         go->transform_->parent_ = parent;
+        HierarchyChanged();
         parent->children_.push_back(go->transform_);
         go->layer_ = parent->gameObject().layer_;
     } else {
@@ -41,16 +42,23 @@ void GameObject::setLayer(int l) {
     layer_ = l;
 }
 
+std::uint64_t GameObject::hierarchyChanges_ = 1;
+
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
+    if (activeCheckedAt_ == hierarchyChanges_) return activeInHierarchy_;
+    bool on = true;
+    for (const Transform* t = transform_; t && on; t = t->parent())
+        on = t->gameObject().activeSelf_;
+    activeInHierarchy_ = on;
+    activeCheckedAt_ = hierarchyChanges_;
+    return on;
 }
 
 void GameObject::SetActive(bool on) {
     if (activeSelf_ == on) return;
     bool was = activeInHierarchy();
     activeSelf_ = on;
+    HierarchyChanged();
     OnHierarchyActiveChanged(was);
 }
 

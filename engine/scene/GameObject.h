@@ -152,6 +152,13 @@ private:
     int sceneIndex_ = -1;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    // activeInHierarchy is asked for constantly and changes rarely: the answer is kept until any
+    // object's active flag or parent changes (each such change moves the shared count on).
+    mutable std::uint64_t activeCheckedAt_ = 0;
+    mutable bool activeInHierarchy_ = false;
+    static std::uint64_t hierarchyChanges_;
+    // Called by whatever changes an object's active flag or parent.
+    static void HierarchyChanged() { ++hierarchyChanges_; }
 };
 
 // Destroys an object or a component at the end of the frame (or after `delay` seconds of game time).

@@ -161,6 +161,7 @@ struct DestroyAccess {
             list.erase(std::find(list.begin(), list.end(), t));
             t->parent_ = nullptr;
             t->worldValid_ = false;
+            GameObject::HierarchyChanged();
         } else {
             Scene::RemoveRoot(go);
         }

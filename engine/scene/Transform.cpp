@@ -238,6 +238,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
         Scene::RemoveRoot(&go);
     }
     parent_ = p;
+    GameObject::HierarchyChanged();
     if (p)
         p->children_.push_back(this);
     else

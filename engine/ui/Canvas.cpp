@@ -9,8 +9,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace eng {
 namespace {
@@ -46,32 +48,47 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 
 void DrawNode(GameObject& go, UiDrawContext ctx, bool isTop) {
+    using namespace ui_detail;
     if (!go.activeSelf()) return;
-    if (!isTop)
-        if (auto* c = go.GetComponent<Canvas>(); c && c->isEnabled() && c->m_OverrideSorting) return;  // draws itself
-    for (auto* g : go.GetComponents<CanvasGroup>())
-        if (g->isEnabled()) ctx.alpha = g->m_IgnoreParentGroups ? g->m_Alpha : ctx.alpha * g->m_Alpha;
-    auto* mask = go.GetComponent<Mask>();
+    const auto& comps = go.components();
+    Canvas* canvas = nullptr;
+    Mask* mask = nullptr;
+    RectMask2D* rmask = nullptr;
+    RectTransform* rt = nullptr;
+    bool graphics = false;
+    float alpha = ctx.alpha;
+    for (const auto& cu : comps) {
+        Component* c = cu.get();
+        if (c->destroyed()) continue;
+        const Parts& p = PartsOf(c);
+        if (!canvas) canvas = As<Canvas>(c, p);
+        if (auto* g = As<CanvasGroup>(c, p); g && g->isEnabled()) alpha = g->m_IgnoreParentGroups ? g->m_Alpha : alpha * g->m_Alpha;
+        if (!mask) mask = As<Mask>(c, p);
+        if (!rmask) rmask = As<RectMask2D>(c, p);
+        if (!rt) rt = As<RectTransform>(c, p);
+        graphics |= As<Graphic>(c, p) != nullptr;
+    }
+    if (!isTop && canvas && canvas->isEnabled() && canvas->m_OverrideSorting) return;  // draws itself
+    ctx.alpha = alpha;
     if (mask && !mask->isEnabled()) mask = nullptr;
-    auto* rmask = go.GetComponent<RectMask2D>();
     if (rmask && !rmask->isEnabled()) rmask = nullptr;
-    if (ctx.alpha > 0.001f)
-        for (auto* g : go.GetComponents<Graphic>())
-            if (g->isEnabled() && !(mask && !mask->m_ShowMaskGraphic)) g->Populate(ctx);
-    if (mask || rmask)
-        if (auto* rt = go.GetComponent<RectTransform>()) {
-            auto corners = rt->GetWorldCorners();
-            if (rmask) {
-                Rect r = rt->rect();
-                const auto& p = rmask->m_Padding;
-                r = {r.x + p.left, r.y + p.bottom, r.width - p.horizontal(), r.height - p.vertical()};
-                corners = rt->WorldCornersOf(r);
-            }
-            Rect box = ctx.Box(corners);
-            ctx.clipRect = ctx.clip ? Intersect(ctx.clipRect, box) : box;
-            ctx.clip = true;
+    if (graphics && ctx.alpha > 0.001f && !(mask && !mask->m_ShowMaskGraphic))
+        ForEachEnabled<Graphic>(go, [&ctx](Graphic& g) { g.Populate(ctx); });
+    if ((mask || rmask) && rt) {
+        auto corners = rt->GetWorldCorners();
+        if (rmask) {
+            Rect r = rt->rect();
+            const auto& p = rmask->m_Padding;
+            r = {r.x + p.left, r.y + p.bottom, r.width - p.horizontal(), r.height - p.vertical()};
+            corners = rt->WorldCornersOf(r);
         }
-    for (auto* ch : std::vector<Transform*>(go.transform().children())) DrawNode(ch->gameObject(), ctx, false);
+        Rect box = ctx.Box(corners);
+        ctx.clipRect = ctx.clip ? Intersect(ctx.clipRect, box) : box;
+        ctx.clip = true;
+    }
+    const auto& children = go.transform().children();
+    if (children.empty()) return;
+    for (auto* ch : std::vector<Transform*>(children)) DrawNode(ch->gameObject(), ctx, false);
 }
 
 bool InsideRect(RectTransform* rt, Canvas* canvas, Vec2 screen) {
@@ -100,6 +117,41 @@ void RaycastNode(GameObject& go, Canvas* canvas, Vec2 screen, bool blocks, bool 
         RaycastNode(ch->gameObject(), canvas, screen, blocks, false, hits);
 }
 } // namespace
+
+namespace ui_detail {
+const Parts& PartsOf(const Component* c) {
+    struct Known {
+        const std::type_info* type;
+        Parts parts;
+    };
+    // Main thread only, like the scene. The last class met is tried first: objects come in runs.
+    static std::vector<Known> known;
+    static std::size_t last = 0;
+    const std::type_info* type = &typeid(*c);
+    if (last < known.size() && known[last].type == type) return known[last].parts;
+    for (std::size_t i = 0; i < known.size(); ++i)
+        if (known[i].type == type) {
+            last = i;
+            return known[i].parts;
+        }
+    auto* mc = const_cast<Component*>(c);
+    auto at = [mc](auto* p) {
+        return p ? reinterpret_cast<const char*>(p) - reinterpret_cast<const char*>(mc) : kAbsent;
+    };
+    Parts parts{};
+    parts.offset[kCanvas] = at(dynamic_cast<Canvas*>(mc));
+    parts.offset[kCanvasGroup] = at(dynamic_cast<CanvasGroup*>(mc));
+    parts.offset[kMask] = at(dynamic_cast<Mask*>(mc));
+    parts.offset[kRectMask2D] = at(dynamic_cast<RectMask2D*>(mc));
+    parts.offset[kGraphic] = at(dynamic_cast<Graphic*>(mc));
+    parts.offset[kRectTransform] = at(dynamic_cast<RectTransform*>(mc));
+    parts.offset[kFitter] = at(dynamic_cast<ContentSizeFitter*>(mc));
+    parts.offset[kLayoutGroup] = at(dynamic_cast<LayoutGroup*>(mc));
+    last = known.size();
+    known.push_back({type, parts});
+    return known.back().parts;
+}
+} // namespace ui_detail
 
 void Canvas::DeclareFields(FieldSet<Canvas>& f) {
     f.Field("m_RenderMode", &Canvas::m_RenderMode)

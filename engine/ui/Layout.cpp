@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -285,15 +286,6 @@ void ContentSizeFitter::SetLayoutAxis(int axis) {
 }
 
 namespace {
-template <typename T, typename F> void ForEnabled(GameObject& go, F&& fn) {
-    const auto& comps = go.components();
-    for (std::size_t i = 0; i < comps.size(); ++i) {
-        Component* c = comps[i].get();
-        if (c->destroyed()) continue;
-        if (auto* t = detail::CastComponent<T>(c); t && t->isEnabled()) fn(*t);
-    }
-}
-
 // Below the top the walk knows the rectangle above (`parentRect`) and that everything above is
 // active. Fitters size their own object and groups their children, never anything above, so a
 // rectangle worked out on the way down holds for the whole subtree.
@@ -302,14 +294,14 @@ void Walk(RectTransform* rt, int axis, const Rect* parentRect) {
     if (parentRect ? !go.activeSelf() : !go.activeInHierarchy()) return;
     if (parentRect) rt->SyncWith(parentRect);
     else rt->Sync();
-    ForEnabled<ContentSizeFitter>(go, [axis](ContentSizeFitter& f) { f.SetLayoutAxis(axis); });
-    ForEnabled<LayoutGroup>(go, [axis](LayoutGroup& g) { g.SetLayoutAxis(axis); });
+    ui_detail::ForEachEnabled<ContentSizeFitter>(go, [axis](ContentSizeFitter& f) { f.SetLayoutAxis(axis); });
+    ui_detail::ForEachEnabled<LayoutGroup>(go, [axis](LayoutGroup& g) { g.SetLayoutAxis(axis); });
     if (go.transform().children().empty()) return;
     // Children measure from their object's first rectangle (the walk may have started at another).
-    RectTransform* head = parentRect ? rt : go.GetComponent<RectTransform>();
+    RectTransform* head = parentRect ? rt : ui_detail::First<RectTransform>(go);
     Rect mine = parentRect ? rt->RectIn(parentRect->size()) : head->rect();
     for (Transform* ch : std::vector<Transform*>(go.transform().children()))
-        if (auto* crt = ch->gameObject().GetComponent<RectTransform>()) Walk(crt, axis, &mine);
+        if (auto* crt = ui_detail::First<RectTransform>(ch->gameObject())) Walk(crt, axis, &mine);
 }
 } // namespace
 
