@@ -12,6 +12,8 @@
 #include "engine/ui/UiParts.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <typeinfo>
 
 namespace eng {
@@ -124,21 +126,27 @@ const Parts& PartsOf(const Component* c) {
         const std::type_info* type;
         Parts parts;
     };
-    // Main thread only, like the scene. The last class met is tried first: objects come in runs.
-    static std::vector<Known> known;
-    static std::size_t last = 0;
+    // Main thread only, like the scene. A small table keyed by the class's type_info address sits
+    // in front of the full list (kept apart so the answers never move), since the classes of one
+    // object's components alternate.
+    static std::vector<std::unique_ptr<Known>> known;
+    constexpr std::size_t kSlots = 64;
+    static const Known* recent[kSlots] = {};
     const std::type_info* type = &typeid(*c);
-    if (last < known.size() && known[last].type == type) return known[last].parts;
-    for (std::size_t i = 0; i < known.size(); ++i)
-        if (known[i].type == type) {
-            last = i;
-            return known[i].parts;
+    std::size_t slot = (reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots;
+    if (const Known* k = recent[slot]; k && k->type == type) return k->parts;
+    for (const auto& k : known)
+        if (k->type == type) {
+            recent[slot] = k.get();
+            return k->parts;
         }
     auto* mc = const_cast<Component*>(c);
     auto at = [mc](auto* p) {
         return p ? reinterpret_cast<const char*>(p) - reinterpret_cast<const char*>(mc) : kAbsent;
     };
-    Parts parts{};
+    auto k = std::make_unique<Known>();
+    k->type = type;
+    Parts& parts = k->parts;
     parts.offset[kCanvas] = at(dynamic_cast<Canvas*>(mc));
     parts.offset[kCanvasGroup] = at(dynamic_cast<CanvasGroup*>(mc));
     parts.offset[kMask] = at(dynamic_cast<Mask*>(mc));
@@ -147,9 +155,9 @@ const Parts& PartsOf(const Component* c) {
     parts.offset[kRectTransform] = at(dynamic_cast<RectTransform*>(mc));
     parts.offset[kFitter] = at(dynamic_cast<ContentSizeFitter*>(mc));
     parts.offset[kLayoutGroup] = at(dynamic_cast<LayoutGroup*>(mc));
-    last = known.size();
-    known.push_back({type, parts});
-    return known.back().parts;
+    recent[slot] = k.get();
+    known.push_back(std::move(k));
+    return known.back()->parts;
 }
 } // namespace ui_detail
 

@@ -155,9 +155,10 @@ std::array<Vec3, 4> RectTransform::GetWorldCorners() {
 }
 
 std::array<Vec3, 4> RectTransform::WorldCornersOf(Rect r) const {
-    const Transform& t = transform();
-    return {t.TransformPoint({r.xMin(), r.yMin(), 0}), t.TransformPoint({r.xMin(), r.yMax(), 0}),
-            t.TransformPoint({r.xMax(), r.yMax(), 0}), t.TransformPoint({r.xMax(), r.yMin(), 0})};
+    // TransformPoint for each corner, the matrix fetched once.
+    const Transform::Affine m = transform().localToWorld();
+    return {m.Apply({r.xMin(), r.yMin(), 0}), m.Apply({r.xMin(), r.yMax(), 0}), m.Apply({r.xMax(), r.yMax(), 0}),
+            m.Apply({r.xMax(), r.yMin(), 0})};
 }
 
 ENGINE_REGISTER_COMPONENT(RectTransform);
