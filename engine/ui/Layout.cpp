@@ -294,8 +294,17 @@ void Walk(RectTransform* rt, int axis, const Rect* parentRect) {
     if (parentRect ? !go.activeSelf() : !go.activeInHierarchy()) return;
     if (parentRect) rt->SyncWith(parentRect);
     else rt->Sync();
-    ui_detail::ForEachEnabled<ContentSizeFitter>(go, [axis](ContentSizeFitter& f) { f.SetLayoutAxis(axis); });
-    ui_detail::ForEachEnabled<LayoutGroup>(go, [axis](LayoutGroup& g) { g.SetLayoutAxis(axis); });
+    // Most objects have neither: one pass finds out before the ordered passes run.
+    bool fitters = false, groups = false;
+    for (const auto& cu : go.components()) {
+        Component* c = cu.get();
+        if (c->destroyed()) continue;
+        const ui_detail::Parts& p = ui_detail::PartsOf(c);
+        fitters |= ui_detail::As<ContentSizeFitter>(c, p) != nullptr;
+        groups |= ui_detail::As<LayoutGroup>(c, p) != nullptr;
+    }
+    if (fitters) ui_detail::ForEachEnabled<ContentSizeFitter>(go, [axis](ContentSizeFitter& f) { f.SetLayoutAxis(axis); });
+    if (groups) ui_detail::ForEachEnabled<LayoutGroup>(go, [axis](LayoutGroup& g) { g.SetLayoutAxis(axis); });
     if (go.transform().children().empty()) return;
     // Children measure from their object's first rectangle (the walk may have started at another).
     RectTransform* head = parentRect ? rt : ui_detail::First<RectTransform>(go);
