@@ -26,10 +26,7 @@ std::vector<Canvas*>& Registry() {
 // Lays canvases out and draws them after every LateUpdate (and after the camera directors).
 class CanvasSystem final : public FrameSystem {
 public:
-    void Render() override {
-        Canvas::ForceUpdateCanvases();
-        for (Canvas* c : Canvas::DrawOrder()) c->Draw();
-    }
+    void Render() override;
     int Order() const override { return -50; }
 };
 void EnsureSystem() {
@@ -41,6 +38,17 @@ void EnsureSystem() {
     (void)sys;
 }
 
+// True while the frame draws the canvases it has just laid out: nothing moves in between, so a
+// root canvas's tree, as far as the layout walk reached it, is in step.
+bool g_drawingLaidOut = false;
+
+void CanvasSystem::Render() {
+    Canvas::ForceUpdateCanvases();
+    g_drawingLaidOut = true;
+    for (Canvas* c : Canvas::DrawOrder()) c->Draw();
+    g_drawingLaidOut = false;
+}
+
 bool SortsItself(const Canvas* c) { return c->isRootCanvas() || c->m_OverrideSorting; }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -49,7 +57,9 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void DrawNode(GameObject& go, UiDrawContext ctx, bool isTop) {
+// `laidOut` (the top in step, or the parent's rectangle below it) follows the layout walk: down
+// through objects with a rectangle only.
+void DrawNode(GameObject& go, UiDrawContext ctx, bool isTop, bool topLaidOut, const Rect* parentRect) {
     using namespace ui_detail;
     if (!go.activeSelf()) return;
     const auto& comps = go.components();
@@ -72,14 +82,23 @@ void DrawNode(GameObject& go, UiDrawContext ctx, bool isTop) {
     }
     if (!isTop && canvas && canvas->isEnabled() && canvas->m_OverrideSorting) return;  // draws itself
     ctx.alpha = alpha;
+    Rect mine;
+    const Rect* laidOut = nullptr;
+    if (rt && (parentRect || (isTop && topLaidOut))) {
+        mine = parentRect ? rt->RectIn(parentRect->size()) : rt->rect();
+        laidOut = &mine;
+    }
+    ctx.laidOut = laidOut ? rt : nullptr;
+    ctx.laidOutRect = mine;
     if (mask && !mask->isEnabled()) mask = nullptr;
     if (rmask && !rmask->isEnabled()) rmask = nullptr;
     if (graphics && ctx.alpha > 0.001f && !(mask && !mask->m_ShowMaskGraphic))
         ForEachEnabled<Graphic>(go, [&ctx](Graphic& g) { g.Populate(ctx); });
     if ((mask || rmask) && rt) {
-        auto corners = rt->GetWorldCorners();
+        Rect own = ctx.RectOf(rt);
+        auto corners = rt->WorldCornersOf(own);
         if (rmask) {
-            Rect r = rt->rect();
+            Rect r = own;
             const auto& p = rmask->m_Padding;
             r = {r.x + p.left, r.y + p.bottom, r.width - p.horizontal(), r.height - p.vertical()};
             corners = rt->WorldCornersOf(r);
@@ -90,7 +109,7 @@ void DrawNode(GameObject& go, UiDrawContext ctx, bool isTop) {
     }
     const auto& children = go.transform().children();
     if (children.empty()) return;
-    for (auto* ch : std::vector<Transform*>(children)) DrawNode(ch->gameObject(), ctx, false);
+    for (auto* ch : std::vector<Transform*>(children)) DrawNode(ch->gameObject(), ctx, false, false, laidOut);
 }
 
 bool InsideRect(RectTransform* rt, Canvas* canvas, Vec2 screen) {
@@ -265,7 +284,7 @@ void Canvas::Draw() {
     ctx.order = m_SortingOrder;
     // Groups above a nested canvas still fade it.
     if (transform().parent()) ctx.alpha = CanvasGroup::EffectiveAlpha(transform().parent()->gameObject());
-    DrawNode(gameObject(), ctx, true);
+    DrawNode(gameObject(), ctx, true, g_drawingLaidOut && isRootCanvas(), nullptr);
 }
 
 std::vector<Canvas*> Canvas::DrawOrder() {

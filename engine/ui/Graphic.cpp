@@ -38,6 +38,8 @@ float UiDrawContext::Scale(const std::array<Vec3, 4>& c, float localHeight) cons
     return (ToList(c[1]) - ToList(c[0])).Length() / localHeight;
 }
 
+Rect UiDrawContext::RectOf(RectTransform* rt) const { return rt == laidOut ? laidOutRect : rt->SyncChainRect(); }
+
 DrawCommand& UiDrawContext::Emit(DrawCommand cmd) const {
     cmd.sortingLayer = sortingLayer;
     cmd.order = order;
@@ -109,7 +111,7 @@ void Image::Populate(const UiDrawContext& ctx) {
     if (!rt) return;
     Color col = DrawColor(ctx.alpha);
     if (col.a <= 0.001f) return;
-    Rect r = rt->SyncChainRect();
+    Rect r = ctx.RectOf(rt);
     if (m_PreserveAspect && m_NativeSize.x > 0 && m_NativeSize.y > 0 && r.width > 0 && r.height > 0) {
         float aspect = m_NativeSize.x / m_NativeSize.y;
         Vec2 c = r.center();
@@ -274,7 +276,7 @@ void Text::Populate(const UiDrawContext& ctx) {
     if (!rt || m_Text.empty()) return;
     Color col = DrawColor(ctx.alpha);
     if (col.a <= 0.001f) return;
-    Rect r = rt->SyncChainRect();
+    Rect r = ctx.RectOf(rt);
     float size = FittedSize();
     auto lines = Lines(r.width, size);
     float lineH = FontMetrics::LineHeight(size) * m_LineSpacing;

@@ -29,7 +29,13 @@ struct UiDrawContext {
     Rect clipRect;       // in the list's units
     int sortingLayer = 0;
     int order = 0;
+    // Drawing straight after the layout pass, the object being drawn is already in step: its
+    // rectangle is handed over instead of syncing its chain again.
+    const RectTransform* laidOut = nullptr;
+    Rect laidOutRect;
 
+    // The rectangle of an object being drawn, its chain brought in step (RectTransform::SyncChainRect).
+    Rect RectOf(RectTransform* rt) const;
     // A world point of the canvas tree in the list's units.
     Vec2 ToList(Vec3 world) const;
     // A rectangle's placement in the list: axis-aligned box and rotation about its centre.

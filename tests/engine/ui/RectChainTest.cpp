@@ -203,3 +203,47 @@ TEST_F(RectChainTest, ComponentsAddedOrRemovedAfterAFrameAreSeenByTheNext) {
 }
 
 } // namespace
+
+namespace {
+
+class RectChainDrawTest : public RectChainTest {
+protected:
+    // The leaf's drawn box against its rectangle from the fields (screen y down).
+    void ExpectDrawnWhereTheFieldsSay(const std::string& step) {
+        const DrawCommand* cmd = Drawn(Color::Red());
+        ASSERT_NE(cmd, nullptr) << step;
+        // Asked after the draw, the corners come from a chain brought in step just now.
+        auto corners = leaf->GetWorldCorners();
+        float h = static_cast<float>(ScreenMetrics::height());
+        EXPECT_NEAR(cmd->rect.x, corners[0].x, 1e-2) << step;
+        EXPECT_NEAR(cmd->rect.y, h - corners[1].y, 1e-2) << step;
+        EXPECT_NEAR(cmd->rect.width, corners[2].x - corners[0].x, 1e-2) << step;
+    }
+};
+
+TEST_F(RectChainDrawTest, ADrawOutsideTheFrameStillSyncsWhatChangedSinceTheLayout) {
+    Render();
+    // Changed after the frame's layout, drawn without another: the draw brings the chain in step.
+    panel->setSizeDelta({260, 180});
+    inner->m_AnchorMin = {0.5f, 0};
+    DrawList::Screen().Clear();
+    canvas->Draw();
+    ExpectDrawnWhereTheFieldsSay("drawn directly");
+}
+
+TEST_F(RectChainDrawTest, AGraphicBelowAnObjectWithoutARectangleIsPlacedFromItsOwnChain) {
+    // The layout walk stops at an object without a rectangle; what is drawn below it still follows.
+    GameObject* plain = GameObject::Create("plain", &inner->transform());
+    plain->transform().setLocalPosition({30, -15, 0});
+    leaf->transform().SetParent(&plain->transform(), false);
+    leaf->m_AnchorMin = leaf->m_AnchorMax = {0.5f, 0.5f};  // no rectangle above to stretch over
+    leaf->setSizeDelta({50, 30});
+    Render();
+    ExpectDrawnWhereTheFieldsSay("under a plain object");
+    leaf->setSizeDelta({70, 20});
+    leaf->setPivot({0, 1});
+    Render();
+    ExpectDrawnWhereTheFieldsSay("resized under a plain object");
+}
+
+} // namespace
