@@ -23,6 +23,7 @@
 
 namespace game {
 using run::Config;
+using run::CurrentMode;
 
 ENGINE_REGISTER_COMPONENT(GamePlayScene);
 
@@ -34,8 +35,6 @@ namespace {
 const eng::Color kEarnedStar{1.0f, 0.82f, 0.4f, 1};
 const eng::Color kRamadanStar{0.55f, 0.85f, 1.0f, 1};
 const eng::Color kEmptySlot{0.45f, 0.45f, 0.5f, 1};
-
-PlayMode Mode() { return MainModel::gameInfo ? MainModel::gameInfo->playMode : PlayMode::Normal; }
 
 bool IsRamadanStars(PlayMode m) { return m == PlayMode::Ramadan || m == PlayMode::RamadanEvent; }
 
@@ -147,7 +146,7 @@ void GamePlayScene::Start() {
     if (eng::GameObject* pause = m_buttonPause.get())
         if (auto* button = pause->GetComponent<eng::Button>()) button->onClick.Add(this, [this] { ShowPanelPauseOnclick(); });
     GameController::Init();
-    PlayMode mode = Mode();
+    PlayMode mode = CurrentMode();
 
     bool starArea = mode == PlayMode::Normal || mode == PlayMode::Ramadan || mode == PlayMode::RedBlue || mode == PlayMode::RamadanEvent;
     SetActive(m_pointObject, starArea);
@@ -173,7 +172,7 @@ void GamePlayScene::Start() {
 }
 
 void GamePlayScene::InitUI(int maxPoint) {
-    PlayMode mode = Mode();
+    PlayMode mode = CurrentMode();
     const GameInfo& info = *MainModel::gameInfo;
     ConfigLoader* cl = Config();
 
@@ -376,7 +375,7 @@ void GamePlayScene::PlayMusic(const std::string& clip) {
 
 void GamePlayScene::OnBossAppear() {
     ConfigLoader* cl = Config();
-    PlayMusic(cl ? cl->GetBossMusicByMode(Mode(), m_musicBoss) : m_musicBoss);
+    PlayMusic(cl ? cl->GetBossMusicByMode(CurrentMode(), m_musicBoss) : m_musicBoss);
     if (eng::GameObject* holder = Parent(m_bossPoint)) holder->SetActive(true);
     bossBarSlide_.Kill();
     ShowBossBarY(kBossBarHiddenY);
@@ -475,7 +474,7 @@ void GamePlayScene::ActivateUI(bool toActive) {
 
 void GamePlayScene::OnChangeSkin(std::string, std::string skin) {
     ConfigLoader* cl = Config();
-    const PictureName* avatar = cl ? cl->config.GetPlayerAvatar(skin, Mode(), false) : nullptr;
+    const PictureName* avatar = cl ? cl->config.GetPlayerAvatar(skin, CurrentMode(), false) : nullptr;
     hud.avatar = avatar ? *avatar : std::string();
 }
 
@@ -497,7 +496,7 @@ void GamePlayScene::OnShowHome(QuitGameReason reason, bool force) {
 
 void GamePlayScene::SceneOut(QuitGameReason reason, bool force) {
     GameController::StopPlayer(false);
-    bool showInterMode = Mode() == PlayMode::Run || Mode() == PlayMode::Fly;
+    bool showInterMode = CurrentMode() == PlayMode::Run || CurrentMode() == PlayMode::Fly;
     // Runs behind the closed curtain; the content may be gone by the time an ad returns, so
     // nothing here touches this component.
     MainController::DoSceneTrasition(false, [reason, force, showInterMode] {

@@ -5,6 +5,7 @@
 #include "core/RemoteConfig.h"
 #include "engine/scene/Transform.h"
 #include "play/GameController.h"
+#include "play/RunRecords.h"
 #include "play/HudWidgets.h"
 #include "play/LevelServices.h"
 
@@ -201,7 +202,7 @@ void PanelRiviveRunFly::ShowFill(float amount) {
 }
 
 std::string PanelRiviveRunFly::GetPlacementName() {
-    PlayMode mode = MainModel::gameInfo ? MainModel::gameInfo->playMode : PlayMode::Normal;
+    PlayMode mode = run::CurrentMode();
     if (mode == PlayMode::Run) return "WATCH_AD_REPLAY_RUN";
     if (mode == PlayMode::Fly) return "WATCH_AD_REPLAY_FLY";
     return "";

@@ -13,6 +13,7 @@
 #include "engine/time/Random.h"
 #include "monsters/EffectDead.h"
 #include "play/GameController.h"
+#include "play/RunRecords.h"
 #include "play/PlayerMovement.h"
 
 namespace game {
@@ -151,7 +152,7 @@ int PrefInt(const std::string& key) { return eng::PrefStore::IsOpen() ? eng::Pre
 } // namespace
 
 eng::Routine PlayerView::ISpawnFlowerPet() {
-    PlayMode mode = MainModel::gameInfo ? MainModel::gameInfo->playMode : PlayMode::Normal;
+    PlayMode mode = run::CurrentMode();
     bool ride = mode == PlayMode::Run || mode == PlayMode::Fly;
     if (!ride && PrefInt("flower-pet-collected") == 0) co_return;
     if (m_flowerPet.empty()) co_return;

@@ -17,6 +17,9 @@ inline GameInfo& Info() {
     return *MainModel::gameInfo;
 }
 
+// The run's play mode without starting a run: Normal until a level is set up.
+inline PlayMode CurrentMode() { return MainModel::gameInfo ? MainModel::gameInfo->playMode : PlayMode::Normal; }
+
 inline LevelResult& Result() {
     if (!MainModel::levelResult) MainModel::levelResult = std::make_shared<LevelResult>();
     return *MainModel::levelResult;
