@@ -5,6 +5,7 @@
 #include "core/MainModel.h"
 #include "core/PlayerPrefController.h"
 #include "play/GameController.h"
+#include "play/RunRecords.h"
 #include "play/HudText.h"
 #include "play/HudWidgets.h"
 #include "play/LevelServices.h"
@@ -29,10 +30,9 @@ void ButtonUseBooster::Awake() {
     if (eng::Button* b = TapTarget()) b->onClick.Add(this, [this] { UseOnClick(); });
 }
 
-eng::Button* ButtonUseBooster::TapTarget() const {
-    eng::GameObject* host = m_content.get() ? m_content.get() : &gameObject();
-    return host->GetComponent<eng::Button>();
-}
+eng::GameObject& ButtonUseBooster::Shown() const { return m_content.get() ? *m_content.get() : gameObject(); }
+
+eng::Button* ButtonUseBooster::TapTarget() const { return Shown().GetComponent<eng::Button>(); }
 
 void ButtonUseBooster::OnDestroy() {
     GameController::updateSoldOutBoosterEvent.RemoveOwner(this);
@@ -47,7 +47,7 @@ void ButtonUseBooster::ReadAmount() {
 
 void ButtonUseBooster::Start() {
     ReadAmount();
-    PlayMode mode = MainModel::gameInfo ? MainModel::gameInfo->playMode : PlayMode::Normal;
+    PlayMode mode = run::CurrentMode();
     m_hasMode = mode == PlayMode::Run || mode == PlayMode::Fly;
     Refresh();
 }
@@ -57,8 +57,7 @@ void ButtonUseBooster::Refresh() {
     hud::SetAnyText(m_amountText.get(), amountText);
     shown = (m_amount > 0 || m_unlimit) && !m_hasMode;
     // Hiding the button's own object keeps this component alive for the store's next change.
-    eng::GameObject* target = m_content.get() ? m_content.get() : &gameObject();
-    target->SetActive(shown);
+    Shown().SetActive(shown);
 }
 
 void ButtonUseBooster::UseOnClick() {

@@ -42,6 +42,7 @@ public:
 private:
     void ReadAmount();
     void Refresh();
+    eng::GameObject& Shown() const;  // the authored content, or this object without one
     eng::Button* TapTarget() const;  // the button of the shown object
 };
 

@@ -128,14 +128,8 @@ eng::Routine HudFlyIns::ICreateCoins(int value, eng::Vec3 start, float scatterTi
                     if (eng::GameObject* d = ref.get()) eng::Destroy(d);
                 });
                 if (auto* img = g->GetComponent<eng::Image>()) {
-                    eng::Ref<eng::Image> im = img;
-                    eng::Tweens::Float(1, 0, 0.5f, [im](float a) {
-                        if (eng::Image* i2 = im.get()) {
-                            eng::Color c = i2->color();
-                            c.a = a;
-                            i2->setColor(c);
-                        }
-                    }).SetTarget(g);
+                    hud::SetAlpha(img, 1);
+                    hud::FadeGraphic(img, 0, 0.5f).SetTarget(g);
                 }
             });
     }

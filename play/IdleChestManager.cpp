@@ -3,7 +3,6 @@
 #include "core/MainController.h"
 #include "core/MainModel.h"
 #include "core/RemoteConfig.h"
-#include "core/TextParse.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/platform/PrefStore.h"

@@ -19,7 +19,10 @@
 #include "engine/ui/Selectable.h"
 #include "level/LevelSeams.h"
 #include "play/GameController.h"
+#include "play/RunRecords.h"
 #include "twoball/PlayerViewRedBlue.h"
+
+#include <utility>
 
 namespace game {
 
@@ -57,8 +60,6 @@ ObjectChooseable* g_offered = nullptr;  // the choice the make-choice button tak
 void Show(const eng::Ref<eng::GameObject>& go, bool on) {
     if (auto* g = go.get()) g->SetActive(on);
 }
-
-PlayMode CurrentMode() { return MainModel::gameInfo ? MainModel::gameInfo->playMode : PlayMode::Normal; }
 } // namespace
 
 void InputController::ClearActions() {
@@ -100,7 +101,7 @@ void InputController::OnApplicationPause(bool) {
 
 // Which buttons the level's play mode uses; runs when the panel first shows.
 void InputController::SetUp() {
-    const PlayMode mode = CurrentMode();
+    const PlayMode mode = run::CurrentMode();
     Show(m_buttonSwitch, mode == PlayMode::RedBlue);
     Show(m_buttonTap, false);
     Show(m_buttonLeft, true);
@@ -268,9 +269,7 @@ void InputController::PopSwapGraphic(std::string skin) {
 }
 
 void InputController::SwapSkinOnClick() {
-    m_tempSkin = m_skinInButton;
-    m_skinInButton = m_ballSkin;
-    m_ballSkin = m_tempSkin;
+    std::swap(m_ballSkin, m_skinInButton);
     GameController::SwapSkin(m_ballSkin);
     GameExtension::SetSkin(m_swapGraphic.get(), m_skinInButton);
 }

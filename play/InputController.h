@@ -38,7 +38,7 @@ public:
     eng::AudioClipRef m_audioSwitchCharacter;
     // The character on the swap button (found under it when the panel first shows).
     eng::Ref<eng::SkeletonGraphic> m_swapGraphic;
-    std::string m_ballSkin, m_skinInButton, m_tempSkin;
+    std::string m_ballSkin, m_skinInButton;
     // The two balls of the two-ball mode.
     eng::Ref<eng::Transform> m_playerRed, m_playerBlue;
     eng::Ref<eng::RectTransform> m_rect;
