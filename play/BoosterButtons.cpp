@@ -5,10 +5,10 @@
 #include "core/MainModel.h"
 #include "core/PlayerPrefController.h"
 #include "play/GameController.h"
-#include "play/RunRecords.h"
 #include "play/HudText.h"
 #include "play/HudWidgets.h"
 #include "play/LevelServices.h"
+#include "play/RunRecords.h"
 #include "services/TrackingManager.h"
 
 namespace game {

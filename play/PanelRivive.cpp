@@ -5,9 +5,9 @@
 #include "core/RemoteConfig.h"
 #include "engine/scene/Transform.h"
 #include "play/GameController.h"
-#include "play/RunRecords.h"
 #include "play/HudWidgets.h"
 #include "play/LevelServices.h"
+#include "play/RunRecords.h"
 
 #include <cmath>
 

@@ -13,8 +13,8 @@
 #include "engine/time/Random.h"
 #include "monsters/EffectDead.h"
 #include "play/GameController.h"
-#include "play/RunRecords.h"
 #include "play/PlayerMovement.h"
+#include "play/RunRecords.h"
 
 namespace game {
 
