@@ -131,14 +131,18 @@ void SceneTransition::MaskVOpenComplete() {
     m_isClose = false;
 }
 
-void SceneTransition::OnTeleport(eng::Vec2 destination) {
+void SceneTransition::CloseBarsFromOpen() {
     Block(true);
     KillBars();
     SetHeights(0);
     const float half = Half();
-    eng::Ref<SceneTransition> self(this);
     m_topTween = TweenBar(m_top.get(), half, 1.0f);
     m_botTween = TweenBar(m_bot.get(), half, 1.0f);
+}
+
+void SceneTransition::OnTeleport(eng::Vec2 destination) {
+    CloseBarsFromOpen();
+    eng::Ref<SceneTransition> self(this);
     m_botTween.OnComplete([self, destination] {
         if (!self) return;
         if (maskTeleClosed) maskTeleClosed(destination);
@@ -152,13 +156,8 @@ void SceneTransition::OnTeleport(eng::Vec2 destination) {
 }
 
 void SceneTransition::OnStartSkipCutscene() {
-    Block(true);
-    KillBars();
-    SetHeights(0);
-    const float half = Half();
+    CloseBarsFromOpen();
     eng::Ref<SceneTransition> self(this);
-    m_topTween = TweenBar(m_top.get(), half, 1.0f);
-    m_botTween = TweenBar(m_bot.get(), half, 1.0f);
     m_botTween.OnComplete([self] {
         if (!self) return;
         if (maskSkipCutsceneClosed) maskSkipCutsceneClosed();

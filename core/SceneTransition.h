@@ -51,6 +51,8 @@ private:
     void SetHeights(float h);
     eng::Tween TweenBar(eng::RectTransform* bar, float to, float duration, bool linear = true);
     void KillBars();
+    // Blocks input and runs both bars from open to the middle over a second.
+    void CloseBarsFromOpen();
     void Block(bool on);
     void ConnectivityDelay();
     eng::Routine ICompleteAfter(float seconds, bool closeAfter);

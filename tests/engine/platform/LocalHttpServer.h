@@ -6,11 +6,13 @@
 //   /delay/MS       waits MS milliseconds, then 200 "late"
 //   /big/N          200 with N bytes
 //   /redirect       302 to /hello
+// Paths given to the constructor answer 200 with their body before any of the above.
 // It serves each connection in turn, checks for a stop every 20 ms and stops by itself after a
 // minute whatever happens.
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <netinet/in.h>
 #include <poll.h>
 #include <string>
@@ -22,7 +24,7 @@ namespace test {
 
 class LocalHttpServer {
 public:
-    LocalHttpServer() {
+    explicit LocalHttpServer(std::map<std::string, std::string> bodies = {}) : bodies_(std::move(bodies)) {
         fd_ = socket(AF_INET, SOCK_STREAM, 0);
         int one = 1;
         setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
@@ -83,7 +85,8 @@ private:
         auto sp = req.find(' ');
         std::string path = sp == std::string::npos ? "" : req.substr(sp + 1, req.find(' ', sp + 1) - sp - 1);
         ++served_;
-        if (path == "/hello") Reply(c, 200, "hello world");
+        if (auto it = bodies_.find(path); it != bodies_.end()) Reply(c, 200, it->second);
+        else if (path == "/hello") Reply(c, 200, "hello world");
         else if (path.rfind("/status/", 0) == 0) Reply(c, std::stoi(path.substr(8)), "status body");
         else if (path == "/redirect") Reply(c, 302, "", "Location: /hello\r\n");
         else if (path.rfind("/big/", 0) == 0) Reply(c, 200, std::string(std::stoul(path.substr(5)), 'b'));
@@ -99,6 +102,7 @@ private:
         --handlers_;
     }
 
+    std::map<std::string, std::string> bodies_;
     int fd_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
