@@ -26,6 +26,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <thread>
 
@@ -97,7 +98,7 @@ struct LevelReport {
             } else {
                 static const char* const kReasons[] = {"back", "fail", "win", "restart", "skip"};
                 const int r = static_cast<int>(reason);
-                eng::Log::Info("level left {} ({})", level, r >= 0 && r < 5 ? kReasons[r] : "?");
+                eng::Log::Info("level left {} ({})", level, r >= 0 && r < static_cast<int>(std::size(kReasons)) ? kReasons[r] : "?");
             }
         });
     }

@@ -15,7 +15,6 @@ ENGINE_REGISTER_COMPONENT(ObjectHome2);
 namespace {
 constexpr float kHomeSoundRadius = 10;
 
-eng::Vec2 Flat(eng::Vec3 p) { return {p.x, p.y}; }
 eng::Vec3 WorldOf(const eng::Ref<eng::Transform>& t, const eng::Transform& fallback) {
     const eng::Transform* p = t.get();
     return p ? p->position() : fallback.position();
@@ -29,7 +28,7 @@ const eng::MessageTable* ObjectHome::Messages() const {
 }
 
 void ObjectHome::Open() {
-    SoundManager::PlaySound3D(m_audioOpen.clip, kHomeSoundRadius, false, Flat(transform().position()));
+    SoundManager::PlaySound3D(m_audioOpen.clip, kHomeSoundRadius, false, transform().position().xy());
     eng::SkeletonAnimation* door = m_skeleton.get();
     if (!door || !door->valid()) return;
     if (eng::TrackEntryPtr e = door->state().SetAnimation(0, "open", false))
@@ -44,7 +43,7 @@ void ObjectHome::Close() {
 void ObjectHome::OnOpened(eng::TrackEntry& entry) {
     if (!entry.animation() || entry.animation()->name != "open") return;
     StopWheel();
-    m_soundWheel = SoundManager::PlaySound3D(m_audioWheel.clip, kHomeSoundRadius, true, Flat(transform().position()));
+    m_soundWheel = SoundManager::PlaySound3D(m_audioWheel.clip, kHomeSoundRadius, true, transform().position().xy());
     if (eng::SkeletonAnimation* door = m_skeleton.get(); door && door->valid()) door->state().SetAnimation(0, "open2", true);
 }
 
@@ -98,7 +97,7 @@ void ObjectHome2::OnUpdatePoint(int remaining, OptVec3, int) {
 void ObjectHome2::OnTrigger(std::string key, bool state, eng::GameObject*) {
     if (key != m_key || !state || m_state) return;
     m_state = true;
-    SoundManager::PlaySound3D(m_audioOpen.clip, kHomeSoundRadius, false, Flat(transform().position()));
+    SoundManager::PlaySound3D(m_audioOpen.clip, kHomeSoundRadius, false, transform().position().xy());
     eng::SkeletonAnimation* door = m_door.get();
     if (!door || !door->valid()) return;
     if (eng::TrackEntryPtr e = door->state().SetAnimation(0, "dead", false))

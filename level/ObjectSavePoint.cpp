@@ -69,7 +69,7 @@ void ObjectSavePoint::SetUp() {
 void ObjectSavePoint::OnTriggerEnter2D(eng::Collider2D& other) {
     if (m_saved || other.destroyed() || !other.gameObject().CompareTag("Player")) return;
     eng::Vec3 at = transform().position();
-    if (!m_invisible) SoundManager::PlaySound3D(m_audio.clip, 5, false, {at.x, at.y});
+    if (!m_invisible) SoundManager::PlaySound3D(m_audio.clip, 5, false, at.xy());
     if (m_skeleton.get()) StartRoutine(IPlayOn());
     if (auto* fx = m_effect.get()) fx->SetActive(true);
     if (auto* text = m_text.get()) text->SetActive(true);

@@ -58,10 +58,7 @@ void ObjectOnOff::OnTriggerStay2D(eng::Collider2D& other) {
     if (other.destroyed() || other.gameObject().destroyMarked()) return;
     if (!m_activeKey || m_saved || !other.gameObject().CompareTag("Player")) return;
     m_saved = true;
-    if (m_isSound) {
-        eng::Vec3 p = transform().position();
-        SoundManager::PlaySound3D(m_audio.clip, 5, false, {p.x, p.y});
-    }
+    if (m_isSound) SoundManager::PlaySound3D(m_audio.clip, 5, false, transform().position().xy());
     if (auto* off = m_off.get()) off->SetActive(false);
     if (auto* on = m_on.get()) on->SetActive(true);
 }

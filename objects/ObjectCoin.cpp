@@ -52,8 +52,7 @@ void ObjectCoin::OnDestroy() { GameController::readyPlayEvent.Remove(this, &Obje
 void ObjectCoin::Update() {
     eng::GameObject* target = m_target.get();
     if (!target || m_stop) return;
-    eng::Vec3 p = transform().position();
-    transform().setPosition(p + (target->transform().position() - p) * kHoming);
+    transform().setPosition(eng::Vec3::Lerp(transform().position(), target->transform().position(), kHoming));
 }
 
 void ObjectCoin::OnTriggerEnter2D(eng::Collider2D& other) {

@@ -20,8 +20,7 @@ void ObjectHeal::Init(int value, eng::Vec3, eng::GameObject* target) {
 void ObjectHeal::Update() {
     eng::GameObject* target = m_target.get();
     if (!target || m_taken) return;
-    eng::Vec3 p = transform().position();
-    transform().setPosition(p + (target->transform().position() - p) * kHoming);
+    transform().setPosition(eng::Vec3::Lerp(transform().position(), target->transform().position(), kHoming));
 }
 
 void ObjectHeal::OnTriggerEnter2D(eng::Collider2D& other) {

@@ -87,15 +87,27 @@ TEST_F(Collect, MagnetPullsACoinOutOfItsBubbleAndItKeepsHomingWhenTheMagnetIsOff
     EXPECT_EQ(levelCoin(), 1);
 }
 
-TEST_F(Collect, HomingMovesAFifthOfTheRemainingWayEachFrame) {
-    auto* coin = Spawn("collect/coin", {0, 0, 0});
-    auto* target = eng::GameObject::Create("target");
-    target->transform().setPosition({10, 0, 0});
-    coin->GetComponent<ObjectCoin>()->m_target = target;
+// A coin flies a fifth of the remaining way each frame, the check point's heal a tenth.
+TEST_F(Collect, HomingMovesAShareOfTheRemainingWayEachFrame) {
+    struct Case {
+        const char* key;
+        float y;
+        float afterOne, afterTwo;
+    };
+    const Case cases[] = {{"collect/coin", 0, 2, 3.6f}, {"collect/heal", 5, 1, 1.9f}};
+    std::vector<eng::GameObject*> movers;
+    for (const Case& c : cases) {
+        auto* mover = Spawn(c.key, {0, c.y, 0});
+        auto* target = eng::GameObject::Create("target");
+        target->transform().setPosition({10, c.y, 0});
+        if (auto* coin = mover->GetComponent<ObjectCoin>()) coin->m_target = target;
+        if (auto* heal = mover->GetComponent<ObjectHeal>()) heal->m_target = target;
+        movers.push_back(mover);
+    }
     Frames(1);
-    EXPECT_NEAR(coin->transform().position().x, 2, 1e-4);
+    for (std::size_t i = 0; i < movers.size(); ++i) EXPECT_NEAR(movers[i]->transform().position().x, cases[i].afterOne, 1e-4) << cases[i].key;
     Frames(1);
-    EXPECT_NEAR(coin->transform().position().x, 3.6f, 1e-4);
+    for (std::size_t i = 0; i < movers.size(); ++i) EXPECT_NEAR(movers[i]->transform().position().x, cases[i].afterTwo, 1e-4) << cases[i].key;
 }
 
 TEST_F(Collect, StarShowsItsTextUnderTheGrandparentAndCountsAPoint) {
