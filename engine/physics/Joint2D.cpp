@@ -5,7 +5,6 @@
 #include "engine/time/Time.h"
 
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 namespace eng {
@@ -116,16 +115,6 @@ void Joint2D::DestroyJoint() {
     }
 }
 
-namespace {
-// Whether a body reference was ever given (it reads as none both unset and once its body is gone).
-bool RefWasSet(const Ref<Rigidbody2D>& r) {
-    static_assert(sizeof(Ref<Rigidbody2D>) == 2 * sizeof(std::uint32_t));
-    std::uint32_t raw[2];
-    std::memcpy(raw, &r, sizeof raw);
-    return raw[1] != 0;
-}
-} // namespace
-
 void Joint2D::Refresh() {
     if (joint_) {
         PushSettings();
@@ -139,7 +128,7 @@ void Joint2D::Refresh() {
         return;
     }
     Rigidbody2D* other = connectedBody.get();
-    if (!other && RefWasSet(connectedBody)) {
+    if (!other && connectedBody.wasSet()) {
         Log::Warning("{} on '{}': its connected body is gone; joint skipped", TypeName(), gameObject().name());
         broken_ = true;
         return;

@@ -86,9 +86,7 @@ public:
     template <typename T> bool TryGetComponent(T*& out) const { return (out = GetComponent<T>()) != nullptr; }
     template <typename T> std::vector<T*> GetComponents() const {
         std::vector<T*> r;
-        for (auto& c : components_)
-            if (!c->destroyMarked_)
-                if (auto p = detail::CastComponent<T>(c.get())) r.push_back(p);
+        AppendOwn<T>(r);
         return r;
     }
     // Depth first, this object first; inactive objects only when asked for.
@@ -131,11 +129,15 @@ private:
     friend struct DestroyAccess;
     friend void DontDestroyOnLoad(GameObject*);
     GameObject(std::string name);
-    template <typename T> void CollectInChildren(std::vector<T*>& r, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy()) return;
+    // This object's own components of type T, skipping those marked for destruction.
+    template <typename T> void AppendOwn(std::vector<T*>& r) const {
         for (auto& c : components_)
             if (!c->destroyMarked_)
                 if (auto p = detail::CastComponent<T>(c.get())) r.push_back(p);
+    }
+    template <typename T> void CollectInChildren(std::vector<T*>& r, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        AppendOwn<T>(r);
         for (auto* ch : transform_->children()) ch->gameObject().CollectInChildren<T>(r, includeInactive);
     }
     bool Deliver(std::string_view message, const MessageArg& arg, bool& wrongKind);

@@ -51,6 +51,8 @@ public:
     bool operator==(const T* p) const { return get() == p; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     void reset() { slot_ = 0; gen_ = 0; }
+    // Whether an object was ever given (the handle reads as none both unset and once it is gone).
+    bool wasSet() const { return gen_ != 0; }
 
 private:
     std::uint32_t slot_ = 0;
