@@ -1,11 +1,12 @@
 // The game's executable: a window (or headless), the frame loop, and the command line.
 #include "app/AppOptions.h"
+#include "app/GameWiring.h"
 #include "core/GameBoot.h"
 #include "core/LevelManager.h"
 #include "core/MainController.h"
 #include "core/MainModel.h"
 #include "engine/platform/Http.h"
-#include "play/GameController.h"
+#include "play/hub/GameController.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
         std::fputs(AppOptions::Usage(), stderr);
         return 2;
     }
+    game::ConnectGame();
 
     eng::BackendKind want = !opt.headless && DisplayPresent() ? eng::BackendKind::Window : eng::BackendKind::Null;
     bool windowed = eng::RenderSystem::Init(want, kWidth, kHeight, "Rolling Ball") == eng::BackendKind::Window;

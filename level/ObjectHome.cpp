@@ -4,7 +4,7 @@
 #include "core/MainModel.h"
 #include "core/SoundManager.h"
 #include "engine/scene/Message.h"
-#include "play/PlayerView.h"
+#include "play/ball/PlayerView.h"
 
 namespace game {
 

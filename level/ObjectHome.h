@@ -9,7 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/scene/Component.h"
-#include "play/GameController.h"
+#include "play/hub/GameController.h"
 
 #include <string>
 

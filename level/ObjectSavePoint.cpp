@@ -5,7 +5,9 @@
 #include "engine/base/Log.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Renderer.h"
-#include "level/LevelSeams.h"
+#include "level/base/ObjectElevatorPath.h"
+#include "level/base/ObjectMoveableGround.h"
+#include "objects/base/HealPickup.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
-#include "play/GameController.h"
+#include "play/hub/GameController.h"
 
 #include <optional>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "level/ObjectTrigger.h"
 
 #include "core/SoundManager.h"
-#include "play/GameController.h"
+#include "play/hub/GameController.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #include "engine/anim/Tween.h"
 #include "engine/render/Renderer.h"
 #include "objects/ObjectLumaBubble.h"
-#include "play/GameController.h"
-#include "play/PlayerMovement.h"
+#include "play/hub/GameController.h"
+#include "play/ball/PlayerMovement.h"
 
 namespace game {
 

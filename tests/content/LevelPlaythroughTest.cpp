@@ -2,6 +2,7 @@
 // home with every coin and star of the level, the level completes and the next level or the home
 // screen follows. The content of each level is checked too: three stars, a check point, one home.
 // LEVEL_TRACE=1 prints the ball frame by frame (scripts/make_levels.py --tune reads it).
+#include "app/GameWiring.h"
 #include "core/ConfigLoader.h"
 #include "core/DataKey.h"
 #include "core/GameBoot.h"
@@ -20,7 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
-#include "play/GameController.h"
+#include "play/hub/GameController.h"
 #include "tests/support/EngineFixture.h"
 
 #include <algorithm>
@@ -80,6 +81,7 @@ public:
         Device::Set(p);
         ScreenMetrics::SetSize(960, 540);
         trace = std::getenv("LEVEL_TRACE") != nullptr;
+        ConnectGame();
         GameBootOptions boot;
         boot.assetsDir = GAME_ASSETS_DIR;
         boot.audio = false;

@@ -12,7 +12,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
-#include "tests/play/BallFixture.h"
+#include "tests/play/ball/BallFixture.h"
 
 #include <string>
 #include <vector>

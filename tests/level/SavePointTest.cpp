@@ -1,5 +1,7 @@
 // Check points: the save point, which one is active, and what it restores at a revival.
-#include "level/LevelSeams.h"
+#include "level/base/ObjectElevatorPath.h"
+#include "level/base/ObjectMoveableGround.h"
+#include "objects/base/HealPickup.h"
 #include "level/ObjectSavePoint.h"
 #include "tests/level/LevelFixture.h"
 
