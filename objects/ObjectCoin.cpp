@@ -14,7 +14,6 @@ ENGINE_REGISTER_COMPONENT(ObjectCoin);
 ENGINE_REGISTER_COMPONENT(ObjectStar);
 ENGINE_REGISTER_COMPONENT(ObjectSingleCoinPhysics);
 ENGINE_REGISTER_COMPONENT(ObjectSingleHeartPhysics);
-ENGINE_REGISTER_COMPONENT(ObjectLumaBubble);
 
 namespace {
 bool Gone(const eng::Collider2D* c) { return !c || c->destroyed() || c->gameObject().destroyMarked(); }

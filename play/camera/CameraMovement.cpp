@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "level/base/ObjectChangeCameraOffset.h"
 #include "play/camera/BackgroundParallax.h"
 #include "play/hub/GameController.h"
 #include "play/ball/PlayerMovement.h"
@@ -351,7 +352,7 @@ void CameraMovement::OnChangeOffSet(ObjectChangeCameraOffset* zone, bool change)
     ObjectChangeCameraOffset* first = m_offsetQueue.front();
     if (first == m_currentOffsetChanger) return;
     m_currentOffsetChanger = first;
-    Vec2 target = zoneOffset ? zoneOffset(first) : m_baseOffset;
+    Vec2 target = first->offset;
     m_changeOffsetTweener.Kill();
     m_changeOffsetTweener = eng::Tweens::To(get, set, target, 2);
 }

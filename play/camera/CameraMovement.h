@@ -37,9 +37,6 @@ public:
     std::vector<eng::Ref<eng::GameObject>> m_borders;
     eng::AudioClipRef m_audioRain;
 
-    // The offset an offset zone asks for; the zones install it.
-    static inline std::function<eng::Vec2(ObjectChangeCameraOffset*)> zoneOffset;
-
     // Hub handlers.
     void OnZoom(float ratio, float time);
     void OnShake();

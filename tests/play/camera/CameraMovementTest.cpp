@@ -5,10 +5,10 @@
 #include "core/ConfigLoader.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/scene/Scene.h"
+#include "level/base/ObjectChangeCameraOffset.h"
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 
 using game::CameraMovement;
 using game::GameController;
@@ -53,10 +53,6 @@ protected:
         cm->m_background = background;
         cm->m_shaker = rig->AddComponent<eng::ImpulseSource>();
         rig->SetActive(true);
-    }
-    void TearDown() override {
-        CameraMovement::zoneOffset = nullptr;
-        BallTest::TearDown();
     }
     void PlaceBall(float x, float y) {
         ball->transform().setPosition({x, y, 0});
@@ -129,10 +125,10 @@ TEST_F(CameraMovementTest, ZoomSetsTheLensAtOnceOrTweensItLinearly) {
 }
 
 TEST_F(CameraMovementTest, OffsetZonesApplyTheEarliestOccupiedOneAndReturnToTheBase) {
-    auto* a = reinterpret_cast<game::ObjectChangeCameraOffset*>(0x100);
-    auto* b = reinterpret_cast<game::ObjectChangeCameraOffset*>(0x200);
-    std::map<game::ObjectChangeCameraOffset*, eng::Vec2> offsets{{a, {2, 3}}, {b, {-4, 1}}};
-    CameraMovement::zoneOffset = [&](game::ObjectChangeCameraOffset* z) { return offsets[z]; };
+    auto* a = eng::GameObject::Create("zone-a")->AddComponent<game::ObjectChangeCameraOffset>();
+    auto* b = eng::GameObject::Create("zone-b")->AddComponent<game::ObjectChangeCameraOffset>();
+    a->offset = {2, 3};
+    b->offset = {-4, 1};
     Frames(1);
     auto offset = [&] { return vcam->m_Body.m_FollowOffset; };
 
