@@ -96,6 +96,7 @@ public:
         });
         readyToken = GameController::readyPlayEvent.Add([this] {
             readyAt = Time::unscaledTime();
+            ++readies;
             if (trace) std::printf("ready-play t=%.2f\n", readyAt);
         });
     }
@@ -141,6 +142,7 @@ public:
     bool trace = false;
     std::vector<std::string> loaded;
     double finishedAt = -1, readyAt = -1, loadedAt = -1;
+    int readies = 0;
     std::vector<SceneType> scenes;
     EventToken levelToken{}, finishToken{}, readyToken{}, sceneToken{};
 };
@@ -200,6 +202,43 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
         EXPECT_TRUE(home()) << c.path << ": no way back home";
     }
     if (std::getenv("LEVEL_TRACE")) std::printf("result coins=%d of %d stars=%d\n", collected, coins, stars);
+}
+
+// A player who keeps Right and Space held from the start jumps the whole way: every gap has a floor
+// to jump out of, and the house has a cliff behind it, so the run ends in the home and never in a
+// pocket past it.
+TEST_P(LevelPlaythrough, HoldingRightAndJumpReachesTheHome) {
+    const LevelCase& c = GetParam();
+    GameRun run(c.world, c.level, "t=8.00 down RightArrow\nt=8.00 down Space\n");
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); })) << c.path << " never loaded";
+    ASSERT_EQ(run.loaded.front(), c.path);
+    ObjectHome* home = nullptr;
+    for (ObjectHome* h : Scene::FindObjectsOfType<ObjectHome>()) home = h;
+    ASSERT_NE(home, nullptr);
+    const float homeX = home->transform().position().x;
+    float furthest = -1e9f;
+    const bool reached = run.StepUntil(240, [&] {
+        if (GameObject* b = run.ball()) furthest = std::max(furthest, b->transform().position().x);
+        return run.finishedAt >= 0;
+    });
+    EXPECT_TRUE(reached) << c.path << ": the home at x=" << homeX << " was not reached; the ball got to x=" << furthest;
+    EXPECT_LT(furthest, homeX + 2) << c.path << ": the ball got behind the house";
+}
+
+// The first level leads straight on to the second; Right held since the first level rolls the ball
+// in the second one as soon as it is in play, with no new press.
+TEST_F(LevelPlaythrough, RightHeldThroughALevelChangeRollsOn) {
+    GameRun run(0, 0, ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/World1-Level1.script"));
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(240, [&] { return run.loaded.size() >= 2 && run.readies >= 2; }));
+    ASSERT_EQ(run.loaded[1], "World1/Level2");
+    ASSERT_TRUE(Input::GetKey("RightArrow"));
+    GameObject* ball = run.ball();
+    ASSERT_NE(ball, nullptr);
+    const float start = ball->transform().position().x;
+    run.StepUntil(2, [] { return false; });
+    EXPECT_GT(ball->transform().position().x, start + 5) << "the ball stood still";
 }
 
 // The first two levels of the game lead straight on to the next; from the third on a won level
