@@ -192,11 +192,14 @@ int main(int argc, char** argv) {
             ++nextReport;
         }
     }
+    // The last frame's picture: a window's frames follow the clock, so a run of S seconds may end
+    // short of the frame S x 60 that was asked for.
+    if (eng::RenderSystem::pendingScreenshot() && !opt.screenshotFrame) eng::RenderSystem::RequestScreenshot(opt.screenshot, -1);
     if (eng::RenderSystem::pendingScreenshot()) eng::Runtime::Step(1.0f / fps);  // the asked-for last frame
     int code = 0;
     if (eng::RenderSystem::pendingScreenshot()) {
         eng::Log::Error("no screenshot written to {}: --screenshot-frame {} comes after the run's last frame {}",
-                        opt.screenshot, opt.screenshotFrame.value_or(-1), eng::Time::frameCount());
+                        opt.screenshot, *opt.screenshotFrame, eng::Time::frameCount());
         code = 1;
     }
     eng::Runtime::ApplicationQuit();
