@@ -20,7 +20,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "play/GameController.h"
+#include "play/GamePlayScene.h"
 #include "tests/support/EngineFixture.h"
 
 #include <algorithm>
@@ -224,6 +228,40 @@ TEST_P(LevelPlaythrough, HoldingRightAndJumpReachesTheHome) {
     });
     EXPECT_TRUE(reached) << c.path << ": the home at x=" << homeX << " was not reached; the ball got to x=" << furthest;
     EXPECT_LT(furthest, homeX + 2) << c.path << ": the ball got behind the house";
+}
+
+// What the level's camera shows around a ball at rest, on the desktop window: room above it for a
+// jump and the pickups over it before the HUD's top pieces begin, and more of the way ahead than
+// behind.
+TEST_P(LevelPlaythrough, TheCameraKeepsRoomAboveAndAheadOfTheBall) {
+    const LevelCase& c = GetParam();
+    GameRun run(c.world, c.level, "");
+    ASSERT_TRUE(run.StepUntil(20, [&] { return run.readies >= 1; })) << c.path;
+    run.StepUntil(2, [] { return false; });  // the ball has landed and the camera caught up
+    Camera* cam = Camera::main();
+    GameObject* ball = run.ball();
+    ASSERT_TRUE(cam && ball);
+    Canvas::ForceUpdateCanvases();
+    // The lowest edge of the pieces along the top of the screen, in screen pixels from the bottom.
+    auto* content = Scene::FindObjectOfType<GamePlayScene>();
+    ASSERT_NE(content, nullptr);
+    float hudBottom = 540;
+    for (const char* piece : {"BackButton", "Hearts", "Coins", "Stars", "Health", "ScoreBoard"}) {
+        Transform* t = content->transform().Find(std::string("HUD/") + piece);
+        ASSERT_NE(t, nullptr) << piece;
+        GameObject* go = &t->gameObject();
+        auto* rt = go->GetComponent<RectTransform>();
+        Canvas* canvas = go->GetComponentInParent<Canvas>();
+        ASSERT_TRUE(rt && canvas) << piece;
+        for (Vec3 corner : rt->GetWorldCorners()) hudBottom = std::min(hudBottom, canvas->rootCanvas()->WorldToScreen(corner).y);
+    }
+    const Vec3 at = ball->transform().position();
+    const Vec3 onScreen = cam->WorldToScreenPoint(at);
+    const float pixelsPerUnit = 540.0f / (2 * cam->orthographicSize());
+    EXPECT_GE((hudBottom - onScreen.y) / pixelsPerUnit, 6.0f) << c.path << ": room above the ball";
+    const float ahead = (960 - onScreen.x) / pixelsPerUnit, behind = onScreen.x / pixelsPerUnit;
+    EXPECT_GE(ahead, 11.0f) << c.path;
+    EXPECT_GT(ahead, behind) << c.path;
 }
 
 // The first level leads straight on to the second; Right held since the first level rolls the ball
