@@ -226,6 +226,13 @@ TEST_F(SdlInputTest, KeysMouseFingersAndWindowEventsBecomeInput) {
     for (auto& k : keys) Key(k.code, false);
     Frames(1);
     for (auto& k : keys) EXPECT_TRUE(Input::GetKeyUp(k.name)) << k.name;
+    // A tap quicker than a frame: the window hands over its down and up together.
+    Key(SDLK_SPACE, true);
+    Key(SDLK_SPACE, false);
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyDown("Space") && Input::GetKey("Space"));
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyUp("Space") && !Input::GetKey("Space"));
 
     SDL_Event m{};
     m.type = SDL_MOUSEBUTTONDOWN;
