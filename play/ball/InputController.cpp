@@ -157,8 +157,9 @@ void InputController::Update() {
     if (m_stop) return;
     if (Input::GetKeyDown("LeftArrow")) m_leftEnter = true;
     if (Input::GetKeyDown("RightArrow")) m_rightEnter = true;
-    if (Input::GetKeyUp("LeftArrow")) m_leftEnter = false;
-    if (Input::GetKeyUp("RightArrow")) m_rightEnter = false;
+    // A key let go and pressed again within the frame is still held.
+    if (Input::GetKeyUp("LeftArrow") && !Input::GetKey("LeftArrow")) m_leftEnter = false;
+    if (Input::GetKeyUp("RightArrow") && !Input::GetKey("RightArrow")) m_rightEnter = false;
 
     bool jumped = false;
     // On a phone the button flags count only while a finger is on the screen.
@@ -177,6 +178,16 @@ void InputController::Update() {
     if (Input::GetKeyDown("O")) GameController::DoTrigger("key-test", true, nullptr);
     if (Input::GetKeyDown("P")) GameController::DoTrigger("key-test", false, nullptr);
     if (Input::GetKeyDown("D")) dashAction.Raise();
+}
+
+void InputController::ClearFlags() {
+    m_leftEnter = m_rightEnter = m_jumpEnter = false;
+    HoldArrowKeys();
+}
+
+void InputController::HoldArrowKeys() {
+    if (eng::Input::GetKey("LeftArrow")) m_leftEnter = true;
+    if (eng::Input::GetKey("RightArrow")) m_rightEnter = true;
 }
 
 void InputController::OnJumpPointerExit() {
@@ -205,11 +216,13 @@ void InputController::Resume() {
 void InputController::OnReadyPlay() {
     m_stop = false;
     ShowPanel(true);
+    HoldArrowKeys();
 }
 
 void InputController::OnActive(bool active) {
     m_stop = !active;
     ShowPanel(active);
+    if (active) HoldArrowKeys();
 }
 
 void InputController::OnSkinBought(std::string skin, eng::Vec3 itemPos) {

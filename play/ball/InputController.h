@@ -76,7 +76,10 @@ public:
     void OnApplicationPause(bool) override;
 
 private:
-    void ClearFlags() { m_leftEnter = m_rightEnter = m_jumpEnter = false; }
+    // Lets go of what pointers held; an arrow key still held keeps its direction.
+    void ClearFlags();
+    // The arrow keys held now hold their direction (their press may have come while stopped).
+    void HoldArrowKeys();
     void ShowPanel(bool show);
     void SetUp();
     void FlySwapGraphic(eng::Vec3 itemPos, std::string skin);

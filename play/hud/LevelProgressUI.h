@@ -7,8 +7,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace eng {
+class RectTransform;
+}
 
 namespace game {
 
@@ -46,8 +51,11 @@ public:
     void OnInput();
 
 private:
+    static constexpr float kMinNodeSpacing = 6;
     void SetAlpha(float a);
+    void FitNodes(eng::RectTransform& row);
     eng::Sequence effect_, fade_;
+    std::optional<float> m_rowWidth, m_rowSpacing;  // the row as authored
 };
 
 } // namespace game
