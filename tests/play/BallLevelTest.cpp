@@ -2,7 +2,7 @@
 #include "engine/assets/Template.h"
 #include "engine/render/RenderSystem.h"
 #include "play/CameraMovement.h"
-#include "tests/play/BallFixture.h"
+#include "tests/support/game/BallFixture.h"
 
 #include <cstdlib>
 #include <filesystem>

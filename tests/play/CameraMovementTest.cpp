@@ -1,6 +1,6 @@
 #include "play/BackgroundParallax.h"
 #include "play/CameraMovement.h"
-#include "tests/play/BallFixture.h"
+#include "tests/support/game/BallFixture.h"
 
 #include "core/ConfigLoader.h"
 #include "engine/assets/Catalogue.h"

@@ -6,7 +6,7 @@
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/scene/Scene.h"
 #include "monsters/EffectDead.h"
-#include "tests/play/BallFixture.h"
+#include "tests/support/game/BallFixture.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -3,7 +3,7 @@
 #include "play/ContinuousImpulse.h"
 #include "play/CutSceneController.h"
 #include "play/DezEzurManager.h"
-#include "tests/play/BallFixture.h"
+#include "tests/support/game/BallFixture.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "core/MainModel.h"
 #include "engine/platform/Device.h"
-#include "tests/play/BallFixture.h"
+#include "tests/support/game/BallFixture.h"
 
 #include <string>
 

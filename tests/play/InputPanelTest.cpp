@@ -8,7 +8,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "level/LevelSeams.h"
-#include "tests/play/BallFixture.h"
+#include "tests/support/game/BallFixture.h"
 #include "twoball/PlayerViewRedBlue.h"
 
 #include <string>

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include "tests/play/BallFixture.h"
+#include "tests/support/game/BallFixture.h"
 
 #include <tuple>
 #include <vector>
