@@ -27,13 +27,12 @@
 #include "play/hub/GameController.h"
 #include "play/scene/GamePlayScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Transfers.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 using namespace eng;
 using namespace game;
@@ -121,16 +120,10 @@ public:
 
     // Steps until `done` holds or `seconds` of play have passed.
     template <typename F> bool StepUntil(float seconds, F done) {
-        const int frames = static_cast<int>(seconds * 60);
-        for (int i = 0; i < frames; ++i) {
-            // The level's bundle is read on a worker: until it is in place the frames are paced,
-            // so that a busy machine does not turn a few milliseconds into seconds of game time.
-            if (loaded.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Runtime::Step(1.0f / 60.0f);
+        return test::StepUntil(seconds, [&] {
             if (trace) Trace();
-            if (done()) return true;
-        }
-        return false;
+            return done();
+        });
     }
 
     GameObject* ball() const { return Scene::FindWithTag("Player"); }

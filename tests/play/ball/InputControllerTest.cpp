@@ -1,7 +1,7 @@
 #include "core/MainModel.h"
 #include "engine/platform/Device.h"
 #include "play/hub/LevelContent.h"
-#include "tests/play/ball/BallFixture.h"
+#include "tests/support/game/BallFixture.h"
 
 #include <string>
 
