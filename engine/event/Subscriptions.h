@@ -31,6 +31,8 @@ public:
         EventToken t = ev.Add([alive = alive_, f = std::forward<F>(fn)](Args... a) mutable {
             if (*alive) f(std::forward<Args>(a)...);
         });
+        // Handlers on short-lived events (an animation track's) would otherwise pile up here.
+        std::erase_if(entries_, [](const Entry& e) { return e.life.expired(); });
         entries_.push_back(Entry{ev.LifeToken(), &ev, &RemoveFrom<Args...>, t});
         return t;
     }

@@ -85,7 +85,7 @@ TEST(SubscriptionsTest, AnEventClearedOrGoneBeforeTheListIsLeftAlone) {
     std::vector<int> later;
     cleared.Add([&](int v) { later.push_back(v); });
 
-    EXPECT_EQ(c.subs.Count(), 2u);
+    EXPECT_EQ(c.subs.Count(), 1u);  // the gone event's entry is dropped when the next one is added
     c.subs.Clear();
     EXPECT_TRUE(c.subs.Empty());
     cleared.Raise(7);
