@@ -3,7 +3,7 @@
 // ball and level objects listen to.
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/event/Event.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/EventSystem.h"
 
@@ -83,7 +83,7 @@ private:
     void PopSwapGraphic(std::string skin);
     bool m_stop = true;
     bool m_leftEnter = false, m_rightEnter = false, m_jumpEnter = false;
-    bool m_wired = false;
+    eng::Subscriptions m_subs;
     bool m_setUp = false;
 };
 

@@ -4,6 +4,7 @@
 // highlighted, the boss's portrait at the end. Fades away a few seconds after the first input.
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
@@ -48,6 +49,7 @@ public:
 private:
     void SetAlpha(float a);
     eng::Sequence effect_, fade_;
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game
