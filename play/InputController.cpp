@@ -62,10 +62,7 @@ void Show(const eng::Ref<eng::GameObject>& go, bool on) {
 }
 } // namespace
 
-void InputController::ClearActions() {
-    for (auto* e : {&leftAction, &rightAction, &jumpAction, &releaseMove, &releaseJump, &fightAction, &dashAction})
-        e->Clear();
-}
+void InputController::ClearActions() { INPUT_CONTROLLER_ACTIONS(ENG_HUB_CLEAR) }
 
 void InputController::Awake() {
     m_subs.Add(GameController::stopPlayerEvent, this, &InputController::Stop);
