@@ -13,7 +13,11 @@
 #include "play/PlayerMovement.h"
 #include "tests/support/EngineFixture.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -102,5 +106,40 @@ TEST_F(HubResetTest, AComponentDestroyedMidRunLeavesNoHandlerOnAnyHub) {
         eng::Destroy(go);
         Frames(1);
         EXPECT_EQ(HubHandlers(), before);
+    }
+}
+
+// An event declared in a hub by hand, outside its list, would be missed by the reset: the hub
+// headers declare none. Found by name so the check follows a header that moves.
+TEST(HubListTest, NoHubDeclaresAnEventOutsideItsList) {
+    namespace fs = std::filesystem;
+    const std::vector<std::pair<std::string, std::string>> hubs = {
+        {"GameController.h", "GAME_CONTROLLER_EVENTS(ENG_HUB_EVENT)"},
+        {"CutSceneController.h", "CUT_SCENE_CONTROLLER_EVENTS(ENG_HUB_EVENT)"},
+        {"MainController.h", "MAIN_CONTROLLER_EVENTS(ENG_HUB_EVENT)"},
+        {"SystemController.h", "SYSTEM_CONTROLLER_EVENTS(ENG_HUB_EVENT)"},
+        {"InputController.h", "INPUT_CONTROLLER_ACTIONS(ENG_HUB_EVENT)"},
+    };
+    const fs::path root = GAME_SOURCE_DIR;
+    std::vector<fs::path> found(hubs.size());
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string name = it->path().filename().string();
+        if (it->is_directory() && (name.starts_with(".") || name.starts_with("build") || name == "tests")) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        for (std::size_t i = 0; i < hubs.size(); ++i)
+            if (name == hubs[i].first) found[i] = it->path();
+    }
+    const std::regex comment("//[^\n]*");
+    for (std::size_t i = 0; i < hubs.size(); ++i) {
+        SCOPED_TRACE(hubs[i].first);
+        ASSERT_FALSE(found[i].empty());
+        std::ifstream in(found[i]);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string code = std::regex_replace(text.str(), comment, "");
+        EXPECT_NE(code.find(hubs[i].second), std::string::npos);
+        EXPECT_EQ(code.find("Event<"), std::string::npos);
     }
 }
