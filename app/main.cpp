@@ -9,6 +9,7 @@
 #include "play/hub/GameController.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
@@ -68,12 +69,13 @@ struct LevelReport {
     std::string level;
     std::shared_ptr<game::GameInfo> info;
     std::shared_ptr<game::LevelResult> result;
+    eng::Subscriptions subs;
 
     void Install() {
-        game::MainController::openSceneEvent.Add([](game::SceneType t) {
+        subs.Add(game::MainController::openSceneEvent, [](game::SceneType t) {
             eng::Log::Info("opening the {} content", t == game::SceneType::Game ? "game" : "home");
         });
-        game::LevelManager::levelLoadedEvent.Add([this](game::LevelManager* lm) {
+        subs.Add(game::LevelManager::levelLoadedEvent, [this](game::LevelManager* lm) {
             ++started;
             level = lm ? lm->levelName() : std::string();
             info = game::MainModel::gameInfo;
@@ -81,12 +83,12 @@ struct LevelReport {
             eng::Log::Info("level {} holds {} coins and {} stars", level, eng::Scene::FindGameObjectsWithTag("coin").size(),
                            eng::Scene::FindGameObjectsWithTag("star").size());
         });
-        game::GameController::finishEvent.Add([this](eng::Vec2, eng::Vec2) {
+        subs.Add(game::GameController::finishEvent, [this](eng::Vec2, eng::Vec2) {
             eng::Log::Info("home reached in {} at frame {}", level, eng::Time::frameCount());
         });
         // The run's records are the ones held since the level started: completing a level makes
         // new ones for the next level before the quit is raised.
-        game::GameController::quitEvent.Add([this](game::QuitGameReason reason, bool) {
+        subs.Add(game::GameController::quitEvent, [this](game::QuitGameReason reason, bool) {
             if (reason == game::QuitGameReason::Win || (result && result->isComplete)) {
                 eng::Log::Info("level complete {}: coins {}, stars {}", level,
                                result && result->isComplete ? result->coin : info ? info->levelCoin : 0,

@@ -277,16 +277,10 @@ RemoteConfigSource* RemoteConfig::source() { return Source().get(); }
 
 void RemoteConfig::Awake() {
     LoadLocalData();
-    if (!subscribed_) {
-        SystemController::initFirebaseEvent.Add(this, &RemoteConfig::OnInit);
-        subscribed_ = true;
-    }
+    if (subs_.Empty()) subs_.Add(SystemController::initFirebaseEvent, this, &RemoteConfig::OnInit);
 }
 
-void RemoteConfig::OnDestroy() {
-    if (subscribed_) SystemController::initFirebaseEvent.Remove(this, &RemoteConfig::OnInit);
-    subscribed_ = false;
-}
+void RemoteConfig::OnDestroy() { subs_.Clear(); }
 
 void RemoteConfig::LoadLocalData() {
     for (const Entry& e : Table()) {

@@ -61,22 +61,18 @@ void Show(const eng::Ref<eng::GameObject>& go, bool on) {
 }
 } // namespace
 
-void InputController::ClearActions() {
-    for (auto* e : {&leftAction, &rightAction, &jumpAction, &releaseMove, &releaseJump, &fightAction, &dashAction})
-        e->Clear();
-}
+void InputController::ClearActions() { INPUT_CONTROLLER_ACTIONS(ENG_HUB_CLEAR) }
 
 void InputController::Awake() {
-    GameController::stopPlayerEvent.Add(this, &InputController::Stop);
-    GameController::resumePlayerEvent.Add(this, &InputController::Resume);
-    GameController::readyPlayEvent.Add(this, &InputController::OnReadyPlay);
-    GameController::activeInputEvent.Add(this, &InputController::OnActive);
-    GameController::buySkinIngameEvent.Add(this, &InputController::OnSkinBought);
-    GameController::activateChoosing.Add(this, &InputController::OnActivateChoosing);
-    m_wired = true;
+    m_subs.Add(GameController::stopPlayerEvent, this, &InputController::Stop);
+    m_subs.Add(GameController::resumePlayerEvent, this, &InputController::Resume);
+    m_subs.Add(GameController::readyPlayEvent, this, &InputController::OnReadyPlay);
+    m_subs.Add(GameController::activeInputEvent, this, &InputController::OnActive);
+    m_subs.Add(GameController::buySkinIngameEvent, this, &InputController::OnSkinBought);
+    m_subs.Add(GameController::activateChoosing, this, &InputController::OnActivateChoosing);
     auto bind = [this](eng::Ref<eng::GameObject>& button, void (InputController::*handler)()) {
         if (auto* go = button.get())
-            if (auto* b = go->GetComponent<eng::Button>()) b->onClick.Add(this, [this, handler] { (this->*handler)(); });
+            if (auto* b = go->GetComponent<eng::Button>()) m_subs.Add(b->onClick, [this, handler] { (this->*handler)(); });
     };
     bind(m_buttonSwapSkin, &InputController::SwapSkinOnClick);
     bind(m_buttonMakeChoice, &InputController::MakeChoiceOnClick);
@@ -135,17 +131,7 @@ void InputController::SetUp() {
 }
 
 void InputController::OnDestroy() {
-    if (!m_wired) return;
-    GameController::stopPlayerEvent.Remove(this, &InputController::Stop);
-    GameController::resumePlayerEvent.Remove(this, &InputController::Resume);
-    GameController::readyPlayEvent.Remove(this, &InputController::OnReadyPlay);
-    GameController::activeInputEvent.Remove(this, &InputController::OnActive);
-    GameController::buySkinIngameEvent.Remove(this, &InputController::OnSkinBought);
-    GameController::activateChoosing.Remove(this, &InputController::OnActivateChoosing);
-    for (auto* button : {&m_buttonSwapSkin, &m_buttonMakeChoice, &m_buttonSwitch})
-        if (auto* go = button->get())
-            if (auto* b = go->GetComponent<eng::Button>()) b->onClick.RemoveOwner(this);
-    m_wired = false;
+    m_subs.Clear();
 }
 
 void InputController::ShowPanel(bool show) {

@@ -29,13 +29,12 @@ void LevelProgressUI::DeclareFields(eng::FieldSet<LevelProgressUI>& f) {
 }
 
 void LevelProgressUI::Awake() {
-    GameController::showProgressLevelEvent.Add(this, [this] { OnShow(); });
-    for (auto* e : {&InputController::leftAction, &InputController::rightAction, &InputController::jumpAction}) e->Add(this, [this] { OnInput(); });
+    m_subs.Add(GameController::showProgressLevelEvent, [this] { OnShow(); });
+    for (auto* e : {&InputController::leftAction, &InputController::rightAction, &InputController::jumpAction}) m_subs.Add(*e, [this] { OnInput(); });
 }
 
 void LevelProgressUI::OnDestroy() {
-    GameController::showProgressLevelEvent.RemoveOwner(this);
-    for (auto* e : {&InputController::leftAction, &InputController::rightAction, &InputController::jumpAction}) e->RemoveOwner(this);
+    m_subs.Clear();
     effect_.Kill();
     fade_.Kill();
 }

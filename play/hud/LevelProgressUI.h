@@ -4,6 +4,7 @@
 // highlighted, the boss's portrait at the end. Fades away a few seconds after the first input.
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
@@ -56,6 +57,7 @@ private:
     void FitNodes(eng::RectTransform& row);
     eng::Sequence effect_, fade_;
     std::optional<float> m_rowWidth, m_rowSpacing;  // the row as authored
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game
