@@ -1,0 +1,760 @@
+#include "home/MainScene.h"
+
+#include "core/ConfigLoader.h"
+#include "core/MainController.h"
+#include "core/MainModel.h"
+#include "core/PlayGame.h"
+#include "core/RemoteConfig.h"
+#include "core/SoundManager.h"
+#include "core/StartupServices.h"
+#include "core/SystemController.h"
+#include "engine/time/Time.h"
+#include "engine/base/Log.h"
+#include "engine/platform/PrefStore.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/WallClock.h"
+#include "engine/ui/ScrollRect.h"
+#include "home/HomeUi.h"
+#include "home/WorldLevelView.h"
+#include "services/AdsManager.h"
+#include "services/TrackingManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(MainScene);
+
+using namespace homeui;
+
+namespace {
+const std::string kEmpty;
+
+std::string Grouped(int v) {
+    std::string digits = std::to_string(std::abs(v)), out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return v < 0 ? "-" + out : out;
+}
+
+eng::GameObject* Child(const eng::Ref<eng::GameObject>& parent, const char* name) {
+    eng::GameObject* p = parent.get();
+    if (!p) return nullptr;
+    eng::Transform* t = p->transform().Find(name);
+    return t ? &t->gameObject() : nullptr;
+}
+
+void Show(eng::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+} // namespace
+
+void MainScene::DeclareFields(eng::FieldSet<MainScene>& f) {
+    f.Field("m_music", &MainScene::m_music).Field("m_audioVictory", &MainScene::m_audioVictory).Field("m_audioGameOver", &MainScene::m_audioGameOver);
+}
+
+void MainScene::Bind(eng::Button* b, void (MainScene::*m)()) {
+    if (b) m_subs.Add(b->onClick, [this, m] { (this->*m)(); });
+}
+
+void MainScene::Awake() {
+    s_current = this;
+    m_interstitialPlayPlacement = "INTERSTITIAL_PLAY_HOME";
+    BuildUi();
+    m_subs.Add(MainController::finishPopupEvent, this, &MainScene::OnFinishPopup);
+    m_subs.Add(MainController::updateLevelResultEvent, this, &MainScene::OnUpdateLevelResult);
+    m_subs.Add(MainController::readySceneEvent, this, &MainScene::OnReady);
+    m_subs.Add(MainController::activeReadyEvent, this, &MainScene::OnActiveReady);
+    m_subs.Add(MainController::changeSkinEvent, this, &MainScene::OnChangeSkin);
+    m_subs.Add(MainController::updateHeartEvent, this, &MainScene::OnUpdateHeart);
+    m_subs.Add(MainController::updateCoinEvent, this, &MainScene::OnUpdateCoin);
+    m_subs.Add(MainController::resetUiEvent, this, &MainScene::OnResetUi);
+    m_subs.Add(MainController::updateSpinEvent, this, &MainScene::OnUpdateSpin);
+    m_subs.Add(MainController::updateKeyTreasureEvent, this, &MainScene::OnUpdateKey);
+    m_subs.Add(MainController::claimChestEvent, this, &MainScene::OnClaimChest);
+    m_subs.Add(MainController::notifyRewardsEvent, this, &MainScene::OnUpdateNotiReward);
+    m_subs.Add(MainController::worldChangeEvent, this, &MainScene::OnWorldChange);
+    m_subs.Add(MainController::bonusCoinEvent, this, &MainScene::OnBonusCoin);
+    m_subs.Add(MainController::bonusHeartEvent, this, &MainScene::OnBonusHeart);
+}
+
+void MainScene::Start() {
+    InitUI();
+    MainController::UpdateUI();
+    MainController::UpdateCoin(0);  // the coin counter counts its total up
+    StartRoutine(SceneIn());
+}
+
+void MainScene::OnDestroy() {
+    m_subs.Clear();
+    if (s_current.get() == this) s_current.reset();
+}
+
+// ---- the panel ---------------------------------------------------------------------------------
+
+void MainScene::BuildUi() {
+    eng::Transform* root = &transform();
+    // The template's bare screen stands in where the home library is not linked; the home builds
+    // its own panel in its place.
+    for (eng::Transform* c : std::vector<eng::Transform*>(root->children())) {
+        c->gameObject().SetActive(false);
+        eng::Destroy(&c->gameObject());
+    }
+    auto* bg = Fill(root, "background")->AddComponent<eng::Image>();
+    bg->setColor(Hex(WorldColor(0)));
+    bg->m_RaycastTarget = false;
+    m_background = bg;
+
+    auto* panel = Fill(root, "main-panel");
+    m_mainPanel = panel;
+    eng::Transform* p = &panel->transform();
+
+    // Top bar: avatar and level on the left, the purse in the middle.
+    Box(p, "top-bar", kTop, {0, -62}, {1880, 104}, kPanel, eng::ImageShape::RoundedRectangle, 30);
+    m_avatar = Box(p, "avatar", kTopLeft, {84, -62}, {84, 84}, kRed, eng::ImageShape::Circle);
+    m_avatarObject = &m_avatar->gameObject();
+    m_textLevel = Label(p, "text-level", kTopLeft, {300, -62}, {300, 80}, "Level", 44, kWhite, eng::TextAnchor::MiddleLeft);
+    Box(p, "coin-icon", kTop, {-330, -62}, {64, 64}, kGold, eng::ImageShape::Circle);
+    m_textCoin = Label(p, "text-coin", kTop, {-180, -62}, {220, 80}, "0", 44, kGold, eng::TextAnchor::MiddleLeft);
+    m_coinObject = Child(m_mainPanel, "coin-icon");
+    Box(p, "heart-icon", kTop, {40, -62}, {60, 60}, kRed, eng::ImageShape::Circle);
+    m_textHeart = Label(p, "text-heart", kTop, {130, -62}, {100, 80}, "0", 44, kWhite, eng::TextAnchor::MiddleLeft);
+    Bind(ButtonBox(p, "button-heart-ads", kTop, {220, -62}, {64, 64}, kGreen, "+", 48), &MainScene::HeartAdsOnclick);
+    auto* keys = Node(p, "keys", kTop, {420, -62}, {200, 60});
+    m_objectKeys = keys;
+    for (int i = 0; i < 3; ++i) Box(&keys->transform(), fmt::format("key-{}", i), kCenter, {-64.0f + 64.0f * i, 0}, {44, 44}, kGrey);
+
+    // Popup buttons down the right edge, each with a notice dot.
+    struct Side {
+        const char* name;
+        const char* label;
+        const char* color;
+        void (MainScene::*fn)();
+    };
+    const Side sides[] = {{"button-lucky-spin", "SPIN", kPanelLight, &MainScene::LuckySpinOnclick},
+                          {"button-daily-reward", "DAILY", kPanelLight, &MainScene::DailyRewardOnclick},
+                          {"button-skin", "SKINS", kPanelLight, &MainScene::SkinOnclick},
+                          {"button-chest", "CHEST", kPanelLight, &MainScene::ChestOnclick}};
+    float y = -210;
+    for (const Side& s : sides) {
+        eng::Button* b = ButtonBox(p, s.name, kTopRight, {-130, y}, {210, 100}, s.color, s.label, 36);
+        Bind(b, s.fn);
+        Box(&b->transform(), "noti", kTopRight, {-8, -8}, {28, 28}, kRed, eng::ImageShape::Circle)->gameObject().SetActive(false);
+        y -= 124;
+    }
+    // The lucky-spin label counts down below its button text.
+    if (eng::Text* t = LabelOf(Child(m_mainPanel, "button-lucky-spin"))) m_textTimeLuckySpin = t;
+
+    // The world strip.
+    BuildWorldStrip(p);
+
+    // Play and the map.
+    eng::Button* play = ButtonBox(p, "button-play", kBottom, {-90, 150}, {460, 150}, kGreen, "PLAY", 64);
+    m_buttonPlay = &play->gameObject();
+    if (eng::Text* l = LabelOf(m_buttonPlay.get())) {
+        l->transform().GetComponent<eng::RectTransform>()->setOffsetMin({0, 40});
+    }
+    m_textLevelButtonPlay = Label(&play->transform(), "text-level", kBottom, {0, 34}, {400, 44}, "", 32, kInk);
+    Bind(play, &MainScene::PlayOnclick);
+    eng::Button* map = ButtonBox(p, "button-select-level", kBottom, {280, 150}, {220, 120}, kPanelLight, "MAP", 44);
+    m_buttonSelectLevel = &map->gameObject();
+    Bind(map, &MainScene::SelectLevelOnclick);
+
+    // The level-complete panel.
+    eng::Image* done = Box(p, "panel-complete", kBottom, {0, 175}, {1100, 290}, kPanel, eng::ImageShape::RoundedRectangle, 40);
+    m_objComplete = &done->gameObject();
+    eng::Transform* d = &done->transform();
+    m_textResult = Label(d, "title", kTop, {0, -56}, {1000, 80}, "LEVEL COMPLETE!", 60, kGold);
+    Bind(ButtonBox(d, "button-x2-reward-ads", kBottom, {-170, 80}, {420, 110}, kGreen, "x2 COINS  (video)", 38), &MainScene::X2LevelRewardOnclick);
+    eng::Button* free = ButtonBox(d, "button-x2-reward", kBottom, {-170, 80}, {420, 110}, kGreen, "x2 COINS", 44);
+    Bind(free, &MainScene::X2FreeLevelRewardOnclick);
+    Box(&free->transform(), "hand", kTopRight, {0, 0}, {60, 60}, kWhite, eng::ImageShape::Star);
+    eng::Button* toMap = ButtonBox(d, "button-select-level", kBottom, {250, 80}, {300, 110}, kPanelLight, "MAP", 44);
+    Bind(toMap, &MainScene::SelectLevelOnclick);
+    Label(d, "text-nothanks", kBottomRight, {-110, 80}, {200, 60}, "no thanks", 30, kGrey);
+    done->gameObject().SetActive(false);
+
+    // The level-fail panel.
+    eng::Image* fail = Box(p, "panel-fail", kBottom, {0, 175}, {1100, 290}, kPanel, eng::ImageShape::RoundedRectangle, 40);
+    m_objFail = &fail->gameObject();
+    eng::Transform* fl = &fail->transform();
+    Label(fl, "title", kTop, {0, -56}, {1000, 80}, "LEVEL FAILED", 60, kRed);
+    Bind(ButtonBox(fl, "button-play", kBottom, {-170, 80}, {400, 110}, kGreen, "RETRY", 48), &MainScene::RetryOnclick);
+    Bind(ButtonBox(fl, "button-skip", kBottom, {250, 80}, {320, 110}, kGrey, "SKIP (video)", 36), &MainScene::SkipLevelOnclick);
+    fail->gameObject().SetActive(false);
+
+    // The win effect: a gold star behind the strip for a moment.
+    eng::Image* win = Box(p, "effect-win", kCenter, {0, 90}, {620, 620}, kGold, eng::ImageShape::Star);
+    win->setColor(Hex("#FFD16660"));
+    win->transform().SetAsFirstSibling();
+    m_effectWin = &win->gameObject();
+    win->gameObject().SetActive(false);
+
+    // The fly-in panel: "+amount" with a coin that flies to the purse.
+    eng::Image* bonus = Box(p, "bonus-coin", kCenter, {0, 330}, {360, 100}, kPanel, eng::ImageShape::RoundedRectangle, 50);
+    m_bonusPanel = &bonus->gameObject();
+    Box(&bonus->transform(), "icon", kCenter, {-110, 0}, {64, 64}, kGold, eng::ImageShape::Circle);
+    Label(&bonus->transform(), "text-coin-value", kCenter, {40, 0}, {220, 80}, "+0", 48, kGold);
+    bonus->gameObject().SetActive(false);
+
+    // The level map over everything.
+    auto* levels = Fill(root, "world-level-view");
+    levels->AddComponent<WorldLevelView>();
+}
+
+void MainScene::BuildWorldStrip(eng::Transform* p) {
+    ConfigLoader* cl = ConfigLoader::instance.get();
+    m_textWorld = Label(p, "text-world", kCenter, {0, 380}, {900, 70}, "", 48, kWhite);
+    PagedRow row = MakePagedRow(p, "world-strip", kCenter, {0, 80}, {860, 480});
+    m_worldScroll = row.snap;
+    m_worldStrip = &row.snap->gameObject();
+    AddPageArrows(m_subs, p, row, {0, 80}, 520, {110, 110});
+    if (!cl || cl->worlds().empty()) return;
+    const int n = static_cast<int>(cl->worlds().size());
+    const int w = std::max(cl->worldLevel(), 0);
+    const int pages = std::max(n, w + 1);
+    const int loop = RemoteConfig::worldLoopBegin;
+    for (int i = 0; i <= pages; ++i) {
+        const bool lockPage = i == pages;
+        int record = i < n ? ((loop > 0 && i >= loop) ? i % loop : i) : i % n;
+        auto* page = AddPage(row, lockPage ? "world-locked" : fmt::format("world-{}", i));
+        eng::Transform* pt = &page->transform();
+        eng::Image* card = Box(pt, "card", kCenter, {0, 0}, {760, 440}, lockPage ? kPanel : WorldColor(record), eng::ImageShape::RoundedRectangle, 48);
+        card->m_RaycastTarget = true;
+        if (lockPage) {
+            Label(&card->transform(), "title", kCenter, {0, 0}, {700, 120}, "?", 140, kGrey);
+            continue;
+        }
+        eng::Button* b = card->gameObject().AddComponent<eng::Button>();
+        const bool unlocked = i <= w;
+        if (unlocked) m_subs.Add(b->onClick, [this] { WorldItemOnclick(); });
+        Label(&card->transform(), "name", kTop, {0, -60}, {700, 70}, cl->worlds()[i % n].worldName, 52, kWhite);
+        Label(&card->transform(), "hint", kBottom, {0, 50}, {700, 50}, unlocked ? "tap to see the levels" : "", 30, kWhite);
+        auto* ball = Box(&card->transform(), "ball", kCenter, {0, -10}, {170, 170}, kRed, eng::ImageShape::Circle);
+        ball->gameObject().SetActive(i == w);
+        auto* lock = Box(&card->transform(), "lock", kCenter, {0, 0}, {760, 440}, "#1E2A44C0", eng::ImageShape::RoundedRectangle, 48);
+        Label(&lock->transform(), "text", kCenter, {0, -10}, {400, 100}, "LOCKED", 56, kGrey);
+        lock->gameObject().SetActive(!unlocked);
+    }
+    row.snap->m_StartingScreen = std::min(w, pages);
+    m_subs.Add(row.snap->OnSelectionChangeEndEvent, [this, n, pages](int page) {
+        if (eng::Text* t = m_textWorld.get())
+            t->setText(page >= pages ? std::string("???") : fmt::format("{}.{}", page + 1, ConfigLoader::instance ? ConfigLoader::instance->worlds()[page % n].worldName : ""));
+    });
+    if (eng::Text* t = m_textWorld.get()) t->setText(fmt::format("{}.{}", w + 1, cl->worlds()[w % n].worldName));
+}
+
+// ---- start-up ----------------------------------------------------------------------------------
+
+int MainScene::ProgressL() const {
+    ConfigLoader* cl = ConfigLoader::instance.get();
+    return cl ? cl->GetFakeLevelIndex(cl->mapLevel(), cl->worldLevel()) : 0;
+}
+
+int MainScene::ResultL(const LevelResult& r) const {
+    ConfigLoader* cl = ConfigLoader::instance.get();
+    return cl ? cl->GetFakeLevelIndex(r.mapLevel, r.worldLevel) : r.fakeLevelIndex;
+}
+
+void MainScene::InitUI() {
+    // The mode, pet-room and event buttons belong to views this home does not have yet.
+}
+
+void MainScene::OnReady(SceneType type) {
+    if (type == SceneType::Home) MainController::ActiveReady(true);
+}
+
+void MainScene::OnUpdateLevelResult(std::shared_ptr<LevelResult> result) {
+    m_levelResult = result;
+    if (result) {
+        m_fakeLevelOfTracking = ResultL(*result);
+        m_interstitialPlayPlacement = result->isComplete ? "INTERSTITIAL_PLAY_WIN_LEVEL" : "INTERSTITIAL_PLAY_FAIL_LEVEL";
+    } else {
+        m_fakeLevelOfTracking = ProgressL();
+    }
+    ConfigLoader* cl = ConfigLoader::instance.get();
+    const std::string label = cl ? ConfigLoader::GetLevelString(cl->worldLevel(), cl->mapLevel(), "Level ") : "Level";
+    if (eng::Text* t = m_textLevel.get()) t->setText(label);
+    if (eng::Text* t = m_textLevelButtonPlay.get()) t->setText(label);
+    const bool panels = result && (result->playMode == PlayMode::Normal || result->playMode == PlayMode::Run || result->playMode == PlayMode::Fly);
+    if (panels) {
+        Show(m_buttonPlay.get(), false);
+        Show(m_buttonSelectLevel.get(), false);
+        Show(m_objComplete.get(), result->isComplete);
+        Show(m_objFail.get(), !result->isComplete);
+    } else {
+        StartMusic();
+        Show(m_objComplete.get(), false);
+        Show(m_objFail.get(), false);
+        Show(m_buttonPlay.get(), true);
+        Show(m_buttonSelectLevel.get(), true);
+    }
+    if (SystemVariable::updateReady) MainController::OpenPopup(PopupType::Update, true);
+}
+
+void MainScene::StartMusic() {
+    if (m_musicPlaying) return;
+    m_musicPlaying = true;
+    SoundManager::PlaySound(m_music, true, true);
+}
+
+// ---- the result flow ---------------------------------------------------------------------------
+
+eng::Routine MainScene::SceneIn() {
+    m_hasPopup = false;
+    m_showWorldTarget = false;
+    FollowUpInput in;
+    in.lastMode = MainModel::gameInfo ? MainModel::gameInfo->playMode : PlayMode::Normal;
+    in.hasResult = m_levelResult != nullptr;
+    if (m_levelResult) {
+        in.result = *m_levelResult;
+        in.result.fakeLevelIndex = ResultL(*m_levelResult);
+    }
+    if (ConfigLoader* cl = ConfigLoader::instance.get()) {
+        in.progressWorld = cl->worldLevel();
+        in.progressLevel = cl->mapLevel();
+    }
+    in.progressL = ProgressL();
+    const auto& shown = MainModel::introWorldTarget;
+    in.worldTargetShown = std::find(shown.begin(), shown.end(), std::to_string(in.result.fakeLevelIndex)) != shown.end();
+    in.keys = MainModel::keyQuantity;
+    in.dailyDue = hasDailyReward && hasDailyReward();
+    in.dailyShownThisRun = m_showDaily;
+    m_followUps = PlanFollowUps(in);
+
+    const LevelResult result = in.result;
+    bool deferredWin = false;
+    for (FollowUp f : m_followUps) {
+        switch (f) {
+        case FollowUp::ModeView:
+            if (in.lastMode == PlayMode::RedBlue) {
+                MainController::ShowRedBlueView();
+                MainController::ActivateEventModeView(PlayMode::RedBlue, true);
+            } else if (in.lastMode == PlayMode::Ramadan) {
+                SoundManager::PlaySound("click");
+                MainController::ShowRamadanView();
+            } else {
+                SoundManager::PlaySound("click");
+                MainController::ShowRamadanEventView();
+            }
+            co_return;
+        case FollowUp::Music: StartRoutine(SchedulePlaySoundBG(0.1f)); break;
+        case FollowUp::WorldMap:
+            MainController::ShowWorldLevels(result.worldLevel);
+            MainController::ShowResultInLevelSelection(m_levelResult);
+            break;
+        case FollowUp::WorldTarget:
+            m_hasPopup = m_showWorldTarget = true;
+            MainController::ShowWorldTarget(result.mapLevel, result.worldLevel);
+            break;
+        case FollowUp::UnlockSkin:
+            m_hasPopup = true;
+            // The rescued skin is the player's from here, once; the result no longer carries it.
+            if (m_levelResult) GrantRescuedSkin(*m_levelResult);
+            MainController::OpenPopup(PopupType::UnlockSkin, false);
+            break;
+        case FollowUp::Treasure:
+            m_hasPopup = true;
+            MainController::OpenPopup(PopupType::Treasure, false);
+            break;
+        case FollowUp::DailyReward:
+            m_showDaily = true;
+            m_hasPopup = true;
+            MainController::OpenPopup(PopupType::DailyReward, true);
+            break;
+        case FollowUp::IntroduceModes:
+            if (!in.hasResult) StartRoutine(ScheduleIntroduceMode(0.5f));
+            break;
+        case FollowUp::LuckySpin:
+        case FollowUp::SpecialShop:
+        case FollowUp::BoosterStore:
+        case FollowUp::WinDisplay:
+        case FollowUp::FailPanel: deferredWin = true; break;
+        }
+    }
+    if (!in.hasResult || m_hasPopup || !deferredWin) co_return;
+    while (!m_ready) co_await eng::Wait::NextFrame{};
+    if (result.isComplete)
+        ShowLevelComplete(result);
+    else
+        ShowLevelFail();
+}
+
+void MainScene::ShowLevelComplete(const LevelResult& result) {
+    const int l = ResultL(result);
+    if (!result.isReplay) {
+        if (l == RemoteConfig::levelShowLuckySpin) {
+            m_hasPopup = true;
+            StartRoutine(ScheduleShowLuckySpin());
+        }
+        auto listed = [l](const std::vector<std::string>& v) { return std::find(v.begin(), v.end(), std::to_string(l)) != v.end(); };
+        if (listed(RemoteConfig::levelsSpecialShop)) {
+            m_hasPopup = true;
+            auto self = eng::Ref<MainScene>(this);
+            StartRoutine([](eng::Ref<MainScene> s) -> eng::Routine {
+                co_await eng::Wait::Seconds(0.5f);
+                if (s) MainController::OpenPopup(PopupType::SpecialShop, true);
+            }(self));
+        }
+        if (listed(RemoteConfig::levelsShowBoosterStore)) {
+            m_hasPopup = true;
+            StartRoutine([](eng::Ref<MainScene> s) -> eng::Routine {
+                co_await eng::Wait::Seconds(0.6f);
+                if (!s) co_return;
+                MainController::OpenPopup(PopupType::BoosterStore, true);
+                TrackingManager::Impression("IMPRESSION_SHOW_SHOP_BOOSTER");
+            }(eng::Ref<MainScene>(this)));
+        }
+    }
+    if (!m_hasPopup) ShowEffectWin(result);
+}
+
+eng::Routine MainScene::ScheduleShowLuckySpin() {
+    m_showMegaSpin = false;
+    IntroduceNewMode();
+    float waited = 0;
+    while (!m_showMegaSpin && waited < 10) {
+        co_await eng::Wait::NextFrame{};
+        waited += eng::Time::deltaTime();
+    }
+    co_await eng::Wait::Seconds(0.5f);
+    MainController::OpenPopup(PopupType::LuckySpin, true);
+}
+
+void MainScene::ShowEffectWin(const LevelResult& result) {
+    m_levelResult.reset();
+    SoundManager::PlaySound(m_audioVictory);
+    Show(m_effectWin.get(), true);
+    StartRoutine(IHideLater(m_effectWin, 5));
+    const int l = ResultL(result);
+    eng::GameObject* ads = Child(m_objComplete, "button-x2-reward-ads");
+    eng::GameObject* free = Child(m_objComplete, "button-x2-reward");
+    Show(Child(m_objComplete, "text-nothanks"), false);
+    Show(Child(m_objComplete, "button-select-level"), false);
+    if (result.playMode == PlayMode::Run || result.playMode == PlayMode::Fly) {
+        Show(m_buttonPlay.get(), true);
+        Show(m_buttonSelectLevel.get(), true);
+    } else if (result.isReplay || l > RemoteConfig::levelShowX2Reward) {
+        const int m = std::max(RemoteConfig::levelModX2Button, 1);
+        Show(ads, l % m == 0);
+        Show(free, false);
+        StopRoutine(m_showNoThanksRoutine);
+        m_showNoThanksRoutine = StartRoutine(ScheduleShowNoThanks());
+    } else {
+        Show(ads, false);
+        Show(free, true);
+        if (free) Show(Child(eng::Ref<eng::GameObject>(free), "hand"), l < 3);
+        if (l >= 2) {
+            StopRoutine(m_showNoThanksRoutine);
+            m_showNoThanksRoutine = StartRoutine(ScheduleShowNoThanks());
+        }
+    }
+    StartRoutine(SchedulePlaySoundBG(4));
+    // The coin rain: the level's coins land in the purse, already paid.
+    StartRoutine(IFlyCoins(RainSteps(result.coin, MainModel::totalCoin), 0.05f * RainIcons(result.coin) + 0.1f));
+    const auto& rate = RemoteConfig::levelsShowRateUs;
+    if (result.playMode == PlayMode::Normal &&
+        (l == RemoteConfig::levelShowPopupRateUs || std::find(rate.begin(), rate.end(), std::to_string(l)) != rate.end())) {
+        return;  // the store review has no desktop counterpart
+    }
+    if (SystemVariable::updateReady) {
+        MainController::OpenPopup(PopupType::Update, true);
+        return;
+    }
+    IntroduceNewMode();
+}
+
+void MainScene::ShowLevelFail() {
+    SoundManager::PlaySound(m_audioGameOver);
+    const PlayMode mode = m_levelResult ? m_levelResult->playMode : PlayMode::Normal;
+    const bool ride = mode == PlayMode::Run || mode == PlayMode::Fly;
+    Show(Child(m_objFail, "button-skip"), !ride);
+    Show(Child(m_objFail, "button-play"), !ride);
+    Show(m_buttonPlay.get(), ride);
+    Show(m_buttonSelectLevel.get(), ride || mode != PlayMode::Normal);
+    StartRoutine(SchedulePlaySoundBG(3.5f));
+}
+
+void MainScene::OnFinishPopup(std::string key) {
+    if (!m_ready) return;
+    auto self = eng::Ref<MainScene>(this);
+    auto onComplete = [self, key](bool success) {
+        MainScene* s = self.get();
+        if (!s) return;  // the home went while the interstitial played
+        if (s->m_levelResult) {
+            if (s->m_levelResult->isComplete) s->ShowEffectWin(*s->m_levelResult);
+            s->m_levelResult.reset();
+        } else if (SystemVariable::updateReady) {
+            MainController::OpenPopup(PopupType::Update, true);
+        }
+        if (success) TrackingManager::ShowInterstitialPopupBack(key, s->m_fakeLevelOfTracking);
+    };
+    OnUpdateNotiReward();
+    IntroduceNewMode();
+    if (AdsManager* ads = AdsManager::api.get())
+        ads->ShowPopupBackInterstitial(key, onComplete);
+    else
+        onComplete(false);
+}
+
+void MainScene::IntroduceNewMode() {
+    const auto done = ConfigLoader::LoadIntroducedModes();
+    const int l = ProgressL();
+    struct Rule {
+        PlayMode mode;
+        int above;
+    };
+    const Rule rules[] = {{PlayMode::Run, RemoteConfig::levelShowLuckySpin},
+                          {PlayMode::Fly, RemoteConfig::levelShowLuckySpin},
+                          {PlayMode::Ramadan, RemoteConfig::levelShowButtonSurvival},
+                          {PlayMode::RedBlue, RemoteConfig::levelUnlockRedBlue}};
+    for (const Rule& r : rules)
+        if (l > r.above && std::find(done.begin(), done.end(), r.mode) == done.end()) MainController::IntroduceNewMode(r.mode, true);
+}
+
+eng::Routine MainScene::ScheduleIntroduceMode(float delay) {
+    co_await eng::Wait::Seconds(delay);
+    IntroduceNewMode();
+}
+
+eng::Routine MainScene::SchedulePlaySoundBG(float time) {
+    if (m_musicPlaying) co_return;
+    co_await eng::Wait::Seconds(time);
+    StartMusic();
+}
+
+eng::Routine MainScene::ScheduleShowNoThanks() {
+    co_await eng::Wait::Seconds(RemoteConfig::timeDelayNothanks / 1000.0f);
+    Show(Child(m_objComplete, "text-nothanks"), true);
+    Show(Child(m_objComplete, "button-select-level"), true);
+}
+
+eng::Routine MainScene::IHideLater(eng::Ref<eng::GameObject> go, float seconds) {
+    co_await eng::Wait::Seconds(seconds);
+    if (eng::GameObject* g = go.get()) g->SetActive(false);
+}
+
+// ---- buttons -----------------------------------------------------------------------------------
+
+void MainScene::PlayOnclick() {
+    SoundManager::PlaySound("click");
+    if (!m_ready) return;
+    ConfigLoader* cl = ConfigLoader::instance.get();
+    if (!cl) return;
+    MainController::ActiveReady(false);
+    const std::string placement = m_interstitialPlayPlacement;
+    const int l = m_fakeLevelOfTracking;
+    LevelStarts::PlayGame(cl->worldLevel(), cl->mapLevel(), PlayMode::Normal, [placement, l] { TrackingManager::ShowInterstitialPlay(placement, l); },
+                          placement);
+}
+
+void MainScene::RetryOnclick() {
+    SoundManager::PlaySound("click");
+    if (!m_ready) return;
+    std::shared_ptr<LevelResult> r = MainModel::levelResult;
+    if (!r) return PlayOnclick();
+    MainController::ActiveReady(false);
+    const std::string placement = m_interstitialPlayPlacement;
+    const int l = m_fakeLevelOfTracking;
+    LevelStarts::PlayGame(r->worldLevel, r->mapLevel, r->playMode, [placement, l] { TrackingManager::ShowInterstitialPlay(placement, l); }, placement);
+}
+
+void MainScene::SkipLevelOnclick() {
+    SoundManager::PlaySound("click");
+    LevelStarts::SkipLevel();
+}
+
+void MainScene::SelectLevelOnclick() {
+    SoundManager::PlaySound("click");
+    ConfigLoader* cl = ConfigLoader::instance.get();
+    MainController::ShowWorldLevels(cl ? cl->worldLevel() : 0);
+}
+
+void MainScene::WorldItemOnclick() {
+    SoundManager::PlaySound("click");
+    eng::HorizontalScrollSnap* snap = m_worldScroll.get();
+    MainController::ShowWorldLevels(snap ? snap->CurrentPage() : 0);
+    TrackingManager::Impression("IMPRESSION_SELECT_LEVEL");
+}
+
+void MainScene::HeartAdsOnclick() {
+    SoundManager::PlaySound("click");
+    // Logged once the video is earned, not at the press.
+    StartupServices::ShowVideoReward("WATCH_AD_MENU_LIVE", [](bool earned) {
+        if (!earned) return;
+        MainController::BonusHeart(1);
+        TrackingManager::WatchAds("WATCH_AD_MENU_LIVE");
+    });
+}
+
+namespace {
+// A popup button: the click, the popup with its opening animation, the impression.
+void OpenWithImpression(PopupType type, const char* impression) {
+    SoundManager::PlaySound("click");
+    MainController::OpenPopup(type, true);
+    TrackingManager::Impression(impression);
+}
+} // namespace
+
+void MainScene::LuckySpinOnclick() { OpenWithImpression(PopupType::LuckySpin, "IMPRESSION_SPIN"); }
+void MainScene::SkinOnclick() { OpenWithImpression(PopupType::Skin, "IMPRESSION_SKINS"); }
+void MainScene::DailyRewardOnclick() { OpenWithImpression(PopupType::DailyReward, "IMPRESSION_DAILY_REWARD"); }
+
+void MainScene::ChestOnclick() {
+    if (!HasChestReward(eng::WallClock::NowUnix())) {
+        SoundManager::PlaySound("click");
+        return;
+    }
+    OpenWithImpression(PopupType::Chest, "IMPRESSION_IDLE_CHEST");
+}
+
+void MainScene::X2LevelRewardOnclick() {
+    SoundManager::PlaySound("click");
+    auto self = eng::Ref<MainScene>(this);
+    StartupServices::ShowVideoReward("WATCH_AD_X2REWARD", [self](bool earned) {
+        if (!earned) return;
+        MainController::X2LevelReward();
+        TrackingManager::WatchAds("WATCH_AD_X2REWARD");
+        if (MainScene* s = self.get()) s->StopRoutine(s->m_showNoThanksRoutine);
+    });
+}
+
+void MainScene::X2FreeLevelRewardOnclick() {
+    SoundManager::PlaySound("click");
+    MainController::X2LevelReward();
+    StopRoutine(m_showNoThanksRoutine);
+}
+
+// ---- counters and timers -----------------------------------------------------------------------
+
+void MainScene::OnChangeSkin(std::string, std::string) {
+    // The avatar is the ball in its colours; skins have no pictures on the desktop.
+}
+
+void MainScene::OnUpdateHeart(int heart) {
+    if (eng::Text* t = m_textHeart.get()) t->setText(std::to_string(heart));
+}
+
+void MainScene::OnUpdateCoin(int coin) {
+    StopRoutine(m_coinCount);
+    if (coin == m_shownCoin) {
+        if (eng::Text* t = m_textCoin.get()) t->setText(Grouped(coin));
+        return;
+    }
+    // Counts from the value shown to the new one in a second.
+    m_coinCount = StartRoutine([](MainScene* s, int from, int to) -> eng::Routine {
+        float t = 0;
+        while (t < 1) {
+            co_await eng::Wait::NextFrame{};
+            t = std::min(1.0f, t + eng::Time::deltaTime());
+            s->m_shownCoin = from + static_cast<int>(std::lround((to - from) * t));
+            if (eng::Text* x = s->m_textCoin.get()) x->setText(Grouped(s->m_shownCoin));
+        }
+    }(this, m_shownCoin, coin));
+}
+
+void MainScene::OnBonusCoin(int coin) {
+    if (eng::GameObject* p = m_bonusPanel.get()) {
+        p->SetActive(true);
+        if (auto* t = Child(m_bonusPanel, "text-coin-value")) t->GetComponent<eng::Text>()->setText("+" + std::to_string(coin));
+    }
+    StartRoutine(IFlyCoins(BonusCoinSteps(coin, MainModel::totalCoin), 0.5f));
+}
+
+void MainScene::OnBonusHeart(int heart) {
+    const int start = MainModel::totalHeart - heart;
+    StartRoutine([](int start, int heart) -> eng::Routine {
+        co_await eng::Wait::Seconds(0.2f);
+        for (int k = 1; k <= heart; ++k) {
+            co_await eng::Wait::Seconds(k == 1 ? 1.5f : 0.1f);  // the first lands after its flight
+            MainController::SimulateUpdateHeart(start + k);
+        }
+    }(start, heart));
+}
+
+eng::Routine MainScene::IFlyCoins(std::vector<int> steps, float wait) {
+    co_await eng::Wait::Seconds(wait);
+    // One icon every 0.1 s, each landing 1.5 s after its launch: its step shows then.
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        co_await eng::Wait::Seconds(k == 0 ? 1.5f : 0.1f);
+        MainController::SimulateUpdateCoin(steps[k]);
+    }
+    co_await eng::Wait::Seconds(steps.empty() ? 1.5f : 0.1f);
+    if (eng::GameObject* p = m_bonusPanel.get()) p->SetActive(false);
+}
+
+void MainScene::OnResetUi() {
+    for (const char* n : {"button-select-level", "button-x2-reward", "button-x2-reward-ads", "text-nothanks"}) Show(Child(m_objComplete, n), false);
+    Show(m_objComplete.get(), false);
+    Show(m_buttonPlay.get(), true);
+    Show(m_buttonSelectLevel.get(), true);
+}
+
+void MainScene::OnUpdateSpin() {
+    StopRoutine(m_luckyTimer);
+    if (MainModel::spinQuatity > 0) {
+        if (eng::Text* t = m_textTimeLuckySpin.get()) t->setText("SPIN");
+        return;
+    }
+    m_luckyTimer = StartRoutine(ScheduleLuckySpin());
+}
+
+eng::Routine MainScene::ScheduleLuckySpin() {
+    double remaining = LuckySpinClock::Begin(eng::WallClock::NowUnix());
+    while (true) {
+        if (remaining <= 0) {
+            LuckySpinClock::Clear();
+            MainController::UpdateSpin(1);  // shows "SPIN"
+            co_return;
+        }
+        if (eng::Text* t = m_textTimeLuckySpin.get()) t->setText(FormatHms(static_cast<int>(std::ceil(remaining - 1e-6))));
+        co_await eng::Wait::Seconds(1);
+        // Read the clock again rather than trusting the frames: a clock set back starts over.
+        remaining = LuckySpinClock::Begin(eng::WallClock::NowUnix());
+    }
+}
+
+void MainScene::OnUpdateKey() {
+    eng::GameObject* keys = m_objectKeys.get();
+    if (!keys) return;
+    int i = 0;
+    for (eng::Transform* c : keys->transform().children()) {
+        if (auto* img = c->gameObject().GetComponent<eng::Image>()) img->setColor(Hex(i < MainModel::keyQuantity ? kGold : kGrey));
+        ++i;
+    }
+}
+
+void MainScene::OnClaimChest() {
+    eng::PrefStore::DeleteKey("chest-start-time");
+    eng::PrefStore::DeleteKey("chest-countdown-time");
+    eng::PrefStore::Save();
+}
+
+void MainScene::SetShown(const char* path, bool on) {
+    if (eng::Transform* t = transform().Find(path)) t->gameObject().SetActive(on);
+}
+
+void MainScene::OnUpdateNotiReward() {
+    SetShown("main-panel/button-daily-reward/noti", hasDailyReward && hasDailyReward());
+    SetShown("main-panel/button-lucky-spin/noti", MainModel::spinQuatity > 0);
+    SetShown("main-panel/button-skin/noti", MainModel::CanBuyCoinSkin());
+}
+
+void MainScene::OnWorldChange(bool init) {
+    if (!init) return;
+    ConfigLoader* cl = ConfigLoader::instance.get();
+    if (!cl || cl->worlds().empty()) return;
+    int w = cl->worldLevel() % static_cast<int>(cl->worlds().size());
+    if (RemoteConfig::worldLoopBegin > 0 && w >= RemoteConfig::worldLoopBegin) w %= RemoteConfig::worldLoopBegin;
+    if (eng::Image* bg = m_background.get()) bg->setColor(Hex(WorldColor(w)) * 0.55f + eng::Color{0, 0, 0, 0.45f});
+}
+
+const std::string& MainScene::spinLabel() const { return m_textTimeLuckySpin ? m_textTimeLuckySpin->text() : kEmpty; }
+const std::string& MainScene::coinLabel() const { return m_textCoin ? m_textCoin->text() : kEmpty; }
+const std::string& MainScene::levelLabel() const { return m_textLevel ? m_textLevel->text() : kEmpty; }
+
+} // namespace game

@@ -1,0 +1,134 @@
+#pragma once
+// The driver of the home content: the main panel (ball, level label, Play and the map, the
+// counters and the popup buttons), the world strip, and the result flow that turns the last
+// level's result into what the player sees next.
+#include "core/GameRecords.h"
+#include "core/GameTypes.h"
+#include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "home/HomeRules.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+
+namespace game {
+
+class MainScene : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(MainScene)
+    // Authored: the clip names of the home music and its effects.
+    std::string m_music = "music-home";
+    std::string m_audioVictory = "victory";
+    std::string m_audioGameOver = "game-over";
+    static void DeclareFields(eng::FieldSet<MainScene>& f);
+
+    // Class-wide: where fly-ins land, and the once-a-run automatic daily reward.
+    static inline eng::Ref<eng::GameObject> m_avatarObject;
+    static inline eng::Ref<eng::GameObject> m_coinObject;
+    static inline bool m_showDaily = false;
+    // Answered by the popups (a daily reward can be claimed today); false when nobody answers.
+    static inline std::function<bool()> hasDailyReward;
+    // The world-target intro of the current world has been shown for these global levels.
+    static MainScene* current() { return s_current.get(); }
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Buttons.
+    void PlayOnclick();
+    void RetryOnclick();
+    void SkipLevelOnclick();
+    void SelectLevelOnclick();
+    void HeartAdsOnclick();
+    void LuckySpinOnclick();
+    void ChestOnclick();
+    void SkinOnclick();
+    void DailyRewardOnclick();
+    void X2LevelRewardOnclick();
+    void X2FreeLevelRewardOnclick();
+    void WorldItemOnclick();
+
+    // Event handlers.
+    void OnFinishPopup(std::string key);
+    void OnUpdateLevelResult(std::shared_ptr<LevelResult> result);
+    void OnReady(SceneType type);
+    void OnActiveReady(bool ready) { m_ready = ready; }
+    void OnChangeSkin(std::string oldSkin, std::string newSkin);
+    void OnUpdateHeart(int heart);
+    void OnUpdateCoin(int coin);
+    void OnResetUi();
+    void OnUpdateSpin();
+    void OnUpdateKey();
+    void OnClaimChest();
+    void OnUpdateNotiReward();
+    void OnWorldChange(bool init);
+    void OnBonusCoin(int coin);
+    void OnBonusHeart(int heart);
+
+    // What the test and the curious read.
+    bool ready() const { return m_ready; }
+    const std::vector<FollowUp>& followUps() const { return m_followUps; }
+    const std::string& spinLabel() const;
+    const std::string& coinLabel() const;
+    const std::string& levelLabel() const;
+    eng::GameObject* completePanel() const { return m_objComplete.get(); }
+    eng::GameObject* failPanel() const { return m_objFail.get(); }
+    eng::GameObject* playButton() const { return m_buttonPlay.get(); }
+    eng::GameObject* selectLevelButton() const { return m_buttonSelectLevel.get(); }
+    eng::GameObject* worldStrip() const { return m_worldStrip.get(); }
+    int shownCoin() const { return m_shownCoin; }
+
+private:
+    void BuildUi();
+    void BuildWorldStrip(eng::Transform* parent);
+    void Bind(eng::Button* b, void (MainScene::*m)());
+    void InitUI();
+    eng::Routine SceneIn();
+    eng::Routine ScheduleLuckySpin();
+    eng::Routine ScheduleShowNoThanks();
+    eng::Routine ScheduleIntroduceMode(float delay);
+    eng::Routine ScheduleShowLuckySpin();
+    eng::Routine SchedulePlaySoundBG(float time);
+    eng::Routine IFlyCoins(std::vector<int> steps, float wait);
+    eng::Routine IHideLater(eng::Ref<eng::GameObject> go, float seconds);
+    void ShowLevelComplete(const LevelResult& result);
+    void ShowEffectWin(const LevelResult& result);
+    void ShowLevelFail();
+    void IntroduceNewMode();
+    void StartMusic();
+    void SetShown(const char* path, bool on);
+    int ResultL(const LevelResult& r) const;
+    int ProgressL() const;
+
+    static inline eng::Ref<MainScene> s_current;
+
+    eng::Subscriptions m_subs;
+    bool m_ready = false;
+    std::shared_ptr<LevelResult> m_levelResult;
+    bool m_hasPopup = false, m_showWorldTarget = false, m_showMegaSpin = false;
+    std::string m_interstitialPlayPlacement = "INTERSTITIAL_PLAY_HOME";
+    int m_fakeLevelOfTracking = 0;
+    bool m_musicPlaying = false;
+    int m_shownCoin = 0;
+    std::vector<FollowUp> m_followUps;
+    eng::RoutineHandle m_luckyTimer, m_showNoThanksRoutine, m_coinCount;
+
+    eng::Ref<eng::Text> m_textLevel, m_textLevelButtonPlay, m_textHeart, m_textTimeLuckySpin, m_textCoin, m_textWorld, m_textStars,
+        m_textResult;
+    eng::Ref<eng::GameObject> m_mainPanel, m_objComplete, m_objFail, m_buttonPlay, m_buttonSelectLevel, m_effectWin, m_objectKeys,
+        m_worldStrip, m_bonusPanel;
+    eng::Ref<eng::Image> m_avatar, m_background;
+    eng::Ref<eng::HorizontalScrollSnap> m_worldScroll;
+};
+
+} // namespace game

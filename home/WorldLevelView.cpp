@@ -1,0 +1,430 @@
+#include "home/WorldLevelView.h"
+
+#include "core/ConfigLoader.h"
+#include "core/MainController.h"
+#include "core/MainModel.h"
+#include "core/PlayGame.h"
+#include "core/PlayerPrefController.h"
+#include "core/SoundManager.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/ScrollRect.h"
+#include "home/HomeUi.h"
+#include "services/TrackingManager.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(WorldLevelIsland);
+ENGINE_REGISTER_COMPONENT(WorldLevelIslandPremium);
+ENGINE_REGISTER_COMPONENT(WorldLevelView);
+
+using namespace homeui;
+
+namespace {
+const std::string kEmpty;
+
+// Three stars in a row under `parent`; earned ones gold, the rest grey.
+eng::GameObject* MakeStars(eng::Transform* parent, eng::Vec2 pos, float size) {
+    auto* row = Node(parent, "stars", kCenter, pos, {size * 3.4f, size});
+    for (int i = 0; i < 3; ++i) Box(&row->transform(), fmt::format("star-{}", i), kCenter, {(i - 1) * size * 1.1f, i == 1 ? size * 0.15f : 0}, {size, size}, kGold, eng::ImageShape::Star);
+    return row;
+}
+
+void PaintStars(eng::GameObject* stars, int point) {
+    if (!stars) return;
+    int i = 0;
+    for (eng::Transform* c : stars->transform().children()) {
+        if (auto* img = c->gameObject().GetComponent<eng::Image>()) {
+            img->m_Gray = i >= point;
+            img->setColor(Hex(i < point ? kGold : "#5C6B85"));
+        }
+        ++i;
+    }
+}
+
+int CountStars(eng::GameObject* stars, bool grey) {
+    if (!stars || !stars->activeSelf()) return 0;
+    int n = 0;
+    for (eng::Transform* c : stars->transform().children())
+        if (auto* img = c->gameObject().GetComponent<eng::Image>()) n += img->m_Gray == grey;
+    return n;
+}
+} // namespace
+
+// ---- islands -----------------------------------------------------------------------------------
+
+void WorldLevelIsland::Build() {
+    eng::Transform* t = &transform();
+    m_image = Box(t, "image", kCenter, {0, 20}, {150, 150}, kGreen, eng::ImageShape::Circle);
+    m_image->m_RaycastTarget = true;
+    m_button = m_image->gameObject().AddComponent<eng::Button>();
+    m_text = Label(&m_image->transform(), "text", kCenter, {0, 0}, {150, 80}, "", 44, kWhite);
+    m_stars = MakeStars(t, {0, -85}, 38);
+    m_ball = &Box(t, "ball", kCenter, {0, 120}, {70, 70}, kRed, eng::ImageShape::Circle)->gameObject();
+    m_flag = &Box(t, "flag", kCenter, {62, 80}, {36, 36}, kGold, eng::ImageShape::Star)->gameObject();
+    m_badge = &Label(t, "badge", kCenter, {0, 100}, {200, 40}, "", 26, kGold)->gameObject();
+    m_ball->SetActive(false);
+    m_flag->SetActive(false);
+    m_badge->SetActive(false);
+}
+
+void WorldLevelIsland::UpdateIcon(bool isLock) {
+    m_locked = isLock;
+    if (eng::Image* i = m_image.get()) {
+        i->setColor(Hex(isLock ? "#4A5670" : kGreen));
+        i->m_Gray = isLock;
+    }
+    if (eng::Text* t = m_text.get()) t->setColor(Hex(isLock ? kGrey : kWhite));
+}
+
+void WorldLevelIsland::DisplayStar(bool toDisplay, int point) {
+    if (eng::GameObject* s = m_stars.get()) {
+        s->SetActive(toDisplay);
+        if (toDisplay) PaintStars(s, point);
+    }
+}
+
+void WorldLevelIsland::PlayCurrentAnim() {
+    if (eng::GameObject* b = m_ball.get()) b->SetActive(true);
+    if (eng::Image* i = m_image.get()) i->setColor(Hex("#F4A261"));
+}
+
+void WorldLevelIsland::ActivateFlag(bool on) {
+    if (eng::GameObject* f = m_flag.get()) f->SetActive(on);
+}
+
+void WorldLevelIsland::ShowBadge(const std::string& text, const char* color) {
+    eng::GameObject* b = m_badge.get();
+    if (!b) return;
+    b->SetActive(!text.empty());
+    if (auto* t = b->GetComponent<eng::Text>()) {
+        t->setText(text);
+        t->setColor(Hex(color));
+    }
+}
+
+void WorldLevelIsland::UpdateText(const std::string& text) {
+    if (eng::Text* t = m_text.get()) t->setText(text);
+}
+
+bool WorldLevelIsland::ballShown() const { return m_ball && m_ball->activeSelf(); }
+bool WorldLevelIsland::starsShown() const { return m_stars && m_stars->activeSelf(); }
+int WorldLevelIsland::colouredStars() const { return CountStars(m_stars.get(), false); }
+
+void WorldLevelIslandPremium::Awake() { m_subs.Add(MainController::activateButtonPremiumLevelEvent, this, &WorldLevelIslandPremium::OnActivateButton); }
+
+void WorldLevelIslandPremium::Build(int worldSlot, int premiumIndex) {
+    m_world = worldSlot;
+    m_index = premiumIndex;
+    eng::Transform* t = &transform();
+    m_portal = Box(t, "portal", kCenter, {0, 10}, {170, 170}, "#9B5DE5", eng::ImageShape::Circle);
+    m_image = Box(t, "image", kCenter, {0, 10}, {130, 130}, "#C77DFF", eng::ImageShape::Star);
+    m_image->m_RaycastTarget = true;
+    Label(&m_image->transform(), "text", kCenter, {0, -6}, {130, 60}, fmt::format("P{}", premiumIndex + 1), 34, kWhite);
+    m_stars = MakeStars(t, {0, -78}, 30);
+    auto* b = m_image->gameObject().AddComponent<eng::Button>();
+    m_subs.Add(b->onClick, [this] { Press(); });
+}
+
+std::string WorldLevelIslandPremium::key() const { return PlayerPrefController::PremiumKey(m_world, m_index); }
+
+void WorldLevelIslandPremium::Appear(bool played, bool) {
+    m_ready = false;
+    StopRoutine(m_appear);
+    if (eng::Image* p = m_portal.get()) p->gameObject().SetActive(!played);
+    if (eng::Image* i = m_image.get()) i->transform().setLocalScale({played ? 1.0f : 0.0f, played ? 1.0f : 0.0f, 1});
+    if (played)
+        m_ready = true;
+    else
+        m_appear = StartRoutine(IAppear());
+    UpdateStar(played);
+}
+
+eng::Routine WorldLevelIslandPremium::IAppear() {
+    // The portal opens, the island spins up out of it, the portal closes.
+    const float steps = 30;
+    for (int i = 1; i <= steps; ++i) {
+        co_await eng::Wait::Seconds(1.0f / steps);
+        if (eng::Image* p = m_portal.get()) p->transform().setLocalScale({i / steps, i / steps, 1});
+    }
+    for (int i = 1; i <= steps; ++i) {
+        co_await eng::Wait::Seconds(0.5f / steps);
+        if (eng::Image* im = m_image.get()) im->transform().setLocalScale({i / steps, i / steps, 1});
+    }
+    co_await eng::Wait::Seconds(0.5f);
+    for (int i = steps - 1; i >= 0; --i) {
+        co_await eng::Wait::Seconds(0.5f / steps);
+        if (eng::Image* p = m_portal.get()) p->transform().setLocalScale({0.6f + 0.4f * i / steps, 0.6f + 0.4f * i / steps, 1});
+    }
+    m_ready = true;
+}
+
+void WorldLevelIslandPremium::UpdateStar(bool toDisplay) {
+    eng::GameObject* s = m_stars.get();
+    if (!s) return;
+    s->SetActive(toDisplay);
+    if (!toDisplay) return;
+    const int* p = MainModel::premiumPoints ? MainModel::premiumPoints->Find(key()) : nullptr;
+    PaintStars(s, p ? *p : 0);
+}
+
+bool WorldLevelIslandPremium::starsShown() const { return m_stars && m_stars->activeSelf(); }
+int WorldLevelIslandPremium::colouredStars() const { return CountStars(m_stars.get(), false); }
+int WorldLevelIslandPremium::greyStars() const { return CountStars(m_stars.get(), true); }
+
+void WorldLevelIslandPremium::Press() {
+    if (!m_ready) return;
+    m_ready = false;
+    MainController::ActivateButtonPremiumLevel(false);
+    SoundManager::PlaySound("click");
+    const int world = m_world, index = m_index;
+    LevelStarts::PlayGame(world, index, PlayMode::Premium,
+                          [world, index] {
+                              const int l = ConfigLoader::instance ? ConfigLoader::instance->GetFakeLevelIndex(index, world) : 0;
+                              TrackingManager::ShowInterstitialPlayEvent(PlayMode::Premium, l, true);
+                          },
+                          "INTERSTITIAL_PLAY_EVENT_SELECT");
+}
+
+// ---- the view ----------------------------------------------------------------------------------
+
+void WorldLevelView::Awake() {
+    Build();
+    m_subs.Add(MainController::showWorldLevelsEvent, this, &WorldLevelView::OnShow);
+    m_subs.Add(MainController::activeReadyEvent, this, &WorldLevelView::OnActiveReady);
+    m_subs.Add(MainController::showLevelResultInLevelSelectionEvent, this, &WorldLevelView::OnShowLevelResult);
+}
+
+void WorldLevelView::OnDestroy() { m_subs.Clear(); }
+
+void WorldLevelView::Build() {
+    eng::Transform* root = &transform();
+    auto* panel = Fill(root, "panel");
+    m_panel = panel;
+    eng::Transform* p = &panel->transform();
+    auto* bg = Fill(p, "background")->AddComponent<eng::Image>();
+    bg->setColor(Hex(WorldColor(0)));
+    bg->m_RaycastTarget = true;  // the map covers the home while open
+    m_background = bg;
+    Box(p, "top-bar", kTop, {0, -62}, {1880, 104}, kPanel, eng::ImageShape::RoundedRectangle, 30);
+    m_title = Label(p, "title", kTop, {0, -62}, {900, 80}, "", 50, kWhite);
+    Box(p, "star-icon", kTopLeft, {84, -62}, {70, 70}, kGold, eng::ImageShape::Star);
+    m_textStar = Label(p, "text-star", kTopLeft, {220, -62}, {180, 80}, "0", 46, kGold, eng::TextAnchor::MiddleLeft);
+    auto* close = ButtonBox(p, "button-close", kTopRight, {-120, -62}, {190, 84}, kRed, "BACK", 40);
+    m_subs.Add(close->onClick, [this] {
+        SoundManager::PlaySound("click");
+        CloseOnclick();
+    });
+    m_result = Label(p, "result", kTop, {0, -160}, {900, 70}, "", 46, kGold);
+
+    PagedRow levels = MakePagedRow(p, "level-pages", kCenter, {0, 90}, {1560, 620});
+    m_scroll = levels.snap;
+    m_subs.Add(levels.snap->OnSelectionChangeEndEvent, this, &WorldLevelView::OnChangePage);
+    Label(p, "premium-title", kBottom, {-620, 250}, {300, 50}, "PREMIUM", 34, "#C77DFF");
+    PagedRow premium = MakePagedRow(p, "premium-pages", kBottom, {0, 130}, {1560, 220});
+    m_premiumScroll = premium.snap;
+    AddPageArrows(m_subs, p, levels, {0, 90}, 860, {100, 140});
+    panel->SetActive(false);
+}
+
+bool WorldLevelView::shown() const { return m_panel && m_panel->activeSelf(); }
+const std::string& WorldLevelView::resultText() const { return m_result ? m_result->text() : kEmpty; }
+
+void WorldLevelView::OnShow(int worldIndex, int pageIndex) {
+    ConfigLoader* cl = ConfigLoader::instance.get();
+    if (!cl || cl->worlds().empty()) {
+        eng::Log::Warning("world map: no worlds configured");
+        return;
+    }
+    MainController::ActiveReady(true);
+    m_currentPage = -1;
+    m_worldIndex = worldIndex;
+    if (eng::Text* t = m_textStar.get()) t->setText(std::to_string(MainModel::totalStar));
+    if (eng::Text* t = m_result.get()) t->setText("");
+    m_panel->SetActive(true);
+    m_pages = WorldPages::FromConfig(*cl);
+    PlayerPrefController::LoadPremiumPoints();
+
+    // Pages from scratch each time the map opens.
+    for (auto* row : {m_scroll.get(), m_premiumScroll.get()}) {
+        eng::Transform* content = row ? &row->scrollRect()->content()->transform() : nullptr;
+        if (!content) continue;
+        for (eng::Transform* c : std::vector<eng::Transform*>(content->children())) eng::Destroy(&c->gameObject());
+        for (eng::Transform* c : std::vector<eng::Transform*>(content->children())) c->SetParent(nullptr);
+    }
+    m_levelPages.clear();
+    m_premiumPages.clear();
+    const int total = m_pages.totalPages();
+    m_spawned.assign(total, false);
+    const int chosen = std::clamp(m_pages.firstPage(std::clamp(worldIndex, 0, std::max(m_pages.slots() - 1, 0))) + pageIndex, 0, std::max(total - 1, 0));
+    PagedRow levels{m_scroll.get(), &m_scroll->scrollRect()->content()->transform()};
+    PagedRow premium{m_premiumScroll.get(), &m_premiumScroll->scrollRect()->content()->transform()};
+    for (int t = 0; t < total; ++t) {
+        m_levelPages.push_back(AddPage(levels, fmt::format("page-{}", t)));
+        m_premiumPages.push_back(AddPage(premium, fmt::format("premium-{}", t)));
+        SpawnPremium(t);
+        if (std::abs(t - chosen) <= 1) SpawnIslands(t);
+    }
+    if (total == 0) return;
+    m_scroll->UpdateLayout();
+    m_premiumScroll->UpdateLayout();
+    m_scroll->GoToScreen(chosen, true);
+    OnChangePage(chosen);
+}
+
+void WorldLevelView::SpawnIslands(int page) {
+    if (page < 0 || page >= static_cast<int>(m_levelPages.size()) || m_spawned[page]) return;
+    eng::GameObject* holder = m_levelPages[page].get();
+    ConfigLoader* cl = ConfigLoader::instance.get();
+    if (!holder || !cl) return;
+    m_spawned[page] = true;
+    const int slot = m_pages.worldOfPage(page);
+    const int n = static_cast<int>(cl->worlds().size());
+    const int w = cl->worldLevel(), m = cl->mapLevel();
+    const int progressL = cl->GetFakeLevelIndex(m, w);
+    const auto points = ConfigLoader::LoadPoints(slot);
+    const int first = m_pages.levelStart(page);
+    const int count = m_pages.islandCount(page);
+    const int levelsInWorld = m_pages.levelCount(slot);
+    // The boss shown is the one the player meets next in the progress world.
+    int nextBoss = -1;
+    if (slot == w)
+        for (int lv = m; lv < levelsInWorld && nextBoss < 0; ++lv)
+            if (const LevelConfig* c = cl->GetLevel(slot, lv, PlayMode::Normal); c && ConfigLoader::IsBossLevel(c->levelPath)) nextBoss = lv;
+    for (int i = 0; i < count; ++i) {
+        const int level = first + i;
+        const bool locked = w < slot || (w == slot && m < level);
+        auto* node = Node(&holder->transform(), fmt::format("island-{}", level), kCenter, {-650.0f + 260.0f * (i % 6), i < 6 ? 150.0f : -150.0f}, {220, 280});
+        auto* island = node->AddComponent<WorldLevelIsland>();
+        island->Build();
+        island->UpdateText(ConfigLoader::GetLevelString(slot, level, ""));
+        island->UpdateIcon(locked);
+        // The flag marks the end of a full page and the world's last level, whatever the count.
+        island->ActivateFlag(i == WorldPages::kIslandsPerPage - 1 || level == levelsInWorld - 1);
+        if (w == slot && m == level) island->PlayCurrentAnim();
+        if (!locked) m_subs.Add(island->button()->onClick, [this, slot, level] { ItemOnclick(slot, level); });
+        if (const LevelConfig* c = cl->GetLevel(slot % n, level, PlayMode::Normal)) {
+            const std::string& path = c->levelPath;
+            if (path.find("_bonus") != std::string::npos) {
+                island->ShowBadge("BONUS", kGold);
+            } else if (path.find("_skin") != std::string::npos) {
+                const int l = cl->GetFakeLevelIndex(level, slot % n);
+                bool found = false;
+                if (MainModel::storeConfig)
+                    for (const auto& r : MainModel::storeConfig->rescue_skins) found = found || (r.level == l && !r.skin.empty());
+                if (found) island->ShowBadge("RESCUE", "#8ECAE6");
+            } else if (level == nextBoss) {
+                island->ShowBadge("BOSS", kRed);
+            }
+        }
+        const int stars = level < static_cast<int>(points.size()) ? points[level] : 0;
+        island->DisplayStar(!locked && cl->GetFakeLevelIndex(level, slot) < progressL, stars);
+    }
+}
+
+void WorldLevelView::SpawnPremium(int page) {
+    eng::GameObject* holder = m_premiumPages[page].get();
+    if (!holder) return;
+    const int slot = m_pages.worldOfPage(page);
+    const int start = m_pages.premiumStart(page);
+    const int count = m_pages.premiumCount(page);
+    for (int i = 0; i < count; ++i) {
+        auto* node = Node(&holder->transform(), fmt::format("premium-island-{}", start + i), kCenter, {-320.0f + 320.0f * i, 0}, {220, 220});
+        auto* island = node->AddComponent<WorldLevelIslandPremium>();
+        island->Build(slot, start + i);
+        const bool played = MainModel::premiumPoints && MainModel::premiumPoints->Find(island->key());
+        island->Appear(played, true);
+    }
+}
+
+void WorldLevelView::OnChangePage(int pageIndex) {
+    if (pageIndex == m_currentPage || pageIndex < 0 || pageIndex >= m_pages.totalPages()) return;
+    if (auto* p = m_premiumScroll.get()) p->GoToScreen(pageIndex);
+    changeLevelViewPageEvent.Raise(pageIndex);
+    m_currentPage = pageIndex;
+    m_worldIndex = m_pages.worldOfPage(pageIndex);
+    for (int t = 0; t < static_cast<int>(m_levelPages.size()); ++t) {
+        const bool near = std::abs(t - pageIndex) <= 1;
+        if (near) SpawnIslands(t);
+        if (eng::GameObject* g = m_levelPages[t].get())
+            for (eng::Transform* c : g->transform().children()) c->gameObject().SetActive(near);
+        // Unplayed premium islands come up again each time their page comes into view.
+        if (eng::GameObject* g = m_premiumPages[t].get())
+            for (eng::Transform* c : g->transform().children()) {
+                c->gameObject().SetActive(t == pageIndex);
+                if (t == pageIndex)
+                    if (auto* isl = c->gameObject().GetComponent<WorldLevelIslandPremium>())
+                        isl->Appear(MainModel::premiumPoints && MainModel::premiumPoints->Find(isl->key()), false);
+            }
+    }
+    UpdateTitle(pageIndex);
+}
+
+void WorldLevelView::UpdateTitle(int page) {
+    ConfigLoader* cl = ConfigLoader::instance.get();
+    if (!cl || cl->worlds().empty()) return;
+    const int slot = m_pages.worldOfPage(page);
+    const int n = static_cast<int>(cl->worlds().size());
+    const int q = page - m_pages.firstPage(slot);
+    const std::string part = m_pages.pagesOf(slot) > 1 ? fmt::format("  ({}/{})", q + 1, m_pages.pagesOf(slot)) : "";
+    if (eng::Text* t = m_title.get()) t->setText(fmt::format("{}. {}{}", slot + 1, cl->worlds()[slot % n].worldName, part));
+    if (eng::Image* bg = m_background.get()) bg->setColor(Hex(WorldColor(slot % n)) * 0.55f + eng::Color{0, 0, 0, 0.45f});
+}
+
+void WorldLevelView::OnActiveReady(bool ready) {
+    m_ready = ready;
+    if (eng::HorizontalScrollSnap* s = m_scroll.get()) {
+        s->setEnabled(ready);
+        if (auto* r = s->scrollRect()) r->setEnabled(ready);
+    }
+}
+
+void WorldLevelView::OnShowLevelResult(std::shared_ptr<LevelResult> result) {
+    if (!result) return;
+    if (eng::Text* t = m_result.get()) {
+        t->setText(result->isComplete ? fmt::format("LEVEL {} COMPLETE  +{} coins", result->fakeLevelIndex, result->coin * 5)
+                                      : fmt::format("LEVEL {} FAILED", result->fakeLevelIndex));
+        t->setColor(Hex(result->isComplete ? kGold : kRed));
+    }
+}
+
+void WorldLevelView::CloseOnclick() {
+    if (eng::GameObject* p = m_panel.get()) p->SetActive(false);
+}
+
+void WorldLevelView::ItemOnclick(int world, int level) {
+    SoundManager::PlaySound("click");
+    if (!m_ready) return;
+    MainController::ActiveReady(false);
+    auto self = eng::Ref<WorldLevelView>(this);
+    StartRoutine([](int world, int level) -> eng::Routine {
+        co_await eng::Wait::Seconds(0.5f);
+        LevelStarts::PlayGame(world, level, PlayMode::Normal,
+                              [world, level] {
+                                  const int l = ConfigLoader::instance ? ConfigLoader::instance->GetFakeLevelIndex(level, world) : 0;
+                                  TrackingManager::ShowInterstitialPlay("INTERSTITIAL_PLAY_SELECT", l);
+                              },
+                              "INTERSTITIAL_PLAY_SELECT");
+    }(world, level));
+}
+
+namespace {
+template <typename T> std::vector<T*> ComponentsOfPage(const std::vector<eng::Ref<eng::GameObject>>& pages, int page) {
+    std::vector<T*> out;
+    if (page >= 0 && page < static_cast<int>(pages.size()) && pages[page])
+        for (eng::Transform* c : pages[page]->transform().children())
+            if (auto* i = c->gameObject().GetComponent<T>()) out.push_back(i);
+    return out;
+}
+} // namespace
+
+std::vector<WorldLevelIsland*> WorldLevelView::IslandsOf(int page) const { return ComponentsOfPage<WorldLevelIsland>(m_levelPages, page); }
+
+std::vector<WorldLevelIslandPremium*> WorldLevelView::PremiumIslandsOf(int page) const {
+    return ComponentsOfPage<WorldLevelIslandPremium>(m_premiumPages, page);
+}
+
+} // namespace game

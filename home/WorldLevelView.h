@@ -1,0 +1,123 @@
+#pragma once
+// The level map: a paged row of level pages (twelve islands each) running through every world the
+// player can see, a row of premium pages paged in step with it, and the last level's result.
+#include "core/GameRecords.h"
+#include "engine/event/Event.h"
+#include "engine/event/Subscriptions.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "home/HomeRules.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+
+namespace game {
+
+struct WorldLevelConfig;
+
+// One level island: label, lock, stars, the ball on the progress level, a flag, a badge.
+class WorldLevelIsland : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(WorldLevelIsland)
+    static void DeclareFields(eng::FieldSet<WorldLevelIsland>&) {}
+    void Build();
+    void UpdateIcon(bool isLock);
+    void DisplayStar(bool toDisplay, int point);
+    void PlayCurrentAnim();
+    void ActivateFlag(bool on);
+    void ShowBadge(const std::string& text, const char* color);
+    void UpdateText(const std::string& text);
+    eng::Button* button() const { return m_button.get(); }
+    bool locked() const { return m_locked; }
+    bool ballShown() const;
+    bool starsShown() const;
+    int colouredStars() const;
+
+private:
+    eng::Ref<eng::Image> m_image;
+    eng::Ref<eng::Button> m_button;
+    eng::Ref<eng::Text> m_text;
+    eng::Ref<eng::GameObject> m_stars, m_ball, m_flag, m_badge;
+    bool m_locked = false;
+};
+
+// One premium island: comes up through a portal until played, then shows its stars.
+class WorldLevelIslandPremium : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(WorldLevelIslandPremium)
+    static void DeclareFields(eng::FieldSet<WorldLevelIslandPremium>&) {}
+    void Awake() override;
+    void OnDestroy() override { m_subs.Clear(); }
+    void Build(int worldSlot, int premiumIndex);
+    void Appear(bool played, bool appearStart);
+    void UpdateStar(bool toDisplay);
+    void OnActivateButton(bool on) { m_ready = on; }
+    void Press();
+    bool ready() const { return m_ready; }
+    bool starsShown() const;
+    int colouredStars() const;
+    int greyStars() const;
+    std::string key() const;
+
+private:
+    eng::Routine IAppear();
+    eng::Subscriptions m_subs;
+    eng::Ref<eng::Image> m_image, m_portal;
+    eng::Ref<eng::GameObject> m_stars;
+    eng::RoutineHandle m_appear;
+    int m_world = 0, m_index = 0;
+    bool m_ready = false;
+};
+
+class WorldLevelView : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(WorldLevelView)
+    static void DeclareFields(eng::FieldSet<WorldLevelView>&) {}
+    // Raised on every page change; the premium pages follow it.
+    static inline eng::Event<int> changeLevelViewPageEvent;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void OnShow(int worldIndex, int pageIndex);
+    void OnActiveReady(bool ready);
+    void OnShowLevelResult(std::shared_ptr<LevelResult> result);
+    void OnChangePage(int pageIndex);
+    void CloseOnclick();
+    void ItemOnclick(int world, int level);
+
+    bool shown() const;
+    int currentPage() const { return m_currentPage; }
+    int totalPages() const { return m_pages.totalPages(); }
+    const WorldPages& pages() const { return m_pages; }
+    eng::HorizontalScrollSnap* scroll() const { return m_scroll.get(); }
+    // The islands made so far on a page (none until the page or its neighbour was in view).
+    std::vector<WorldLevelIsland*> IslandsOf(int page) const;
+    std::vector<WorldLevelIslandPremium*> PremiumIslandsOf(int page) const;
+    const std::string& resultText() const;
+
+private:
+    void Build();
+    void SpawnIslands(int page);
+    void SpawnPremium(int page);
+    void UpdateTitle(int page);
+
+    eng::Subscriptions m_subs;
+    WorldPages m_pages;
+    int m_worldIndex = 0, m_currentPage = -1;
+    bool m_ready = false;
+    eng::Ref<eng::GameObject> m_panel;
+    eng::Ref<eng::Image> m_background;
+    eng::Ref<eng::Text> m_title, m_textStar, m_result;
+    eng::Ref<eng::HorizontalScrollSnap> m_scroll, m_premiumScroll;
+    std::vector<eng::Ref<eng::GameObject>> m_levelPages, m_premiumPages;
+    std::vector<bool> m_spawned;
+};
+
+} // namespace game

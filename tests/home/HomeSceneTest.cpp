@@ -1,0 +1,221 @@
+// The home scene: the result flow's order, the lucky-spin ticket on a fake clock, the fly-in coin
+// counter, the rescued skin and the heart video.
+#include "tests/home/HomeFixture.h"
+
+#include "core/PlayerPrefController.h"
+#include "home/HomeRules.h"
+#include "services/TrackingManager.h"
+
+#include <algorithm>
+
+using game::FollowUp;
+using game::PlayMode;
+
+namespace {
+
+class HomeScene : public test::HomeTest {
+protected:
+    void SetUp() override {
+        HomeTest::SetUp();
+        Worlds({10, 10});
+    }
+    std::vector<int> coins;
+};
+
+std::string Names(const std::vector<FollowUp>& v) {
+    std::string s;
+    for (FollowUp f : v) s += std::string(s.empty() ? "" : ", ") + game::FollowUpName(f);
+    return s;
+}
+
+TEST_F(HomeScene, TheResultFlowFollowsALevelInItsOrder) {
+    struct Case {
+        const char* name;
+        PlayMode mode;
+        bool result, won, replay;
+        int l, skin, keys;
+        bool daily, worldTarget;
+        std::vector<FollowUp> expect;
+    };
+    using F = FollowUp;
+    game::RemoteConfig::levelsSpecialShop = {"4"};
+    game::RemoteConfig::levelsShowBoosterStore = {"4"};
+    const Case cases[] = {
+        {"two-ball level", PlayMode::RedBlue, true, false, false, 3, -1, 0, true, false, {F::ModeView}},
+        {"Ramadan-event level", PlayMode::RamadanEvent, true, true, false, 3, -1, 5, false, false, {F::ModeView}},
+        {"no result", PlayMode::Normal, false, false, false, 0, -1, 0, false, false, {F::Music, F::IntroduceModes}},
+        {"no result, daily due", PlayMode::Normal, false, false, false, 0, -1, 0, true, false, {F::Music, F::DailyReward}},
+        {"replayed win", PlayMode::Normal, true, true, true, 1, 4, 0, false, false, {F::Music, F::WorldMap, F::WinDisplay}},
+        {"first win with the intro on", PlayMode::Normal, true, true, false, 0, 3, 2, true, true, {F::Music, F::WorldTarget}},
+        {"rescued skin and keys", PlayMode::Normal, true, true, false, 2, 0, 3, false, false, {F::Music, F::UnlockSkin, F::Treasure, F::WinDisplay}},
+        {"lucky-spin level", PlayMode::Normal, true, true, false, 8, -1, 0, false, false, {F::Music, F::IntroduceModes, F::LuckySpin, F::WinDisplay}},
+        {"shop level", PlayMode::Normal, true, true, false, 4, -1, 0, false, false, {F::Music, F::SpecialShop, F::BoosterStore, F::WinDisplay}},
+        {"plain win", PlayMode::Normal, true, true, false, 3, -1, 1, false, false, {F::Music, F::WinDisplay}},
+        {"fail", PlayMode::Normal, true, false, false, 3, 2, 4, false, false, {F::Music, F::FailPanel}},
+        {"fail of a ride mode", PlayMode::Run, true, false, true, 3, -1, 0, false, false, {F::Music, F::FailPanel}},
+    };
+    for (const Case& c : cases) {
+        game::RemoteConfig::showWorldTarget = c.worldTarget;
+        game::FollowUpInput in;
+        in.lastMode = c.mode;
+        in.hasResult = c.result;
+        in.result.playMode = c.mode;
+        in.result.isComplete = c.won;
+        in.result.isReplay = c.replay;
+        in.result.fakeLevelIndex = c.l;
+        in.result.mapLevel = c.l;
+        in.result.skin = c.skin;
+        in.progressLevel = c.replay ? 6 : c.l + 1;
+        in.progressL = 20;
+        in.keys = c.keys;
+        in.dailyDue = c.daily;
+        EXPECT_EQ(Names(game::PlanFollowUps(in)), Names(c.expect)) << c.name;
+    }
+}
+
+TEST_F(HomeScene, TheLuckySpinTicketComesTwelveHoursAfterTheCountdownStarts) {
+    game::MainModel::spinQuatity = 0;
+    const double start = eng::WallClock::NowUnix();
+    auto* home = Home();
+    EXPECT_EQ(eng::PrefStore::GetString("lucky-spin-start-time"), "1700000000");
+    EXPECT_EQ(eng::PrefStore::GetString("lucky-spin-countdown-time"), "43200");
+    EXPECT_EQ(home->spinLabel(), "12:00:00");
+    eng::WallClock::Advance(3600 + 61);
+    Seconds(1.05f);
+    EXPECT_EQ(home->spinLabel(), "10:58:59");
+    EXPECT_EQ(game::MainModel::spinQuatity, 0);
+    eng::WallClock::SetFixed(start + 43200);
+    Seconds(1.05f);
+    EXPECT_EQ(game::MainModel::spinQuatity, 1);
+    EXPECT_FALSE(eng::PrefStore::HasKey("lucky-spin-start-time"));
+    EXPECT_FALSE(eng::PrefStore::HasKey("lucky-spin-countdown-time"));
+    EXPECT_EQ(home->spinLabel(), "SPIN");
+}
+
+TEST_F(HomeScene, MovingTheClockNeverGrantsATicketOrAChestEarly) {
+    struct Case {
+        const char* name;
+        double storedStart;  // relative to now
+        double length;
+        double remaining;
+        bool restarted;
+    };
+    const Case cases[] = {
+        {"fresh", 0, 43200, 43200, false},
+        {"half way", -21600, 43200, 21600, false},
+        {"long overdue", -500000, 43200, 0, false},
+        {"clock set back a day", 86400, 43200, 43200, true},
+    };
+    for (const Case& c : cases) {
+        game::Countdown cd{1000 + c.storedStart, c.length};
+        EXPECT_EQ(cd.Remaining(1000), c.remaining) << c.name;
+        EXPECT_EQ(cd.restarted, c.restarted) << c.name;
+        if (c.restarted) EXPECT_EQ(cd.start, 1000) << c.name;
+    }
+    // On the home: a stored start in the future begins the countdown again from now.
+    game::MainModel::spinQuatity = 0;
+    const double now = eng::WallClock::NowUnix();
+    eng::PrefStore::SetString("lucky-spin-start-time", "1800000000");
+    eng::PrefStore::SetString("lucky-spin-countdown-time", "43200");
+    auto* home = Home();
+    EXPECT_EQ(home->spinLabel(), "12:00:00");
+    EXPECT_EQ(eng::PrefStore::GetString("lucky-spin-start-time"), "1700000000");
+    EXPECT_EQ(game::MainModel::spinQuatity, 0);
+    // The idle chest: due only once its time has run, never for a start in the future.
+    eng::PrefStore::SetString("chest-countdown-time", "300");
+    eng::PrefStore::SetString("chest-start-time", std::to_string(static_cast<long long>(now + 1000)));
+    EXPECT_FALSE(game::HasChestReward(now));
+    eng::PrefStore::SetString("chest-start-time", std::to_string(static_cast<long long>(now - 299)));
+    EXPECT_FALSE(game::HasChestReward(now));
+    eng::PrefStore::SetString("chest-start-time", std::to_string(static_cast<long long>(now - 301)));
+    EXPECT_TRUE(game::HasChestReward(now));
+    eng::PrefStore::SetString("chest-start-time", "garbage");
+    EXPECT_FALSE(game::HasChestReward(now));
+}
+
+TEST_F(HomeScene, FlyingCoinsCountThePurseUpAsTheyLand) {
+    EXPECT_EQ(game::BonusCoinSteps(500, 1000), (std::vector<int>{550, 600, 650, 700, 750, 800, 850, 900, 950, 1000}));
+    EXPECT_TRUE(game::BonusCoinSteps(0, 1000).empty());
+    EXPECT_EQ(game::RainSteps(7, 100), (std::vector<int>{70, 75, 80, 85, 90, 95, 100}));
+    EXPECT_EQ(game::RainSteps(40, 1000).front(), 905);
+    EXPECT_EQ(game::RainSteps(40, 1000).size(), 20u);
+
+    game::MainModel::totalCoin = 100;
+    Home();
+    game::MainController::updateCoinEvent.Add([this](int v) { coins.push_back(v); });
+    game::MainController::BonusCoin(7);
+    EXPECT_EQ(game::MainModel::totalCoin, 107);
+    Seconds(3);
+    EXPECT_EQ(coins, (std::vector<int>{104, 107})) << "total - 3 (3.5 to the even 4), then total";
+}
+
+TEST_F(HomeScene, ARescuedSkinIsGrantedOnceAndTheResultThatGrantedItIsSpent) {
+    struct Case {
+        int skin;
+        bool owned;
+        bool added;
+    };
+    for (Case c : {Case{0, false, true}, Case{12, true, false}, Case{-1, false, false}}) {
+        game::MainModel::unlockSkins = {"161"};
+        if (c.owned) game::MainModel::unlockSkins.push_back(std::to_string(c.skin));
+        const auto before = game::MainModel::unlockSkins.size();
+        game::LevelResult r;
+        r.skin = c.skin;
+        EXPECT_EQ(game::GrantRescuedSkin(r), c.added) << c.skin;
+        EXPECT_EQ(r.skin, -1);
+        EXPECT_EQ(game::MainModel::unlockSkins.size(), before + (c.added ? 1 : 0)) << c.skin;
+        EXPECT_FALSE(game::GrantRescuedSkin(r)) << "the same result grants nothing again";
+    }
+
+    // On the home: a win with a rescued skin and three keys opens the skin, then the treasure.
+    Progress(0, 3);
+    LastRun(0, 2, true);
+    game::MainModel::levelResult->skin = 0;
+    game::MainModel::levelResult->isReplay = false;
+    game::MainModel::keyQuantity = 3;
+    game::MainModel::unlockSkins = {"161"};
+    Home();
+    EXPECT_EQ(popups, (std::vector<game::PopupType>{game::PopupType::UnlockSkin, game::PopupType::Treasure}));
+    EXPECT_EQ(game::MainModel::levelResult->skin, -1);
+    EXPECT_EQ(std::count(game::MainModel::unlockSkins.begin(), game::MainModel::unlockSkins.end(), "0"), 1);
+}
+
+TEST_F(HomeScene, TheHeartVideoIsLoggedWhenEarnedNotAtThePress) {
+    auto logged = [] {
+        const auto& q = game::TrackingManager::m_api().firebaseQueue();
+        return std::count_if(q.begin(), q.end(), [](const auto& e) { return e.name == "WATCH_AD_MENU_LIVE"; });
+    };
+    const auto before = logged();
+    auto* home = Home();
+    bool earn = false;
+    game::StartupServices::showVideoReward = [&](const std::string&, std::function<void(bool)> done) { done(earn); };
+    const int hearts = game::MainModel::totalHeart;
+    home->HeartAdsOnclick();
+    EXPECT_EQ(logged(), before);
+    EXPECT_EQ(game::MainModel::totalHeart, hearts);
+    earn = true;
+    home->HeartAdsOnclick();
+    EXPECT_EQ(logged(), before + 1);
+    EXPECT_EQ(game::MainModel::totalHeart, hearts + 1);
+}
+
+TEST_F(HomeScene, AWinShowsTheCompletePanelAndAFailTheFailPanel) {
+    Progress(0, 4);
+    LastRun(0, 3, true);
+    game::MainModel::levelResult->coin = 7;
+    auto* home = Home();
+    EXPECT_EQ(home->levelLabel(), "Level 4");
+    EXPECT_TRUE(home->completePanel()->activeSelf());
+    EXPECT_FALSE(home->failPanel()->activeSelf());
+    EXPECT_FALSE(home->playButton()->activeSelf());
+    eng::Destroy(&home->gameObject());
+    Frames(1);
+
+    LastRun(0, 4, false);
+    home = Home();
+    EXPECT_TRUE(home->failPanel()->activeSelf());
+    EXPECT_FALSE(home->completePanel()->activeSelf());
+    EXPECT_EQ(Names(home->followUps()), "music, fail panel");
+}
+
+} // namespace

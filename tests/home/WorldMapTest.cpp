@@ -1,0 +1,165 @@
+// The level map: its page arithmetic, the premium pages, the islands' states and a replay from it.
+#include "tests/home/HomeFixture.h"
+
+#include "core/PlayerPrefController.h"
+#include "engine/ui/ScrollRect.h"
+#include "home/HomeRules.h"
+
+using game::WorldPages;
+
+namespace {
+
+class WorldMap : public test::HomeTest {
+protected:
+    game::WorldLevelView* View() {
+        auto* go = eng::GameObject::Create("map");
+        auto* v = go->AddComponent<game::WorldLevelView>();
+        Frames(1);
+        return v;
+    }
+};
+
+TEST(WorldPagesTest, LevelsFillPagesOfTwelve) {
+    struct Case {
+        std::vector<int> levels;
+        std::vector<int> pagesOfSlot, firstLevels, islands;
+    };
+    const Case cases[] = {
+        {{30}, {3}, {0, 12, 24}, {12, 12, 6}},
+        {{0}, {0}, {}, {}},
+        {{12, 0, 5}, {1, 0, 1}, {0, 0}, {12, 5}},
+        {{13}, {2}, {0, 12}, {12, 1}},
+    };
+    for (const Case& c : cases) {
+        WorldPages p(c.levels, {});
+        std::vector<int> pagesOfSlot, firstLevels, islands;
+        for (int k = 0; k < p.slots(); ++k) pagesOfSlot.push_back(p.pagesOf(k));
+        for (int t = 0; t < p.totalPages(); ++t) {
+            firstLevels.push_back(p.levelStart(t));
+            islands.push_back(p.islandCount(t));
+        }
+        EXPECT_EQ(pagesOfSlot, c.pagesOfSlot) << c.levels.size();
+        EXPECT_EQ(firstLevels, c.firstLevels);
+        EXPECT_EQ(islands, c.islands);
+    }
+    // An empty world in the middle is skipped by the world of a page.
+    WorldPages gap({12, 0, 5}, {});
+    EXPECT_EQ(gap.worldOfPage(0), 0);
+    EXPECT_EQ(gap.worldOfPage(1), 2);
+    EXPECT_TRUE(gap.isFirstPageOfWorld(1, 2));
+}
+
+TEST(WorldPagesTest, PremiumLevelsGoThreeToAPage) {
+    struct Case {
+        int levels, premium;
+        std::vector<int> starts, counts;
+    };
+    const Case cases[] = {
+        {30, 7, {0, 3, 6}, {3, 3, 1}},
+        {30, 2, {0, 3, 6}, {2, 0, 0}},
+        {12, 5, {0}, {3}},
+        {30, 0, {0, 3, 6}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        WorldPages p({c.levels}, {c.premium});
+        std::vector<int> starts, counts;
+        for (int t = 0; t < p.totalPages(); ++t) {
+            starts.push_back(p.premiumStart(t));
+            counts.push_back(p.premiumCount(t));
+        }
+        EXPECT_EQ(starts, c.starts) << c.levels << " levels, " << c.premium << " premium";
+        EXPECT_EQ(counts, c.counts) << c.levels << " levels, " << c.premium << " premium";
+    }
+}
+
+TEST_F(WorldMap, PastTheLastWorldTheRecordsRepeatInNewSlots) {
+    Worlds({30, 12});
+    Progress(3, 0);
+    WorldPages p = WorldPages::FromConfig(*config);
+    EXPECT_EQ(p.slots(), 4);
+    EXPECT_EQ(p.totalPages(), 3 + 1 + 3 + 1);
+    EXPECT_EQ(p.firstPage(3), 7);
+    EXPECT_EQ(p.worldOfPage(6), 2);
+}
+
+TEST_F(WorldMap, APremiumIslandShowsItsStoredStarsAndAnUnplayedOneComesUpThroughItsPortal) {
+    Worlds({12, 12, 12, 12}, {3, 3, 3, 3});
+    Progress(3, 4);
+    eng::PrefStore::SetString("premium-level-point", "w3-l1:2");
+    auto* view = View();
+    game::MainController::ShowWorldLevels(3);
+    Frames(2);
+    ASSERT_TRUE(view->shown());
+    EXPECT_EQ(view->currentPage(), 3);
+    auto islands = view->PremiumIslandsOf(3);
+    ASSERT_EQ(islands.size(), 3u);
+    EXPECT_EQ(islands[1]->key(), "w3-l1");
+    EXPECT_TRUE(islands[1]->starsShown());
+    EXPECT_EQ(islands[1]->colouredStars(), 2);
+    EXPECT_EQ(islands[1]->greyStars(), 1);
+    EXPECT_TRUE(islands[1]->ready());
+    EXPECT_FALSE(islands[0]->starsShown());
+    EXPECT_FALSE(islands[0]->ready()) << "presses wait for the portal";
+    Seconds(3);
+    EXPECT_TRUE(islands[0]->ready());
+    // Pressed: every premium island stops taking presses and the premium level starts.
+    islands[0]->Press();
+    EXPECT_FALSE(islands[1]->ready());
+    ASSERT_TRUE(game::MainModel::gameInfo);
+    EXPECT_EQ(game::MainModel::gameInfo->playMode, game::PlayMode::Premium);
+    EXPECT_EQ(game::MainModel::gameInfo->world, 3);
+    EXPECT_EQ(game::MainModel::gameInfo->level, 0);
+}
+
+TEST_F(WorldMap, IslandsShowProgressStarsAndTheBallAndAWonLevelIsReplayedFromTheMap) {
+    Worlds({30, 12}, {}, 9);
+    Progress(0, 14);
+    game::ConfigLoader::SavePoint(0, 0, 3);
+    game::ConfigLoader::SavePoint(0, 1, 1);
+    auto* view = View();
+    game::MainController::ShowWorldLevels(0);
+    Frames(2);
+    EXPECT_EQ(view->totalPages(), 4);
+    EXPECT_EQ(view->currentPage(), 0);
+    auto first = view->IslandsOf(0);
+    ASSERT_EQ(first.size(), 12u);
+    EXPECT_EQ(first[0]->colouredStars(), 3);
+    EXPECT_EQ(first[1]->colouredStars(), 1);
+    EXPECT_TRUE(first[2]->starsShown());
+    EXPECT_EQ(first[2]->colouredStars(), 0);
+    EXPECT_FALSE(first[9]->locked());
+    EXPECT_EQ(view->IslandsOf(1).size(), 12u) << "the neighbour page is made at once";
+    EXPECT_TRUE(view->IslandsOf(2).empty()) << "far pages wait until they come near";
+
+    // Paging on, as a finger would, to the progress page.
+    view->scroll()->GoToScreen(1, true);
+    Frames(2);
+    EXPECT_EQ(view->currentPage(), 1);
+    auto second = view->IslandsOf(1);
+    EXPECT_TRUE(second[2]->ballShown());
+    EXPECT_FALSE(second[2]->starsShown());
+    EXPECT_TRUE(second[3]->locked());
+    EXPECT_EQ(view->IslandsOf(2).size(), 6u);
+
+    // A tap on a won island replays it half a second later.
+    game::MainController::ActiveReady(true);
+    view->scroll()->GoToScreen(0, true);
+    Frames(2);
+    view->IslandsOf(0)[1]->button()->onClick.Raise();
+    Seconds(0.6f);
+    ASSERT_TRUE(game::MainModel::levelResult);
+    EXPECT_TRUE(game::MainModel::levelResult->isReplay);
+    EXPECT_EQ(game::MainModel::gameInfo->level, 1);
+    EXPECT_EQ(game::MainModel::gameInfo->world, 0);
+}
+
+TEST_F(WorldMap, AWorldWithoutLevelsOpensNoPages) {
+    Worlds({0});
+    auto* view = View();
+    game::MainController::ShowWorldLevels(0);
+    Frames(2);
+    EXPECT_EQ(view->totalPages(), 0);
+    EXPECT_EQ(view->currentPage(), -1);
+}
+
+} // namespace
