@@ -233,8 +233,16 @@ void MainScene::BuildWorldStrip(eng::Transform* p) {
         const bool unlocked = i <= w;
         if (unlocked) m_subs.Add(b->onClick, [this] { WorldItemOnclick(); });
         Label(&card->transform(), "name", kTop, {0, -60}, {700, 70}, cl->worlds()[i % n].worldName, 52, kWhite);
+        int stars = 0, won = 0;
+        for (int pts : ConfigLoader::LoadPoints(i)) {
+            stars += pts;
+            ++won;
+        }
+        const int levelCount = static_cast<int>(cl->worlds()[i % n].levels.size());
+        Label(&card->transform(), "progress", kBottom, {0, 105}, {700, 50},
+              unlocked ? fmt::format("{} / {} levels   {} / {} stars", std::min(won, levelCount), levelCount, stars, 3 * levelCount) : "", 32, kGold);
         Label(&card->transform(), "hint", kBottom, {0, 50}, {700, 50}, unlocked ? "tap to see the levels" : "", 30, kWhite);
-        auto* ball = Box(&card->transform(), "ball", kCenter, {0, -10}, {170, 170}, kRed, eng::ImageShape::Circle);
+        auto* ball = Box(&card->transform(), "ball", kCenter, {0, 20}, {150, 150}, kRed, eng::ImageShape::Circle);
         ball->gameObject().SetActive(i == w);
         auto* lock = Box(&card->transform(), "lock", kCenter, {0, 0}, {760, 440}, "#1E2A44C0", eng::ImageShape::RoundedRectangle, 48);
         Label(&lock->transform(), "text", kCenter, {0, -10}, {400, 100}, "LOCKED", 56, kGrey);

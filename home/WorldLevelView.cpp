@@ -64,7 +64,10 @@ void WorldLevelIsland::Build() {
     m_text = Label(&m_image->transform(), "text", kCenter, {0, 0}, {150, 80}, "", 44, kWhite);
     m_stars = MakeStars(t, {0, -85}, 38);
     m_ball = &Box(t, "ball", kCenter, {0, 120}, {70, 70}, kRed, eng::ImageShape::Circle)->gameObject();
-    m_flag = &Box(t, "flag", kCenter, {62, 80}, {36, 36}, kGold, eng::ImageShape::Star)->gameObject();
+    // A pennant on a pole.
+    m_flag = Node(t, "flag", kCenter, {70, 80}, {50, 70});
+    Box(&m_flag->transform(), "pole", kCenter, {-18, 0}, {6, 70}, kWhite, eng::ImageShape::Rectangle);
+    Box(&m_flag->transform(), "cloth", kCenter, {6, 18}, {42, 28}, kGold, eng::ImageShape::Rectangle);
     m_badge = &Label(t, "badge", kCenter, {0, 100}, {200, 40}, "", 26, kGold)->gameObject();
     m_ball->SetActive(false);
     m_flag->SetActive(false);
@@ -107,7 +110,10 @@ void WorldLevelIsland::ShowBadge(const std::string& text, const char* color) {
 }
 
 void WorldLevelIsland::UpdateText(const std::string& text) {
-    if (eng::Text* t = m_text.get()) t->setText(text);
+    if (eng::Text* t = m_text.get()) {
+        t->setText(text);
+        t->setFontSize(text.size() > 3 ? 28 : 44);  // "Tutorial" inside the island
+    }
 }
 
 bool WorldLevelIsland::ballShown() const { return m_ball && m_ball->activeSelf(); }
@@ -332,7 +338,7 @@ void WorldLevelView::SpawnPremium(int page) {
     const int start = m_pages.premiumStart(page);
     const int count = m_pages.premiumCount(page);
     for (int i = 0; i < count; ++i) {
-        auto* node = Node(&holder->transform(), fmt::format("premium-island-{}", start + i), kCenter, {-320.0f + 320.0f * i, 0}, {220, 220});
+        auto* node = Node(&holder->transform(), fmt::format("premium-island-{}", start + i), kCenter, {320.0f * (i - (count - 1) / 2.0f), 0}, {220, 220});
         auto* island = node->AddComponent<WorldLevelIslandPremium>();
         island->Build(slot, start + i);
         const bool played = MainModel::premiumPoints && MainModel::premiumPoints->Find(island->key());
