@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "home/HomeUi.h"
 #include "home/WorldLevelView.h"
+#include "home/WorldTargetView.h"
 #include "services/AdsManager.h"
 #include "services/TrackingManager.h"
 
@@ -204,6 +205,7 @@ void MainScene::BuildUi() {
     // The level map over everything.
     auto* levels = Fill(root, "world-level-view");
     levels->AddComponent<WorldLevelView>();
+    Fill(root, "world-target")->AddComponent<WorldTargetView>();
 }
 
 void MainScene::BuildWorldStrip(eng::Transform* p) {

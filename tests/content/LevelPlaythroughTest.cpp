@@ -9,6 +9,8 @@
 #include "core/LevelManager.h"
 #include "core/MainController.h"
 #include "core/MainModel.h"
+#include "home/MainScene.h"
+#include "home/WorldLevelView.h"
 #include "level/ObjectHome.h"
 #include "level/ObjectSavePoint.h"
 #include "engine/assets/Catalogue.h"
@@ -293,6 +295,39 @@ TEST_F(LevelPlaythrough, LevelWithoutATemplateGoesBackHome) {
     EXPECT_TRUE(run.loaded.empty());
     EXPECT_TRUE(log.Contains("level 'World1/Level10_BossSnail' could not be loaded"));
     run.StepUntil(2, [] { return false; });  // and the home screen runs on
+}
+
+// A level won past the first two comes home: the home shows the win, the level map shows the
+// won level's stars and the ball on the next level, and Play starts that next level.
+TEST_F(LevelPlaythrough, AWonLevelComesHomeWithItsResultAndTheMapShowsTheNextLevel) {
+    GameRun run(0, 2, ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/World1-Level3.script"));
+    ASSERT_TRUE(run.started);
+    ConfigLoader::SavePoint(0, 0, 3);  // the two levels before, as a player reaching level 3 has them
+    ConfigLoader::SavePoint(0, 1, 2);
+    auto atHome = [&] { return !run.scenes.empty() && run.scenes.back() == SceneType::Home && MainScene::current(); };
+    ASSERT_TRUE(run.StepUntil(40, atHome)) << "the won level never came home";
+    ASSERT_TRUE(run.StepUntil(5, [] { return MainScene::current()->ready(); }));
+    MainScene* home = MainScene::current();
+    EXPECT_TRUE(home->completePanel()->activeSelf());
+    EXPECT_EQ(home->levelLabel(), "Level 3");
+
+    MainController::ShowWorldLevels(0);
+    run.StepUntil(0.2f, [] { return false; });
+    auto* map = Scene::FindObjectOfType<WorldLevelView>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->shown());
+    auto islands = map->IslandsOf(0);
+    ASSERT_GE(islands.size(), 4u);
+    EXPECT_EQ(islands[1]->colouredStars(), 2);
+    EXPECT_EQ(islands[2]->colouredStars(), 3);
+    EXPECT_TRUE(islands[3]->ballShown());
+    EXPECT_TRUE(islands[4]->locked());
+
+    map->CloseOnclick();
+    MainController::ActiveReady(true);
+    home->PlayOnclick();
+    ASSERT_TRUE(run.StepUntil(20, [&] { return run.loaded.size() >= 2; })) << "Play did not start the next level";
+    EXPECT_EQ(run.loaded[1], "World1/Level4");
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoLevels, LevelPlaythrough, ::testing::ValuesIn(kLevels),
