@@ -9,6 +9,8 @@
 #include "core/StartupServices.h"
 #include "core/SystemController.h"
 #include "engine/time/Time.h"
+#include "engine/anim/Ease.h"
+#include "engine/anim/Tween.h"
 #include "engine/base/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Transform.h"
@@ -170,13 +172,13 @@ void MainScene::BuildUi() {
     m_objComplete = &done->gameObject();
     eng::Transform* d = &done->transform();
     m_textResult = Label(d, "title", kTop, {0, -56}, {1000, 80}, "LEVEL COMPLETE!", 60, kGold);
-    Bind(ButtonBox(d, "button-x2-reward-ads", kBottom, {-170, 80}, {420, 110}, kGreen, "x2 COINS  (video)", 38), &MainScene::X2LevelRewardOnclick);
-    eng::Button* free = ButtonBox(d, "button-x2-reward", kBottom, {-170, 80}, {420, 110}, kGreen, "x2 COINS", 44);
+    Bind(ButtonBox(d, "button-x2-reward-ads", kBottom, {-230, 80}, {420, 110}, kGreen, "x2 COINS  (video)", 38), &MainScene::X2LevelRewardOnclick);
+    eng::Button* free = ButtonBox(d, "button-x2-reward", kBottom, {-230, 80}, {420, 110}, kGreen, "x2 COINS", 44);
     Bind(free, &MainScene::X2FreeLevelRewardOnclick);
     Box(&free->transform(), "hand", kTopRight, {0, 0}, {60, 60}, kWhite, eng::ImageShape::Star);
-    eng::Button* toMap = ButtonBox(d, "button-select-level", kBottom, {250, 80}, {300, 110}, kPanelLight, "MAP", 44);
+    eng::Button* toMap = ButtonBox(d, "button-select-level", kBottom, {150, 80}, {260, 110}, kPanelLight, "MAP", 44);
     Bind(toMap, &MainScene::SelectLevelOnclick);
-    Label(d, "text-nothanks", kBottomRight, {-110, 80}, {200, 60}, "no thanks", 30, kGrey);
+    Label(d, "text-nothanks", kBottom, {410, 80}, {200, 60}, "no thanks", 30, kGrey);
     done->gameObject().SetActive(false);
 
     // The level-fail panel.
@@ -188,10 +190,9 @@ void MainScene::BuildUi() {
     Bind(ButtonBox(fl, "button-skip", kBottom, {250, 80}, {320, 110}, kGrey, "SKIP (video)", 36), &MainScene::SkipLevelOnclick);
     fail->gameObject().SetActive(false);
 
-    // The win effect: a gold star behind the strip for a moment.
-    eng::Image* win = Box(p, "effect-win", kCenter, {0, 90}, {620, 620}, kGold, eng::ImageShape::Star);
-    win->setColor(Hex("#FFD16660"));
-    win->transform().SetAsFirstSibling();
+    // The win effect: a gold frame round the world card for a moment.
+    eng::Image* win = Box(p, "effect-win", kCenter, {0, 80}, {800, 480}, kGold, eng::ImageShape::RoundedRectangle, 60);
+    win->m_OutlineWidth = 10;
     m_effectWin = &win->gameObject();
     win->gameObject().SetActive(false);
 
@@ -465,7 +466,7 @@ void MainScene::ShowEffectWin(const LevelResult& result) {
     }
     StartRoutine(SchedulePlaySoundBG(4));
     // The coin rain: the level's coins land in the purse, already paid.
-    StartRoutine(IFlyCoins(RainSteps(result.coin, MainModel::totalCoin), 0.05f * RainIcons(result.coin) + 0.1f));
+    StartRoutine(IFlyCoins(RainSteps(result.coin, MainModel::totalCoin), 0.05f * RainIcons(result.coin) + 0.1f, {0, -330}));
     const auto& rate = RemoteConfig::levelsShowRateUs;
     if (result.playMode == PlayMode::Normal &&
         (l == RemoteConfig::levelShowPopupRateUs || std::find(rate.begin(), rate.end(), std::to_string(l)) != rate.end())) {
@@ -672,7 +673,7 @@ void MainScene::OnBonusCoin(int coin) {
         p->SetActive(true);
         if (auto* t = Child(m_bonusPanel, "text-coin-value")) t->GetComponent<eng::Text>()->setText("+" + std::to_string(coin));
     }
-    StartRoutine(IFlyCoins(BonusCoinSteps(coin, MainModel::totalCoin), 0.5f));
+    StartRoutine(IFlyCoins(BonusCoinSteps(coin, MainModel::totalCoin), 0.5f, {-110, 330}));
 }
 
 void MainScene::OnBonusHeart(int heart) {
@@ -686,14 +687,40 @@ void MainScene::OnBonusHeart(int heart) {
     }(start, heart));
 }
 
-eng::Routine MainScene::IFlyCoins(std::vector<int> steps, float wait) {
+void MainScene::LaunchCoin(eng::Vec2 from) {
+    eng::GameObject* panel = m_mainPanel.get();
+    eng::GameObject* target = m_coinObject.get();
+    if (!panel || !target) return;
+    auto* rt = target->GetComponent<eng::RectTransform>();
+    auto* prt = panel->GetComponent<eng::RectTransform>();
+    if (!rt || !prt) return;
+    // The purse sits on the top edge; the coin starts from the panel's centre.
+    const float half = prt->rect().height / 2;
+    const eng::Vec2 to{rt->anchoredPosition().x, rt->anchoredPosition().y + half};
+    eng::Image* coin = Box(&panel->transform(), "flying-coin", kCenter, from, {56, 56}, kGold, eng::ImageShape::Circle);
+    eng::Ref<eng::RectTransform> c = coin->gameObject().GetComponent<eng::RectTransform>();
+    eng::Ref<eng::GameObject> go = &coin->gameObject();
+    eng::Tweens::To([c] { return c ? c->anchoredPosition() : eng::Vec2{}; }, [c](eng::Vec2 v) {
+        if (c) c->setAnchoredPosition(v);
+    }, to, 1.0f)
+        .SetEase(eng::Ease::InCubic)
+        .SetTarget(coin)
+        .OnComplete([go] {
+            if (eng::GameObject* g = go.get()) eng::Destroy(g);
+        });
+}
+
+eng::Routine MainScene::IFlyCoins(std::vector<int> steps, float wait, eng::Vec2 from) {
     co_await eng::Wait::Seconds(wait);
-    // One icon every 0.1 s, each landing 1.5 s after its launch: its step shows then.
-    for (std::size_t k = 0; k < steps.size(); ++k) {
-        co_await eng::Wait::Seconds(k == 0 ? 1.5f : 0.1f);
-        MainController::SimulateUpdateCoin(steps[k]);
+    // One coin every 0.1 s; each lands 1.5 s (15 ticks) after its launch, and its step shows then.
+    constexpr int kFlightTicks = 15;
+    const int n = static_cast<int>(steps.size());
+    for (int tick = 0; tick < n + kFlightTicks; ++tick) {
+        if (tick < n) LaunchCoin(from + eng::Vec2{static_cast<float>((tick * 37) % 160) - 80.0f, static_cast<float>((tick * 53) % 80) - 40.0f});
+        if (tick >= kFlightTicks) MainController::SimulateUpdateCoin(steps[tick - kFlightTicks]);
+        if (tick + 1 < n + kFlightTicks) co_await eng::Wait::Seconds(0.1f);
     }
-    co_await eng::Wait::Seconds(steps.empty() ? 1.5f : 0.1f);
+    co_await eng::Wait::Seconds(n == 0 ? 1.5f : 0.1f);
     if (eng::GameObject* p = m_bonusPanel.get()) p->SetActive(false);
 }
 

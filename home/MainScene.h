@@ -99,7 +99,9 @@ private:
     eng::Routine ScheduleIntroduceMode(float delay);
     eng::Routine ScheduleShowLuckySpin();
     eng::Routine SchedulePlaySoundBG(float time);
-    eng::Routine IFlyCoins(std::vector<int> steps, float wait);
+    // Shows each step as a coin lands; the coins fly from `from` (a point of the panel, from its centre).
+    eng::Routine IFlyCoins(std::vector<int> steps, float wait, eng::Vec2 from);
+    void LaunchCoin(eng::Vec2 from);
     eng::Routine IHideLater(eng::Ref<eng::GameObject> go, float seconds);
     void ShowLevelComplete(const LevelResult& result);
     void ShowEffectWin(const LevelResult& result);
