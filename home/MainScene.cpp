@@ -485,8 +485,9 @@ void MainScene::ShowLevelFail() {
     const bool ride = mode == PlayMode::Run || mode == PlayMode::Fly;
     Show(Child(m_objFail, "button-skip"), !ride);
     Show(Child(m_objFail, "button-play"), !ride);
-    Show(m_buttonPlay.get(), ride);
-    Show(m_buttonSelectLevel.get(), ride || mode != PlayMode::Normal);
+    // A mode without result panels (premium, survival) keeps Play and the map as its ways on.
+    Show(m_buttonPlay.get(), mode != PlayMode::Normal);
+    Show(m_buttonSelectLevel.get(), mode != PlayMode::Normal);
     StartRoutine(SchedulePlaySoundBG(3.5f));
 }
 

@@ -218,4 +218,30 @@ TEST_F(HomeScene, AWinShowsTheCompletePanelAndAFailTheFailPanel) {
     EXPECT_EQ(Names(home->followUps()), "music, fail panel");
 }
 
+TEST_F(HomeScene, PopupsDeferTheWinDisplayUntilTheLastOneCloses) {
+    Progress(0, 4);
+    LastRun(0, 3, true);
+    game::MainModel::levelResult->isReplay = false;
+    game::MainModel::keyQuantity = 2;
+    auto* home = Home();
+    EXPECT_EQ(popups, (std::vector<game::PopupType>{game::PopupType::Treasure}));
+    auto* x2 = home->completePanel()->transform().Find("button-x2-reward");
+    ASSERT_NE(x2, nullptr);
+    x2->gameObject().SetActive(false);
+    Seconds(1);
+    EXPECT_FALSE(x2->gameObject().activeSelf()) << "the win display waits for the popup";
+
+    // Not ready (the curtain still closed): the end of the sequence shows nothing.
+    game::MainController::FinishPopup("INTERSTITIAL_BACK_TREASURE");
+    EXPECT_FALSE(x2->gameObject().activeSelf());
+    game::MainController::SceneReady(game::SceneType::Home);
+    EXPECT_TRUE(home->ready());
+    game::MainController::FinishPopup("INTERSTITIAL_BACK_TREASURE");
+    EXPECT_TRUE(x2->gameObject().activeSelf()) << "L 3: the free x2 button";
+    // A second end of a sequence has no result left to show.
+    x2->gameObject().SetActive(false);
+    game::MainController::FinishPopup("INTERSTITIAL_BACK_TREASURE");
+    EXPECT_FALSE(x2->gameObject().activeSelf());
+}
+
 } // namespace
