@@ -352,6 +352,7 @@ void WorldLevelView::OnChangePage(int pageIndex) {
     changeLevelViewPageEvent.Raise(pageIndex);
     m_currentPage = pageIndex;
     m_worldIndex = m_pages.worldOfPage(pageIndex);
+    eng::Log::Info("level map: page {} of {}, world {}", pageIndex + 1, m_pages.totalPages(), m_worldIndex + 1);
     for (int t = 0; t < static_cast<int>(m_levelPages.size()); ++t) {
         const bool near = std::abs(t - pageIndex) <= 1;
         if (near) SpawnIslands(t);

@@ -192,6 +192,38 @@ TEST_F(EndToEnd, ScriptedRunsAreTheSameEveryTime) {
     EXPECT_EQ(fingerprint(a.output), fingerprint(b.output));
 }
 
+// With the remote flag for playing at once off (fetched on one start, used from the next), the
+// game boots to the home: the map opens, a drag pages it as a finger would, the arrow pages back,
+// and a tap on the tutorial's island starts the first level.
+TEST_F(EndToEnd, TheHomeOpensAndItsMapPagesUnderTheMouseAndStartsALevel) {
+    fs::path dir = Fresh("home");
+    fs::path services = root / "services.json";
+    std::ofstream(services) << R"({"remote.fetch": "ok", "remote.values": {"FORCE_PLAY_BEGIN": false, "SHOW_APP_OPEN": false}})";
+    fs::path script = root / "home.script";
+    // Screen points have y up from the bottom (960x540): MAP, a drag to the left, "<", the tutorial.
+    std::ofstream(script) << "t=8.5 pointer down 0 620 75\nt=8.6 pointer up 0 620 75\n"
+                             "t=9.5 pointer down 0 700 300\nt=9.55 pointer move 0 600 300\nt=9.6 pointer move 0 450 300\n"
+                             "t=9.65 pointer move 0 300 300\nt=9.7 pointer up 0 300 300\n"
+                             "t=11 pointer down 0 50 315\nt=11.1 pointer up 0 50 315\n"
+                             "t=12.5 pointer down 0 155 400\nt=12.6 pointer up 0 155 400\n";
+    RunResult first = RunGame({"--headless", "--quiet", "--data-dir", dir.string(), "--services", services.string(), "--seconds", "2"});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    RunResult run = RunGame({"--headless", "--quiet", "--data-dir", dir.string(), "--services", services.string(), "--script",
+                             script.string(), "--seconds", "30", "--exit-after-levels", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto lines = Lines(run.output);
+    const int home = Find(lines, "opening the home content");
+    ASSERT_GE(home, 0) << run.output;
+    const int opened = Find(lines, "level map: page 1 of 3, world 1", home);
+    const int dragged = Find(lines, "level map: page 2 of 3, world 2", opened);
+    const int back = Find(lines, "level map: page 1 of 3, world 1", dragged);
+    const int started = Find(lines, "level started World1/Level1", back);
+    EXPECT_GE(opened, 0) << run.output;
+    EXPECT_GE(dragged, 0) << run.output;
+    EXPECT_GE(back, 0) << run.output;
+    EXPECT_GE(started, 0) << run.output;
+}
+
 // Asks that cannot be met are said, not passed over: a script path that is a folder, a screenshot
 // of a frame the run never reaches (no file, and a failing exit code).
 TEST_F(EndToEnd, AFolderScriptAndAScreenshotPastTheLastFrameAreReported) {
