@@ -151,6 +151,14 @@ TEST_F(WorldMap, IslandsShowProgressStarsAndTheBallAndAWonLevelIsReplayedFromThe
     EXPECT_TRUE(game::MainModel::levelResult->isReplay);
     EXPECT_EQ(game::MainModel::gameInfo->level, 1);
     EXPECT_EQ(game::MainModel::gameInfo->world, 0);
+
+    // Opened again on the second world: the pages are made afresh, none left over from before.
+    game::MainController::ShowWorldLevels(1);
+    Frames(2);
+    EXPECT_EQ(view->currentPage(), 3);
+    EXPECT_EQ(view->scroll()->pageCount(), 4);
+    EXPECT_EQ(view->IslandsOf(3).size(), 12u);
+    EXPECT_TRUE(view->IslandsOf(3)[0]->locked());
 }
 
 TEST_F(WorldMap, AWorldWithoutLevelsOpensNoPages) {
