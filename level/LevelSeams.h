@@ -32,22 +32,6 @@ public:
     virtual void Init(int value, eng::Vec3 startPos, eng::GameObject* target) = 0;
 };
 
-// Key-driven movers a check point can mark resettable; at a revival they return to their key-off
-// state and reset the switch that drove them.
-class ObjectMoveableGround : public eng::Behaviour {
-public:
-    ENGINE_COMPONENT(ObjectMoveableGround)
-    bool canReset = false;
-    static void DeclareFields(eng::FieldSet<ObjectMoveableGround>&) {}
-};
-
-class ObjectElevatorPath : public eng::Behaviour {
-public:
-    ENGINE_COMPONENT(ObjectElevatorPath)
-    bool canReset = false;
-    static void DeclareFields(eng::FieldSet<ObjectElevatorPath>&) {}
-};
-
 // The level's in-level quests, at most one list per level.
 class QuestList : public eng::Behaviour {
 public:

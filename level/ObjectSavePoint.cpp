@@ -6,6 +6,7 @@
 #include "engine/render/Particles.h"
 #include "engine/render/Renderer.h"
 #include "level/LevelSeams.h"
+#include "level/ObjectMoveableGround.h"
 
 namespace game {
 

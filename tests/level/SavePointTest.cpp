@@ -1,5 +1,6 @@
 // Check points: the save point, which one is active, and what it restores at a revival.
 #include "level/LevelSeams.h"
+#include "level/ObjectMoveableGround.h"
 #include "level/ObjectSavePoint.h"
 #include "tests/level/LevelFixture.h"
 
