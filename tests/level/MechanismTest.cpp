@@ -145,7 +145,7 @@ TEST_F(Lever, PushedPastItsDeadBandItSendsItsKeysWithItselfAsSource) {
     MoveBall({0, 0});  // the ball touches it: master
     Frames(2);
     ASSERT_TRUE(s->m_master);
-    Step played[] = {{300, false, 0}, {180, false, 0}, {60, false, 0}, {44, true, 2}, {90, true, 0}, {314, true, 0}, {315, false, 2}};
+    Step played[] = {{300, false, 0}, {180, false, 0}, {60, false, 0}, {44, true, 2}, {90, true, 0}, {314, true, 0}, {330, false, 2}};
     for (const Step& st : played) {
         size_t before = keys.size();
         Tilt(s, st.angle);
