@@ -90,6 +90,23 @@ protected:
         return go;
     }
 
+    // Builds each template beside a floating ball and runs it a while: every log line but a missing
+    // sound (no clip library here) is a failure.
+    void SpawnQuietly(const std::vector<const char*>& templates) {
+        Ground();
+        FloatingBall({-30, 3});
+        float x = 0;
+        for (const char* k : templates) {
+            log.Clear();
+            ASSERT_NE(Spawn(k, {x, 2, 0}), nullptr) << k;
+            Seconds(0.5f);
+            for (const auto& line : log.lines())
+                if (line.find("is not in the clip library") == std::string::npos) ADD_FAILURE() << k << ": " << line;
+            x += 25;
+        }
+        Seconds(3);
+    }
+
     struct Key {
         std::string key;
         bool state;

@@ -1,0 +1,14 @@
+// Every force and terrain template builds, wires its references and runs for a while without a
+// warning.
+#include "tests/level/LevelFixture.h"
+
+namespace {
+
+class ForceTemplates : public test::LevelTest {};
+
+TEST_F(ForceTemplates, BuildAndRunQuietly) {
+    SpawnQuietly({"force/music-block", "force/conveyor", "force/fan", "force/gear", "force/energy-bean", "force/energy-gun",
+                  "force/energy-bullet"});
+}
+
+} // namespace
