@@ -786,6 +786,9 @@ def tune(rel, test_bin):
     pack()
     events = [(SHOWN, "down RightArrow")]
     for x, action, delay, landed in lv.actions:
+        if x is None:  # a wait: `delay` seconds after the action before
+            events.append((round(events[-1][0] + delay, 2), action))
+            continue
         rows, _ = run_trace(rel, events, test_bin)
         last = events[-1][0]
         after = [r for r in rows if r[0] > last + 0.05]
@@ -842,6 +845,148 @@ def main():
             build_layout(rel)
     pack()
     return 0
+
+
+
+# ---------------------------------------------------------------- mechanism levels
+# Keys, levers, plates, elevators, islands, the jelly, rotating bridges, music blocks and belts.
+# Each piece below places an object template and, where the ball must wait for it, the script's
+# waits (`after`).
+
+
+def after(L, delay, action):
+    """The script does `action` `delay` seconds after its previous action."""
+    L.actions.append((None, action, float(delay), False))
+
+
+def place(L, template, name, x, y, rotation=0, **overrides):
+    obj = {"template": template, "name": L.unique(name), "transform": {"position": [r(x), r(y), 0]}}
+    if rotation:
+        obj["transform"]["rotation"] = rotation
+    if overrides:
+        obj["overrides"] = overrides
+    L.objects.append(obj)
+    return obj["name"]
+
+
+def key_and_gate(L, key_x, gate_x, text):
+    """A key lying on the path and the lock gate it opens further on."""
+    place(L, "level/key", "Key", key_x, 0.8, ObjectKey={"m_key": text})
+    place(L, "level/door-key", "Gate", gate_x, 0, ObjectDoorKey={"m_key": text})
+
+
+def lever_bridge(L, lever_x, gap_x0, gap_x1, text):
+    """A hanging lever the ball swings on its way; its key lowers a bridge over the gap ahead."""
+    place(L, "level/switch", "Lever", lever_x, 0, ObjectSwitch={"m_keys": [text]})
+    L.ditch(gap_x0, gap_x1, depth=2.5)
+    width = gap_x1 - gap_x0
+    place(L, "level/rotate-bridge", "Bridge", gap_x0, -0.25,
+          ObjectRotate={"m_key": text, "m_minAngle": [r(gap_x0), 10], "m_maxAngle": [r(gap_x0 + 10), -0.25],
+                        "m_timeRotate": 1.2, "m_clockwise": True})
+    return width
+
+
+def box_plate_door(L, box_x, pit_x, door_x, text):
+    """A box the ball pushes into a pit onto the plate at its bottom; the plate opens the door."""
+    place(L, "level/box", "Box", box_x, 0.7)
+    place(L, "level/switch-press", "Plate", pit_x + 0.8, -1.45, ObjectSwitchPress={"m_key": text})
+    place(L, "level/door", "Door", door_x, 0, ObjectDoor={"m_key": text})
+
+
+def music_bridge(L, x0, n, text, door_x):
+    """n music blocks bridging a pit from x0; the middle one opens the door at door_x."""
+    L.ditch(x0, x0 + n, depth=2.5)
+    for i in range(n):
+        over = {"m_keyTrigger": text} if i == n // 2 else {}
+        skin = str(i % 7 + 1)
+        obj = {"template": "force/music-block", "name": L.unique("MusicBlock"),
+               "transform": {"position": [r(x0 + 0.5 + i), -0.5, 0]}, "overrides": {"ObjectBlockMusic": over} if over else {}}
+        if not over:
+            del obj["overrides"]
+        L.objects.append(obj)
+    place(L, "level/door", "Door", door_x, 0, ObjectDoor={"m_key": text})
+
+
+@layout("World2/Level3", theme="dusk")
+def w2_level3(L):
+    # Keys and levers: a key for the gate, a lever that lowers a bridge, a box that holds a plate
+    # down to open a door, and a row of music blocks that opens the last door.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (60, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    key_and_gate(L, 14, 28, "gate")
+    L.coins(17, 0.8, 23, 0.8, 5)
+    L.star(33, 0.9)
+    L.check_point(36, 0)
+    L.sign(38, 0, "PUSH")
+    lever_bridge(L, 44, 60, 66, "bridge")
+    L.coins(47, 0.8, 55, 0.8, 6)
+    L.coins(61, 0.8, 65, 0.8, 4)
+    L.ground((66, 0), (80, 0))
+    box_plate_door(L, 77, 80, 92, "door")
+    L.ground((80, -1.45), (81.6, -1.45), corner=0)
+    L.ground((81.6, 0), (100, 0))
+    L.star(86, 0.9)
+    L.coins(94, 0.8, 98, 0.8, 4)
+    music_bridge(L, 100, 6, "music", 114)
+    L.ground((106, 0), (140, 0))
+    L.coins(107, 0.8, 112, 0.8, 5)
+    L.at(116.3)
+    L.star(120, 4.0)
+    L.coins(126.5, 0.8, 130.5, 0.8, 5)
+    L.home(135, 0)
+    L.wall(140)
+
+
+def arrow_elevator(L, x, top):
+    """A slot in the ground with an elevator that rides up to the ledge at `top` on the right."""
+    L.ground((x - 1.5, -3), (x + 1.5, -3), corner=0)
+    place(L, "level/elevator-arrow", "Elevator", x, -0.25,
+          MovingPlatform={"localNodes": [[0, 0, 0], [0, r(top), 0]], "speed": 40, "waitTimes": [0.3, 0.3]})
+
+
+def island_chain(L, x0, x1, y):
+    """Islands carried one after another from x0 to x1 at ledge height y, close enough to roll
+    across."""
+    length = x1 - x0
+    L.objects.append({
+        "template": "level/island-infinity", "name": L.unique("IslandChain"),
+        "transform": {"position": [r(x0), r(y - 0.3), 0]},
+        "overrides": {"ObjectInfinityIsland": {"localNodes": [[0, 0, 0], [r(length), 0, 0]], "islandSpeed": 15}}})
+
+
+@layout("World2/Level4", theme="dusk")
+def w2_level4(L):
+    # Moving ground: an elevator up a cliff, a chain of islands over a pit, a jelly that springs
+    # the ball onto a high ledge and a belt across the last pit.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (15.5, 0))
+    L.coins(3, 0.8, 12, 0.8, 8)
+    arrow_elevator(L, 17, 6)
+    L.ground((18.5, 6), (30, 6), corner=0)
+    L.coins(20, 6.8, 27, 6.8, 6)
+    L.check_point(22, 6)
+    L.ditch(30, 50, depth=9)
+    island_chain(L, 32, 48, 6)
+    L.ground((50, 6), (62, 6), corner=0)
+    L.star(56, 6.9)
+    L.coins(52, 6.8, 54, 6.8, 3)
+    L.ground((62, 0), (68.5, 0), corner=0)
+    L.ground((68.5, -1), (71.5, -1), corner=0)
+    place(L, "level/jelly", "Jelly", 70, -0.2)
+    L.ground((71.5, 5), (88, 5), corner=0)
+    L.coins(76, 5.8, 82, 5.8, 5)
+    L.star(85, 5.9)
+    L.ditch(88, 96, depth=3, y=5)
+    place(L, "force/conveyor", "Conveyor", 88, 4.7)
+    L.ground((96, 5), (104, 5), (112, 0), (130, 0))
+    L.coins(98, 5.8, 102, 5.8, 3)
+    L.star(116, 0.9)
+    L.coins(118, 0.8, 122, 0.8, 5)
+    L.home(125, 0)
+    L.wall(130)
 
 
 if __name__ == "__main__":

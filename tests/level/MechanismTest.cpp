@@ -265,3 +265,24 @@ TEST_F(Mechanisms, KeyedRotatorStartsPausesAndResumes) {
 }
 
 } // namespace
+
+namespace {
+
+class LeverTemplate : public test::LevelTest {};
+
+// The shipped lever hangs in the ball's way: rolling under it swings it past upright and on.
+TEST_F(LeverTemplate, TheBallRollingUnderItTurnsItOn) {
+    Ground();
+    auto* s = Spawn("level/switch", {6, 0, 0})->GetComponent<game::ObjectSwitch>();
+    s->m_keys = {"bridge"};
+    Ball({0, 0.5f});
+    Hold(1, 2.5f);
+    EXPECT_GT(ball->transform().position().x, 9) << "the ball passed under the lever";
+    EXPECT_TRUE(s->m_master);
+    EXPECT_TRUE(s->m_on) << "lever at " << s->LeverAngle();
+    ASSERT_FALSE(keys.empty());
+    EXPECT_EQ(keys.back().key, "bridge");
+    EXPECT_TRUE(keys.back().state);
+}
+
+} // namespace
