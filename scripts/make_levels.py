@@ -989,5 +989,83 @@ def w2_level4(L):
     L.wall(130)
 
 
+
+def slot_lift(L, x, top, text):
+    """A lift in a slot of the ground, sent up to the ledge at `top` by the zone on it."""
+    L.ground((x - 1.5, -3), (x + 1.5, -3), corner=0)
+    name = place(L, "level/elevator-path", "Lift", x, -0.25,
+                 MovingPlatform={"localNodes": [[0, 0, 0], [0, r(top), 0]], "speed": 40, "waitTimes": [0.2, 0.2]},
+                 ObjectElevatorPath={"m_key": text})
+    place(L, "level/trigger", "LiftZone", x, 1.0, ObjectTrigger={"m_key": text, "m_value": True})
+    return name
+
+
+@layout("World2/Level6", theme="dusk")
+def w2_level6(L):
+    # The workshop: a beam, a gun and a bean to carry, plates pressed in turn, a keyed lift with
+    # the check point that resets it, a rock to roll into a pit, seesaws, a gear in a gap, a keyed
+    # bridge, a balance over a pit and a rainbow slide down to the home.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (40, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    place(L, "force/energy-bean", "Bean", 12, 0.8)
+    place(L, "force/energy-gun", "Gun", 16, 0.8)
+    L.coins(19, 0.8, 23, 0.8, 5)
+    # plates pressed in turn: the last opens the door
+    for i, px in enumerate((26, 30, 34)):
+        place(L, "level/press-group", "Plates", px, 0,
+              ObjectPressGroup={"m_priority": i, "m_key": "plates-done" if i == 2 else f"plate-{i}"})
+    place(L, "level/door", "Door", 38, 0, ObjectDoor={"m_key": "plates-done"})
+    # a lift up to the next ledge; the check point before it resets the lift at a revival
+    L.ground((40, 0), (41.5, 0), corner=0)
+    cp = L.unique("CheckPoint")
+    L.objects.append({"template": "level/check-point", "name": cp, "transform": {"position": [36, 0, 0]}})
+    lift = slot_lift(L, 43, 5, "lift")
+    L.objects[[o.get("name") for o in L.objects].index(cp)]["overrides"] = {"ObjectSavePoint": {"m_resetObjects": [{"ref": lift}]}}
+    L.ground((44.5, 5), (60, 5), corner=0)
+    L.coins(46, 5.8, 50, 5.8, 5)
+    # a rock to push into the pit ahead
+    place(L, "level/rock", "Rock", 53, 5.9)
+    L.ground((60, 3.2), (62, 3.2), corner=0)
+    L.ground((62, 5), (72, 5), corner=0)
+    L.star(66, 5.9)
+    place(L, "level/seesaw", "Seesaw", 76, 3.8)
+    L.ground((72, 3.8), (80, 3.8), corner=0)
+    L.ground((80, 5), (86, 5), corner=0)
+    # a gear turning in a gap
+    place(L, "force/gear", "Gear", 87.2, 3.8)
+    L.ground((86, 2), (88.4, 2), corner=0)
+    L.ground((88.4, 5), (96, 5), corner=0)
+    L.coins(90, 5.8, 94, 5.8, 4)
+    # a bridge that comes when the zone sends its key
+    place(L, "level/trigger", "BridgeZone", 92, 6, ObjectTrigger={"m_key": "bridge"})
+    L.ditch(96, 102, depth=3, y=5)
+    place(L, "level/moving-platform-key", "KeyBridge", 99, -2,
+          MovingPlatformByKey={"localNodes": [[0, 0, 0], [0, 6.75, 0]], "keys": ["", "bridge"], "speed": 60, "platformType": 1})
+    L.ground((102, 5), (108, 5), corner=0)
+    L.star(105, 5.9)
+    # a balance over a pit
+    L.ground((108, 5), (109.6, 5), corner=0)
+    L.objects.append({"template": "level/island-scale", "name": L.unique("Balance"),
+                      "transform": {"position": [113, 9.25, 0]}, "overrides": {"ObjectIslandScale": {"m_moveSpeed": 2}}})
+    L.ditch(109.6, 116.4, depth=4, y=5)
+    L.ground((116.4, 5), (124, 5), corner=0)
+    # a rainbow slide down to the home
+    place(L, "level/slide-rainbow", "Slide", 124, 5)
+    L.ground((132, 2.5), (160, 2.5), corner=0)
+    L.coins(136, 3.3, 142, 3.3, 6)
+    # scenery that moves: a path island, a scaling platform of music blocks, a lit seesaw
+    place(L, "level/island", "Island", 146, 7)
+    place(L, "level/platform-scale-music", "Scaler", 138, 8)
+    place(L, "level/seesaw-light", "LitSeesaw", 30, 9)
+    place(L, "level/moving-platform", "Platform", 60, 10)
+    place(L, "level/moveable-ground", "Ground", 120, 10)
+    place(L, "force/fan", "Fan", 145.5, 2.5)
+    L.star(146, 4.6)
+    L.home(155, 2.5)
+    L.wall(160)
+
+
 if __name__ == "__main__":
     sys.exit(main())

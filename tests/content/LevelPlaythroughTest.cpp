@@ -209,7 +209,7 @@ const LevelCase kLevels[] = {
     {0, 2, "World1/Level3", true, 3, ""}, {0, 3, "World1/Level4", true, 3, ""}, {0, 4, "World1/Level5", true, 3, ""},
     {0, 5, "World1/Level6", true, 3, ""}, {0, 6, "World1/Level7", true, 3, ""}, {0, 7, "World1/Level8", true, 3, ""},
     {0, 8, "World1/Level9", true, 3, ""}, {1, 0, "World2/Level1", true, 3, ""}, {1, 1, "World2/Level2", true, 3, ""},
-    {1, 2, "World2/Level3", true, 3, ""}, {1, 3, "World2/Level4", true, 3, ""},
+    {1, 2, "World2/Level3", true, 3, ""}, {1, 3, "World2/Level4", true, 3, ""}, {1, 5, "World2/Level6", true, 3, ""},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
