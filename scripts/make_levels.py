@@ -964,6 +964,7 @@ def w2_level4(L):
     L.wall(-10)
     L.ground((-10, 0), (15.5, 0))
     L.coins(3, 0.8, 12, 0.8, 8)
+    place(L, "level/platform-scale", "Scaler", 6, 5)
     arrow_elevator(L, 17, 6)
     L.ground((18.5, 6), (30, 6), corner=0)
     L.coins(20, 6.8, 27, 6.8, 6)
@@ -1058,7 +1059,7 @@ def w2_level6(L):
     # scenery that moves: a path island, a scaling platform of music blocks, a lit seesaw
     place(L, "level/island", "Island", 146, 7)
     place(L, "level/platform-scale-music", "Scaler", 138, 8)
-    place(L, "level/seesaw-light", "LitSeesaw", 30, 9)
+    place(L, "level/seesaw-light", "LitSeesaw", -6, 0)
     place(L, "level/moving-platform", "Platform", 60, 10)
     place(L, "level/moveable-ground", "Ground", 120, 10)
     place(L, "force/fan", "Fan", 145.5, 2.5)

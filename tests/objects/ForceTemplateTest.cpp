@@ -1,4 +1,4 @@
-// Every force and terrain template builds, wires its references and runs for a while without a
+// Every force and terrain template (and the music-block platform) builds, wires its references and runs for a while without a
 // warning.
 #include "tests/level/LevelFixture.h"
 
@@ -8,7 +8,7 @@ class ForceTemplates : public test::LevelTest {};
 
 TEST_F(ForceTemplates, BuildAndRunQuietly) {
     SpawnQuietly({"force/music-block", "force/conveyor", "force/fan", "force/gear", "force/energy-bean", "force/energy-gun",
-                  "force/energy-bullet"});
+                  "force/energy-bullet", "level/platform-scale-music"});
 }
 
 } // namespace
