@@ -31,8 +31,14 @@ void PlatformCatcher::Release(const CatchObject& c) {
 }
 
 void PlatformCatcher::OnDestroy() {
-    // Nothing stays under a platform that goes away.
-    for (auto& [rb, c] : m_objects) Release(c);
+    // Nothing stays under a platform that goes away on its own; when the whole level goes, the
+    // parents go too and nothing is handed back.
+    for (auto& [rb, c] : m_objects) {
+        eng::Transform* parent = c.parent.get();
+        eng::Rigidbody2D* body = c.rigidbody.get();
+        if (!body || body->gameObject().destroyMarked() || (parent && parent->gameObject().destroyMarked())) continue;
+        Release(c);
+    }
     m_objects.clear();
 }
 

@@ -160,6 +160,30 @@ TEST_F(Lever, PushedPastItsDeadBandItSendsItsKeysWithItselfAsSource) {
     EXPECT_EQ(keys.back().key, "door");
 }
 
+TEST_F(Lever, SwitchesOfOneSyncKeyFollowTheOneTheBallTouchedLast) {
+    auto* a = Switch({0, 0}, {"a"});
+    auto* b = Switch({10, 0}, {"b"});
+    auto* other = Switch({20, 0}, {"c"});
+    other->m_syncKey = "SYNC-KEY-2";
+    FloatingBall({-5, 0});
+    Frames(2);
+    MoveBall({10, 0});  // B becomes master
+    Frames(2);
+    EXPECT_TRUE(b->m_master);
+    EXPECT_FALSE(a->m_master);
+    Tilt(b, 20);
+    EXPECT_FLOAT_EQ(a->m_switchJoin->transform().localRotation(), b->m_switchJoin->transform().localRotation());
+    EXPECT_TRUE(a->m_on);
+    EXPECT_EQ(keys.back().key, "b") << "only the master sends";
+    EXPECT_FLOAT_EQ(other->m_switchJoin->transform().localRotation(), 320) << "another sync key is left alone";
+    MoveBall({-5, 0});
+    Frames(1);
+    MoveBall({0, 0});  // A takes over
+    Frames(2);
+    EXPECT_TRUE(a->m_master);
+    EXPECT_FALSE(b->m_master);
+}
+
 TEST_F(Lever, LimitsAuthoredUpsideDownAreSwappedAndResetPutsTheLeverAtRest) {
     auto* s = Switch({0, 0}, {"k"}, 10, -70);
     auto* hinge = s->m_switchJoin->GetComponent<eng::HingeJoint2D>();
@@ -238,6 +262,25 @@ TEST_F(Mechanisms, LimitedRotatorsCrossZeroTheWayTheyTurn) {
         EXPECT_NEAR(r->applied(), c.end, 0.01f) << c.from << "->" << c.to;
         eng::DestroyImmediate(go);
     }
+}
+
+TEST_F(Mechanisms, InvertingRotatorTurnsBackTheOtherWayOnceEnded) {
+    auto* go = eng::GameObject::Create("rotator");
+    go->SetActive(false);
+    auto* r = go->AddComponent<ObjectRotate>();
+    r->m_minAngle = {std::cos(90 * eng::kDeg2Rad), std::sin(90 * eng::kDeg2Rad)};
+    r->m_maxAngle = {std::cos(30 * eng::kDeg2Rad), std::sin(30 * eng::kDeg2Rad)};
+    r->m_clockwise = true;
+    r->m_canInvert = true;
+    go->SetActive(true);
+    Seconds(1.2f);
+    EXPECT_NEAR(r->applied(), 30, 0.01f);
+    GameController::DoTrigger("", true, nullptr);  // its key is the empty one
+    Seconds(0.5f);
+    EXPECT_GT(r->applied(), 40) << "from 30 back up towards 90, counter-clockwise";
+    Seconds(1);
+    EXPECT_NEAR(r->applied(), 90, 0.01f);
+    EXPECT_FALSE(r->m_clockwise);
 }
 
 TEST_F(Mechanisms, KeyedRotatorStartsPausesAndResumes) {
