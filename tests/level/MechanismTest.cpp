@@ -171,11 +171,13 @@ TEST_F(Lever, SwitchesOfOneSyncKeyFollowTheOneTheBallTouchedLast) {
     Frames(2);
     EXPECT_TRUE(b->m_master);
     EXPECT_FALSE(a->m_master);
+    Tilt(b, 330);
     Tilt(b, 20);
     EXPECT_FLOAT_EQ(a->m_switchJoin->transform().localRotation(), b->m_switchJoin->transform().localRotation());
     EXPECT_TRUE(a->m_on);
+    ASSERT_FALSE(keys.empty());
     EXPECT_EQ(keys.back().key, "b") << "only the master sends";
-    EXPECT_FLOAT_EQ(other->m_switchJoin->transform().localRotation(), 320) << "another sync key is left alone";
+    EXPECT_FLOAT_EQ(other->m_switchJoin->transform().localRotation(), 0) << "another sync key is left alone";
     MoveBall({-5, 0});
     Frames(1);
     MoveBall({0, 0});  // A takes over
