@@ -331,3 +331,55 @@ TEST_F(LeverTemplate, TheBallRollingUnderItTurnsItOn) {
 }
 
 } // namespace
+
+namespace {
+
+class Doors : public test::LevelTest {};
+
+TEST_F(Doors, SlidingDoorTogglesOnEachDeliveryWhileActive) {
+    auto* go = Spawn("level/door", {0, 0, 0});
+    auto* door = go->GetComponent<game::ObjectDoor>();
+    door->m_key = "d";
+    auto* part = &door->m_door->transform();
+    Frames(2);
+    EXPECT_FLOAT_EQ(part->localPosition().y, 0);
+    game::GameController::DoTrigger("d", false, nullptr);  // any state opens a closed door
+    Seconds(1.2f);
+    EXPECT_NEAR(part->localPosition().y, 4, 1e-3f);
+    EXPECT_FALSE(door->m_collider->enabled());
+    game::GameController::DoTrigger("d", true, nullptr);
+    EXPECT_TRUE(door->m_collider->enabled()) << "closing blocks at once";
+    Seconds(1.2f);
+    EXPECT_NEAR(part->localPosition().y, 0, 1e-3f);
+    go->SetActive(false);
+    game::GameController::DoTrigger("d", true, nullptr);
+    go->SetActive(true);
+    Seconds(1.2f);
+    EXPECT_NEAR(part->localPosition().y, 0, 1e-3f) << "a key heard while inactive is not made up for";
+    EXPECT_FALSE(door->m_state);
+}
+
+TEST_F(Doors, AutoSlideRidesItsShareOfTheLine) {
+    auto* go = eng::GameObject::Create("slide");
+    go->SetActive(false);
+    auto* edge = go->AddComponent<eng::EdgeCollider2D>();
+    edge->points = {{0, 0}, {10, -2}, {15, -3}};
+    auto* fin = eng::GameObject::Create("finish", &go->transform());
+    fin->transform().setPosition({20, -3, 0});
+    auto* slide = go->AddComponent<game::ObjectSlideRainbow>();
+    slide->m_collider2D = edge;
+    slide->m_finishPoint = fin;
+    slide->m_slideType = game::SlideType::Auto;
+    go->SetActive(true);
+    Frames(1);
+    ASSERT_EQ(slide->m_paths.size(), 4u);
+    const float total = slide->m_totalDistance;
+    EXPECT_NEAR(total, std::hypot(10.f, 2.f) + std::hypot(5.f, 1.f) + 5, 1e-3f);
+    // Entered on the last stretch, 5 from the end: 5 / total of the 10 s, halved.
+    auto path = slide->FindPaths({15, -3});
+    EXPECT_NEAR(slide->RideTime(path), 5 / total * 10 / 2, 1e-3f);
+    EXPECT_EQ(slide->ClosestPointIndex({-4, 0}), 0) << "outside the line: the whole line";
+    EXPECT_EQ(slide->FindPaths({-4, 0}).size(), 5u);
+}
+
+} // namespace
