@@ -1,6 +1,7 @@
 #pragma once
 // What the level benchmarks share: the game booted headless into a level with its input script,
 // its frames as the app makes them, and a plain Box2D copy of its bodies.
+#include "app/GameWiring.h"
 #include "core/GameBoot.h"
 #include "core/MainModel.h"
 #include "engine/assets/Catalogue.h"
@@ -56,6 +57,7 @@ inline bool BootInto(int world, int level, const std::string& script) {
     profile.safeArea = {0, 0, 960, 540};
     eng::Device::Set(profile);
     eng::ScreenMetrics::SetSize(960, 540);
+    game::ConnectGame();
     game::GameBootOptions boot;
     boot.audio = false;
     return game::GameBoot::Start(boot);

@@ -9,7 +9,7 @@
 #include "engine/assets/Catalogue.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/ScriptedInput.h"
-#include "play/GameController.h"
+#include "play/hub/GameController.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Physics2D.h"

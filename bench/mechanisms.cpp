@@ -13,7 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
-#include "play/GameController.h"
+#include "play/hub/GameController.h"
 
 #include <benchmark/benchmark.h>
 

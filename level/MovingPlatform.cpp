@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
-#include "play/GameController.h"
+#include "play/hub/GameController.h"
 
 namespace game {
 
@@ -153,10 +153,10 @@ void MovingPlatformByKey::Awake() {
     m_worldNode = BuildWorldNodes(transform(), localNodes);
     CheckNodeList(gameObject(), "wait times", localNodes.size(), waitTimes.size());
     CheckNodeList(gameObject(), "keys", localNodes.size(), keys.size());
-    GameController::triggerEvent.Add(this, &MovingPlatformByKey::OnTrigger);
+    m_subs.Add(GameController::triggerEvent, this, &MovingPlatformByKey::OnTrigger);
 }
 
-void MovingPlatformByKey::OnDestroy() { GameController::triggerEvent.Remove(this, &MovingPlatformByKey::OnTrigger); }
+void MovingPlatformByKey::OnDestroy() { m_subs.Clear(); }
 
 float MovingPlatformByKey::WaitAt(int i) const { return WaitOf(waitTimes, i); }
 

@@ -5,6 +5,7 @@
 // Both move their kinematic body once per physics step by a tenth of the computed step: the
 // speeds in the templates are authored against that factor.
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Component.h"
@@ -111,6 +112,9 @@ public:
     const std::vector<eng::Vec3>& worldNode() const { return m_worldNode; }
     eng::Vec2 velocity() const { return m_velocity; }
     float WaitAt(int i) const;
+
+private:
+    eng::Subscriptions m_subs;
 };
 
 // Shared by both: the nodes in world space through the object's placement at creation, with a

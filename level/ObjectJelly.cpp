@@ -3,8 +3,8 @@
 #include "core/SoundManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "play/GameController.h"
-#include "play/PlayerMovement.h"
+#include "play/hub/GameController.h"
+#include "play/ball/PlayerMovement.h"
 
 #include <cmath>
 
@@ -21,14 +21,14 @@ const eng::MessageTable* ObjectJelly::Messages() const {
 }
 
 void ObjectJelly::Awake() {
-    GameController::triggerEvent.Add(this, &ObjectJelly::OnTrigger);
+    m_subs.Add(GameController::triggerEvent, this, &ObjectJelly::OnTrigger);
     m_minAngle = transform().TransformPoint({m_minAngle.x, m_minAngle.y, 0}).xy();
     m_maxAngle = transform().TransformPoint({m_maxAngle.x, m_maxAngle.y, 0}).xy();
 }
 
 void ObjectJelly::OnDestroy() {
+    m_subs.Clear();
     if (auto* s = m_soundChocolateDrowning.get()) s->Stop();
-    GameController::triggerEvent.Remove(this, &ObjectJelly::OnTrigger);
     turn_.Kill();
     eng::DOKill(transform());
 }
@@ -102,7 +102,7 @@ void ObjectJelly::OnSpring(eng::Collider2D* c) {
         m_springState = Spring::Ready;
         return;
     }
-    e->Complete.Add(this, [this](eng::TrackEntry& entry) {
+    m_subs.Add(e->Complete, [this](eng::TrackEntry& entry) {
         if (entry.animation() && entry.animation()->name != M_ANIM_JUMP) return;
         m_springState = Spring::Ready;
         if (auto* s = m_skeleton.get(); s && s->valid()) s->state().SetAnimation(0, M_ANIM_IDLE, true);

@@ -5,6 +5,7 @@
 #include "core/AudioHelper.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SkeletonRenderer.h"
@@ -92,6 +93,7 @@ private:
     eng::Routine ISinkWait();
     eng::Routine ISink();
     eng::Tween turn_;
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

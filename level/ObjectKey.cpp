@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
-#include "play/GameController.h"
+#include "play/hub/GameController.h"
 
 namespace game {
 
@@ -19,18 +19,17 @@ void ObjectKey::Start() {
     m_stop = false;
     m_active = false;
     m_sortingGroup = GetComponent<eng::SortingGroup>();
-    GameController::keyActiveEvent.Add(this, &ObjectKey::OnKeyActive);
-    subscribed_ = true;
+    m_subs.Add(GameController::keyActiveEvent, this, &ObjectKey::OnKeyActive);
     pulse_ = eng::DOScale(transform(), eng::Vec3{m_baseScale.x + 0.15f, m_baseScale.y + 0.15f, 1}, 0.2f)
                  .SetLoops(-1, eng::LoopType::Yoyo)
                  .SetEase(eng::Ease::Linear);
 }
 
 void ObjectKey::OnDestroy() {
+    m_subs.Clear();
     pulse_.Kill();
     fly_.Kill();
     eng::DOKill(transform());
-    if (subscribed_) GameController::keyActiveEvent.Remove(this, &ObjectKey::OnKeyActive);
     if (auto* carrier = m_target.get()) carrier->RemoveFollowingObject(this);
 }
 
@@ -52,7 +51,7 @@ void ObjectKey::OnTriggerEnter2D(eng::Collider2D& other) {
     eng::TrackEntryPtr e = fxAnim && fxAnim->valid() ? fxAnim->state().GetCurrent(0) : nullptr;
     if (e) {
         eng::Ref<eng::GameObject> fxRef = fx;
-        e->Complete.Add(fx, [key, fxRef](eng::TrackEntry&) {
+        m_subs.Add(e->Complete, [key, fxRef](eng::TrackEntry&) {
             GameController::PickupKey(key);
             if (auto* f = fxRef.get()) eng::Destroy(f);
         });
@@ -104,12 +103,11 @@ void ObjectDoorKey::Start() {
     m_stop = false;
     m_trigger = false;
     m_collider = GetComponent<eng::BoxCollider2D>();
-    GameController::triggerEvent.Add(this, &ObjectDoorKey::OnTrigger);
-    subscribed_ = true;
+    m_subs.Add(GameController::triggerEvent, this, &ObjectDoorKey::OnTrigger);
 }
 
 void ObjectDoorKey::OnDestroy() {
-    if (subscribed_) GameController::triggerEvent.Remove(this, &ObjectDoorKey::OnTrigger);
+    m_subs.Clear();
     eng::DOKill(transform());
     if (auto* t = m_top.get()) eng::DOKill(t->transform());
     if (auto* b = m_bot.get()) eng::DOKill(b->transform());
@@ -142,7 +140,7 @@ void ObjectDoorKey::OnTrigger(std::string key, bool, eng::GameObject*) {
 
 void ObjectDoor::Awake() {
     m_state = m_openFirst;
-    GameController::triggerEvent.Add(this, &ObjectDoor::OnTrigger);
+    m_subs.Add(GameController::triggerEvent, this, &ObjectDoor::OnTrigger);
     if (auto* door = m_door.get()) {
         eng::Vec3 p = door->transform().localPosition();
         door->transform().setLocalPosition({p.x, m_openFirst ? m_distance : 0.0f, 0});
@@ -151,7 +149,7 @@ void ObjectDoor::Awake() {
 }
 
 void ObjectDoor::OnDestroy() {
-    GameController::triggerEvent.Remove(this, &ObjectDoor::OnTrigger);
+    m_subs.Clear();
     move_.Kill();
     StopSound();
 }

@@ -6,12 +6,13 @@
 #include "core/AudioHelper.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/scene/Component.h"
-#include "play/PlayerMovement.h"
+#include "play/ball/PlayerMovement.h"
 
 #include <optional>
 #include <string>
@@ -54,7 +55,7 @@ private:
     void Carried();
     eng::Tween pulse_;
     eng::Tween fly_;
-    bool subscribed_ = false;
+    eng::Subscriptions m_subs;
     // The lock call one key has answered: one call opens a lock with one key, however many
     // carried keys share its text.
     struct Answer {
@@ -91,7 +92,7 @@ public:
     void OnTrigger(std::string key, bool state, eng::GameObject* source);
 
 private:
-    bool subscribed_ = false;
+    eng::Subscriptions m_subs;
 };
 
 class ObjectDoor : public eng::Behaviour {
@@ -138,6 +139,7 @@ private:
     eng::Routine IOpen();
     eng::Routine IShow();
     eng::Tween move_;
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "level/ObjectSwitch.h"
-#include "play/GameController.h"
+#include "play/hub/GameController.h"
 
 #include <cmath>
 
@@ -17,10 +17,10 @@ ENGINE_REGISTER_COMPONENT(ObjectElevatorArrow);
 
 void KeyDrivenMover::Subscribe() {
     m_movingPlatform = GetComponent<MovingPlatform>();
-    GameController::triggerEvent.Add(this, &KeyDrivenMover::OnTrigger);
+    m_subs.Add(GameController::triggerEvent, this, &KeyDrivenMover::OnTrigger);
 }
 
-void KeyDrivenMover::Unsubscribe() { GameController::triggerEvent.Remove(this, &KeyDrivenMover::OnTrigger); }
+void KeyDrivenMover::Unsubscribe() { m_subs.Clear(); }
 
 void KeyDrivenMover::OnTrigger(std::string key, bool state, eng::GameObject* source) {
     if (key != OwnKey() || state == m_state) return;
@@ -47,12 +47,11 @@ void KeyDrivenMover::ResetSource() {
 
 void ObjectMoveableGround::Awake() {
     Subscribe();
-    GameController::buffHeartEvent.Add(this, &ObjectMoveableGround::OnBuffHeart);
+    m_subs.Add(GameController::buffHeartEvent, this, &ObjectMoveableGround::OnBuffHeart);
 }
 
 void ObjectMoveableGround::OnDestroy() {
     Unsubscribe();
-    GameController::buffHeartEvent.Remove(this, &ObjectMoveableGround::OnBuffHeart);
 }
 
 void ObjectMoveableGround::OnBuffHeart(eng::Vec2) {
@@ -67,12 +66,11 @@ void ObjectMoveableGround::OnBuffHeart(eng::Vec2) {
 
 void ObjectElevatorPath::Awake() {
     Subscribe();
-    GameController::buffHeartEvent.Add(this, &ObjectElevatorPath::OnBuffHeart);
+    m_subs.Add(GameController::buffHeartEvent, this, &ObjectElevatorPath::OnBuffHeart);
 }
 
 void ObjectElevatorPath::OnDestroy() {
     Unsubscribe();
-    GameController::buffHeartEvent.Remove(this, &ObjectElevatorPath::OnBuffHeart);
 }
 
 void ObjectElevatorPath::OnBuffHeart(eng::Vec2) {

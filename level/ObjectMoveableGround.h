@@ -3,6 +3,7 @@
 // back. The moving ground and the path elevator take part in check points (a check point that
 // lists them sets `canReset`); the arrow elevator rides out on its own plate and creeps back.
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/Component.h"
 #include "level/MovingPlatform.h"
@@ -29,6 +30,7 @@ protected:
     virtual void Backward();
     // Tells the switch or plate that drove this mover to forget its state.
     void ResetSource();
+    eng::Subscriptions m_subs;
 };
 
 class ObjectMoveableGround : public KeyDrivenMover {

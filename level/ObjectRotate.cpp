@@ -5,8 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
-#include "play/GameController.h"
-#include "play/PlayerMovement.h"
+#include "play/hub/GameController.h"
+#include "play/ball/PlayerMovement.h"
 
 #include <cmath>
 
@@ -31,7 +31,7 @@ const eng::MessageTable* ObjectRotate::Messages() const {
 }
 
 void ObjectRotate::Awake() {
-    GameController::triggerEvent.Add(this, &ObjectRotate::OnTrigger);
+    m_subs.Add(GameController::triggerEvent, this, &ObjectRotate::OnTrigger);
     m_state = false;
     m_rig = GetComponent<eng::Rigidbody2D>();
     eng::Vec2 at = transform().position().xy();
@@ -47,7 +47,7 @@ void ObjectRotate::Start() {
 }
 
 void ObjectRotate::OnDestroy() {
-    GameController::triggerEvent.Remove(this, &ObjectRotate::OnTrigger);
+    m_subs.Clear();
     m_tweener.Kill();
     eng::DOKill(transform());
 }
@@ -189,10 +189,10 @@ void ObjectSeeSawLight::Start() {
 
 // ---- rainbow slide
 
-void ObjectSlideRainbow::Awake() { GameController::activeDezEzurEvent.Add(this, &ObjectSlideRainbow::OnDezEzur); }
+void ObjectSlideRainbow::Awake() { m_subs.Add(GameController::activeDezEzurEvent, this, &ObjectSlideRainbow::OnDezEzur); }
 
 void ObjectSlideRainbow::OnDestroy() {
-    GameController::activeDezEzurEvent.Remove(this, &ObjectSlideRainbow::OnDezEzur);
+    m_subs.Clear();
     ride_.Kill();
 }
 

@@ -4,6 +4,7 @@
 #include "core/AudioHelper.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -58,6 +59,7 @@ public:
 
 private:
     void Apply(float degrees);
+    eng::Subscriptions m_subs;
     bool turnBuilt_ = false;
     float offset_ = 0;
     float applied_ = 0;
@@ -173,6 +175,7 @@ public:
 
 private:
     eng::Tween ride_;
+    eng::Subscriptions m_subs;
 };
 
 // Per-frame amounts authored for 60 frames a second, on the scaled frame time.

@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
-#include "play/GameController.h"
+#include "play/hub/GameController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,7 @@ ENGINE_REGISTER_COMPONENT(ObjectPressGroup);
 
 namespace {
 // Plays an animation once on track 0; `done` runs when it completes (not when it is replaced).
-void PlayOnce(eng::SkeletonAnimation* sk, const std::string& name, eng::Behaviour* owner, std::function<void()> done = {}) {
+void PlayOnce(eng::SkeletonAnimation* sk, const std::string& name, eng::Subscriptions& subs, std::function<void()> done = {}) {
     if (!sk || !sk->valid()) {
         if (done) done();
         return;
@@ -29,7 +29,7 @@ void PlayOnce(eng::SkeletonAnimation* sk, const std::string& name, eng::Behaviou
         return;
     }
     if (done)
-        e->Complete.Add(owner, [done, name](eng::TrackEntry& entry) {
+        subs.Add(e->Complete, [done, name](eng::TrackEntry& entry) {
             if (entry.animation() && entry.animation()->name != name) return;
             done();
         });
@@ -57,16 +57,11 @@ void ObjectSwitch::Awake() {
 
 void ObjectSwitch::Start() {
     m_on = false;
-    s_syncTransformEvent.Add(this, &ObjectSwitch::OnSyncTransform);
-    s_masterEvent.Add(this, &ObjectSwitch::OnMaster);
-    subscribed_ = true;
+    m_subs.Add(s_syncTransformEvent, this, &ObjectSwitch::OnSyncTransform);
+    m_subs.Add(s_masterEvent, this, &ObjectSwitch::OnMaster);
 }
 
-void ObjectSwitch::OnDestroy() {
-    if (!subscribed_) return;
-    s_syncTransformEvent.Remove(this, &ObjectSwitch::OnSyncTransform);
-    s_masterEvent.Remove(this, &ObjectSwitch::OnMaster);
-}
+void ObjectSwitch::OnDestroy() { m_subs.Clear(); }
 
 void ObjectSwitch::OnTriggerEnter2D(eng::Collider2D& other) {
     if (other.destroyed() || m_master || !other.gameObject().CompareTag("Player")) return;
@@ -147,7 +142,7 @@ void ObjectSwitchPress::OnTriggerEnter2D(eng::Collider2D& other) {
     if (m_on) return;
     SoundManager::PlaySound3D(m_audio.clip, 5, false, transform().position().xy());
     m_on = true;
-    PlayOnce(m_button.get(), "down", this);
+    PlayOnce(m_button.get(), "down", m_subs);
     GameController::DoTrigger(m_key, true, &gameObject());
 }
 
@@ -159,7 +154,7 @@ void ObjectSwitchPress::OnTriggerExit2D(eng::Collider2D& other) {
     std::erase_if(m_colliders, [](const eng::Ref<eng::Collider2D>& c) { return !c.get() || c->destroyed(); });
     if (!m_on || !m_colliders.empty()) return;
     m_on = false;
-    PlayOnce(m_button.get(), "up", this);
+    PlayOnce(m_button.get(), "up", m_subs);
     GameController::DoTrigger(m_key, false, &gameObject());
 }
 
@@ -175,10 +170,10 @@ void ObjectPressGroup::Awake() {
         m_turn = 0;
         m_total = static_cast<int>(eng::Scene::FindObjectsOfType<ObjectPressGroup>().size());
     }
-    updateEvt.Add(this, &ObjectPressGroup::OnUpdate);
+    m_subs.Add(updateEvt, this, &ObjectPressGroup::OnUpdate);
 }
 
-void ObjectPressGroup::OnDestroy() { updateEvt.Remove(this, &ObjectPressGroup::OnUpdate); }
+void ObjectPressGroup::OnDestroy() { m_subs.Clear(); }
 
 void ObjectPressGroup::Start() {
     if (m_priority != m_turn) gameObject().SetActive(false);
@@ -193,7 +188,7 @@ void ObjectPressGroup::BeginReady() {
 
 eng::Routine ObjectPressGroup::IReady() {
     co_await eng::Wait::NextFrame();
-    PlayOnce(m_button.get(), "up", this, [this] { m_on = false; });
+    PlayOnce(m_button.get(), "up", m_subs, [this] { m_on = false; });
 }
 
 void ObjectPressGroup::OnUpdate() {
@@ -209,7 +204,7 @@ void ObjectPressGroup::OnTriggerEnter2D(eng::Collider2D& other) {
     SoundManager::PlaySound3D(m_audio.clip, 5, false, transform().position().xy());
     m_on = true;
     GameController::DoTrigger(m_key, true, nullptr);
-    PlayOnce(m_button.get(), "down", this, [this] { Pressed(); });
+    PlayOnce(m_button.get(), "down", m_subs, [this] { Pressed(); });
 }
 
 void ObjectPressGroup::Pressed() {

@@ -4,6 +4,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/event/Event.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -64,7 +65,7 @@ public:
     float LeverAngle() const;
 
 private:
-    bool subscribed_ = false;
+    eng::Subscriptions m_subs;
 };
 
 // Hinge limits with the lower above the upper are swapped rather than handed to the physics.
@@ -91,6 +92,7 @@ public:
     const eng::MessageTable* Messages() const override;
 
     void Start() override;
+    void OnDestroy() override { m_subs.Clear(); }
     void OnTriggerEnter2D(eng::Collider2D& other) override;
     void OnTriggerExit2D(eng::Collider2D& other) override;
     void ResetState();
@@ -98,6 +100,7 @@ public:
 
 private:
     bool Accepts(eng::Collider2D& other) const;
+    eng::Subscriptions m_subs;
 };
 
 class ObjectPressGroup : public eng::Behaviour {
@@ -133,6 +136,7 @@ private:
     eng::Routine IReady();
     void BeginReady();
     void Pressed();
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

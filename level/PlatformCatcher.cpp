@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "play/PlayerMovement.h"
+#include "play/ball/PlayerMovement.h"
 
 #include <vector>
 

@@ -3,8 +3,8 @@
 #include "core/SoundManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "play/GameController.h"
-#include "play/PlayerMovement.h"
+#include "play/hub/GameController.h"
+#include "play/ball/PlayerMovement.h"
 
 namespace game {
 
@@ -35,7 +35,7 @@ void ObjectBlockMusic::OnTriggerExit2D(eng::Collider2D& other) {
     if (!sk || !sk->valid()) return;
     if (eng::TrackEntryPtr e = sk->state().SetAnimation(0, m_animPushUp, false)) {
         const std::string up = m_animPushUp;
-        e->Complete.Add(this, [this, up](eng::TrackEntry& entry) {
+        m_subs.Add(e->Complete, [this, up](eng::TrackEntry& entry) {
             if (entry.animation() && entry.animation()->name != up) return;
             if (auto* s = m_skeleton.get(); s && s->valid()) s->state().SetAnimation(0, m_animIdle2, true);
         });

@@ -3,6 +3,7 @@
 // when the ball leaves, and sends its trigger key once, at the first press.
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/event/Event.h"
 #include "engine/physics/Collider2D.h"
@@ -40,7 +41,10 @@ public:
     }
 
     void Awake() override { m_activeTrigger = false; }
-    void OnDestroy() override { fade_.Kill(); }
+    void OnDestroy() override {
+        m_subs.Clear();
+        fade_.Kill();
+    }
     void OnTriggerEnter2D(eng::Collider2D& other) override;
     void OnTriggerExit2D(eng::Collider2D& other) override;
     void UpdateBlock(const std::string& skin);
@@ -52,6 +56,7 @@ private:
     eng::Routine ISelfDestroy(float wait, float fade);
     static bool IsBall(eng::Collider2D& c);
     eng::Tween fade_;
+    eng::Subscriptions m_subs;
     int presses_ = 0;
 };
 

@@ -6,8 +6,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
-#include "monsters/ObjectBase.h"
-#include "play/GameController.h"
+#include "monsters/base/ObjectBase.h"
+#include "play/hub/GameController.h"
 
 #include <cmath>
 
@@ -102,12 +102,11 @@ void ObjectEnergyGun::Start() {
     if (auto* d = m_detectEnemyCollider.get(); d && m_circleCollider.get()) d->radius = m_circleCollider->radius;
     transform().setLocalScale(Base());
     if (auto* beam = m_redBeam.get()) beam->transform().setLocalScale(Base());
-    energyGunActiveEvent.Add(this, &ObjectEnergyGun::OnOtherGunActive);
-    subscribed_ = true;
+    m_subs.Add(energyGunActiveEvent, this, &ObjectEnergyGun::OnOtherGunActive);
 }
 
 void ObjectEnergyGun::OnDestroy() {
-    if (subscribed_) energyGunActiveEvent.Remove(this, &ObjectEnergyGun::OnOtherGunActive);
+    m_subs.Clear();
     charge_.Kill();
     grow_.Kill();
 }
@@ -223,13 +222,11 @@ void ObjectEnergyGunBullet::Init(float speed, bool clockwise, float centerOffset
     m_collider = GetComponent<eng::Collider2D>();
     m_slerpTime = 0;
     m_actived = true;
-    if (!subscribed_) GameController::monsterDeadEvent.Add(this, &ObjectEnergyGunBullet::OnMonsterDead);
-    subscribed_ = true;
+    m_subs.Clear();  // a bullet aimed again hears of one target
+    m_subs.Add(GameController::monsterDeadEvent, this, &ObjectEnergyGunBullet::OnMonsterDead);
 }
 
-void ObjectEnergyGunBullet::OnDestroy() {
-    if (subscribed_) GameController::monsterDeadEvent.Remove(this, &ObjectEnergyGunBullet::OnMonsterDead);
-}
+void ObjectEnergyGunBullet::OnDestroy() { m_subs.Clear(); }
 
 eng::Vec3 ObjectEnergyGunBullet::ArcPoint(eng::Vec3 start, eng::Vec3 target, float offset, bool clockwise, float t) {
     const float o = clockwise ? offset : -offset;

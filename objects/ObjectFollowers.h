@@ -4,13 +4,14 @@
 // monster. Keys trail the ball through the same follower list (level/ObjectKey.h).
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/event/Event.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/Component.h"
-#include "play/PlayerMovement.h"
+#include "play/ball/PlayerMovement.h"
 
 namespace game {
 
@@ -121,7 +122,7 @@ private:
     bool Shoot(eng::GameObject* target);
     void PowerPhase();
     eng::Vec3 Base() const { return m_isPow ? m_powSize : m_normalSize; }
-    bool subscribed_ = false;
+    eng::Subscriptions m_subs;
     eng::Tween charge_, grow_;
 };
 
@@ -147,7 +148,7 @@ public:
     static eng::Vec3 ArcPoint(eng::Vec3 start, eng::Vec3 target, float offset, bool clockwise, float t);
 
 private:
-    bool subscribed_ = false;
+    eng::Subscriptions m_subs;
 };
 
 // Whether an object is a monster that still lives (the monsters' base, through its hit points).

@@ -5,7 +5,7 @@
 #include "level/ObjectRotate.h"
 #include "level/ObjectSwitch.h"
 #include "engine/time/Time.h"
-#include "tests/level/LevelFixture.h"
+#include "tests/support/game/ContentFixture.h"
 
 using namespace game;
 
@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kStep = 0.02f;
 
-class Islands : public test::LevelTest {
+class Islands : public test::ContentTest {
 protected:
     // A path with one island that starts at `start`.
     ObjectIslandInfinityChild* Path(std::vector<eng::Vec3> nodes, int start, bool loop, float speed = 100) {
@@ -123,16 +123,16 @@ TEST_F(Islands, APlateStaysDownUntilTheBoxAndTheBallHaveBothLeft) {
     ASSERT_TRUE(plate->m_on);
     shape->transform().setPosition({0.3f, 0.4f});
     Frames(2);
-    EXPECT_EQ(keys.size(), 1u) << "a second arrival sends nothing";
+    EXPECT_EQ(hub.triggers.size(), 1u) << "a second arrival sends nothing";
     box->transform().setPosition({10, 5});
     Frames(2);
     EXPECT_TRUE(plate->m_on);
     shape->transform().setPosition({-10, 5});
     Frames(2);
     EXPECT_FALSE(plate->m_on);
-    ASSERT_EQ(keys.size(), 2u);
-    EXPECT_FALSE(keys[1].state);
-    EXPECT_EQ(keys[1].source, &plate->gameObject());
+    ASSERT_EQ(hub.triggers.size(), 2u);
+    EXPECT_FALSE(hub.triggers[1].state);
+    EXPECT_EQ(hub.triggers[1].source, &plate->gameObject());
     auto* ignored = PlayerShape({0, 0.4f}, "coin");
     Frames(2);
     EXPECT_FALSE(plate->m_on);
@@ -165,7 +165,7 @@ TEST_F(Islands, PressGroupShowsOnePlateAtATimeAndWrapsAround) {
         Frames(30);
         MoveBall({-10, 0.5f});
         Frames(30);
-        EXPECT_EQ(keys.back().key, "plate-" + std::to_string(turn));
+        EXPECT_EQ(hub.triggers.back().key, "plate-" + std::to_string(turn));
         std::vector<int> expect(3, 0);
         expect[(turn + 1) % 3] = 1;
         EXPECT_EQ(shown(), expect) << "after plate " << turn;

@@ -1,9 +1,9 @@
 // Every mechanism template builds, wires its references and runs for a while without a warning.
-#include "tests/level/LevelFixture.h"
+#include "tests/support/game/ContentFixture.h"
 
 namespace {
 
-class MechanismTemplates : public test::LevelTest {};
+class MechanismTemplates : public test::ContentTest {};
 
 TEST_F(MechanismTemplates, BuildAndRunQuietly) {
     SpawnQuietly({"level/key", "level/door-key", "level/door", "level/switch", "level/switch-press", "level/press-group",

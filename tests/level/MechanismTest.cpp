@@ -4,13 +4,13 @@
 #include "level/ObjectPlatformScaleUpDown.h"
 #include "level/ObjectRotate.h"
 #include "level/ObjectSwitch.h"
-#include "tests/level/LevelFixture.h"
+#include "tests/support/game/ContentFixture.h"
 
 using namespace game;
 
 namespace {
 
-class Mechanisms : public test::LevelTest {
+class Mechanisms : public test::ContentTest {
 protected:
     ObjectKey* Key(eng::Vec2 at, const std::string& text) {
         auto* go = Zone(at, {0.6f, 0.6f});
@@ -30,7 +30,7 @@ protected:
     }
     int Sent(const std::string& k) {
         int n = 0;
-        for (auto& e : keys) n += e.key == k;
+        for (auto& e : hub.triggers) n += e.key == k;
         return n;
     }
 };
@@ -131,33 +131,33 @@ TEST_F(Lever, PushedPastItsDeadBandItSendsItsKeysWithItselfAsSource) {
     struct Step {
         float angle;
         bool on;
-        int sends;  // keys sent by this step
+        int sends;  // hub.triggers sent by this step
     } steps[] = {
         {320, false, 0},  // rest
         {30, false, 0},   // not master yet: it flips but sends nothing
         {320, false, 0},
     };
     for (const Step& st : steps) {
-        size_t before = keys.size();
+        size_t before = hub.triggers.size();
         Tilt(s, st.angle);
-        EXPECT_EQ(keys.size() - before, static_cast<size_t>(st.sends)) << st.angle;
+        EXPECT_EQ(hub.triggers.size() - before, static_cast<size_t>(st.sends)) << st.angle;
     }
     MoveBall({0, 0});  // the ball touches it: master
     Frames(2);
     ASSERT_TRUE(s->m_master);
     Step played[] = {{300, false, 0}, {180, false, 0}, {60, false, 0}, {44, true, 2}, {90, true, 0}, {314, true, 0}, {330, false, 2}};
     for (const Step& st : played) {
-        size_t before = keys.size();
+        size_t before = hub.triggers.size();
         Tilt(s, st.angle);
         EXPECT_EQ(s->m_on, st.on) << st.angle;
-        ASSERT_EQ(keys.size() - before, static_cast<size_t>(st.sends)) << st.angle;
-        for (size_t i = before; i < keys.size(); ++i) {
-            EXPECT_EQ(keys[i].source, &s->gameObject());
-            EXPECT_EQ(keys[i].state, st.on);
+        ASSERT_EQ(hub.triggers.size() - before, static_cast<size_t>(st.sends)) << st.angle;
+        for (size_t i = before; i < hub.triggers.size(); ++i) {
+            EXPECT_EQ(hub.triggers[i].source, &s->gameObject());
+            EXPECT_EQ(hub.triggers[i].state, st.on);
         }
     }
-    EXPECT_EQ(keys[keys.size() - 2].key, "bridge");
-    EXPECT_EQ(keys.back().key, "door");
+    EXPECT_EQ(hub.triggers[hub.triggers.size() - 2].key, "bridge");
+    EXPECT_EQ(hub.triggers.back().key, "door");
 }
 
 TEST_F(Lever, SwitchesOfOneSyncKeyFollowTheOneTheBallTouchedLast) {
@@ -175,8 +175,8 @@ TEST_F(Lever, SwitchesOfOneSyncKeyFollowTheOneTheBallTouchedLast) {
     Tilt(b, 20);
     EXPECT_FLOAT_EQ(a->m_switchJoin->transform().localRotation(), b->m_switchJoin->transform().localRotation());
     EXPECT_TRUE(a->m_on);
-    ASSERT_FALSE(keys.empty());
-    EXPECT_EQ(keys.back().key, "b") << "only the master sends";
+    ASSERT_FALSE(hub.triggers.empty());
+    EXPECT_EQ(hub.triggers.back().key, "b") << "only the master sends";
     EXPECT_FLOAT_EQ(other->m_switchJoin->transform().localRotation(), 0) << "another sync key is left alone";
     MoveBall({-5, 0});
     Frames(1);
@@ -313,7 +313,7 @@ TEST_F(Mechanisms, KeyedRotatorStartsPausesAndResumes) {
 
 namespace {
 
-class LeverTemplate : public test::LevelTest {};
+class LeverTemplate : public test::ContentTest {};
 
 // The shipped lever hangs in the ball's way: rolling under it swings it past upright and on.
 TEST_F(LeverTemplate, TheBallRollingUnderItTurnsItOn) {
@@ -325,16 +325,16 @@ TEST_F(LeverTemplate, TheBallRollingUnderItTurnsItOn) {
     EXPECT_GT(ball->transform().position().x, 9) << "the ball passed under the lever";
     EXPECT_TRUE(s->m_master);
     EXPECT_TRUE(s->m_on) << "lever at " << s->LeverAngle();
-    ASSERT_FALSE(keys.empty());
-    EXPECT_EQ(keys.back().key, "bridge");
-    EXPECT_TRUE(keys.back().state);
+    ASSERT_FALSE(hub.triggers.empty());
+    EXPECT_EQ(hub.triggers.back().key, "bridge");
+    EXPECT_TRUE(hub.triggers.back().state);
 }
 
 } // namespace
 
 namespace {
 
-class Doors : public test::LevelTest {};
+class Doors : public test::ContentTest {};
 
 TEST_F(Doors, SlidingDoorTogglesOnEachDeliveryWhileActive) {
     auto* go = Spawn("level/door", {0, 0, 0});

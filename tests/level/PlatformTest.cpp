@@ -5,7 +5,7 @@
 #include "level/ObjectSavePoint.h"
 #include "level/ObjectSwitch.h"
 #include "level/PlatformCatcher.h"
-#include "tests/level/LevelFixture.h"
+#include "tests/support/game/ContentFixture.h"
 
 #include <cmath>
 
@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kStep = 0.02f;
 
-class Platforms : public test::LevelTest {
+class Platforms : public test::ContentTest {
 protected:
     // A kinematic platform at `at`, its components set up before they wake.
     template <typename P = MovingPlatform>

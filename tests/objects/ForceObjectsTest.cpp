@@ -3,13 +3,13 @@
 #include "objects/ObjectBlockMusic.h"
 #include "objects/ObjectConveyor.h"
 #include "objects/ObjectFollowers.h"
-#include "tests/level/LevelFixture.h"
+#include "tests/support/game/ContentFixture.h"
 
 using namespace game;
 
 namespace {
 
-class ForceObjects : public test::LevelTest {};
+class ForceObjects : public test::ContentTest {};
 
 TEST_F(ForceObjects, MusicBlockSendsItsKeyAtTheFirstPressOnlyAndOnlyForTheBall) {
     auto* block = Spawn("force/music-block", {0, 0, 0})->GetComponent<ObjectBlockMusic>();
@@ -31,12 +31,12 @@ TEST_F(ForceObjects, MusicBlockSendsItsKeyAtTheFirstPressOnlyAndOnlyForTheBall) 
     EXPECT_EQ(block->presses(), 3);
     EXPECT_FALSE(block->m_isFirstTime);
     int sent = 0;
-    for (auto& k : keys) sent += k.key == "tune";
+    for (auto& k : hub.triggers) sent += k.key == "tune";
     EXPECT_EQ(sent, 1);
     MoveBall({5, 0.9f});
     Frames(3);
     EXPECT_EQ(quiet->presses(), 1);
-    EXPECT_EQ(keys.size(), 1u) << "a block without a key sends nothing";
+    EXPECT_EQ(hub.triggers.size(), 1u) << "a block without a key sends nothing";
 }
 
 TEST_F(ForceObjects, BeltScrollsAgainstItsSpeedWithinOneTurnAndStandsWithoutItsLook) {
