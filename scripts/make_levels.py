@@ -919,13 +919,17 @@ def box_plate_door(L, box_x, pit_x, door_x, text):
 def music_bridge(L, x0, n, text, door_x):
     """n music blocks bridging a pit from x0; the middle one opens the door at door_x."""
     L.ditch(x0, x0 + n, depth=2.5)
+    with open(os.path.join(ASSETS, "objects", "force", "music-block.json"), encoding="utf-8") as fh:
+        block = json.load(fh)
     for i in range(n):
-        over = {"m_keyTrigger": text} if i == n // 2 else {}
-        skin = str(i % 7 + 1)
-        obj = {"template": "force/music-block", "name": L.unique("MusicBlock"),
-               "transform": {"position": [r(x0 + 0.5 + i), -0.5, 0]}, "overrides": {"ObjectBlockMusic": over} if over else {}}
-        if not over:
-            del obj["overrides"]
+        # Each block its own colour: the template's look with the skin of its note.
+        obj = json.loads(json.dumps(block))
+        obj["name"] = L.unique("MusicBlock")
+        obj["transform"] = {"position": [r(x0 + 0.5 + i), -0.5, 0]}
+        obj["children"][0]["components"][0]["initialSkinName"] = str(i % 7 + 1)
+        obj["components"][1]["m_skeleton"] = {"ref": obj["name"] + "/look"}  # references count from the level
+        if i == n // 2:
+            obj["components"][1]["m_keyTrigger"] = text
         L.objects.append(obj)
     place(L, "level/door", "Door", door_x, 0, ObjectDoor={"m_key": text})
 
