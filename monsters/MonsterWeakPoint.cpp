@@ -1,0 +1,5 @@
+#include "monsters/MonsterWeakPoint.h"
+
+namespace game {
+ENGINE_REGISTER_COMPONENT(MonsterWeakPoint);
+} // namespace game
