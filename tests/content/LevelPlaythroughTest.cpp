@@ -133,8 +133,9 @@ public:
         if (!b) return;
         Vec3 p = b->transform().position();
         int coins = MainModel::gameInfo ? MainModel::gameInfo->levelCoin : -1;
-        std::printf("t=%.2f x=%.2f y=%.2f coins=%d stars=%zu\n", Time::unscaledTime(), p.x, p.y, coins,
-                    Scene::FindGameObjectsWithTag("star").size());
+        int health = MainModel::gameInfo ? MainModel::gameInfo->health : -1;
+        std::printf("t=%.2f x=%.2f y=%.2f coins=%d stars=%zu health=%d\n", Time::unscaledTime(), p.x, p.y, coins,
+                    Scene::FindGameObjectsWithTag("star").size(), health);
     }
 
     bool started = false;
@@ -209,6 +210,9 @@ const LevelCase kLevels[] = {
     {0, 2, "World1/Level3", true, 3, ""}, {0, 3, "World1/Level4", true, 3, ""}, {0, 4, "World1/Level5", true, 3, ""},
     {0, 5, "World1/Level6", true, 3, ""}, {0, 6, "World1/Level7", true, 3, ""}, {0, 7, "World1/Level8", true, 3, ""},
     {0, 8, "World1/Level9", true, 3, ""}, {1, 0, "World2/Level1", true, 3, ""}, {1, 1, "World2/Level2", true, 3, ""},
+    // The trap levels.
+    {1, 7, "World2/Level8", true, 3, ""}, {1, 8, "World2/Level9", true, 3, ""}, {2, 0, "World3/Level1", true, 3, ""},
+    {2, 1, "World3/Level2", true, 3, ""},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
