@@ -929,6 +929,7 @@ def w2_level8(L):
 
 WAIT_FIRE_BAR = 1.0
 WAIT_SAW = 1.4
+WAIT_LASER = 3.2
 
 
 @layout("World2/Level9", theme="dusk")
@@ -983,10 +984,9 @@ def w3_level1(L):
     L.block(30, 3.6, 3, 0.6)
     L.objects.append({"name": "LaserPost", "transform": {"position": [30, 12.6, 0]},
                       "components": [shape("box", (0.3, 1.4), "#37474F", 4)]})
-    L.at(19, "up RightArrow")
-    after(L, 1.0, "down RightArrow")
+    hold_back(L, 18, WAIT_LASER)
     L.coins(25, 0.8, 35, 0.8, 6)
-    L.star(30, 1.6)
+    L.star(30, 1.2)
     L.check_point(44, 0)
     L.at(48)
     L.star(51.7, 4.0)

@@ -15,6 +15,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/platform/ScriptedInput.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/camera/ScreenMetrics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -80,6 +81,13 @@ public:
         Device::Set(p);
         ScreenMetrics::SetSize(960, 540);
         trace = std::getenv("LEVEL_TRACE") != nullptr;
+        // LEVEL_SHOTS="t1,t2,..." writes pictures of those moments (into LEVEL_SHOT_DIR, else the
+        // temp folder), to look at a level.
+        if (const char* shots = std::getenv("LEVEL_SHOTS")) {
+            std::stringstream list(shots);
+            for (std::string t; std::getline(list, t, ',');) shotTimes.push_back(std::stod(t));
+            RenderSystem::Init(BackendKind::Software, 960, 540);
+        }
         GameBootOptions boot;
         boot.assetsDir = GAME_ASSETS_DIR;
         boot.audio = false;
@@ -110,6 +118,7 @@ public:
         PrefStore::Close();
         Catalogue::Clear();
         Input::Reset();
+        if (!shotTimes.empty()) RenderSystem::Shutdown();
     }
 
     // Steps until `done` holds or `seconds` of play have passed.
@@ -121,6 +130,7 @@ public:
             if (loaded.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Runtime::Step(1.0f / 60.0f);
             if (trace) Trace();
+            if (nextShot < shotTimes.size() && Time::unscaledTime() >= shotTimes[nextShot]) Shoot(shotTimes[nextShot++]);
             if (done()) return true;
         }
         return false;
@@ -138,8 +148,17 @@ public:
                     Scene::FindGameObjectsWithTag("star").size(), health);
     }
 
+    void Shoot(double at) const {
+        const char* dir = std::getenv("LEVEL_SHOT_DIR");
+        std::string name = (dir ? std::string(dir) : std::string("/tmp")) + "/" + level + "-" + std::to_string(static_cast<int>(at * 100)) + ".png";
+        RenderSystem::RequestScreenshot(name);
+    }
+
     bool started = false;
     bool trace = false;
+    std::vector<double> shotTimes;
+    std::size_t nextShot = 0;
+    std::string level;
     std::vector<std::string> loaded;
     double finishedAt = -1, readyAt = -1, loadedAt = -1;
     std::vector<SceneType> scenes;
@@ -158,6 +177,7 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
                                         : std::string(GAME_SOURCE_DIR) + "/tests/scripts/" + Name(c) + ".script");
     ASSERT_FALSE(script.empty()) << "no script for " << c.path;
     GameRun run(c.world, c.level, script);
+    run.level = Name(c);
     ASSERT_TRUE(run.started);
     ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); })) << c.path << " never loaded";
     ASSERT_EQ(run.loaded.front(), c.path);
