@@ -1015,17 +1015,17 @@ def w3_level2(L):
         L.jump(x - 4.5, 0, 5)
     L.star(29.2, 4.0)
     L.check_point(38, 0)
-    # the machine stands on a block left of the road it shells
-    L.block(46, 1.0, 3, 1.0)
-    trap(L, "hazards/gumball-machine", 46, 1.0, "GumballMachine")
-    L.coins(52, 0.8, 64, 0.8, 8)
+    # the machine stands on a ledge over the road it shells
+    L.platform(44, 4.5, 4)
+    trap(L, "hazards/gumball-machine", 43.5, 4.5, "GumballMachine")
+    L.coins(49, 0.8, 56, 0.8, 8)
     L.at(58)
     L.star(61.7, 4.0)
     L.gap(76, 82)
     L.check_point(86, 0)
     L.at(92)
     L.star(95.7, 4.0)
-    L.coins(98, 0.8, 104, 0.8, 5)
+    L.coins(103, 0.8, 108, 0.8, 5)
     L.home(115, 0)
     L.wall(130)
 
