@@ -20,6 +20,7 @@ ASSETS = os.path.join(ROOT, "assets")
 
 GROUND_LAYER = 8
 BOTTOM = -14.0  # the ground's body reaches below what the camera shows
+DEADLY = 10  # damage of a gap's bottom: more than the ball's health
 
 
 def r(v):
@@ -102,8 +103,12 @@ class Level:
         })
 
     def ditch(self, x0, x1, depth=2.5, y=0.0):
-        """The floor of a gap: a ball that misses the jump lands in it and can jump out again."""
+        """The floor of a gap, spiked: a ball that misses the jump dies there (a heart, and back
+        to the check point)."""
         self.ground((x0, y - depth), (x1, y - depth), corner=0)
+        self.objects.append({"template": "hazards/damage-zone", "name": self.unique("DeadlyBottom"),
+                             "transform": {"position": [r((x0 + x1) / 2), r(y - depth), 0], "scale": [r((x1 - x0) / 4), 1, 1]},
+                             "overrides": {"ObjectDealDamage": {"m_damage": DEADLY}}})
 
     def wall(self, x, top=9.0):
         """A cliff that closes the level on one side, x its inner face."""

@@ -22,12 +22,14 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "play/GameController.h"
+#include "play/PanelRivive.h"
 #include "tests/support/EngineFixture.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -65,12 +67,14 @@ void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.path; }
 // Boots the game at a stored progress and steps it frame by frame, as the app does headless.
 class GameRun {
 public:
-    GameRun(int world, int level, const std::string& script) {
+    // hearts: the stored hearts to start with (-1: what a fresh game has).
+    GameRun(int world, int level, const std::string& script, int hearts = -1) {
         Runtime::Reset();
         Catalogue::Clear();
         PrefStore::Open(std::make_unique<MemoryPrefBackend>());
         PrefStore::SetInt(DataKey::WORLD_LEVEL, world);
         PrefStore::SetInt(DataKey::MAP_LEVEL, level);
+        if (hearts >= 0) PrefStore::SetInt(DataKey::USER_HEART, hearts);
         MainModel::Reset();
         Input::Install();
         ScriptedInput::LoadText(script);
@@ -245,6 +249,56 @@ TEST_F(LevelPlaythrough, LevelWithoutATemplateGoesBackHome) {
     EXPECT_TRUE(run.loaded.empty());
     EXPECT_TRUE(log.Contains("level 'World1/Level10_BossSnail' could not be loaded"));
     run.StepUntil(2, [] { return false; });  // and the home screen runs on
+}
+
+// A missed jump: the ball dies on the gap's spiked bottom, comes back at the check point with a
+// heart less and its health full, and the second try reaches the home. With no heart left the
+// same fall opens the revive panel instead.
+class DeathInAGap : public test::EngineTest {
+protected:
+    std::string Script() const { return ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/deaths/World1-Level2-gap.script"); }
+};
+
+TEST_F(DeathInAGap, CostsAHeartAndTheBallComesBackAtTheCheckPointAndFinishes) {
+    GameRun run(0, 1, Script());
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+    const int hearts = MainModel::totalHeart;
+    ASSERT_GT(hearts, 0);
+    int deaths = 0;
+    std::optional<Vec3> placed;
+    EventToken hurt = GameController::ballHurtEvent.Add([&](bool dead) { deaths += dead ? 1 : 0; });
+    EventToken back = GameController::loadSavePointEvent.Add([&](OptVec2) {
+        if (GameObject* b = run.ball()) placed = b->transform().position();
+    });
+    bool home = run.StepUntil(240, [&] { return run.finishedAt >= 0; });
+    GameController::ballHurtEvent.Remove(hurt);
+    GameController::loadSavePointEvent.Remove(back);
+    ASSERT_TRUE(home) << "the second try did not reach the home";
+    EXPECT_EQ(deaths, 1);
+    ASSERT_TRUE(placed.has_value());
+    EXPECT_NEAR(placed->x, 78, 0.01);  // the level's check point
+    EXPECT_EQ(MainModel::totalHeart, hearts - 1);
+    EXPECT_EQ(MainModel::gameInfo->health, 3);
+    EXPECT_EQ(3 - CountOf("star"), 3);
+}
+
+TEST_F(DeathInAGap, WithNoHeartLeftOpensTheRevivePanel) {
+    GameRun run(0, 1, Script(), 0);
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+    ASSERT_EQ(MainModel::totalHeart, 0);
+    std::vector<PopupType> opened;
+    EventToken open = MainController::openPopupEvent.Add([&](PopupType t, bool) { opened.push_back(t); });
+    bool shown = run.StepUntil(60, [&] {
+        PanelRivive* panel = Scene::FindObjectOfType<PanelRivive>();
+        return panel && panel->gameObject().activeInHierarchy();
+    });
+    MainController::openPopupEvent.Remove(open);
+    EXPECT_TRUE(shown) << "no revive panel";
+    EXPECT_NE(std::find(opened.begin(), opened.end(), PopupType::Revive), opened.end());
+    EXPECT_LT(run.finishedAt, 0);
+    EXPECT_LT(MainModel::gameInfo->health, 1);  // still dead: the panel waits for the player
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoLevels, LevelPlaythrough, ::testing::ValuesIn(kLevels),
