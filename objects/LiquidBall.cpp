@@ -1,6 +1,7 @@
 #include "objects/LiquidBall.h"
 
 #include "core/MainModel.h"
+#include "core/SoundManager.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Component.h"
 #include "objects/HazardRules.h"
@@ -45,6 +46,19 @@ eng::Routine LiquidBall::ISink(eng::Ref<eng::GameObject> bubble) {
         co_await eng::Wait::NextFrame{};
     }
     if (eng::GameObject* b = bubble.get()) b->SetActive(false);
+}
+
+bool LiquidBall::Leave(eng::Behaviour& owner, eng::Collider2D& other, const eng::ClipPtr& splash, eng::GameObject* bubble) {
+    if (hazard::Gone(&other) || !MovingBody(other)) return false;
+    if (!hazard::IsBall(other)) {
+        SoundManager::PlaySound3D(splash, 10, false, other.transform().position().xy());
+        return false;
+    }
+    owner.StopAllRoutines();
+    if (bubble) bubble->SetActive(false);
+    Release();
+    GameController::ActiveInput(true);
+    return true;
 }
 
 eng::Routine LiquidBall::IDrown(eng::Ref<eng::GameObject> bubble) {

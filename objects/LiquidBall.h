@@ -2,6 +2,7 @@
 // What the liquid pools keep of the ball they hold, and the steps they share: the ball grows
 // heavier every frame it stays in (by the scaled frame time, so a slow or fast frame sinks it
 // alike), the bubble follows it, and its mass comes back when it leaves.
+#include "engine/audio/AudioClip.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/GameObject.h"
@@ -28,6 +29,9 @@ public:
     // After the sink delay, every frame while the ball is held: heavier, and the bubble (when
     // there is one) on it. The bubble hides when the ball is let go.
     eng::Routine ISink(eng::Ref<eng::GameObject> bubble);
+    // Water and chocolate, something leaving: a body splashes; the ball is let go (the pool's
+    // routines stop, the bubble hides, its mass and the control come back). True for the ball.
+    bool Leave(eng::Behaviour& owner, eng::Collider2D& other, const eng::ClipPtr& splash, eng::GameObject* bubble);
     // Water and chocolate: each second the control is off and one health goes, until the ball
     // is out of health (then the bubble hides).
     static eng::Routine IDrown(eng::Ref<eng::GameObject> bubble);

@@ -66,21 +66,13 @@ eng::Routine ObjectChocolate::IUpdateGraduallySink() {
 }
 
 void ObjectChocolate::OnTriggerExit2D(eng::Collider2D& other) {
-    if (hazard::Gone(&other) || !LiquidBall::MovingBody(other)) return;
-    if (!hazard::IsBall(other)) {
-        SoundManager::PlaySound3D(m_soundFall.clip, 10, false, other.transform().position().xy());
-        return;
-    }
-    StopAllRoutines();
-    if (eng::GameObject* b = m_bubble.get()) b->SetActive(false);
+    if (!m_ball.Leave(*this, other, m_soundFall.clip, m_bubble.get())) return;
     if (PlayerMovement* pm = m_playerMovement.get()) {
         pm->ResetMoveSpeed();
         pm->ResetJumpSpeed();
     }
     m_playerMovement.reset();
-    m_ball.Release();
     m_playerCollider.reset();
-    GameController::ActiveInput(true);
 }
 
 } // namespace game

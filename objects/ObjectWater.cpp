@@ -43,16 +43,6 @@ eng::Routine ObjectWater::IPlayerDead() {
     co_await LiquidBall::IDrown(m_bubble);
 }
 
-void ObjectWater::OnTriggerExit2D(eng::Collider2D& other) {
-    if (hazard::Gone(&other) || !LiquidBall::MovingBody(other)) return;
-    if (!hazard::IsBall(other)) {
-        SoundManager::PlaySound3D(m_soundFall.clip, 10, false, other.transform().position().xy());
-        return;
-    }
-    StopAllRoutines();
-    if (eng::GameObject* b = m_bubble.get()) b->SetActive(false);
-    m_ball.Release();
-    GameController::ActiveInput(true);
-}
+void ObjectWater::OnTriggerExit2D(eng::Collider2D& other) { m_ball.Leave(*this, other, m_soundFall.clip, m_bubble.get()); }
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "monsters/MonsterWeakPoint.h"
 #include "monsters/ObjectBase.h"
 #include "objects/ObjectBallBullet.h"
+#include "objects/ObjectChocolate.h"
 #include "objects/ObjectDealDamage.h"
 #include "objects/ObjectDonut.h"
 #include "objects/ObjectFireStick.h"
@@ -224,6 +225,39 @@ TEST_F(Hazards, ShortDipInWaterCostsNothingAndGivesTheMassBack) {
     EXPECT_TRUE(inputOn);
     EXPECT_FLOAT_EQ(body->mass(), 1);
     EXPECT_FALSE(water->m_bubble->activeSelf());
+}
+
+// Chocolate slows the ball at once but drowns it only once it is wholly in; leaving gives both back.
+TEST_F(Hazards, ChocolateDrownsOnlyABallWhollyInside) {
+    struct Case {
+        const char* what;
+        eng::Vec2 size;  // of the pool at the origin
+        bool drowns;
+    };
+    for (const Case& c : {Case{"half sunk", {6, 0.9f}, false}, Case{"wholly in", {6, 3}, true}}) {
+        SCOPED_TRACE(c.what);
+        eng::Scene::Clear();
+        MainModel::InitGameInfo(0, 0, PlayMode::Normal);
+        Seconds(1);
+        inputOn = true;
+        eng::InstantiateOptions opt;
+        opt.position = eng::Vec3{0, 0, 0};
+        eng::Json tpl = *eng::Catalogue::LoadNow("hazards/chocolate");
+        tpl["components"][2]["m_size"] = {c.size.x, c.size.y};
+        auto* pool = eng::Templates::Instantiate(tpl, "chocolate", opt)->GetComponent<ObjectChocolate>();
+        PinnedBall({0, c.drowns ? -0.6f : 0.3f});
+        Frames(2);
+        EXPECT_FLOAT_EQ(ball->moveSpeed(), ball->baseMoveSpeed() * pool->m_speed);
+        Seconds(0.3f);
+        EXPECT_EQ(inputOn, !c.drowns);
+        Seconds(1.0f);
+        EXPECT_EQ(health(), c.drowns ? 2 : 3);
+        Away();
+        Frames(2);
+        EXPECT_TRUE(inputOn);
+        EXPECT_FLOAT_EQ(ball->moveSpeed(), ball->baseMoveSpeed());
+        EXPECT_FLOAT_EQ(body->mass(), 1);
+    }
 }
 
 // The ball grows as heavy in the same game time whatever the frame length.
