@@ -87,7 +87,11 @@ void LiquidBall::DeadlyEnter(eng::Behaviour& owner, eng::GameObject& ball, float
     }
 }
 
-void LiquidBall::DeadlyExit(eng::Behaviour& owner) {
+void LiquidBall::DeadlyExit(eng::Behaviour& owner, eng::Collider2D& other, const eng::ClipPtr& sound) {
+    if (hazard::Gone(&other) || !MovingBody(other)) return;
+    bool ball = hazard::IsBall(other);
+    if (!ball || killing) SoundManager::PlaySound3D(sound, 10, false, other.transform().position().xy());
+    if (!ball) return;
     inside = false;
     if (killing) return;
     owner.StopAllRoutines();

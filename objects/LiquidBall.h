@@ -43,8 +43,9 @@ public:
 
     // The ball falls in: it sinks slowly; the kill starts unless one is pending.
     void DeadlyEnter(eng::Behaviour& owner, eng::GameObject& ball, float preWait, float delay);
-    // The ball left: given back as it was unless its kill is pending (leaving does not save it).
-    void DeadlyExit(eng::Behaviour& owner);
+    // Something left: the ball is given back as it was unless its kill is pending (leaving does
+    // not save it); the sound plays for other bodies and for a ball with a kill pending.
+    void DeadlyExit(eng::Behaviour& owner, eng::Collider2D& other, const eng::ClipPtr& sound);
     // After `preWait`, control off and sinking; `delay` later the kill. A kill the hub ignores
     // (the immortal window of an earlier hurt) is tried again each frame while the ball is in the
     // pool and alive; when it cannot land (ghost mode) or the ball is out already, the control

@@ -14,11 +14,6 @@ void ObjectLava::OnTriggerEnter2D(eng::Collider2D& other) {
     else LiquidBall::SinkBox(other);
 }
 
-void ObjectLava::OnTriggerExit2D(eng::Collider2D& other) {
-    if (hazard::Gone(&other) || !LiquidBall::MovingBody(other)) return;
-    if (!hazard::IsBall(other) || m_ball.killing)
-        SoundManager::PlaySound3D(m_audioSank.clip, 10, false, other.transform().position().xy());
-    if (hazard::IsBall(other)) m_ball.DeadlyExit(*this);
-}
+void ObjectLava::OnTriggerExit2D(eng::Collider2D& other) { m_ball.DeadlyExit(*this, other, m_audioSank.clip); }
 
 } // namespace game

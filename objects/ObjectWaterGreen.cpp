@@ -26,11 +26,6 @@ void ObjectWaterGreen::OnTriggerEnter2D(eng::Collider2D& other) {
     m_ball.DeadlyEnter(*this, other.gameObject(), kCalmTime, m_delayKillTime);
 }
 
-void ObjectWaterGreen::OnTriggerExit2D(eng::Collider2D& other) {
-    if (hazard::Gone(&other) || !LiquidBall::MovingBody(other)) return;
-    if (!hazard::IsBall(other) || m_ball.killing)
-        SoundManager::PlaySound3D(m_audioSank.clip, 10, false, other.transform().position().xy());
-    if (hazard::IsBall(other)) m_ball.DeadlyExit(*this);
-}
+void ObjectWaterGreen::OnTriggerExit2D(eng::Collider2D& other) { m_ball.DeadlyExit(*this, other, m_audioSank.clip); }
 
 } // namespace game
