@@ -85,6 +85,50 @@ TEST_F(Hazards, EveryTrapCostsWhatTheDamageTableSays) {
     }
 }
 
+// ---- Monsters: killed through their weak point, or hit by the damage zone and the donut.
+
+// Counts the messages a monster is sent.
+class MessageCounter : public eng::Behaviour {
+public:
+    int killed = 0, hit = 0;
+    void OnKilled() { ++killed; }
+    void OnHit(eng::Collider2D*) { ++hit; }
+    const eng::MessageTable* Messages() const override {
+        static const eng::MessageTable t = eng::MessageTable::Of<MessageCounter>(
+            {{"OnKilled", &MessageCounter::OnKilled}, {"OnHit", &MessageCounter::OnHit}});
+        return &t;
+    }
+};
+
+TEST_F(Hazards, TrapsKillMonstersThroughTheirWeakPointAndTheDamageZoneHitsThem) {
+    struct Case {
+        const char* key;
+        eng::Vec3 at;
+        bool throughWeakPoint;
+    };
+    for (const Case& c : {Case{"hazards/saw", {0, 0, 0}, true}, Case{"hazards/spike-strip", {0, -0.4f, 0}, true},
+                          Case{"hazards/mace", {0, 2.5f, 0}, true}, Case{"hazards/damage-zone", {0, -0.5f, 0}, false}}) {
+        SCOPED_TRACE(c.key);
+        eng::Scene::Clear();
+        auto* monster = eng::GameObject::Create("monster");
+        monster->transform().setPosition({0, 0});
+        monster->AddComponent<eng::Rigidbody2D>()->setGravityScale(0);
+        monster->GetComponent<eng::Rigidbody2D>()->setConstraints(eng::kFreezeAll);
+        monster->AddComponent<ObjectBase>();
+        auto* counter = monster->AddComponent<MessageCounter>();
+        monster->AddComponent<eng::BoxCollider2D>()->size = {0.8f, 0.8f};
+        auto* weak = eng::GameObject::Create("weak-point", &monster->transform());
+        weak->AddComponent<eng::CircleCollider2D>()->radius = 0.3f;
+        weak->GetComponent<eng::CircleCollider2D>()->isTrigger = true;
+        weak->AddComponent<MonsterWeakPoint>();
+        Spawn(c.key, c.at);
+        Frames(3);
+        EXPECT_EQ(counter->killed > 0, c.throughWeakPoint);
+        EXPECT_EQ(counter->hit > 0, !c.throughWeakPoint);
+        EXPECT_EQ(health(), 3);
+    }
+}
+
 // ---- Contact hazards.
 
 TEST_F(Hazards, FireBarTouchedTwiceWithinHalfASecondCostsOne) {
@@ -400,6 +444,8 @@ TEST_F(Hazards, DonutWaitsForTheBallThenRollsToItsStopAndRests) {
     PlayerShape({6, 0.5f});  // into its start zone
     Frames(2);
     EXPECT_TRUE(donut->released());
+    Frames(2);
+    EXPECT_FLOAT_EQ(donut->baseVelocity(), donut->m_maxVelocityX);  // the ball is far off
     Seconds(6);
     EXPECT_TRUE(donut->stopped());
     EXPECT_NEAR(go->transform().position().x, 20, 0.7f);
@@ -414,6 +460,7 @@ TEST_F(Hazards, RollingDonutKillsTheBall) {
     Ball({6, 0.5f});
     Frames(2);
     EXPECT_TRUE(donut->released());
+    EXPECT_FLOAT_EQ(donut->baseVelocity(), donut->m_maxVelocityX * donut->m_percentReduceSpeed);  // near the ball
     Seconds(3);
     EXPECT_EQ(health(), 0);
 }
