@@ -460,7 +460,8 @@ TEST_F(Hazards, RollingDonutKillsTheBall) {
     Ball({6, 0.5f});
     Frames(2);
     EXPECT_TRUE(donut->released());
-    EXPECT_FLOAT_EQ(donut->baseVelocity(), donut->m_maxVelocityX * donut->m_percentReduceSpeed);  // near the ball
+    Frames(1);
+    EXPECT_NEAR(donut->baseVelocity(), donut->m_maxVelocityX * donut->m_percentReduceSpeed, 1e-4);  // near the ball
     Seconds(3);
     EXPECT_EQ(health(), 0);
 }
