@@ -3,13 +3,14 @@
 // renderer), beside plain Box2D stepping a copy of the same bodies (same shapes, places, body
 // types and materials) at the same fixed step for as many frames, in the same run. The figure is
 // the counter "ratio" (engine frame / Box2D frame); each repetition boots the level afresh.
+#include "app/GameWiring.h"
 #include "core/GameBoot.h"
 #include "core/LevelManager.h"
 #include "core/MainModel.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/ScriptedInput.h"
-#include "play/GameController.h"
+#include "play/hub/GameController.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Physics2D.h"
@@ -107,6 +108,7 @@ bool BootInto(const Pick& pick, const std::string& script) {
     profile.safeArea = {0, 0, 960, 540};
     eng::Device::Set(profile);
     eng::ScreenMetrics::SetSize(960, 540);
+    game::ConnectGame();
     game::GameBootOptions boot;
     boot.audio = false;
     return game::GameBoot::Start(boot);

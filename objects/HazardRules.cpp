@@ -3,10 +3,10 @@
 #include "core/MainModel.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Message.h"
-#include "monsters/MonsterWeakPoint.h"
-#include "monsters/ObjectBase.h"
-#include "play/GameController.h"
-#include "play/PlayerMovement.h"
+#include "monsters/base/MonsterWeakPoint.h"
+#include "monsters/base/ObjectBase.h"
+#include "play/hub/GameController.h"
+#include "play/ball/PlayerMovement.h"
 
 namespace game::hazard {
 

@@ -5,7 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Component.h"
 #include "objects/HazardRules.h"
-#include "play/GameController.h"
+#include "play/hub/GameController.h"
 #include "engine/time/Time.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "core/SoundManager.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
-#include "monsters/ObjectBase.h"
+#include "monsters/base/ObjectBase.h"
 #include "objects/HazardRules.h"
 
 namespace game {

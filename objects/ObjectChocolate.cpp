@@ -3,8 +3,8 @@
 #include "core/SoundManager.h"
 #include "objects/HazardRules.h"
 #include "objects/ObjectWater.h"
-#include "play/GameController.h"
-#include "play/PlayerMovement.h"
+#include "play/hub/GameController.h"
+#include "play/ball/PlayerMovement.h"
 
 namespace game {
 

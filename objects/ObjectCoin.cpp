@@ -5,8 +5,8 @@
 #include "engine/anim/Tween.h"
 #include "engine/render/Renderer.h"
 #include "objects/ObjectLumaBubble.h"
-#include "play/GameController.h"
-#include "play/PlayerMovement.h"
+#include "play/hub/GameController.h"
+#include "play/ball/PlayerMovement.h"
 
 namespace game {
 
@@ -14,7 +14,6 @@ ENGINE_REGISTER_COMPONENT(ObjectCoin);
 ENGINE_REGISTER_COMPONENT(ObjectStar);
 ENGINE_REGISTER_COMPONENT(ObjectSingleCoinPhysics);
 ENGINE_REGISTER_COMPONENT(ObjectSingleHeartPhysics);
-ENGINE_REGISTER_COMPONENT(ObjectLumaBubble);
 
 namespace {
 bool Gone(const eng::Collider2D* c) { return !c || c->destroyed() || c->gameObject().destroyMarked(); }
@@ -45,9 +44,9 @@ void FloatScoreText(eng::TextRenderer* text, const std::string& value, eng::Tran
 
 // ---- Placed coin.
 
-void ObjectCoin::Awake() { GameController::readyPlayEvent.Add(this, &ObjectCoin::OnReadyPlay); }
+void ObjectCoin::Awake() { m_subs.Add(GameController::readyPlayEvent, this, &ObjectCoin::OnReadyPlay); }
 
-void ObjectCoin::OnDestroy() { GameController::readyPlayEvent.Remove(this, &ObjectCoin::OnReadyPlay); }
+void ObjectCoin::OnDestroy() { m_subs.Clear(); }
 
 void ObjectCoin::Update() {
     eng::GameObject* target = m_target.get();

@@ -5,9 +5,9 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
-#include "monsters/ObjectBase.h"
+#include "monsters/base/ObjectBase.h"
 #include "objects/HazardRules.h"
-#include "play/PlayerMovement.h"
+#include "play/ball/PlayerMovement.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "engine/time/Random.h"
 #include "objects/HazardRules.h"
 #include "objects/ObjectBallBullet.h"
-#include "play/GameController.h"
+#include "play/hub/GameController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,8 +83,7 @@ void ObjectGumBall::Awake() {
     m_currentBullets.clear();
     m_arrayCollider.reserve(M_LIMIT_OBSTACLE);
     if (eng::CircleCollider2D* eye = m_visibleCollider.get()) eye->radius = m_visibleRange;
-    GameController::triggerEvent.Add(this, &ObjectGumBall::OnKeyTrigger);
-    m_listening = true;
+    m_subs.Add(GameController::triggerEvent, this, &ObjectGumBall::OnKeyTrigger);
 }
 
 void ObjectGumBall::Start() {
@@ -96,22 +95,15 @@ eng::Routine ObjectGumBall::ISetUp() {
     m_ballColor = BallColor::Green;
     co_await eng::Wait::Frames{2};
     if (eng::SkeletonAnimation* sk = m_skeleton.get()) {
-        sk->animationState().EventFired.Add(this, [this](eng::TrackEntry& e, const eng::SkeletonEvent& ev) { OnEvent(e, ev); });
-        sk->animationState().Complete.Add(this, [this](eng::TrackEntry& e) { OnComplete(e); });
-        m_animWired = true;
+        m_subs.Add(sk->animationState().EventFired, [this](eng::TrackEntry& e, const eng::SkeletonEvent& ev) { OnEvent(e, ev); });
+        m_subs.Add(sk->animationState().Complete, [this](eng::TrackEntry& e) { OnComplete(e); });
     }
     PlayAnim(M_ANIM_IDLE, true);
 }
 
 void ObjectGumBall::OnDestroy() {
     StopLoopSound();
-    if (m_animWired)
-        if (eng::SkeletonAnimation* sk = m_skeleton.get()) {
-            sk->animationState().EventFired.RemoveOwner(this);
-            sk->animationState().Complete.RemoveOwner(this);
-        }
-    if (m_listening) GameController::triggerEvent.Remove(this, &ObjectGumBall::OnKeyTrigger);
-    m_listening = false;
+    m_subs.Clear();
     m_sequenceReady.Kill();
 }
 

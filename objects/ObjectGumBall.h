@@ -7,6 +7,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SkeletonRenderer.h"
@@ -106,8 +107,7 @@ private:
     void StartLoopSound();
     void StopLoopSound();
     bool m_refused = false;
-    bool m_listening = false;
-    bool m_animWired = false;
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

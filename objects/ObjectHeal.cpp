@@ -1,7 +1,7 @@
 #include "objects/ObjectHeal.h"
 
 #include "engine/anim/Tween.h"
-#include "play/GameController.h"
+#include "play/hub/GameController.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "level/LevelSeams.h"
+#include "objects/base/HealPickup.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "objects/HazardRules.h"
-#include "play/GameController.h"
+#include "play/hub/GameController.h"
 
 #include <cmath>
 
@@ -52,14 +52,12 @@ void ObjectMace::Start() {
     m_activeByTrigger = !m_triggerKey.empty();
     if (m_activeByTrigger) {
         if (zone) zone->setEnabled(false);
-        GameController::triggerEvent.Add(this, &ObjectMace::OnTrigger);
-        m_listening = true;
+        m_subs.Add(GameController::triggerEvent, this, &ObjectMace::OnTrigger);
     }
 }
 
 void ObjectMace::OnDestroy() {
-    if (m_listening) GameController::triggerEvent.Remove(this, &ObjectMace::OnTrigger);
-    m_listening = false;
+    m_subs.Clear();
     m_tween.Kill();
     m_hShakeTween.Kill();
     StopTravelSound();

@@ -6,6 +6,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Shapes.h"
@@ -60,7 +61,7 @@ private:
     void StartTravelSound();
     void StopTravelSound();
     eng::BoxCollider2D* Zone() const { return gameObject().GetComponent<eng::BoxCollider2D>(); }
-    bool m_listening = false;
+    eng::Subscriptions m_subs;
     bool m_broken = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include "core/SoundManager.h"
 #include "objects/HazardRules.h"
-#include "play/GameController.h"
+#include "play/hub/GameController.h"
 
 namespace game {
 

@@ -41,11 +41,4 @@ void ConnectGameServices() {
     if (!RemoteConfig::source()) ConnectRemoteConfig();
 }
 
-namespace {
-const bool g_connected = [] {
-    ConnectGameServices();
-    return true;
-}();
-} // namespace
-
 } // namespace game

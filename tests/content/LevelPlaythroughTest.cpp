@@ -2,6 +2,7 @@
 // home with every coin and star of the level, the level completes and the next level or the home
 // screen follows. The content of each level is checked too: three stars, a check point, one home.
 // LEVEL_TRACE=1 prints the ball frame by frame (scripts/make_levels.py --tune reads it).
+#include "app/GameWiring.h"
 #include "core/ConfigLoader.h"
 #include "core/DataKey.h"
 #include "core/GameBoot.h"
@@ -21,17 +22,20 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
-#include "play/GameController.h"
-#include "play/PanelRivive.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "play/hub/GameController.h"
+#include "play/hud/PanelRivive.h"
+#include "play/scene/GamePlayScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Transfers.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
-#include <thread>
 
 using namespace eng;
 using namespace game;
@@ -92,6 +96,7 @@ public:
             for (std::string t; std::getline(list, t, ',');) shotTimes.push_back(std::stod(t));
             RenderSystem::Init(BackendKind::Software, 960, 540);
         }
+        ConnectGame();
         GameBootOptions boot;
         boot.assetsDir = GAME_ASSETS_DIR;
         boot.audio = false;
@@ -108,6 +113,7 @@ public:
         });
         readyToken = GameController::readyPlayEvent.Add([this] {
             readyAt = Time::unscaledTime();
+            ++readies;
             if (trace) std::printf("ready-play t=%.2f\n", readyAt);
         });
     }
@@ -127,17 +133,11 @@ public:
 
     // Steps until `done` holds or `seconds` of play have passed.
     template <typename F> bool StepUntil(float seconds, F done) {
-        const int frames = static_cast<int>(seconds * 60);
-        for (int i = 0; i < frames; ++i) {
-            // The level's bundle is read on a worker: until it is in place the frames are paced,
-            // so that a busy machine does not turn a few milliseconds into seconds of game time.
-            if (loaded.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Runtime::Step(1.0f / 60.0f);
+        return test::StepUntil(seconds, [&] {
             if (trace) Trace();
             if (nextShot < shotTimes.size() && Time::unscaledTime() >= shotTimes[nextShot]) Shoot(shotTimes[nextShot++]);
-            if (done()) return true;
-        }
-        return false;
+            return done();
+        });
     }
 
     GameObject* ball() const { return Scene::FindWithTag("Player"); }
@@ -165,6 +165,7 @@ public:
     std::string level;
     std::vector<std::string> loaded;
     double finishedAt = -1, readyAt = -1, loadedAt = -1;
+    int readies = 0;
     std::vector<SceneType> scenes;
     EventToken levelToken{}, finishToken{}, readyToken{}, sceneToken{};
 };
@@ -225,6 +226,79 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
         EXPECT_TRUE(home()) << c.path << ": no way back home";
     }
     if (std::getenv("LEVEL_TRACE")) std::printf("result coins=%d of %d stars=%d\n", collected, coins, stars);
+}
+
+// A player who keeps Right and Space held from the start jumps the whole way: the house has a cliff
+// behind it, so the run ends in the home and never in a pocket past it. The ball is kept from harm
+// (as in ghost mode): a gap's spiked bottom or a trap would otherwise end the run first, and under
+// the spikes every gap has a floor to jump out of.
+TEST_P(LevelPlaythrough, HoldingRightAndJumpReachesTheHome) {
+    const LevelCase& c = GetParam();
+    GameRun run(c.world, c.level, "t=8.00 down RightArrow\nt=8.00 down Space\n");
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); })) << c.path << " never loaded";
+    ASSERT_EQ(run.loaded.front(), c.path);
+    MainModel::gameInfo->activeGhost = true;
+    ObjectHome* home = nullptr;
+    for (ObjectHome* h : Scene::FindObjectsOfType<ObjectHome>()) home = h;
+    ASSERT_NE(home, nullptr);
+    const float homeX = home->transform().position().x;
+    float furthest = -1e9f;
+    const bool reached = run.StepUntil(240, [&] {
+        if (GameObject* b = run.ball()) furthest = std::max(furthest, b->transform().position().x);
+        return run.finishedAt >= 0;
+    });
+    EXPECT_TRUE(reached) << c.path << ": the home at x=" << homeX << " was not reached; the ball got to x=" << furthest;
+    EXPECT_LT(furthest, homeX + 2) << c.path << ": the ball got behind the house";
+}
+
+// What the level's camera shows around a ball at rest, on the desktop window: room above it for a
+// jump and the pickups over it before the HUD's top pieces begin, and more of the way ahead than
+// behind.
+TEST_P(LevelPlaythrough, TheCameraKeepsRoomAboveAndAheadOfTheBall) {
+    const LevelCase& c = GetParam();
+    GameRun run(c.world, c.level, "");
+    ASSERT_TRUE(run.StepUntil(20, [&] { return run.readies >= 1; })) << c.path;
+    run.StepUntil(2, [] { return false; });  // the ball has landed and the camera caught up
+    Camera* cam = Camera::main();
+    GameObject* ball = run.ball();
+    ASSERT_TRUE(cam && ball);
+    Canvas::ForceUpdateCanvases();
+    // The lowest edge of the pieces along the top of the screen, in screen pixels from the bottom.
+    auto* content = Scene::FindObjectOfType<GamePlayScene>();
+    ASSERT_NE(content, nullptr);
+    float hudBottom = 540;
+    for (const char* piece : {"BackButton", "Hearts", "Coins", "Stars", "Health", "ScoreBoard"}) {
+        Transform* t = content->transform().Find(std::string("HUD/") + piece);
+        ASSERT_NE(t, nullptr) << piece;
+        GameObject* go = &t->gameObject();
+        auto* rt = go->GetComponent<RectTransform>();
+        Canvas* canvas = go->GetComponentInParent<Canvas>();
+        ASSERT_TRUE(rt && canvas) << piece;
+        for (Vec3 corner : rt->GetWorldCorners()) hudBottom = std::min(hudBottom, canvas->rootCanvas()->WorldToScreen(corner).y);
+    }
+    const Vec3 at = ball->transform().position();
+    const Vec3 onScreen = cam->WorldToScreenPoint(at);
+    const float pixelsPerUnit = 540.0f / (2 * cam->orthographicSize());
+    EXPECT_GE((hudBottom - onScreen.y) / pixelsPerUnit, 6.0f) << c.path << ": room above the ball";
+    const float ahead = (960 - onScreen.x) / pixelsPerUnit, behind = onScreen.x / pixelsPerUnit;
+    EXPECT_GE(ahead, 11.0f) << c.path;
+    EXPECT_GT(ahead, behind) << c.path;
+}
+
+// The first level leads straight on to the second; Right held since the first level rolls the ball
+// in the second one as soon as it is in play, with no new press.
+TEST_F(LevelPlaythrough, RightHeldThroughALevelChangeRollsOn) {
+    GameRun run(0, 0, ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/World1-Level1.script"));
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(240, [&] { return run.loaded.size() >= 2 && run.readies >= 2; }));
+    ASSERT_EQ(run.loaded[1], "World1/Level2");
+    ASSERT_TRUE(Input::GetKey("RightArrow"));
+    GameObject* ball = run.ball();
+    ASSERT_NE(ball, nullptr);
+    const float start = ball->transform().position().x;
+    run.StepUntil(2, [] { return false; });
+    EXPECT_GT(ball->transform().position().x, start + 5) << "the ball stood still";
 }
 
 // The first two levels of the game lead straight on to the next; from the third on a won level

@@ -1,13 +1,15 @@
 // Check points: the save point, which one is active, and what it restores at a revival.
-#include "level/LevelSeams.h"
+#include "level/base/ObjectElevatorPath.h"
+#include "level/base/ObjectMoveableGround.h"
+#include "objects/base/HealPickup.h"
 #include "level/ObjectSavePoint.h"
-#include "tests/level/LevelFixture.h"
+#include "tests/support/game/ContentFixture.h"
 
 using namespace game;
 
 namespace {
 
-class SavePoint : public test::LevelTest {
+class SavePoint : public test::ContentTest {
 protected:
     ObjectSavePoint* CheckPoint(eng::Vec3 at) {
         auto* sp = Spawn("level/check-point", at)->GetComponent<ObjectSavePoint>();

@@ -4,8 +4,8 @@
 #include "core/MainModel.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/time/Time.h"
-#include "monsters/MonsterWeakPoint.h"
-#include "monsters/ObjectBase.h"
+#include "monsters/base/MonsterWeakPoint.h"
+#include "monsters/base/ObjectBase.h"
 #include "objects/ObjectBallBullet.h"
 #include "objects/ObjectChocolate.h"
 #include "objects/ObjectDealDamage.h"
@@ -20,7 +20,7 @@
 #include "objects/ObjectSaw.h"
 #include "objects/ObjectWater.h"
 #include "objects/ObjectWaterGreen.h"
-#include "tests/level/LevelFixture.h"
+#include "tests/support/game/ContentFixture.h"
 
 #include <functional>
 
@@ -28,10 +28,10 @@ using namespace game;
 
 namespace {
 
-class Hazards : public test::LevelTest {
+class Hazards : public test::ContentTest {
 protected:
     void SetUp() override {
-        LevelTest::SetUp();
+        ContentTest::SetUp();
         GameController::activeInputEvent.Add([this](bool on) { inputOn = on; ++inputCalls; });
         GameController::ballHurtEvent.Add([this](bool dead) { deaths += dead ? 1 : 0; });
         Seconds(1);  // past the immortal window a new run starts in
@@ -498,14 +498,14 @@ TEST_F(Hazards, GumballMachineShootsFiveThenFiresItsKeyAndRecallsThem) {
     EXPECT_NE(std::find(Playing().begin(), Playing().end(), std::string("gumball-loop")), Playing().end());
     Away();
     int shot = 0;
-    for (int i = 0; i < 60 * 20 && keys.empty(); ++i) {
+    for (int i = 0; i < 60 * 20 && hub.triggers.empty(); ++i) {
         Frames(1);
         shot = 0;
         for (auto* b : eng::Scene::FindObjectsOfType<ObjectBallBullet>()) shot += b->armed() ? 1 : 0;
     }
-    ASSERT_EQ(keys.size(), 1u);
-    EXPECT_EQ(keys[0].key, "volley-done");
-    EXPECT_TRUE(keys[0].state);
+    ASSERT_EQ(hub.triggers.size(), 1u);
+    EXPECT_EQ(hub.triggers[0].key, "volley-done");
+    EXPECT_TRUE(hub.triggers[0].state);
     EXPECT_EQ(shot, 5);
     EXPECT_EQ(machine->m_ballColor, ObjectGumBall::BallColor::Green);
     EXPECT_EQ(machine->m_currentState, ObjectGumBall::State::Finish);

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
+#include "services/ServiceConnections.h"
 #include "services/TrackingManager.h"
 #include "services/standin/Script.h"
 #include "services/standin/Services.h"
@@ -38,6 +39,7 @@ protected:
         game::SystemVariable::firebaseReady = false;
         game::SystemVariable::updateReady = false;
         svc::Services::UseStandins();
+        game::ConnectGameServices();  // as the app's start-up wiring does
 
         auto* go = eng::GameObject::Create("config");
         config = go->AddComponent<game::ConfigLoader>();

@@ -1,5 +1,0 @@
-#include "bosses/ObjectBoss.h"
-
-namespace game {
-ENGINE_REGISTER_COMPONENT(ObjectBoss);
-} // namespace game

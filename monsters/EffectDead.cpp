@@ -1,5 +1,0 @@
-#include "monsters/EffectDead.h"
-
-namespace game {
-ENGINE_REGISTER_COMPONENT(EffectDead);
-} // namespace game

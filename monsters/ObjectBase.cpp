@@ -1,5 +1,0 @@
-#include "monsters/ObjectBase.h"
-
-namespace game {
-ENGINE_REGISTER_COMPONENT(ObjectBase);
-} // namespace game

@@ -1,0 +1,5 @@
+#include "objects/ObjectLumaBubble.h"
+
+namespace game {
+ENGINE_REGISTER_COMPONENT(ObjectLumaBubble);
+} // namespace game

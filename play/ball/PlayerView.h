@@ -1,0 +1,133 @@
+#pragma once
+// The ball's look and its life in a level: skin, reactions, hurt blink, death, revival placement,
+// the walk into the home, teleport hand-over, boosters, ghost layer, boss boost effects, and the
+// two timed size power-ups (Big and Tiny).
+#include "core/GameTypes.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/Tween.h"
+#include "engine/assets/Fields.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/event/Subscriptions.h"
+#include "engine/render/SkeletonRenderer.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+
+#include <any>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class PlayerMovement;
+class EffectDead;
+
+class PlayerView final : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(PlayerView)
+    static void DeclareFields(eng::FieldSet<PlayerView>& f);
+
+    // Authored.
+    eng::Ref<eng::SkeletonAnimation> m_skeleton;
+    eng::TemplateRef m_effectDead, m_effectJump, m_flowerPet, m_goldPotionTemplate, m_effSwapTemplate;
+    eng::Ref<eng::GameObject> m_magnet, m_effectBoostDamage, m_effectBoostHealth;
+    std::vector<std::string> m_starAnims;
+    std::string m_animGetAdsCoin, m_animGetAdsHeart;
+    std::vector<std::string> m_changeSkinAnims;
+    std::vector<std::string> m_x4Anims;
+    eng::Ref<eng::Transform> m_electricEff;
+    eng::AudioClipRef m_audioBoostHp, m_audioBoostDamage, m_audioDead, m_audioHurt, m_audioJump, m_audioComplete;
+    eng::AudioClipRef m_audioDezEzur, m_audioTransformBall;
+
+    static constexpr const char* kIdle = "1_idle_ingame";
+    static constexpr const char* kHurt = "2_hurt";
+    static constexpr const char* kLaugh = "3_laugh";
+    static constexpr const char* kHeartEyes = "11_hearteyes";
+
+    bool isDead() const { return m_isDead; }
+    bool DezEzur() const { return m_dezEzur; }
+    bool TinyBall() const { return m_tinyBall; }
+    int dezEzurRemainTime() const { return m_dezEzurRemainTime; }
+    int tinyBallRemainTime() const { return m_tinyBallRemainTime; }
+
+    eng::TrackEntryPtr PlayAnim(const std::string& animName, bool isLoop);
+    void Visible(bool visible) { ActivateRenderer(visible); }
+    void ActivateRenderer(bool toActive);
+    void SetSkeletonLayer(int indexLayer);
+    int GetSkeletonLayer() const;
+    void Hyposis(bool isActive);
+    void Jump();
+    void DestroyEffSwap();
+
+    // Hub handlers.
+    void OnUseBooster(BoosterType type);
+    void OnEatItem();
+    void OnTeleport(eng::Vec3 destination);
+    void OnMaskTeleClosed(eng::Vec3 destination);
+    void OnActiveInput(bool active);
+    void OnUpdateHeart(int value, std::optional<eng::Vec3> pos);
+    void OnUpdateCoin(int value, std::optional<eng::Vec3> pos);
+    void OnUpdatePoint(int value, std::optional<eng::Vec3> pos, int direction);
+    void OnFinish(eng::Vec2 startPoint, eng::Vec2 finishPoint);
+    void OnBuffHeart(eng::Vec2 savePoint);
+    void OnResetSavePoint(std::optional<eng::Vec2> position);
+    void OnHurt(bool isDead);
+    void OnActiveMagnet();
+    void OnUseBoostItem(std::any item);
+    void OnBoostItem();
+    void OnEatDezEzurObject(float duration, std::string key, std::string secondKey, bool hasAds);
+    void OnEatMushroomSpecialDezEzur(float duration, std::string key, std::string secondKey, bool hasAds);
+    void OnEatMushroomSpecialTinyBall(float duration, int times);
+    void OnActiveGhostImmortal(float maxVelocity, bool active);
+    void OnSwapSkin(std::string newSkin);
+    void OnJumpInDoor(eng::Vec3 finishPos);
+    void OnQuit(QuitGameReason reason, bool force);
+    void OnChangeSkin(std::string oldSkin, std::string skin);
+    void OnDead();
+
+    // The flower pet already standing in the level and its speed, when there is one; the pets
+    // install it (the pet is then replaced by a fresh one carrying that speed).
+    static inline std::function<eng::GameObject*(eng::Vec2& movementSpeed)> findPlacedFlowerPet;
+
+    // Which boss boost item the coming fight uses; the boss items tell which is which.
+    static inline std::function<int(const std::any&)> boostItemKind;  // 1 damage, 2 health, 0 other
+
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    void Initialise();
+    void SetSkin(const std::string& skin);
+    void PlayOnceThenIdle(const std::string& anim);
+    void PlayRandomOnce(const std::vector<std::string>& list);
+    PlayerMovement* movement() const;
+    void StartBigCountdown(float duration, std::string key, std::string secondKey, bool announce);
+    eng::Routine IDezEzur(float duration, std::string key, std::string secondKey, bool announce);
+    eng::Routine ITinyBall(float duration, int times);
+    eng::Routine IHurtRecover();
+    eng::Routine IBlink();
+    EffectDead* SpawnEffectDead();
+    eng::Routine ISpawnFlowerPet();
+    eng::Routine IBoostDamage();
+    eng::Routine IBoostHealth();
+    void DestroyBoostEffect();
+    void ScaleBack(bool big);
+    void OnExit();
+    void Play3D(const eng::AudioClipRef& clip);
+    void PlayFlat(const eng::AudioClipRef& clip);
+    eng::Ref<eng::Component> m_soundComplete;
+
+    eng::Ref<eng::Transform> parent;
+    eng::Ref<eng::Renderer> m_renderer;
+    eng::RoutineHandle m_hurtTimer;
+    bool m_boostDamage = false, m_boostHealth = false;
+    bool m_isDead = false;
+    eng::Ref<eng::GameObject> m_effSwap;
+    bool m_dezEzur = false, m_tinyBall = false;
+    int m_dezEzurRemainTime = 0, m_tinyBallRemainTime = 0;
+    eng::RoutineHandle m_dezEzurRoutine, m_tinyBallRoutine;
+    eng::Subscriptions m_subs;
+};
+
+} // namespace game

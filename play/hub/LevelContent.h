@@ -1,0 +1,39 @@
+#pragma once
+// What the hub and the ball ask of the level's content. The shared bases the content derives from
+// implement these, and the hub finds them on the scene (or is handed them by an event), so the
+// hub and the ball never include a class of the layers above them.
+#include "core/GameTypes.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+#include <string>
+
+namespace game {
+
+// A boss of the level: a level with a boss and no stars scores three points for beating it.
+class LevelBoss {
+public:
+    virtual ~LevelBoss();
+
+    // Whether the level in play holds a boss (an active one).
+    static bool InLevel();
+};
+
+// An object offered as a choice: the ball's make-choice button shows its icon and hands it back
+// to the hub when pressed. A behaviour, so the button can keep a checked handle to it.
+class ChoiceOffer : public eng::Behaviour {
+public:
+    ~ChoiceOffer() override;
+    // The picture of the make-choice button; empty for none.
+    virtual const std::string& choiceIcon() const = 0;
+};
+
+// One ball of the two-ball mode: the switch button tells the two balls apart by their colour.
+class TwoBallPlayer {
+public:
+    virtual ~TwoBallPlayer();
+    virtual PlayerType ballColour() const = 0;
+    virtual eng::Transform& ballTransform() = 0;
+};
+
+} // namespace game

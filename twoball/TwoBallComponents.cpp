@@ -1,5 +1,0 @@
-#include "twoball/PlayerViewRedBlue.h"
-
-namespace game {
-ENGINE_REGISTER_COMPONENT(PlayerViewRedBlue);
-} // namespace game
