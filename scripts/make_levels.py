@@ -20,6 +20,7 @@ ASSETS = os.path.join(ROOT, "assets")
 
 GROUND_LAYER = 8
 BOTTOM = -14.0  # the ground's body reaches below what the camera shows
+DEADLY = 10  # damage of a gap's bottom: more than the ball's health
 HOME_BACK = 2.0  # from the house's middle to the cliff behind it (the house is 3.5 wide)
 
 
@@ -103,8 +104,12 @@ class Level:
         })
 
     def ditch(self, x0, x1, depth=2.5, y=0.0):
-        """The floor of a gap: a ball that misses the jump lands in it and can jump out again."""
+        """The floor of a gap, spiked: a ball that misses the jump dies there (a heart, and back
+        to the check point)."""
         self.ground((x0, y - depth), (x1, y - depth), corner=0)
+        self.objects.append({"template": "hazards/damage-zone", "name": self.unique("DeadlyBottom"),
+                             "transform": {"position": [r((x0 + x1) / 2), r(y - depth), 0], "scale": [r((x1 - x0) / 4), 1, 1]},
+                             "overrides": {"ObjectDealDamage": {"m_damage": DEADLY}}})
 
     def wall(self, x, top=9.0):
         """A cliff that closes the level on one side, x its inner face."""
@@ -797,7 +802,7 @@ def tune(rel, test_bin):
     pack()
     events = [(SHOWN, "down RightArrow")]
     for x, action, delay, landed in lv.actions:
-        if x is None:  # a wait: `delay` seconds after the action before
+        if x is None:  # a set time after the previous action (a wait for a trap)
             events.append((round(events[-1][0] + delay, 2), action))
             continue
         rows, _ = run_trace(rel, events, test_bin)
@@ -875,11 +880,6 @@ def roof(L, x0, x1, clearance=1.7, y=0.0):
         "components": [{"type": "BoxCollider2D", "size": [r(x1 - x0), h]},
                        shape("roundedBox", (x1 - x0, h), "#7B7D7D", 1, cornerRadius=0.15,
                              outlineColor="#4D5656", outlineWidth=0.08)]})
-
-
-def after(L, delay, action):
-    """The script does `action` `delay` seconds after its previous action."""
-    L.actions.append((None, action, float(delay), False))
 
 
 def place(L, template, name, x, y, rotation=0, **overrides):
@@ -1100,6 +1100,185 @@ def w2_level6(L):
     L.star(146, 4.6)
     L.home(155, 2.5)
     L.wall(160)
+
+
+# ---------------------------------------------------------------- the trap levels
+# Each trap of the game is met on the way to a home here. Traps are templates from
+# assets/objects/hazards placed by `trap`; `after` makes the script wait at a trap (it acts a set
+# time after its previous action).
+
+
+def trap(L, template, x, y, name, overrides=None, scale=None, rotation=None):
+    t = {"position": [r(x), r(y), 0]}
+    if scale:
+        t["scale"] = [r(scale[0]), r(scale[1]), 1]
+    if rotation is not None:
+        t["rotation"] = r(rotation)
+    o = {"template": template, "name": L.unique(name), "transform": t}
+    if overrides:
+        o["overrides"] = overrides
+    L.objects.append(o)
+    return o
+
+
+def after(L, delay, action):
+    L.actions.append((None, action, float(delay), False))
+
+
+def hold_back(L, x, wait):
+    """The ball stops short of a trap at x (a short press back brakes it) and rolls on `wait`
+    seconds later."""
+    L.at(x, "up RightArrow", landed=True)
+    after(L, 0.0, "down LeftArrow")
+    after(L, 0.45, "up LeftArrow")
+    after(L, wait, "down RightArrow")
+
+
+def track(L, points, color="#6D4C41"):
+    """The groove a saw runs in."""
+    L.objects.append({"name": L.unique("SawTrack"), "components": [{
+        "type": "LineRenderer", "positions": [[r(x), r(y), 0] for x, y in points], "useWorldSpace": True,
+        "startWidth": 0.18, "endWidth": 0.18, "startColor": color, "endColor": color, "sortingOrder": 1}]})
+
+
+@layout("World2/Level8", theme="dusk")
+def w2_level8(L):
+    # Spikes and fire: a spike strip to jump, a fire bar to time, spikes that fall behind a
+    # rolling ball, and a saw that rises and falls over the road.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (90, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.sign(11, 0, "SPIKES")
+    trap(L, "hazards/spike-strip", 18, 0, "SpikeStrip", overrides={"ObjectFlax": {"m_width": 3}})
+    L.at(14.5)
+    L.jump(14.5, 0, 5)
+    L.star(18.2, 4.4)
+    # the fire bar: wait for it to swing up, then roll under
+    trap(L, "hazards/fire-bar", 33, 3.4, "FireBar", overrides={"ObjectFireStick": {"m_duration": 4, "m_lenght": 3.0}})
+    L.objects.append({"name": "FireBarPost", "transform": {"position": [33, 0, 0]},
+                      "components": [shape("box", (0.3, 3.4), "#5D4037", 0, offset=[0, 1.7])]})
+    hold_back(L, 24, WAIT_FIRE_BAR)
+    L.coins(30, 0.8, 36, 0.8, 5)
+    L.check_point(42, 0)
+    # falling spikes over the road: they drop just behind the ball
+    for x in (49, 53, 57):
+        trap(L, "hazards/falling-spike", x, 7.5, "FallingSpike")
+    L.coins(48, 0.8, 58, 0.8, 6)
+    # the saw rises and falls: roll under it while it is up
+    trap(L, "hazards/saw", 72, 0.9, "Saw", overrides={"ObjectSaw": {"m_path": [[72, 0.9, 0], [72, 5.5, 0]], "m_moveTime": 1.5}})
+    track(L, [(72, 0.9), (72, 5.5)])
+    hold_back(L, 64, WAIT_SAW)
+    L.coins(68, 0.8, 76, 0.8, 5)
+    L.at(77.5)
+    L.star(81.2, 4.0)
+    L.gap(90, 96)
+    L.ground((96, 0), (124, 0))
+    L.check_point(99, 0)
+    L.at(101)
+    L.star(104.7, 4.0)
+    L.coins(111, 0.8, 114, 0.8, 4)
+    L.home(119, 0)
+
+
+WAIT_FIRE_BAR = 1.0
+WAIT_SAW = 1.4
+WAIT_LASER = 3.2
+
+
+@layout("World2/Level9", theme="dusk")
+def w2_level9(L):
+    # Heavy and wet: a mace drops on the road, water to cross before it pulls the ball under,
+    # a chocolate puddle that slows it, and lava and green water to jump.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (30, 0), (31.5, -1.3), (35.5, -1.3), (37, 0), (60, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    trap(L, "hazards/mace", 18, 7.5, "Mace")
+    L.coins(16, 0.8, 20, 0.8, 3)
+    # water in the dip: roll straight through
+    trap(L, "hazards/water", 33.5, -0.75, "Water", overrides={"ObjectWater": {"m_size": [5, 2]}})
+    L.coins(31.5, -0.4, 35.5, -0.4, 3)
+    L.check_point(42, 0)
+    # a chocolate puddle: the ball slows but never sinks in
+    trap(L, "hazards/chocolate", 50, 0.1, "Chocolate", overrides={"ObjectChocolate": {"m_size": [5, 0.8]}})
+    L.coins(48, 0.8, 52, 0.8, 3)
+    L.star(62, 4.0)
+    # lava to jump
+    L.ground((60, -3), (66, -3), corner=0)
+    trap(L, "hazards/lava", 63, -2.1, "Lava", scale=(1, 0.9))
+    L.at(58.3)
+    L.jump(58.3, 0, 5, 0.2, 0.8)
+    L.ground((66, 0), (86, 0))
+    L.check_point(70, 0)
+    # green water to jump
+    L.ground((86, -3), (92, -3), corner=0)
+    trap(L, "hazards/green-water", 89, -2.1, "GreenWater", scale=(1, 0.9))
+    L.at(84.3)
+    L.star(88, 4.0)
+    L.ground((92, 0), (116, 0))
+    L.at(94)
+    L.star(97.7, 4.0)
+    L.coins(103.5, 0.8, 107.5, 0.8, 5)
+    L.home(111, 0)
+
+
+@layout("World3/Level1")
+def w3_level1(L):
+    # Light and dough: a laser sweeps the road (a roof in the middle is the only shade), then a
+    # donut rolls off its ledge after the ball, which must keep going to the home.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (140, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    # the laser: from high above it sweeps the road between x 24 and 36
+    trap(L, "hazards/laser", 30, 12, "Laser",
+         overrides={"ObjectLaser": {"m_minAngle": [24, 0], "m_maxAngle": [36, 0], "m_timeRotate": 3}})
+    L.block(30, 3.6, 3, 0.6)
+    L.objects.append({"name": "LaserPost", "transform": {"position": [30, 12.6, 0]},
+                      "components": [shape("box", (0.3, 1.4), "#37474F", 4)]})
+    hold_back(L, 18, WAIT_LASER)
+    L.coins(25, 0.8, 35, 0.8, 6)
+    L.star(30, 1.2)
+    L.check_point(44, 0)
+    L.at(48)
+    L.star(51.7, 4.0)
+    # the donut on its ledge: it sets off as the ball passes below
+    L.block(62, 4.0, 6, 0.6)
+    trap(L, "hazards/donut", 61, 5.2, "Donut", overrides={"ObjectDonut": {"m_targetPos": [118, 0, 0]}})
+    L.coins(66, 0.8, 100, 0.8, 12)
+    L.at(104)
+    L.star(107.7, 4.0)
+    L.sign(122, 0, "PHEW")
+    L.home(130, 0)
+
+
+@layout("World3/Level2")
+def w3_level2(L):
+    # Sweets and stones: pillars to hop, then the gumball machine throws its volley over the
+    # road; the ball runs through it.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (130, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    for x in (16, 30):
+        trap(L, "hazards/pillar", x, 0, "Pillar")
+        L.at(x - 4.5)
+        L.jump(x - 4.5, 0, 5)
+    L.star(29.2, 4.0)
+    L.check_point(38, 0)
+    # the machine stands on a ledge over the road it shells
+    L.platform(44, 4.5, 4)
+    trap(L, "hazards/gumball-machine", 43.5, 4.5, "GumballMachine")
+    L.coins(49, 0.8, 56, 0.8, 8)
+    L.at(58)
+    L.star(61.7, 4.0)
+    L.gap(76, 82)
+    L.check_point(86, 0)
+    L.at(92)
+    L.star(95.7, 4.0)
+    L.coins(103, 0.8, 108, 0.8, 5)
+    L.home(115, 0)
 
 
 if __name__ == "__main__":
