@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/time/Time.h"
 #include "tests/core/StartupFixture.h"
+#include "tests/support/Screenshot.h"
+#include "engine/render/camera/ScreenMetrics.h"
 
 using namespace eng;
 using namespace game;
@@ -103,6 +105,30 @@ TEST_F(LoadingSceneTest, BrokenMainSceneOrConfigurationIsReportedAndStopsTheStar
         GameAssetManager::completeEvent.Clear();
         DestroyImmediate(&am->gameObject());
     }
+}
+
+// In a window the message replaces everything: the loading screen would wait behind it for ever.
+TEST_F(LoadingSceneTest, TheBrokenContentScreenReplacesEverythingWithTheMessage) {
+    eng::ScreenMetrics::SetSize(960, 540);
+    eng::RenderSystem::Init(eng::BackendKind::Null, 960, 540);
+    GameObject::Create("Loading")->AddComponent<LoadingScene>();
+    DontDestroyOnLoad(GameObject::Create("Kept"));
+    Frames(2);
+    BrokenContent::Report("the main scene 'scene-main' cannot be read: cut short");
+    BrokenContent::ShowScreen();
+    Frames(2);
+    EXPECT_EQ(Scene::Find("Loading"), nullptr);
+    EXPECT_EQ(Scene::Find("Kept"), nullptr);
+    GameObject* message = Scene::Find("BrokenContent/Message");
+    ASSERT_NE(message, nullptr);
+    auto* text = message->GetComponent<Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(text->text().find("the main scene 'scene-main' cannot be read: cut short"), std::string::npos);
+    EXPECT_NE(text->text().find("Close the window"), std::string::npos);
+    EXPECT_TRUE(log.Contains("the game cannot start: the main scene"));
+    test::Screenshot("broken-content", "BROKEN_CONTENT_SHOT_DIR");  // to see by eye
+    eng::RenderSystem::Shutdown();
+    eng::ScreenMetrics::Reset();
 }
 
 TEST_F(LoadingSceneTest, SecondAssetManagerLeavesTheFirst) {
