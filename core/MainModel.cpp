@@ -19,7 +19,8 @@ namespace {
 bool Contains(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
-int Sum(const std::vector<int>& v) { return std::accumulate(v.begin(), v.end(), 0); }
+// Saved points may be damaged: a sum of them holds at the largest count rather than wrapping.
+int Sum(const std::vector<int>& v) { return std::accumulate(v.begin(), v.end(), 0, eng::SaturatingAdd<int>); }
 int FakeMapLevel() { return ConfigLoader::instance ? ConfigLoader::instance->fakeMapLevel() : 0; }
 } // namespace
 

@@ -328,6 +328,8 @@ TEST_F(MainModelTest, ModeStarTotals) {
     EXPECT_EQ(MainModel::GetTotalRamadanStars(), 6);
     EXPECT_EQ(MainModel::GetTotalRamadanEventStars(), 0);
     EXPECT_EQ(MainModel::GetTotalRedBlueStars(), 2);
+    PrefStore::SetString("red-blue-point", "2147483647,3");  // damaged: the total holds, not wraps
+    EXPECT_EQ(MainModel::GetTotalRedBlueStars(), 2147483647);
 }
 
 TEST_F(MainModelTest, ABrokenStoreTextGivesAnEmptyStoreAndTheLoadGoesOn) {
