@@ -8,6 +8,7 @@ namespace game {
 LevelBoss::~LevelBoss() = default;
 ChoiceOffer::~ChoiceOffer() = default;
 TwoBallPlayer::~TwoBallPlayer() = default;
+MonsterCoins::~MonsterCoins() = default;
 
 bool LevelBoss::InLevel() { return eng::Scene::FindObjectOfType<LevelBoss>() != nullptr; }
 

@@ -8,12 +8,13 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "play/hub/LevelContent.h"
 
 #include <string>
 
 namespace game {
 
-class CoinEffect : public eng::Behaviour {
+class CoinEffect : public MonsterCoins {
 public:
     ENGINE_COMPONENT(CoinEffect)
 
@@ -25,7 +26,7 @@ public:
 
     static void DeclareFields(eng::FieldSet<CoinEffect>& f);
 
-    void Init(int coins, eng::Transform* parent);
+    void Init(int coins, eng::Transform* parent) override;
 
 private:
     eng::Routine IBurst(int coins, eng::Ref<eng::Transform> parent);
