@@ -39,6 +39,7 @@ public:
     std::uint32_t m_wallLayer = 0;
     bool lockHurt = false;
     bool ignoreHit = false;
+    int m_currentHp = 1;  // current hit points; may fall below 0
 
     static void DeclareFields(eng::FieldSet<ObjectBase>& f);
 
@@ -126,7 +127,6 @@ protected:
     // Left or right facing by the sign of local scale x, keeping its size.
     void FaceScaleX(float baseX, int direction);
 
-    int m_currentHp = 1;
     bool m_hurting = false;
     std::string m_effectBloodName = "Blood";
     std::string m_effectDeadName = "fx-explosion";
