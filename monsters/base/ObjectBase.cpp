@@ -32,7 +32,7 @@ void ObjectBase::DeclareFields(eng::FieldSet<ObjectBase>& f) {
         .Field("ignoreHit", &ObjectBase::ignoreHit);
 }
 
-const eng::MessageTable* ObjectBase::Messages() const {
+const eng::MessageTable* ObjectBase::BaseMessages() {
     static const eng::MessageTable t = eng::MessageTable::Of<ObjectBase>({{"OnHit", &ObjectBase::OnHit},
                                                                           {"OnHitCount", &ObjectBase::OnHitCount},
                                                                           {"OnKilled", &ObjectBase::OnKilled},
@@ -334,6 +334,12 @@ void ObjectBase::DropItems() {
 
 void ObjectBase::Rescue(eng::GameObject* captive) {
     if (captive) captive->SendMessage("Rescue", {}, eng::SendMessageOptions::DontRequireReceiver);
+}
+
+bool ObjectBase::WallOrEdgeAhead(eng::Vec2 origin, int direction, eng::Vec2 halfSize, float margin, std::uint32_t mask) {
+    const float d = static_cast<float>(direction);
+    if (eng::Physics2D::Raycast(origin, {d, 0}, halfSize.x + margin, mask)) return true;
+    return !eng::Physics2D::Raycast({origin.x + d * halfSize.x, origin.y}, {0, -1}, halfSize.y + margin, mask);
 }
 
 void ObjectBase::FaceScaleX(float baseX, int direction) {

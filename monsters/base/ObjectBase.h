@@ -73,7 +73,9 @@ public:
     virtual void OnHitCount(int damage) { (void)damage; }
     virtual void OnKilled() {}
     virtual void OnAttack() {}
-    const eng::MessageTable* Messages() const override;
+    const eng::MessageTable* Messages() const override { return BaseMessages(); }
+    // The base's messages, for subclasses whose tables add their own.
+    static const eng::MessageTable* BaseMessages();
     // The ball's collider, as sent with "OnHit".
     static eng::MessageArg HitArg(eng::Collider2D* other) { return eng::MessageArg(other); }
 
@@ -124,6 +126,9 @@ protected:
     // to drop), and a captive ball the monster frees ("Rescue"); both are optional.
     void DropItems();
     static void Rescue(eng::GameObject* captive);
+    // A wall ahead of `origin` within half the width plus `margin`, or no ground below the
+    // leading edge within half the height plus `margin`: the walker should turn.
+    static bool WallOrEdgeAhead(eng::Vec2 origin, int direction, eng::Vec2 halfSize, float margin, std::uint32_t mask);
     // Left or right facing by the sign of local scale x, keeping its size.
     void FaceScaleX(float baseX, int direction);
 
