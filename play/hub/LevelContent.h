@@ -37,6 +37,17 @@ public:
     virtual void Init(int coins, eng::Transform* parent) = 0;
 };
 
+// The floating lose-health mark a monster shows where it took a health from the ball.
+class HealthMark : public eng::Behaviour {
+public:
+    ~HealthMark() override;
+    // Shows the mark at `position` under `parent`; marks of other kinds ignore it.
+    virtual void Init(eng::Vec3 position, eng::Transform* parent) {
+        (void)position;
+        (void)parent;
+    }
+};
+
 // One ball of the two-ball mode: the switch button tells the two balls apart by their colour.
 class TwoBallPlayer {
 public:

@@ -33,7 +33,7 @@ private:
 };
 
 // Shared by the coin text and the health mark: rise, fade, destroy.
-class FloatingMark : public eng::Behaviour {
+class FloatingMark : public HealthMark {
 public:
     void OnDestroy() override;
 
@@ -53,7 +53,7 @@ class HealthSingleEffect : public FloatingMark {
 public:
     ENGINE_COMPONENT(HealthSingleEffect)
     static void DeclareFields(eng::FieldSet<HealthSingleEffect>&) {}
-    void Init(eng::Vec3 position, eng::Transform* parent);
+    void Init(eng::Vec3 position, eng::Transform* parent) override;
 };
 
 class ScoreUI : public eng::Behaviour {
