@@ -4,6 +4,8 @@
 #include <cstring>
 
 namespace {
+constexpr int kMinSide = 160, kMaxSide = 8192;
+
 template <typename T> bool Number(const char* s, T& out) {
     auto r = std::from_chars(s, s + std::strlen(s), out);
     return r.ec == std::errc() && *r.ptr == '\0';
@@ -54,6 +56,20 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             }
         } else if (a == "--script") {
             if (const char* v = value("a script file")) o.script = v;
+        } else if (a == "--size") {
+            if (const char* v = value("a size such as 960x540")) {
+                const std::string text = v;
+                const auto x = text.find('x');
+                int w = 0, h = 0;
+                if (x != std::string::npos && Number(text.substr(0, x).c_str(), w) && Number(text.substr(x + 1).c_str(), h) &&
+                    w >= kMinSide && h >= kMinSide && w <= kMaxSide && h <= kMaxSide) {
+                    o.width = w;
+                    o.height = h;
+                } else {
+                    o.errors.push_back("--size takes WIDTHxHEIGHT in pixels, each from " + std::to_string(kMinSide) + " to " +
+                                       std::to_string(kMaxSide) + ", not '" + text + "'");
+                }
+            }
         } else if (a == "--services") {
             if (const char* v = value("a services file")) o.services = v;
         } else {
@@ -74,5 +90,6 @@ const char* AppOptions::Usage() {
            "  --screenshot-frame N  which frame --screenshot takes\n"
            "  --script FILE         scripted input\n"
            "  --services FILE       scripted answers of the outside services\n"
+           "  --size WxH            the window's size, or the headless screen's (default 960x540)\n"
            "  --quiet               no per-second status lines\n";
 }

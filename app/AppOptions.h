@@ -14,6 +14,7 @@ struct AppOptions {
     std::optional<long long> screenshotFrame;
     std::string script;            // scripted input
     std::string services;          // scripted service answers
+    int width = 960, height = 540;  // the window or the headless screen
     bool quiet = false;
     bool help = false;
     std::vector<std::string> errors;

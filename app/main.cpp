@@ -9,6 +9,7 @@
 #include "play/hub/GameController.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
@@ -39,11 +40,6 @@ bool DisplayPresent() {
     return (x && *x) || (w && *w);
 }
 
-// A phone held sideways, as a side-scroller is played; headless runs use the same screen so
-// their screenshots match the window.
-constexpr int kWidth = 960;
-constexpr int kHeight = 540;
-
 // Headless frames are fixed steps, so a run is the same every time only when a file the loader's
 // worker is still reading lands on the same frame too: between frames we wait for the worker to
 // hand back everything it has. A transfer that never ends (a server that does not answer) stops
@@ -73,12 +69,13 @@ struct LevelReport {
     std::string level;
     std::shared_ptr<game::GameInfo> info;
     std::shared_ptr<game::LevelResult> result;
+    eng::Subscriptions subs;
 
     void Install() {
-        game::MainController::openSceneEvent.Add([](game::SceneType t) {
+        subs.Add(game::MainController::openSceneEvent, [](game::SceneType t) {
             eng::Log::Info("opening the {} content", t == game::SceneType::Game ? "game" : "home");
         });
-        game::LevelManager::levelLoadedEvent.Add([this](game::LevelManager* lm) {
+        subs.Add(game::LevelManager::levelLoadedEvent, [this](game::LevelManager* lm) {
             ++started;
             level = lm ? lm->levelName() : std::string();
             info = game::MainModel::gameInfo;
@@ -86,12 +83,12 @@ struct LevelReport {
             eng::Log::Info("level {} holds {} coins and {} stars", level, eng::Scene::FindGameObjectsWithTag("coin").size(),
                            eng::Scene::FindGameObjectsWithTag("star").size());
         });
-        game::GameController::finishEvent.Add([this](eng::Vec2, eng::Vec2) {
+        subs.Add(game::GameController::finishEvent, [this](eng::Vec2, eng::Vec2) {
             eng::Log::Info("home reached in {} at frame {}", level, eng::Time::frameCount());
         });
         // The run's records are the ones held since the level started: completing a level makes
         // new ones for the next level before the quit is raised.
-        game::GameController::quitEvent.Add([this](game::QuitGameReason reason, bool) {
+        subs.Add(game::GameController::quitEvent, [this](game::QuitGameReason reason, bool) {
             if (reason == game::QuitGameReason::Win || (result && result->isComplete)) {
                 eng::Log::Info("level complete {}: coins {}, stars {}", level,
                                result && result->isComplete ? result->coin : info ? info->levelCoin : 0,
@@ -121,7 +118,9 @@ int main(int argc, char** argv) {
     game::ConnectGame();
 
     eng::BackendKind want = !opt.headless && DisplayPresent() ? eng::BackendKind::Window : eng::BackendKind::Null;
-    bool windowed = eng::RenderSystem::Init(want, kWidth, kHeight, "Rolling Ball") == eng::BackendKind::Window;
+    // A phone held sideways by default, as a side-scroller is played; headless runs use the same
+    // screen so their screenshots match the window.
+    bool windowed = eng::RenderSystem::Init(want, opt.width, opt.height, "Rolling Ball") == eng::BackendKind::Window;
     eng::Log::Info("running {}", windowed ? "in a window" : "headless");
 
     eng::PlatformOptions po;
@@ -131,12 +130,15 @@ int main(int argc, char** argv) {
     if (!opt.services.empty() && !svc::Script::LoadFile(opt.services)) platformOk = false;
     if (!platformOk) eng::Log::Warning("running on defaults for what could not be read");
     eng::DeviceProfile profile = eng::Device::profile();
-    profile.screenWidth = kWidth;
-    profile.screenHeight = kHeight;
-    profile.safeArea = {0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)};
+    profile.screenWidth = opt.width;
+    profile.screenHeight = opt.height;
+    profile.safeArea = {0, 0, static_cast<float>(opt.width), static_cast<float>(opt.height)};
     if (windowed) profile.refreshRate = eng::RenderSystem::TargetFrameRate();
     eng::Device::Set(profile);
     eng::ScreenMetrics::SetSize(profile.screenWidth, profile.screenHeight);
+    // A resized window reaches the device's screen in the frame's input phase; the cameras, the
+    // canvas scaler and so the HUD and the touch pads take the new size in that same frame.
+    eng::Device::changed().Add([] { eng::ScreenMetrics::SetSize(eng::Device::screenWidth(), eng::Device::screenHeight()); });
     eng::Audio::Install(windowed);
     game::GameBootOptions boot;
     boot.audio = false;  // installed above
@@ -194,12 +196,21 @@ int main(int argc, char** argv) {
             ++nextReport;
         }
     }
+    // The last frame's picture: a window's frames follow the clock, so a run of S seconds may end
+    // short of the frame S x 60 that was asked for.
+    if (eng::RenderSystem::pendingScreenshot() && !opt.screenshotFrame) eng::RenderSystem::RequestScreenshot(opt.screenshot, -1);
     if (eng::RenderSystem::pendingScreenshot()) eng::Runtime::Step(1.0f / fps);  // the asked-for last frame
+    int code = 0;
+    if (eng::RenderSystem::pendingScreenshot()) {
+        eng::Log::Error("no screenshot written to {}: --screenshot-frame {} comes after the run's last frame {}",
+                        opt.screenshot, *opt.screenshotFrame, eng::Time::frameCount());
+        code = 1;
+    }
     eng::Runtime::ApplicationQuit();
     eng::Runtime::Reset();
     eng::Audio::Shutdown();
     eng::Platform::Stop();
     eng::RenderSystem::Shutdown();
     SDL_Quit();
-    return 0;
+    return code;
 }

@@ -28,7 +28,7 @@ void GameSceneManager::DeclareFields(eng::FieldSet<GameSceneManager>& f) {
 void GameSceneManager::Awake() {
     s_instance = this;
     if (eng::Canvas* c = m_canvas.get()) m_canvasRect = c->rectTransform();
-    MainController::openSceneEvent.Add(this, &GameSceneManager::OnOpenScene);
+    m_subs.Add(MainController::openSceneEvent, this, &GameSceneManager::OnOpenScene);
 }
 
 void GameSceneManager::Start() {
@@ -36,7 +36,7 @@ void GameSceneManager::Start() {
 }
 
 void GameSceneManager::OnDestroy() {
-    MainController::openSceneEvent.Remove(this, &GameSceneManager::OnOpenScene);
+    m_subs.Clear();
     if (s_instance.get() == this) s_instance.reset();
 }
 

@@ -4,6 +4,7 @@
 #include "core/GameTypes.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 
 namespace eng {
 class AudioListener;
@@ -42,6 +43,7 @@ private:
     eng::Ref<eng::RectTransform> m_canvasRect;
     eng::Ref<eng::GameObject> m_currentScene;
     eng::LoadHandle m_loading;
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

@@ -13,9 +13,9 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(LevelManager);
 
 void LevelManager::Awake() {
-    MainController::openSceneEvent.Add(this, &LevelManager::OnOpenScene);
+    m_subs.Add(MainController::openSceneEvent, this, &LevelManager::OnOpenScene);
     if (loadMapEvent) {
-        loadMapEvent->Add(this, &LevelManager::OnLoad);
+        m_subs.Add(*loadMapEvent, this, &LevelManager::OnLoad);
         m_subscribedLoad = true;
     }
 }
@@ -28,10 +28,7 @@ void LevelManager::Start() {
     OnLoad();
 }
 
-void LevelManager::OnDestroy() {
-    MainController::openSceneEvent.Remove(this, &LevelManager::OnOpenScene);
-    if (m_subscribedLoad && loadMapEvent) loadMapEvent->Remove(this, &LevelManager::OnLoad);
-}
+void LevelManager::OnDestroy() { m_subs.Clear(); }
 
 void LevelManager::OnLoad() { StartRoutine(ILoadLevel()); }
 

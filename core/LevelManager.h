@@ -6,6 +6,7 @@
 #include "core/GameTypes.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 
 #include <functional>
 #include <map>
@@ -51,6 +52,7 @@ private:
     eng::Ref<eng::GameObject> m_level;
     eng::LoadHandle m_handle;
     bool m_subscribedLoad = false;
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

@@ -37,7 +37,7 @@ void LoadingScene::Awake() {
     eng::Device::SetTargetFrameRate(std::min(60, eng::Device::profile().refreshRate));
     MainController::LoadConfig(records::ReadConfigText(m_storeConfig));
     if (m_ramadanSprite) m_ramadanSprite->SetActive(RemoteConfig::ramadan);
-    GameAssetManager::completeEvent.Add(this, &LoadingScene::OnLoadResourceComplete);
+    m_subs.Add(GameAssetManager::completeEvent, this, &LoadingScene::OnLoadResourceComplete);
     m_startTime = static_cast<float>(eng::Time::time());
     if (m_process) m_process->setFillAmount(0);
     DoProgress(0.85f, 3, [this] { DoProgress(1, 15); });
@@ -46,7 +46,7 @@ void LoadingScene::Awake() {
 }
 
 void LoadingScene::OnDestroy() {
-    GameAssetManager::completeEvent.Remove(this, &LoadingScene::OnLoadResourceComplete);
+    m_subs.Clear();
     m_tweener.Kill();
 }
 
@@ -196,18 +196,15 @@ eng::Routine GameAssetManager::IRun() {
 
 void Loader::Awake() {
     if (!transform().parent()) eng::DontDestroyOnLoad(&gameObject());
-    MainController::readySceneEvent.Add(this, &Loader::OnReadyScene);
-    m_subscribed = true;
+    m_subs.Add(MainController::readySceneEvent, this, &Loader::OnReadyScene);
 }
 
-void Loader::OnDestroy() {
-    if (m_subscribed) MainController::readySceneEvent.Remove(this, &Loader::OnReadyScene);
-}
+void Loader::OnDestroy() { m_subs.Clear(); }
 
 void Loader::OnReadyScene(SceneType type) {
-    if (type != SceneType::Home || !m_subscribed) return;
-    MainController::readySceneEvent.Remove(this, &Loader::OnReadyScene);
-    m_subscribed = false;
+    // Once only: a removed handler still runs to the end of the raise under way.
+    if (type != SceneType::Home || m_subs.Empty()) return;
+    m_subs.Clear();
     StartRoutine(IUpdateCheck());
 }
 

@@ -6,6 +6,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 
 #include <functional>
 
@@ -40,6 +41,7 @@ private:
     bool m_resourceComplete = false;
     eng::Tween m_tweener;
     float m_startTime = 0;
+    eng::Subscriptions m_subs;
 };
 
 class GameAssetManager : public eng::Behaviour {
@@ -85,7 +87,7 @@ public:
 
 private:
     eng::Routine IUpdateCheck();
-    bool m_subscribed = false;
+    eng::Subscriptions m_subs;
 };
 
 class InternetUI : public eng::Behaviour {

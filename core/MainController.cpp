@@ -140,45 +140,6 @@ void MainController::UpdateUI() {
     ChangeWorld(true);
 }
 
-void MainController::ClearAll() {
-    openSceneEvent.Clear();
-    readySceneEvent.Clear();
-    sceneTransitionEvent.Clear();
-    openPopupEvent.Clear();
-    closePopupEvent.Clear();
-    finishPopupEvent.Clear();
-    activeReadyEvent.Clear();
-    updateCoinEvent.Clear();
-    updateHeartEvent.Clear();
-    updateStoreSkinEvent.Clear();
-    changeSkinEvent.Clear();
-    updateLevelResultEvent.Clear();
-    claimX2DailyRewardEvent.Clear();
-    bonusHeartEvent.Clear();
-    bonusCoinEvent.Clear();
-    bonusAdsTokenEvent.Clear();
-    bonusMagnetEvent.Clear();
-    bonusGoldPotionEvent.Clear();
-    resetUiEvent.Clear();
-    updateSpinEvent.Clear();
-    doLuckySpinEvent.Clear();
-    updateKeyTreasureEvent.Clear();
-    claimChestEvent.Clear();
-    notifyRewardsEvent.Clear();
-    showWorldLevelsEvent.Clear();
-    worldChangeEvent.Clear();
-    showSurvivalViewEvent.Clear();
-    showRamadanViewEvent.Clear();
-    showRamadanEventViewEvent.Clear();
-    showRedBlueViewEvent.Clear();
-    useAdsTokenEvent.Clear();
-    showWorldTargetEvent.Clear();
-    showLevelResultInLevelSelectionEvent.Clear();
-    activeHandOnButtonEvent.Clear();
-    activateEventModeView.Clear();
-    introduceNewModeEvent.Clear();
-    updatePassiveSkillPetUiEvent.Clear();
-    activateButtonPremiumLevelEvent.Clear();
-}
+void MainController::ClearAll() { MAIN_CONTROLLER_EVENTS(ENG_HUB_CLEAR) }
 
 } // namespace game

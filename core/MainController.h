@@ -3,7 +3,7 @@
 // level selection and the event-mode views. Wrappers change MainModel first, then raise.
 #include "core/GameRecords.h"
 #include "core/GameTypes.h"
-#include "engine/event/Event.h"
+#include "engine/event/EventList.h"
 
 #include <functional>
 #include <memory>
@@ -18,49 +18,54 @@ struct HomeTracking {
     static inline std::function<void(int price)> buySpinGold;
 };
 
+// Every event of MainController, as X(name, argument types...). The class declares its events from
+// this list and ClearAll clears them from it, so an event added here is reset between runs too.
+#define MAIN_CONTROLLER_EVENTS(X)                                                                                      \
+    X(openSceneEvent, SceneType)                                                                                       \
+    X(readySceneEvent, SceneType)                                                                                      \
+    X(sceneTransitionEvent, bool, Action)                                                                              \
+    X(openPopupEvent, PopupType, bool)                                                                                 \
+    X(closePopupEvent, PopupType)                                                                                      \
+    X(finishPopupEvent, std::string)                                                                                   \
+    X(activeReadyEvent, bool)                                                                                          \
+    X(updateCoinEvent, int)                                                                                            \
+    X(updateHeartEvent, int)                                                                                           \
+    X(updateStoreSkinEvent, std::string)                                                                               \
+    X(changeSkinEvent, std::string, std::string)                                                                       \
+    X(updateLevelResultEvent, std::shared_ptr<LevelResult>)                                                            \
+    X(claimX2DailyRewardEvent)                                                                                         \
+    X(bonusHeartEvent, int)                                                                                            \
+    X(bonusCoinEvent, int)                                                                                             \
+    X(bonusAdsTokenEvent, int)                                                                                         \
+    X(bonusMagnetEvent, int)                                                                                           \
+    X(bonusGoldPotionEvent, int)                                                                                       \
+    X(resetUiEvent)                                                                                                    \
+    X(updateSpinEvent)                                                                                                 \
+    X(doLuckySpinEvent)                                                                                                \
+    X(updateKeyTreasureEvent)                                                                                          \
+    X(claimChestEvent)                                                                                                 \
+    X(notifyRewardsEvent)                                                                                              \
+    X(showWorldLevelsEvent, int, int)                                                                                  \
+    X(worldChangeEvent, bool)                                                                                          \
+    X(showSurvivalViewEvent)                                                                                           \
+    X(showRamadanViewEvent)                                                                                            \
+    X(showRamadanEventViewEvent)                                                                                       \
+    X(showRedBlueViewEvent)                                                                                            \
+    X(useAdsTokenEvent, std::string)                                                                                   \
+    X(showWorldTargetEvent, int, int)                                                                                  \
+    X(showLevelResultInLevelSelectionEvent, std::shared_ptr<LevelResult>)                                              \
+    X(activeHandOnButtonEvent, PopupType, bool)                                                                        \
+    X(activateEventModeView, PlayMode, bool)                                                                           \
+    X(introduceNewModeEvent, PlayMode, bool)                                                                           \
+    X(updatePassiveSkillPetUiEvent)                                                                                    \
+    X(activateButtonPremiumLevelEvent, bool)
+
 class MainController {
 public:
     MainController() = delete;
     using Action = std::function<void()>;
 
-    static inline eng::Event<SceneType> openSceneEvent;
-    static inline eng::Event<SceneType> readySceneEvent;
-    static inline eng::Event<bool, Action> sceneTransitionEvent;
-    static inline eng::Event<PopupType, bool> openPopupEvent;
-    static inline eng::Event<PopupType> closePopupEvent;
-    static inline eng::Event<std::string> finishPopupEvent;
-    static inline eng::Event<bool> activeReadyEvent;
-    static inline eng::Event<int> updateCoinEvent;
-    static inline eng::Event<int> updateHeartEvent;
-    static inline eng::Event<std::string> updateStoreSkinEvent;
-    static inline eng::Event<std::string, std::string> changeSkinEvent;
-    static inline eng::Event<std::shared_ptr<LevelResult>> updateLevelResultEvent;
-    static inline eng::Event<> claimX2DailyRewardEvent;
-    static inline eng::Event<int> bonusHeartEvent;
-    static inline eng::Event<int> bonusCoinEvent;
-    static inline eng::Event<int> bonusAdsTokenEvent;
-    static inline eng::Event<int> bonusMagnetEvent;
-    static inline eng::Event<int> bonusGoldPotionEvent;
-    static inline eng::Event<> resetUiEvent;
-    static inline eng::Event<> updateSpinEvent;
-    static inline eng::Event<> doLuckySpinEvent;
-    static inline eng::Event<> updateKeyTreasureEvent;
-    static inline eng::Event<> claimChestEvent;
-    static inline eng::Event<> notifyRewardsEvent;
-    static inline eng::Event<int, int> showWorldLevelsEvent;
-    static inline eng::Event<bool> worldChangeEvent;
-    static inline eng::Event<> showSurvivalViewEvent;
-    static inline eng::Event<> showRamadanViewEvent;
-    static inline eng::Event<> showRamadanEventViewEvent;
-    static inline eng::Event<> showRedBlueViewEvent;
-    static inline eng::Event<std::string> useAdsTokenEvent;
-    static inline eng::Event<int, int> showWorldTargetEvent;
-    static inline eng::Event<std::shared_ptr<LevelResult>> showLevelResultInLevelSelectionEvent;
-    static inline eng::Event<PopupType, bool> activeHandOnButtonEvent;
-    static inline eng::Event<PlayMode, bool> activateEventModeView;
-    static inline eng::Event<PlayMode, bool> introduceNewModeEvent;
-    static inline eng::Event<> updatePassiveSkillPetUiEvent;
-    static inline eng::Event<bool> activateButtonPremiumLevelEvent;
+    MAIN_CONTROLLER_EVENTS(ENG_HUB_EVENT)
 
     // Start-up: the store configuration text into the data model.
     static void LoadConfig(const std::string& store);

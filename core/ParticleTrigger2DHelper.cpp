@@ -28,12 +28,10 @@ void ParticleTrigger2DHelper::OnEnable() {
     for (const auto& tag : m_tagParticleTrigger)
         for (auto* go : eng::Scene::FindGameObjectsWithTag(tag))
             for (auto* c : go->GetComponents<eng::Collider2D>()) ps->AddTriggerCollider(c);
-    ps->triggerEvent.Add(this, &ParticleTrigger2DHelper::OnParticleTrigger);
+    m_subs.Add(ps->triggerEvent, this, &ParticleTrigger2DHelper::OnParticleTrigger);
 }
 
-void ParticleTrigger2DHelper::OnDisable() {
-    if (auto* ps = m_ps.get()) ps->triggerEvent.Remove(this, &ParticleTrigger2DHelper::OnParticleTrigger);
-}
+void ParticleTrigger2DHelper::OnDisable() { m_subs.Clear(); }
 
 void ParticleTrigger2DHelper::OnParticleTrigger(eng::ParticleSystem& ps) {
     m_enter.clear();

@@ -2,6 +2,7 @@
 // Forwards a particle system's trigger entries and collisions to methods of other objects, like
 // Trigger2DHelper does for colliders.
 #include "core/Trigger2DHelper.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/render/Particles.h"
 
 #include <string>
@@ -32,6 +33,7 @@ private:
     void OnParticleTrigger(eng::ParticleSystem& ps);
     eng::Ref<eng::ParticleSystem> m_ps;
     std::vector<eng::Particle> m_enter;
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

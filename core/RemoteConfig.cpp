@@ -8,6 +8,7 @@
 #include "engine/platform/PrefStore.h"
 
 #include <cstdint>
+#include <fmt/ranges.h>
 
 namespace game {
 
@@ -180,11 +181,18 @@ std::string RemoteText(const std::string& key) {
     return src->GetValue(key).value_or("");
 }
 
+// Keys the service has no value for on this start (those without a registered default, on a
+// start without a fetch): ordinary on the desktop, so they make one debug line per start.
+std::vector<std::string>& Missing() {
+    static std::vector<std::string> keys;
+    return keys;
+}
+
 void ParseScalar(const Entry& e) {
     std::optional<std::string> raw = Source()->GetValue(e.key);
     if (!raw) {
-        eng::Log::Warning("remote value '{}' is missing; keeping {}", e.key,
-                          e.kind == Kind::Int ? std::to_string(*e.i) : (*e.b ? "true" : "false"));
+        Missing().push_back(fmt::format("{} (keeping {})", e.key,
+                                        e.kind == Kind::Int ? std::to_string(*e.i) : (*e.b ? "true" : "false")));
         return;
     }
     if (e.kind == Kind::Int) {
@@ -211,7 +219,7 @@ void ParseScalar(const Entry& e) {
 void ParseTextList(const char* key, std::string& field, std::vector<std::string>& items) {
     std::optional<std::string> raw = Source()->GetValue(key);
     if (!raw) {
-        eng::Log::Warning("remote value '{}' is missing; keeping '{}'", key, field);
+        Missing().push_back(fmt::format("{} (keeping '{}')", key, field));
         items = SplitOrEmpty(field);
         return;
     }
@@ -242,7 +250,7 @@ void ParseTestLevels() {
 void ParseInterstitialTimes() {
     std::optional<std::string> raw = Source()->GetValue(RemoteConfig::KEY_TIME_DELAY_SHOW_INTER);
     if (!raw) {
-        eng::Log::Warning("remote '{}' is missing; keeping the cached cool-down table", RemoteConfig::KEY_TIME_DELAY_SHOW_INTER);
+        Missing().push_back(fmt::format("{} (keeping the cached cool-down table)", RemoteConfig::KEY_TIME_DELAY_SHOW_INTER));
         return;
     }
     std::string value = *raw;
@@ -269,16 +277,10 @@ RemoteConfigSource* RemoteConfig::source() { return Source().get(); }
 
 void RemoteConfig::Awake() {
     LoadLocalData();
-    if (!subscribed_) {
-        SystemController::initFirebaseEvent.Add(this, &RemoteConfig::OnInit);
-        subscribed_ = true;
-    }
+    if (subs_.Empty()) subs_.Add(SystemController::initFirebaseEvent, this, &RemoteConfig::OnInit);
 }
 
-void RemoteConfig::OnDestroy() {
-    if (subscribed_) SystemController::initFirebaseEvent.Remove(this, &RemoteConfig::OnInit);
-    subscribed_ = false;
-}
+void RemoteConfig::OnDestroy() { subs_.Clear(); }
 
 void RemoteConfig::LoadLocalData() {
     for (const Entry& e : Table()) {
@@ -337,6 +339,7 @@ void RemoteConfig::FetchComplete(bool fetched) {
 }
 
 void RemoteConfig::ParseData() {
+    Missing().clear();
     if (Source()) {
         for (const Entry& e : Table()) {
             if (e.kind == Kind::Int || (e.kind == Kind::Bool && e.b)) ParseScalar(e);
@@ -347,6 +350,7 @@ void RemoteConfig::ParseData() {
         levelsShowBoosterStore = SplitUnlessBlank(RemoteText(KEY_LEVELS_SHOW_SHOP_BOOSTER));
         ParseInterstitialTimes();
     }
+    if (!Missing().empty()) eng::Log::Debug("remote values missing on this start: {}", fmt::join(Missing(), ", "));
     PrefStore::Save();
     SystemController::LoadConfigSuccess();
 }

@@ -3,6 +3,7 @@
 // values cached in the preference store, then by a fetch once the analytics platform is usable,
 // and cached again for the next start. Every value is a static field read directly.
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/scene/Component.h"
 
 #include <functional>
@@ -187,7 +188,7 @@ public:
     static void ResetToDefaults();
 
 private:
-    bool subscribed_ = false;
+    eng::Subscriptions subs_;
 };
 
 } // namespace game

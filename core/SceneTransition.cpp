@@ -20,14 +20,14 @@ void SceneTransition::DeclareFields(eng::FieldSet<SceneTransition>& f) {
 }
 
 void SceneTransition::Awake() {
-    MainController::sceneTransitionEvent.Add(this, &SceneTransition::OnTransition);
+    m_subs.Add(MainController::sceneTransitionEvent, this, &SceneTransition::OnTransition);
     if (m_fastForward) m_fastForward->SetActive(false);
     if (MaskVController* mask = m_maskV.get()) mask->gameObject().SetActive(RemoteConfig::useVMask);
     SetHeights(Half());  // the game starts behind a closed curtain
 }
 
 void SceneTransition::OnDestroy() {
-    MainController::sceneTransitionEvent.Remove(this, &SceneTransition::OnTransition);
+    m_subs.Clear();
     KillBars();
 }
 

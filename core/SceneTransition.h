@@ -4,6 +4,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Math.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/ui/RectTransform.h"
 
 #include <functional>
@@ -61,6 +62,7 @@ private:
     bool m_isClose = true;
     Action m_action;
     eng::Tween m_topTween, m_botTween;
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

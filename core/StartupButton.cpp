@@ -11,12 +11,10 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(StartupButton);
 
 void StartupButton::Awake() {
-    if (eng::Button* b = GetComponent<eng::Button>()) m_token = b->onClick.Add(this, &StartupButton::Click);
+    if (eng::Button* b = GetComponent<eng::Button>()) m_subs.Add(b->onClick, this, &StartupButton::Click);
 }
 
-void StartupButton::OnDestroy() {
-    if (eng::Button* b = GetComponent<eng::Button>()) b->onClick.Remove(m_token);
-}
+void StartupButton::OnDestroy() { m_subs.Clear(); }
 
 void StartupButton::Click() {
     if (m_action == "home") {

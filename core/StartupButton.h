@@ -2,7 +2,7 @@
 // The two buttons of the bare home and game contents: play the stored progress level, or go back
 // home behind the curtain. The full home screen and in-level panels replace them.
 #include "engine/assets/Fields.h"
-#include "engine/event/Event.h"
+#include "engine/event/Subscriptions.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ public:
     void Click();
 
 private:
-    eng::EventToken m_token = 0;
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

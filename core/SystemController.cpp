@@ -2,13 +2,6 @@
 
 namespace game {
 
-void SystemController::ClearAll() {
-    for (eng::Event<>* e : {&initAppOpenEvent, &initBundleEvent, &initFirebaseEvent, &initAppsflyerEvent, &initAdsEvent,
-                            &initFacebookEvent, &loadingCompleteEvent, &initInappUpdateEvent, &doUpdateEvent,
-                            &configLoadedEvent})
-        e->Clear();
-    activeLoadingEvent.Clear();
-    noticeEvent.Clear();
-}
+void SystemController::ClearAll() { SYSTEM_CONTROLLER_EVENTS(ENG_HUB_CLEAR) }
 
 } // namespace game

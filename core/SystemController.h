@@ -1,10 +1,11 @@
 #pragma once
 // The start-up hub and the run-time flags shared across folders.
 //
-// Hub convention (every hub follows it): static events only; a raise runs the handlers at once in
-// subscription order and does nothing without subscribers; a wrapper that changes the data model
-// does so before it raises.
-#include "engine/event/Event.h"
+// Hub convention (every hub follows it): static events only, declared from the hub's list so that
+// its reset clears every one; a raise runs the handlers at once in subscription order and does
+// nothing without subscribers; a wrapper that changes the data model does so before it raises.
+// Components add their handlers through an eng::Subscriptions they own.
+#include "engine/event/EventList.h"
 
 #include <string>
 
@@ -15,22 +16,27 @@ struct SystemVariable {
     static inline bool updateReady = false;
 };
 
+// Every event of SystemController, as X(name, argument types...). The class declares its events from
+// this list and ClearAll clears them from it, so an event added here is reset between runs too.
+#define SYSTEM_CONTROLLER_EVENTS(X)                                                                                    \
+    X(initAppOpenEvent)                                                                                                \
+    X(initBundleEvent)                                                                                                 \
+    X(initFirebaseEvent)                                                                                               \
+    X(initAppsflyerEvent)                                                                                              \
+    X(initAdsEvent)                                                                                                    \
+    X(initFacebookEvent)                                                                                               \
+    X(loadingCompleteEvent)                                                                                            \
+    X(initInappUpdateEvent)                                                                                            \
+    X(doUpdateEvent)                                                                                                   \
+    X(configLoadedEvent)                                                                                               \
+    X(activeLoadingEvent, bool)                                                                                        \
+    X(noticeEvent, std::string)
+
 class SystemController {
 public:
     SystemController() = delete;
 
-    static inline eng::Event<> initAppOpenEvent;
-    static inline eng::Event<> initBundleEvent;
-    static inline eng::Event<> initFirebaseEvent;
-    static inline eng::Event<> initAppsflyerEvent;
-    static inline eng::Event<> initAdsEvent;
-    static inline eng::Event<> initFacebookEvent;
-    static inline eng::Event<> loadingCompleteEvent;
-    static inline eng::Event<> initInappUpdateEvent;
-    static inline eng::Event<> doUpdateEvent;
-    static inline eng::Event<> configLoadedEvent;
-    static inline eng::Event<bool> activeLoadingEvent;
-    static inline eng::Event<std::string> noticeEvent;
+    SYSTEM_CONTROLLER_EVENTS(ENG_HUB_EVENT)
 
     static void InitAppOpen() { initAppOpenEvent.Raise(); }
     static void InitBundle() { initBundleEvent.Raise(); }

@@ -32,7 +32,7 @@ void ObjectHome::Open() {
     eng::SkeletonAnimation* door = m_skeleton.get();
     if (!door || !door->valid()) return;
     if (eng::TrackEntryPtr e = door->state().SetAnimation(0, "open", false))
-        e->Complete.Add(this, [this](eng::TrackEntry& entry) { OnOpened(entry); });
+        m_subs.Add(e->Complete, [this](eng::TrackEntry& entry) { OnOpened(entry); });
 }
 
 void ObjectHome::Close() {
@@ -72,8 +72,8 @@ void ObjectHomeChild::OnTriggerExit2D(eng::Collider2D& other) {
 void ObjectHome2::Awake() {
     m_state = false;
     m_trigger = false;
-    GameController::triggerEvent.Add(this, &ObjectHome2::OnTrigger);
-    GameController::updatePointEvent.Add(this, &ObjectHome2::OnUpdatePoint);
+    m_subs.Add(GameController::triggerEvent, this, &ObjectHome2::OnTrigger);
+    m_subs.Add(GameController::updatePointEvent, this, &ObjectHome2::OnUpdatePoint);
 }
 
 void ObjectHome2::Start() {
@@ -85,10 +85,7 @@ void ObjectHome2::Start() {
     }
 }
 
-void ObjectHome2::OnDestroy() {
-    GameController::triggerEvent.Remove(this, &ObjectHome2::OnTrigger);
-    GameController::updatePointEvent.Remove(this, &ObjectHome2::OnUpdatePoint);
-}
+void ObjectHome2::OnDestroy() { m_subs.Clear(); }
 
 void ObjectHome2::OnUpdatePoint(int remaining, OptVec3, int) {
     if (remaining <= 0) m_complete = true;
@@ -101,7 +98,7 @@ void ObjectHome2::OnTrigger(std::string key, bool state, eng::GameObject*) {
     eng::SkeletonAnimation* door = m_door.get();
     if (!door || !door->valid()) return;
     if (eng::TrackEntryPtr e = door->state().SetAnimation(0, "dead", false))
-        e->Complete.Add(this, [this](eng::TrackEntry& entry) { OnDoorDead(entry); });
+        m_subs.Add(e->Complete, [this](eng::TrackEntry& entry) { OnDoorDead(entry); });
 }
 
 void ObjectHome2::OnDoorDead(eng::TrackEntry& entry) {

@@ -5,6 +5,7 @@
 #include "core/AudioHelper.h"
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SkeletonRenderer.h"
@@ -48,6 +49,7 @@ public:
 private:
     void StopWheel();
     void OnOpened(eng::TrackEntry& entry);
+    eng::Subscriptions m_subs;
 };
 
 class ObjectHomeChild : public eng::Behaviour {
@@ -91,6 +93,7 @@ public:
 
 private:
     void OnDoorDead(eng::TrackEntry& entry);
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

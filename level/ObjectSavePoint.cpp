@@ -26,14 +26,11 @@ void MakeClear(eng::GameObject* go) {
 } // namespace
 
 void ObjectSavePoint::Awake() {
-    GameController::checkedPointEvent.Add(this, &ObjectSavePoint::OnChecked);
-    GameController::loadSavePointEvent.Add(this, &ObjectSavePoint::OnLoadCheckPoint);
+    m_subs.Add(GameController::checkedPointEvent, this, &ObjectSavePoint::OnChecked);
+    m_subs.Add(GameController::loadSavePointEvent, this, &ObjectSavePoint::OnLoadCheckPoint);
 }
 
-void ObjectSavePoint::OnDestroy() {
-    GameController::checkedPointEvent.Remove(this, &ObjectSavePoint::OnChecked);
-    GameController::loadSavePointEvent.Remove(this, &ObjectSavePoint::OnLoadCheckPoint);
-}
+void ObjectSavePoint::OnDestroy() { m_subs.Clear(); }
 
 void ObjectSavePoint::Start() { StartRoutine(ISetUp()); }
 
@@ -102,7 +99,7 @@ eng::Routine ObjectSavePoint::IPlayOn() {
     eng::SkeletonAnimation* flag = m_skeleton.get();
     if (!flag || !flag->valid()) co_return;
     if (eng::TrackEntryPtr e = flag->state().SetAnimation(0, "on", false)) {
-        e->Complete.Add(this, [this](eng::TrackEntry& entry) {
+        m_subs.Add(e->Complete, [this](eng::TrackEntry& entry) {
             if (entry.animation() && entry.animation()->name != "on") return;
             if (eng::SkeletonAnimation* f = m_skeleton.get(); f && f->valid()) f->state().SetAnimation(0, "on_loop", true);
         });

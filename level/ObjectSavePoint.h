@@ -3,6 +3,7 @@
 // the level objects it lists back where they stood when the level started, at every revival.
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SkeletonRenderer.h"
@@ -62,6 +63,7 @@ private:
     eng::Routine IPlayOn();
     void SetUp();
     bool setUp_ = false;
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

@@ -24,9 +24,9 @@ void ObjectTrigger::OnTriggerEnter2D(eng::Collider2D& other) {
     m_stop = false;
 }
 
-void ObjectTriggerByChild::Awake() { GameController::objectDestroyedEvent.Add(this, &ObjectTriggerByChild::OnObjectDestroyed); }
+void ObjectTriggerByChild::Awake() { m_subs.Add(GameController::objectDestroyedEvent, this, &ObjectTriggerByChild::OnObjectDestroyed); }
 
-void ObjectTriggerByChild::OnDestroy() { GameController::objectDestroyedEvent.Remove(this, &ObjectTriggerByChild::OnObjectDestroyed); }
+void ObjectTriggerByChild::OnDestroy() { m_subs.Clear(); }
 
 void ObjectTriggerByChild::OnObjectDestroyed(eng::GameObject* obj) {
     if (!obj || fired_) return;
@@ -38,7 +38,7 @@ void ObjectTriggerByChild::OnObjectDestroyed(eng::GameObject* obj) {
     if (!m_key.empty()) GameController::DoTrigger(m_key, true, nullptr);
 }
 
-void ObjectOnOff::Awake() { GameController::triggerEvent.Add(this, &ObjectOnOff::OnTrigger); }
+void ObjectOnOff::Awake() { m_subs.Add(GameController::triggerEvent, this, &ObjectOnOff::OnTrigger); }
 
 void ObjectOnOff::Start() {
     // Runs after creation: a key heard before the first frame is deliberately forgotten here.
@@ -48,7 +48,7 @@ void ObjectOnOff::Start() {
     if (auto* on = m_on.get()) on->SetActive(false);
 }
 
-void ObjectOnOff::OnDestroy() { GameController::triggerEvent.Remove(this, &ObjectOnOff::OnTrigger); }
+void ObjectOnOff::OnDestroy() { m_subs.Clear(); }
 
 void ObjectOnOff::OnTrigger(std::string key, bool, eng::GameObject*) {
     if (!m_keyTrigger.empty() && key == m_keyTrigger && !m_activeKey) m_activeKey = true;

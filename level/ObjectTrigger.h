@@ -4,6 +4,7 @@
 // the ball then switches on.
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Component.h"
@@ -47,6 +48,7 @@ public:
 
 private:
     bool fired_ = false;
+    eng::Subscriptions m_subs;
 };
 
 class ObjectOnOff : public eng::Behaviour {
@@ -72,6 +74,9 @@ public:
     void OnDestroy() override;
     void OnTriggerStay2D(eng::Collider2D& other) override;
     void OnTrigger(std::string key, bool state, eng::GameObject* source);
+
+private:
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

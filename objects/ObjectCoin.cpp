@@ -44,9 +44,9 @@ void FloatScoreText(eng::TextRenderer* text, const std::string& value, eng::Tran
 
 // ---- Placed coin.
 
-void ObjectCoin::Awake() { GameController::readyPlayEvent.Add(this, &ObjectCoin::OnReadyPlay); }
+void ObjectCoin::Awake() { m_subs.Add(GameController::readyPlayEvent, this, &ObjectCoin::OnReadyPlay); }
 
-void ObjectCoin::OnDestroy() { GameController::readyPlayEvent.Remove(this, &ObjectCoin::OnReadyPlay); }
+void ObjectCoin::OnDestroy() { m_subs.Clear(); }
 
 void ObjectCoin::Update() {
     eng::GameObject* target = m_target.get();

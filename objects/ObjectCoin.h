@@ -3,6 +3,7 @@
 // that other objects throw out. Each pays once through the in-game hub and removes itself.
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Shapes.h"
@@ -31,6 +32,7 @@ public:
 
 private:
     void Collect();
+    eng::Subscriptions m_subs;
 };
 
 class ObjectStar : public eng::Behaviour {

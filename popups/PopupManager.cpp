@@ -16,14 +16,11 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(PopupManager);
 
 void PopupManager::OnEnable() {
-    MainController::openPopupEvent.Add(this, &PopupManager::OnOpenPopup);
-    MainController::closePopupEvent.Add(this, &PopupManager::OnClosePopup);
+    m_subs.Add(MainController::openPopupEvent, this, &PopupManager::OnOpenPopup);
+    m_subs.Add(MainController::closePopupEvent, this, &PopupManager::OnClosePopup);
 }
 
-void PopupManager::OnDisable() {
-    MainController::openPopupEvent.Remove(this, &PopupManager::OnOpenPopup);
-    MainController::closePopupEvent.Remove(this, &PopupManager::OnClosePopup);
-}
+void PopupManager::OnDisable() { m_subs.Clear(); }
 
 const eng::TemplateRef* PopupManager::TemplateOf(PopupType type) const {
     for (const auto& e : popups)

@@ -3,6 +3,7 @@
 // opens and removed when it closes. Requests that arrive while a popup is shown wait in a queue.
 #include "core/GameTypes.h"
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/scene/Component.h"
 
 #include <deque>
@@ -46,6 +47,7 @@ private:
     std::optional<PopupType> current_;
     eng::Ref<eng::GameObject> panel_;
     std::deque<std::pair<PopupType, bool>> queue_;
+    eng::Subscriptions m_subs;
 };
 
 // Daily-reward state the level's exit reads.

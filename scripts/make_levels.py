@@ -20,6 +20,8 @@ ASSETS = os.path.join(ROOT, "assets")
 
 GROUND_LAYER = 8
 BOTTOM = -14.0  # the ground's body reaches below what the camera shows
+DEADLY = 10  # damage of a gap's bottom: more than the ball's health
+HOME_BACK = 2.0  # from the house's middle to the cliff behind it (the house is 3.5 wide)
 
 
 def r(v):
@@ -102,14 +104,27 @@ class Level:
         })
 
     def ditch(self, x0, x1, depth=2.5, y=0.0):
-        """The floor of a gap: a ball that misses the jump lands in it and can jump out again."""
+        """The floor of a gap, spiked: a ball that misses the jump dies there (a heart, and back
+        to the check point)."""
         self.ground((x0, y - depth), (x1, y - depth), corner=0)
+        self.objects.append({"template": "hazards/damage-zone", "name": self.unique("DeadlyBottom"),
+                             "transform": {"position": [r((x0 + x1) / 2), r(y - depth), 0], "scale": [r((x1 - x0) / 4), 1, 1]},
+                             "overrides": {"ObjectDealDamage": {"m_damage": DEADLY}}})
 
     def wall(self, x, top=9.0):
         """A cliff that closes the level on one side, x its inner face."""
         left = x < 0
         a, b = (x - 6, x) if left else (x, x + 6)
         self.ground((a, top), (b, top), corner=0)
+
+    def steps(self, x, y, top, width=1.5, rise=2.5):
+        """Solid steps at the foot of a cliff face at x, from ground at y up to its top: a ball that
+        missed the ledges climbs out by jumping."""
+        h = top - rise
+        while h > y + 1e-6:
+            x -= width
+            self.block(x + width / 2, h, width, h - y)
+            h -= rise
 
     def flat(self, x0, x1, y):
         self.ground((x0, y), (x1, y))
@@ -177,7 +192,10 @@ class Level:
                              "transform": {"position": [r(x), r(y), 0]}})
 
     def home(self, x, y):
+        """The house on the ground at (x, y), and the cliff that ends the level right behind it:
+        a ball that jumps over the house hits the cliff and drops into the house's finish area."""
         self.objects.append({"template": "level/home", "name": "Home", "transform": {"position": [r(x), r(y), 0]}})
+        self.wall(x + HOME_BACK, top=y + 9.0)
 
     def sign(self, x, y, text):
         """A wooden sign on the ground at (x, y) with a short word on it."""
@@ -283,6 +301,13 @@ THEMES = {
 }
 
 
+# The camera shows 2 x LENS units of height. The ball sits below the middle and a little left of
+# it, so that a jump's height and the pickups above it stay clear of the HUD along the top, and
+# more of the way ahead shows than behind.
+LENS = 7
+FOLLOW_OFFSET = (1.5, 3.0)
+
+
 def camera_rig(t):
     hills = []
     for i in range(6):
@@ -295,7 +320,7 @@ def camera_rig(t):
     return [
         {"name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
          "components": [
-             {"type": "Camera", "m_OrthographicSize": 6, "m_BackgroundColor": t["sky"]},
+             {"type": "Camera", "m_OrthographicSize": LENS, "m_BackgroundColor": t["sky"]},
              {"type": "CameraBrain"},
              {"type": "ImpulseSource", "m_DefaultVelocity": [0, -0.3, 0]},
              {"type": "CameraMovement", "m_scale": 1, "m_smoothTime": 0.2,
@@ -304,8 +329,9 @@ def camera_rig(t):
          ]},
         {"name": "PlayerCamera",
          "components": [
-             {"type": "VirtualCamera", "m_Follow": {"ref": "FollowTarget"}, "m_Lens": {"OrthographicSize": 6},
-              "m_Body": {"m_FollowOffset": [0, 1.5, -10], "m_XDamping": 0.3, "m_YDamping": 0.6}},
+             {"type": "VirtualCamera", "m_Follow": {"ref": "FollowTarget"}, "m_Lens": {"OrthographicSize": LENS},
+              "m_Body": {"m_FollowOffset": [FOLLOW_OFFSET[0], FOLLOW_OFFSET[1], -10], "m_XDamping": 0.3,
+                         "m_YDamping": 0.6}},
              {"type": "ImpulseListener"},
          ]},
         {"name": "FollowTarget"},
@@ -351,7 +377,7 @@ def build_layout(rel):
 
 # ---------------------------------------------------------------- the levels
 # Units: the ball is 1 across; it rolls at up to 8 a second and a jump carries it about
-# LAYOUT_NOTES below. Ground tops sit near y = 0; the camera shows 12 units of height.
+# LAYOUT_NOTES below. Ground tops sit near y = 0; the camera shows 2 x LENS units of height.
 
 
 @layout("World1/Level1", bundle=True)
@@ -367,7 +393,7 @@ def w1_level1(L):
     L.star(28.8, 5.3)
     L.jump(38, 0, 7)
     L.ditch(39, 42)
-    L.ground((42, 0), (88, 0))
+    L.ground((42, 0), (85, 0))
     L.check_point(48, 0)
     L.coins(50, 0.8, 54, 0.8, 5)
     L.star(58, 3.9)
@@ -378,7 +404,6 @@ def w1_level1(L):
     L.tree(44, 0)
     L.tree(65, 0, 3.5)
     L.home(83, 0)
-    L.wall(88)
     for x in (22.5, 38, 54.4, 70.7):
         L.at(x)
 
@@ -407,7 +432,7 @@ def w1_level2(L):
     L.star(99.1, 6.55)
     L.jump(95.5, 2.5, 4, 0.6, 0.9)
     L.ditch(96, 102)
-    L.ground((102, 0), (139, 0))
+    L.ground((102, 0), (136, 0))
     # a ledge off the path with the last star
     L.platform(118, 3.0, 4)
     L.star(118.5, 3.8)
@@ -415,7 +440,6 @@ def w1_level2(L):
     L.coins(123.5, 0.8, 128.5, 0.8, 6)
     L.bush(126, 0.2, 2.2)
     L.home(134, 0)
-    L.wall(139)
 
 
 @layout("World1/Level3")
@@ -442,12 +466,11 @@ def w1_level3(L):
     L.star(111.1, 7.1)
     L.jump(107.5, 3, 3, 0.6, 0.85)
     L.ditch(108, 114, depth=3)
-    L.ground((114, 0), (142, 0))
+    L.ground((114, 0), (139, 0))
     L.at(122)
     L.jump(122, 0, 7)
     L.bush(133, 0.2)
     L.home(137, 0)
-    L.wall(142)
 
 
 @layout("World1/Level4")
@@ -482,10 +505,9 @@ def w1_level4(L):
     L.at(123)
     L.jump(123, 0, 6)
     L.gap(136, 141, coins=5)
-    L.ground((141, 0), (156, 0))
+    L.ground((141, 0), (153, 0))
     L.tree(145, 0)
     L.home(151, 0)
-    L.wall(156)
 
 
 @layout("World1/Level5")
@@ -520,11 +542,10 @@ def w1_level5(L):
     L.star(133.1, 6.55)
     L.jump(129.5, 2.5, 3, 0.6, 0.85)
     L.ditch(130, 136)
-    L.ground((136, 0), (158, 0))
+    L.ground((136, 0), (155, 0))
     L.coins(140, 0.8, 146, 0.8, 4)
     L.bush(149, 0.2)
     L.home(153, 0)
-    L.wall(158)
 
 
 @layout("World1/Level6")
@@ -557,10 +578,9 @@ def w1_level6(L):
     L.star(x + 37.1, 8.05)
     L.jump(x + 33.5, 4, 3, 0.6, 0.85)
     L.ditch(x + 34, x + 41, depth=4, y=1)
-    L.ground((x + 41, 1), (x + 62, 1))
+    L.ground((x + 41, 1), (x + 59, 1))
     L.coins(x + 45, 1.8, x + 51, 1.8, 5)
     L.home(x + 57, 1)
-    L.wall(x + 62, top=10)
 
 
 @layout("World1/Level7")
@@ -596,10 +616,9 @@ def w1_level7(L):
     L.check_point(131, 0)
     L.coins(141, -1.2, 145, -1.2, 5)
     L.gap(160, 166)
-    L.ground((166, 0), (186, 0))
+    L.ground((166, 0), (183, 0))
     L.coins(170, 0.8, 176, 0.8, 7)
     L.home(181, 0)
-    L.wall(186)
 
 
 @layout("World1/Level8")
@@ -612,13 +631,13 @@ def w1_level8(L):
     L.coins(9, 1.3, 15, 4.3, 4)
     L.at(19.5)
     L.jump(19.5, 4, 6, 0.1, 0.9)
-    L.ditch(20, 27, depth=6, y=4)
+    L.ditch(20, 27, depth=4.5, y=4)
     L.ground((27, 2), (32, 2), (38, 5), (42, 5))
     L.coins(33, 3.2, 37, 5.3, 3)
     L.at(41.5)
     L.star(45.1, 9.05)
     L.jump(41.5, 5, 3, 0.6, 0.85)
-    L.ditch(42, 49, depth=6, y=3)
+    L.ditch(42, 49, depth=4.5, y=3)
     L.ground((49, 1), (60, 1), (66, -2), (78, -2), (84, 1), (90, 1))
     L.check_point(54, 1)
     # ledges over the valley
@@ -630,17 +649,16 @@ def w1_level8(L):
     L.coins(105, 2.0, 111, 5.3, 4)
     L.at(117.5)
     L.jump(117.5, 5, 6, 0.1, 0.9)
-    L.ditch(118, 126, depth=6, y=4)
+    L.ditch(118, 126, depth=4.5, y=4)
     L.ground((126, 2), (140, 2))
     L.check_point(130, 2)
     L.platform(138, 5.5, 4)
     L.at(131.5)
     L.star(138.5, 6.3)
     L.gap(140, 146, y=2, coins=0)
-    L.ground((146, 2), (166, 2))
+    L.ground((146, 2), (163, 2))
     L.coins(150, 2.8, 155, 2.8, 6)
     L.home(161, 2)
-    L.wall(166)
 
 
 @layout("World1/Level9")
@@ -675,10 +693,9 @@ def w1_level9(L):
     L.at(x + 6.6)
     L.star(x + 12.5, 3.8)
     L.gap(x + 14, x + 20, coins=0)
-    L.ground((x + 20, 0), (x + 38, 0))
+    L.ground((x + 20, 0), (x + 35, 0))
     L.coins(x + 25, 0.8, x + 30, 0.8, 6)
     L.home(x + 33, 0)
-    L.wall(x + 38)
 
 
 @layout("World2/Level1", theme="dusk")
@@ -705,10 +722,9 @@ def w2_level1(L):
     L.at(105.5)
     L.star(109.1, 2.0)
     L.gap(122, 128)
-    L.ground((128, 0), (150, 0))
+    L.ground((128, 0), (147, 0))
     L.coins(132, 0.8, 138, 0.8, 5)
     L.home(145, 0)
-    L.wall(150)
 
 
 @layout("World2/Level2", theme="dusk")
@@ -719,7 +735,8 @@ def w2_level2(L):
     L.ground((-10, 0), (16, 0))
     L.coins(3, 0.8, 9, 0.8, 7)
     end, top = L.stair(10, 0, 3, width=4, last_width=4)
-    L.ditch(16, end + 1.0, depth=2.5)
+    L.flat(16, end + 1.0, 0)
+    L.steps(end + 1.0, 0, top)
     L.ground((end + 1.0, top), (end + 22, top), (end + 30, top - 3), (end + 34, top - 3))
     L.coins(end + 3, top + 0.8, end + 12, top + 0.8, 8)
     L.coins(end + 25.5, top - 0.4, end + 28.5, top - 1.6, 3)
@@ -736,13 +753,12 @@ def w2_level2(L):
     L.at(x + 12.6)
     L.star(x + 18.5, y + 1.8)
     L.gap(x + 20, x + 26, y=y - 2, coins=0)
-    L.ground((x + 26, y - 2), (x + 50, y - 2))
+    L.ground((x + 26, y - 2), (x + 48, y - 2))
     L.check_point(x + 29, y - 2)
     L.at(x + 33)
     L.star(x + 36.6, y + 2.0)
     L.coins(x + 41, y - 1.2, x + 44, y - 1.2, 4)
     L.home(x + 46, y - 2)
-    L.wall(x + 50)
 
 
 SHOWN = 8.0  # the script starts rolling at this time: the level is on screen at about 5.3 s
@@ -786,6 +802,9 @@ def tune(rel, test_bin):
     pack()
     events = [(SHOWN, "down RightArrow")]
     for x, action, delay, landed in lv.actions:
+        if x is None:  # a set time after the previous action (a wait for a trap)
+            events.append((round(events[-1][0] + delay, 2), action))
+            continue
         rows, _ = run_trace(rel, events, test_bin)
         last = events[-1][0]
         after = [r for r in rows if r[0] > last + 0.05]
@@ -842,6 +861,185 @@ def main():
             build_layout(rel)
     pack()
     return 0
+
+
+# ---------------------------------------------------------------- the trap levels
+# Each trap of the game is met on the way to a home here. Traps are templates from
+# assets/objects/hazards placed by `trap`; `after` makes the script wait at a trap (it acts a set
+# time after its previous action).
+
+
+def trap(L, template, x, y, name, overrides=None, scale=None, rotation=None):
+    t = {"position": [r(x), r(y), 0]}
+    if scale:
+        t["scale"] = [r(scale[0]), r(scale[1]), 1]
+    if rotation is not None:
+        t["rotation"] = r(rotation)
+    o = {"template": template, "name": L.unique(name), "transform": t}
+    if overrides:
+        o["overrides"] = overrides
+    L.objects.append(o)
+    return o
+
+
+def after(L, delay, action):
+    L.actions.append((None, action, float(delay), False))
+
+
+def hold_back(L, x, wait):
+    """The ball stops short of a trap at x (a short press back brakes it) and rolls on `wait`
+    seconds later."""
+    L.at(x, "up RightArrow", landed=True)
+    after(L, 0.0, "down LeftArrow")
+    after(L, 0.45, "up LeftArrow")
+    after(L, wait, "down RightArrow")
+
+
+def track(L, points, color="#6D4C41"):
+    """The groove a saw runs in."""
+    L.objects.append({"name": L.unique("SawTrack"), "components": [{
+        "type": "LineRenderer", "positions": [[r(x), r(y), 0] for x, y in points], "useWorldSpace": True,
+        "startWidth": 0.18, "endWidth": 0.18, "startColor": color, "endColor": color, "sortingOrder": 1}]})
+
+
+@layout("World2/Level8", theme="dusk")
+def w2_level8(L):
+    # Spikes and fire: a spike strip to jump, a fire bar to time, spikes that fall behind a
+    # rolling ball, and a saw that rises and falls over the road.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (90, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.sign(11, 0, "SPIKES")
+    trap(L, "hazards/spike-strip", 18, 0, "SpikeStrip", overrides={"ObjectFlax": {"m_width": 3}})
+    L.at(14.5)
+    L.jump(14.5, 0, 5)
+    L.star(18.2, 4.4)
+    # the fire bar: wait for it to swing up, then roll under
+    trap(L, "hazards/fire-bar", 33, 3.4, "FireBar", overrides={"ObjectFireStick": {"m_duration": 4, "m_lenght": 3.0}})
+    L.objects.append({"name": "FireBarPost", "transform": {"position": [33, 0, 0]},
+                      "components": [shape("box", (0.3, 3.4), "#5D4037", 0, offset=[0, 1.7])]})
+    hold_back(L, 24, WAIT_FIRE_BAR)
+    L.coins(30, 0.8, 36, 0.8, 5)
+    L.check_point(42, 0)
+    # falling spikes over the road: they drop just behind the ball
+    for x in (49, 53, 57):
+        trap(L, "hazards/falling-spike", x, 7.5, "FallingSpike")
+    L.coins(48, 0.8, 58, 0.8, 6)
+    # the saw rises and falls: roll under it while it is up
+    trap(L, "hazards/saw", 72, 0.9, "Saw", overrides={"ObjectSaw": {"m_path": [[72, 0.9, 0], [72, 5.5, 0]], "m_moveTime": 1.5}})
+    track(L, [(72, 0.9), (72, 5.5)])
+    hold_back(L, 64, WAIT_SAW)
+    L.coins(68, 0.8, 76, 0.8, 5)
+    L.at(77.5)
+    L.star(81.2, 4.0)
+    L.gap(90, 96)
+    L.ground((96, 0), (124, 0))
+    L.check_point(99, 0)
+    L.at(101)
+    L.star(104.7, 4.0)
+    L.coins(111, 0.8, 114, 0.8, 4)
+    L.home(119, 0)
+
+
+WAIT_FIRE_BAR = 1.0
+WAIT_SAW = 1.4
+WAIT_LASER = 3.2
+
+
+@layout("World2/Level9", theme="dusk")
+def w2_level9(L):
+    # Heavy and wet: a mace drops on the road, water to cross before it pulls the ball under,
+    # a chocolate puddle that slows it, and lava and green water to jump.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (30, 0), (31.5, -1.3), (35.5, -1.3), (37, 0), (60, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    trap(L, "hazards/mace", 18, 7.5, "Mace")
+    L.coins(16, 0.8, 20, 0.8, 3)
+    # water in the dip: roll straight through
+    trap(L, "hazards/water", 33.5, -0.75, "Water", overrides={"ObjectWater": {"m_size": [5, 2]}})
+    L.coins(31.5, -0.4, 35.5, -0.4, 3)
+    L.check_point(42, 0)
+    # a chocolate puddle: the ball slows but never sinks in
+    trap(L, "hazards/chocolate", 50, 0.1, "Chocolate", overrides={"ObjectChocolate": {"m_size": [5, 0.8]}})
+    L.coins(48, 0.8, 52, 0.8, 3)
+    L.star(62, 4.0)
+    # lava to jump
+    L.ground((60, -3), (66, -3), corner=0)
+    trap(L, "hazards/lava", 63, -2.1, "Lava", scale=(1, 0.9))
+    L.at(58.3)
+    L.jump(58.3, 0, 5, 0.2, 0.8)
+    L.ground((66, 0), (86, 0))
+    L.check_point(70, 0)
+    # green water to jump
+    L.ground((86, -3), (92, -3), corner=0)
+    trap(L, "hazards/green-water", 89, -2.1, "GreenWater", scale=(1, 0.9))
+    L.at(84.3)
+    L.star(88, 4.0)
+    L.ground((92, 0), (116, 0))
+    L.at(94)
+    L.star(97.7, 4.0)
+    L.coins(103.5, 0.8, 107.5, 0.8, 5)
+    L.home(111, 0)
+
+
+@layout("World3/Level1")
+def w3_level1(L):
+    # Light and dough: a laser sweeps the road (a roof in the middle is the only shade), then a
+    # donut rolls off its ledge after the ball, which must keep going to the home.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (140, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    # the laser: from high above it sweeps the road between x 24 and 36
+    trap(L, "hazards/laser", 30, 12, "Laser",
+         overrides={"ObjectLaser": {"m_minAngle": [24, 0], "m_maxAngle": [36, 0], "m_timeRotate": 3}})
+    L.block(30, 3.6, 3, 0.6)
+    L.objects.append({"name": "LaserPost", "transform": {"position": [30, 12.6, 0]},
+                      "components": [shape("box", (0.3, 1.4), "#37474F", 4)]})
+    hold_back(L, 18, WAIT_LASER)
+    L.coins(25, 0.8, 35, 0.8, 6)
+    L.star(30, 1.2)
+    L.check_point(44, 0)
+    L.at(48)
+    L.star(51.7, 4.0)
+    # the donut on its ledge: it sets off as the ball passes below
+    L.block(62, 4.0, 6, 0.6)
+    trap(L, "hazards/donut", 61, 5.2, "Donut", overrides={"ObjectDonut": {"m_targetPos": [118, 0, 0]}})
+    L.coins(66, 0.8, 100, 0.8, 12)
+    L.at(104)
+    L.star(107.7, 4.0)
+    L.sign(122, 0, "PHEW")
+    L.home(130, 0)
+
+
+@layout("World3/Level2")
+def w3_level2(L):
+    # Sweets and stones: pillars to hop, then the gumball machine throws its volley over the
+    # road; the ball runs through it.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (130, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    for x in (16, 30):
+        trap(L, "hazards/pillar", x, 0, "Pillar")
+        L.at(x - 4.5)
+        L.jump(x - 4.5, 0, 5)
+    L.star(29.2, 4.0)
+    L.check_point(38, 0)
+    # the machine stands on a ledge over the road it shells
+    L.platform(44, 4.5, 4)
+    trap(L, "hazards/gumball-machine", 43.5, 4.5, "GumballMachine")
+    L.coins(49, 0.8, 56, 0.8, 8)
+    L.at(58)
+    L.star(61.7, 4.0)
+    L.gap(76, 82)
+    L.check_point(86, 0)
+    L.at(92)
+    L.star(95.7, 4.0)
+    L.coins(103, 0.8, 108, 0.8, 5)
+    L.home(115, 0)
 
 
 if __name__ == "__main__":

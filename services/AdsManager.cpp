@@ -34,29 +34,16 @@ eng::Routine WaitThen(float seconds, std::function<void()> fn) {
 void AdsManager::Awake() {
     eng::DontDestroyOnLoad(&gameObject());
     api.ClaimFirst(this);
-    SystemController::initAdsEvent.Add(this, &AdsManager::OnInit);
-    SystemController::configLoadedEvent.Add(this, &AdsManager::OnLoadConfigSuccess);
+    m_subs.Add(SystemController::initAdsEvent, this, &AdsManager::OnInit);
+    m_subs.Add(SystemController::configLoadedEvent, this, &AdsManager::OnLoadConfigSuccess);
     m_lastTimeShowInterstitial = -1;
 }
 
 void AdsManager::OnDestroy() {
-    SystemController::initAdsEvent.RemoveOwner(this);
-    SystemController::configLoadedEvent.RemoveOwner(this);
     // The mediation outlives this component; its ads go with it.
-    svc::AdMediation& ads = svc::Services::ads();
-    ads.initializationCompleted.RemoveOwner(this);
-    ads.initializationFailed.RemoveOwner(this);
-    ads.adRevenue.RemoveOwner(this);
-    for (svc::FullscreenAd* ad : {static_cast<svc::FullscreenAd*>(m_rewardedAd.get()),
-                                  static_cast<svc::FullscreenAd*>(m_interstitialAd.get())}) {
-        if (!ad) continue;
-        ad->loaded.RemoveOwner(this);
-        ad->loadFailed.RemoveOwner(this);
-        ad->displayed.RemoveOwner(this);
-        ad->displayFailed.RemoveOwner(this);
-        ad->closed.RemoveOwner(this);
-    }
-    if (m_rewardedAd) m_rewardedAd->rewarded.RemoveOwner(this);
+    m_subs.Clear();
+    m_initSubs.Clear();
+    m_revenueSubs.Clear();
     UnhookBanner();
     api.Release(this);
 }
@@ -65,10 +52,9 @@ void AdsManager::OnInit() { Init(); }
 
 void AdsManager::Init() {
     svc::AdMediation& ads = svc::Services::ads();
-    ads.initializationCompleted.RemoveOwner(this);
-    ads.initializationFailed.RemoveOwner(this);
-    ads.initializationCompleted.Add(this, &AdsManager::OnInitializationCompleted);
-    ads.initializationFailed.Add(this, &AdsManager::OnInitializationFailed);
+    m_initSubs.Clear();
+    m_initSubs.Add(ads.initializationCompleted, this, &AdsManager::OnInitializationCompleted);
+    m_initSubs.Add(ads.initializationFailed, this, &AdsManager::OnInitializationFailed);
     ads.SetPauseGameOnFullscreen(true);
     std::string appKey;
     if (eng::Device::IsAndroid()) appKey = m_androidAppKey;
@@ -80,26 +66,27 @@ void AdsManager::OnInitializationCompleted(bool adQuality) {
     eng::Log::Info("{0} - Initialize mediation success - Ad Quality enable {1}", TypeName(), adQuality);
     m_initialized = true;
     svc::AdMediation& ads = svc::Services::ads();
-    ads.adRevenue.RemoveOwner(this);
-    ads.adRevenue.Add(this, [](const svc::ImpressionData& data) { TrackingManager::AdsImpression(&data); });
+    m_revenueSubs.Clear();
+    m_revenueSubs.Add(ads.adRevenue, [](const svc::ImpressionData& data) { TrackingManager::AdsImpression(&data); });
 
     m_rewardedAd = ads.CreateRewarded(m_rewardedAdUnitId);
     if (m_rewardedAd) {
-        m_rewardedAd->loaded.Add(this, [](const svc::AdInfo&) { eng::Log::Info("=========ADS:: REWARDED LOADED"); });
-        m_rewardedAd->loadFailed.Add(this, [](const svc::AdError&) { eng::Log::Info("=========ADS:: REWARDED LOAD FAIL"); });
-        m_rewardedAd->displayed.Add(this, [this](const svc::AdInfo&) { OnRewardedDisplayed(); });
-        m_rewardedAd->displayFailed.Add(this, [this](const svc::AdError&) { OnRewardedDisplayFailed(); });
-        m_rewardedAd->rewarded.Add(this, [this](const svc::AdInfo&) { m_rewarded = true; });
-        m_rewardedAd->closed.Add(this, [this](const svc::AdInfo&) { OnRewardedClosed(); });
+        svc::RewardedAd& ad = *m_rewardedAd;
+        m_subs.Add(ad.loaded, [](const svc::AdInfo&) { eng::Log::Info("=========ADS:: REWARDED LOADED"); });
+        m_subs.Add(ad.loadFailed, [](const svc::AdError&) { eng::Log::Info("=========ADS:: REWARDED LOAD FAIL"); });
+        m_subs.Add(ad.displayed, [this](const svc::AdInfo&) { OnRewardedDisplayed(); });
+        m_subs.Add(ad.displayFailed, [this](const svc::AdError&) { OnRewardedDisplayFailed(); });
+        m_subs.Add(ad.rewarded, [this](const svc::AdInfo&) { m_rewarded = true; });
+        m_subs.Add(ad.closed, [this](const svc::AdInfo&) { OnRewardedClosed(); });
     }
     m_interstitialAd = ads.CreateInterstitial(m_interstitialAdUnitId);
     if (m_interstitialAd) {
-        m_interstitialAd->loaded.Add(this, [](const svc::AdInfo&) { eng::Log::Info("=========ADS:: INTERSTITIAL LOADED"); });
-        m_interstitialAd->loadFailed.Add(this,
-                                         [](const svc::AdError&) { eng::Log::Info("=========ADS:: INTERSTITIAL LOAD FAIL"); });
-        m_interstitialAd->displayFailed.Add(this, [this](const svc::AdError&) { OnInterstitialDisplayFailed(); });
-        m_interstitialAd->displayed.Add(this, [this](const svc::AdInfo&) { OnInterstitialDisplayed(); });
-        m_interstitialAd->closed.Add(this, [this](const svc::AdInfo&) { OnInterstitialClosed(); });
+        svc::InterstitialAd& ad = *m_interstitialAd;
+        m_subs.Add(ad.loaded, [](const svc::AdInfo&) { eng::Log::Info("=========ADS:: INTERSTITIAL LOADED"); });
+        m_subs.Add(ad.loadFailed, [](const svc::AdError&) { eng::Log::Info("=========ADS:: INTERSTITIAL LOAD FAIL"); });
+        m_subs.Add(ad.displayFailed, [this](const svc::AdError&) { OnInterstitialDisplayFailed(); });
+        m_subs.Add(ad.displayed, [this](const svc::AdInfo&) { OnInterstitialDisplayed(); });
+        m_subs.Add(ad.closed, [this](const svc::AdInfo&) { OnInterstitialClosed(); });
     }
     LoadBanner();
     LoadInterstitialAds(1);
@@ -259,9 +246,7 @@ void AdsManager::OnInterstitialDisplayFailed() {
 // ---- Banner ----
 
 void AdsManager::UnhookBanner() {
-    if (!m_bannerAd) return;
-    m_bannerAd->loaded.RemoveOwner(this);
-    m_bannerAd->loadFailed.RemoveOwner(this);
+    m_bannerSubs.Clear();
 }
 
 void AdsManager::LoadBanner() {
@@ -278,8 +263,8 @@ void AdsManager::LoadBanner() {
     options.respectSafeArea = false;
     m_bannerAd = svc::Services::ads().CreateBanner(m_bannerAdUnitId, options);
     if (!m_bannerAd) return;
-    m_bannerAd->loaded.Add(this, [this](const svc::AdInfo& info) { OnBannerLoaded(&info); });
-    m_bannerAd->loadFailed.Add(this, &AdsManager::OnBannerLoadFailed);
+    m_bannerSubs.Add(m_bannerAd->loaded, [this](const svc::AdInfo& info) { OnBannerLoaded(&info); });
+    m_bannerSubs.Add(m_bannerAd->loadFailed, this, &AdsManager::OnBannerLoadFailed);
     LoadBannerAds(kBannerLoadDelay);
 }
 

@@ -2,7 +2,7 @@
 // The game's single entry to ad mediation: one rewarded ad, one interstitial, one bottom banner,
 // the interstitial policy (level gates and cool-down), and the resume ad after the background.
 #include "engine/assets/Fields.h"
-#include "engine/event/Event.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Singleton.h"
 #include "services/standin/Ads.h"
@@ -115,6 +115,9 @@ private:
     eng::RoutineHandle m_loadBannerCall;
     eng::RoutineHandle m_retryBannerCall;
     std::function<void(bool)> m_interstitialCompleteEvent;
+    // The hub's and the ads' handlers; the mediation's start-up and revenue and the banner's are
+    // replaced on their own.
+    eng::Subscriptions m_subs, m_initSubs, m_revenueSubs, m_bannerSubs;
 };
 
 } // namespace game

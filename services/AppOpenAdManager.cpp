@@ -29,18 +29,13 @@ void AppOpenAdManager::Awake() {
     eng::DontDestroyOnLoad(&gameObject());
     instance.ClaimLast(this);
     if (eng::Device::IsEditor()) showFirstOpen = true;
-    SystemController::initAppOpenEvent.Add(this, &AppOpenAdManager::OnInit);
-    SystemController::loadingCompleteEvent.Add(this, &AppOpenAdManager::OnLoadingComplete);
+    m_subs.Add(SystemController::initAppOpenEvent, this, &AppOpenAdManager::OnInit);
+    m_subs.Add(SystemController::loadingCompleteEvent, this, &AppOpenAdManager::OnLoadingComplete);
 }
 
 void AppOpenAdManager::OnDestroy() {
-    SystemController::initAppOpenEvent.RemoveOwner(this);
-    SystemController::loadingCompleteEvent.RemoveOwner(this);
-    if (ad) {
-        ad->opened.RemoveOwner(this);
-        ad->closed.RemoveOwner(this);
-        ad->failedToOpen.RemoveOwner(this);
-    }
+    m_subs.Clear();
+    m_shownSubs.Clear();
     instance.Release(this);
 }
 
@@ -123,20 +118,18 @@ void AppOpenAdManager::ShowAdIfAvailable() {
     if (config->fakeMapLevel() <= RemoteConfig::levelShowAppOpen) return;
 
     std::shared_ptr<svc::AppOpenAd> shown = ad;
-    shown->opened.RemoveOwner(this);
-    shown->closed.RemoveOwner(this);
-    shown->failedToOpen.RemoveOwner(this);
-    shown->opened.Add(this, [this] {
+    m_shownSubs.Clear();
+    m_shownSubs.Add(shown->opened, [this] {
         eng::Log::Info("AOA - App open ad full screen content opened.");
         isShowingAd = true;
     });
-    shown->closed.Add(this, [this] {
+    m_shownSubs.Add(shown->closed, [this] {
         eng::Log::Info("AOA - App open ad full screen content closed.");
         DropAd();
         isShowingAd = false;
         LoadAOA();
     });
-    shown->failedToOpen.Add(this, [this](const svc::AdError& e) {
+    m_shownSubs.Add(shown->failedToOpen, [this](const svc::AdError& e) {
         eng::Log::Error("AOA - App open ad failed to open full screen content with error : {}", e.message);
         DropAd();
         LoadAOA();

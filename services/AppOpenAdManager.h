@@ -2,6 +2,7 @@
 // Consent for personalised ads, then one app-open ad kept loaded: shown at a cold start while the
 // loading screen is up, and on a return from the background when the ads service asks.
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Singleton.h"
 #include "services/standin/Ads.h"
@@ -59,6 +60,7 @@ private:
     void OnConsentFormDismissed(const std::string& formError);
     void OnAdLoaded(std::shared_ptr<svc::AppOpenAd> loaded, const svc::AdError* error);
     bool m_initStatus = false;
+    eng::Subscriptions m_subs, m_shownSubs;  // the hub's; the ad on screen's
 };
 
 } // namespace game

@@ -35,11 +35,11 @@ ListenerRelay& Relay() {
 
 void AppsflyerManager::Awake() {
     eng::DontDestroyOnLoad(&gameObject());
-    SystemController::initAppsflyerEvent.Add(this, &AppsflyerManager::OnInit);
+    m_subs.Add(SystemController::initAppsflyerEvent, this, &AppsflyerManager::OnInit);
 }
 
 void AppsflyerManager::OnDestroy() {
-    SystemController::initAppsflyerEvent.RemoveOwner(this);
+    m_subs.Clear();
     if (Relay().target.get() == this) Relay().target.reset();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Starts the attribution service with the authored developer key and app identifier.
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "services/standin/Analytics.h"
 
@@ -37,6 +38,9 @@ public:
     void onConversionDataFail(const std::string& error) override;
     void onAppOpenAttribution(const std::string& data) override;
     void onAppOpenAttributionFailure(const std::string& error) override;
+
+private:
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

@@ -18,18 +18,12 @@ void CheckLogo::Awake() {
             eng::Log::Warning("CheckLogo on '{}' needs a native-ad holder assigned", name());
         }
     }
-    if (NativeAdView* view = nativeAdHolder.get()) {
-        view->holder().adLoaded.Add(this, &CheckLogo::OnNativeAdLoaded);
-        m_subscribed = view;
-    }
+    if (NativeAdView* view = nativeAdHolder.get()) m_subs.Add(view->holder().adLoaded, this, &CheckLogo::OnNativeAdLoaded);
     SetBigPictureAlpha(0);
     if (NativeAdView* view = nativeAdHolder.get(); view && view->holder().hasIcon()) view->holder().ClearIcon();
 }
 
-void CheckLogo::OnDestroy() {
-    if (NativeAdView* view = nativeAdHolder.get(); view && view == m_subscribed)
-        view->holder().adLoaded.RemoveOwner(this);
-}
+void CheckLogo::OnDestroy() { m_subs.Clear(); }
 
 void CheckLogo::OnNativeAdLoaded() {
     if (!nativeAdHolder) return;

@@ -1,6 +1,7 @@
 #pragma once
 // Shows a big picture in place of a native ad that came without its icon.
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Canvas.h"
 #include "services/NativeAdView.h"
@@ -27,7 +28,7 @@ public:
 
 private:
     void SetBigPictureAlpha(float alpha);
-    NativeAdView* m_subscribed = nullptr;
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

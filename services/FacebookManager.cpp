@@ -10,10 +10,10 @@ ENGINE_REGISTER_COMPONENT(FacebookManager);
 
 void FacebookManager::Awake() {
     eng::DontDestroyOnLoad(&gameObject());
-    SystemController::initFacebookEvent.Add(this, &FacebookManager::OnInit);
+    m_subs.Add(SystemController::initFacebookEvent, this, &FacebookManager::OnInit);
 }
 
-void FacebookManager::OnDestroy() { SystemController::initFacebookEvent.RemoveOwner(this); }
+void FacebookManager::OnDestroy() { m_subs.Clear(); }
 
 void FacebookManager::OnApplicationPause(bool paused) {
     if (!paused) OnInit();

@@ -1,6 +1,7 @@
 #pragma once
 // Starts the social service and reports an app launch at start and on every return to the app.
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -14,6 +15,9 @@ public:
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnInit();
+
+private:
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

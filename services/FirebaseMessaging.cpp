@@ -13,15 +13,11 @@ void FirebaseMessaging::Start() { StartRoutine(IWaitForPlatform()); }
 eng::Routine FirebaseMessaging::IWaitForPlatform() {
     while (!SystemVariable::firebaseReady) co_await eng::Wait::EndOfFrame();
     svc::PushMessaging& push = svc::Services::push();
-    push.tokenReceived.Add(this, &FirebaseMessaging::OnTokenReceived);
-    push.messageReceived.Add(this, &FirebaseMessaging::OnMessageReceived);
+    m_subs.Add(push.tokenReceived, this, &FirebaseMessaging::OnTokenReceived);
+    m_subs.Add(push.messageReceived, this, &FirebaseMessaging::OnMessageReceived);
 }
 
-void FirebaseMessaging::OnDestroy() {
-    svc::PushMessaging& push = svc::Services::push();
-    push.tokenReceived.RemoveOwner(this);
-    push.messageReceived.RemoveOwner(this);
-}
+void FirebaseMessaging::OnDestroy() { m_subs.Clear(); }
 
 // The token identifies the device to the push service: it is never written anywhere.
 void FirebaseMessaging::OnTokenReceived(const std::string&) { eng::Log::Info("Received a push registration token"); }

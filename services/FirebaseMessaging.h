@@ -1,6 +1,7 @@
 #pragma once
 // Listens to push messages once the analytics platform is usable; only logs what arrives.
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "services/standin/Analytics.h"
 
@@ -19,6 +20,7 @@ public:
 
 private:
     eng::Routine IWaitForPlatform();
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

@@ -15,13 +15,12 @@ ENGINE_REGISTER_COMPONENT(InAppUpdateManager);
 void InAppUpdateManager::Awake() {
     eng::DontDestroyOnLoad(&gameObject());
     instance.ClaimLast(this);
-    SystemController::initInappUpdateEvent.Add(this, &InAppUpdateManager::OnInit);
-    SystemController::doUpdateEvent.Add(this, &InAppUpdateManager::OnDoUpdate);
+    m_subs.Add(SystemController::initInappUpdateEvent, this, &InAppUpdateManager::OnInit);
+    m_subs.Add(SystemController::doUpdateEvent, this, &InAppUpdateManager::OnDoUpdate);
 }
 
 void InAppUpdateManager::OnDestroy() {
-    SystemController::initInappUpdateEvent.RemoveOwner(this);
-    SystemController::doUpdateEvent.RemoveOwner(this);
+    m_subs.Clear();
     instance.Release(this);
 }
 

@@ -2,6 +2,7 @@
 // Checks once per start whether the store has a newer version and runs an immediate update when
 // the player agrees in the update popup.
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Singleton.h"
 #include "services/standin/DeviceServices.h"
@@ -30,6 +31,7 @@ public:
 private:
     eng::Routine ICheckForUpdate();
     eng::Routine IStartUpdate();
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

@@ -32,15 +32,13 @@ void WebViewCommunication::Start() {
     m_webView->WhenInitialized([self] {
         WebViewCommunication* s = self.get();
         if (!s) return;
-        s->m_webView->messageEmitted.Add(s, &WebViewCommunication::OnMessageEmitted);
+        s->m_subs.Add(s->m_webView->messageEmitted, s, &WebViewCommunication::OnMessageEmitted);
         s->m_webView->LoadHtml(kTestPage);
         s->m_pageLoaded = true;
     });
 }
 
-void WebViewCommunication::OnDestroy() {
-    if (m_webView) m_webView->messageEmitted.RemoveOwner(this);
-}
+void WebViewCommunication::OnDestroy() { m_subs.Clear(); }
 
 void WebViewCommunication::OnMessageEmitted(const std::string& message) {
     if (!m_pageLoaded) {

@@ -2,6 +2,7 @@
 // A message bridge between a page in a web view and the game: the page asks for the screen size.
 // The view is this component's own, so only the page it loaded can talk to it.
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "services/standin/DeviceServices.h"
 
@@ -29,6 +30,7 @@ private:
     void Reply(const std::string& text);
     std::unique_ptr<svc::WebView> m_webView;
     bool m_pageLoaded = false;
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

@@ -77,6 +77,13 @@ public:
     }
 
     void Clear() { list_.reset(); }
+
+    // Lives exactly as long as this event; an owner that outlives it holds a weak reference so it
+    // never removes from an event that is gone.
+    std::weak_ptr<const void> LifeToken() {
+        if (!life_) life_ = std::make_shared<char>();
+        return life_;
+    }
     bool Empty() const { return !list_ || list_->empty(); }
     std::size_t Count() const { return list_ ? list_->size() : 0; }
 
@@ -119,6 +126,7 @@ private:
 
     // Copy-on-write: a raise holds the old list alive while handlers change the new one.
     std::shared_ptr<const List> list_;
+    std::shared_ptr<const void> life_;
 };
 
 } // namespace eng

@@ -36,8 +36,9 @@ void Collider2D::OnDisable() { World::Get().Detach(this); }
 void Collider2D::OnDestroy() {
     auto& w = World::Get();
     w.Detach(this);
-    for (auto it = w.ignored.begin(); it != w.ignored.end();)
-        it = (it->first == this || it->second == this) ? w.ignored.erase(it) : std::next(it);
+    auto& ignored = w.contacts.ignored;
+    for (auto it = ignored.begin(); it != ignored.end();)
+        it = (it->first == this || it->second == this) ? ignored.erase(it) : std::next(it);
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
@@ -398,32 +399,14 @@ const std::vector<ContactPoint2D>& Collision2D::contacts() const {
     built_ = true;
     if (!pair_) return contacts_;
     const Collider2D* self = otherCollider_.get();
+    ContactPoint2D sides;
+    sides.collider = collider_;
+    sides.otherCollider = otherCollider_;
+    sides.rigidbody = rigidbody_;
+    sides.otherRigidbody = otherRigidbody_;
     for (b2Contact* k : pair_->contacts) {
         if (!k->IsTouching()) continue;
-        const b2Manifold* man = k->GetManifold();
-        if (man->pointCount == 0) continue;
-        b2WorldManifold wm;
-        k->GetWorldManifold(&wm);
-        bool selfIsA = ColliderOf(k->GetFixtureA()) == self;
-        Vec2 n = V(wm.normal);
-        if (selfIsA) n = -n;  // the manifold's normal runs from A to B
-        b2Body* sb = (selfIsA ? k->GetFixtureA() : k->GetFixtureB())->GetBody();
-        b2Body* ob = (selfIsA ? k->GetFixtureB() : k->GetFixtureA())->GetBody();
-        for (int i = 0; i < man->pointCount; ++i) {
-            ContactPoint2D cp;
-            cp.point = V(wm.points[i]);
-            cp.normal = n;
-            cp.separation = wm.separations[i];
-            cp.normalImpulse = man->points[i].normalImpulse;
-            cp.tangentImpulse = man->points[i].tangentImpulse;
-            cp.relativeVelocity =
-                V(ob->GetLinearVelocityFromWorldPoint(wm.points[i]) - sb->GetLinearVelocityFromWorldPoint(wm.points[i]));
-            cp.collider = collider_;
-            cp.otherCollider = otherCollider_;
-            cp.rigidbody = rigidbody_;
-            cp.otherRigidbody = otherRigidbody_;
-            contacts_.push_back(cp);
-        }
+        AppendContactPoints(k, ColliderOf(k->GetFixtureA()) == self, sides, contacts_);
     }
     return contacts_;
 }

@@ -19,6 +19,7 @@ namespace eng {
 
 namespace physics_detail {
 struct World;
+struct ContactManager;
 struct ContactPair;
 struct ColliderAccess;
 }
@@ -72,6 +73,7 @@ protected:
 
 private:
     friend struct physics_detail::World;
+    friend struct physics_detail::ContactManager;
     friend struct physics_detail::ColliderAccess;
     friend class Rigidbody2D;
     std::vector<b2Fixture*> fixtures_;
@@ -221,7 +223,7 @@ public:
     ContactPoint2D GetContact(int i) const;
 
 private:
-    friend struct physics_detail::World;
+    friend struct physics_detail::ContactManager;
     Ref<Collider2D> collider_, otherCollider_;
     Ref<Rigidbody2D> rigidbody_, otherRigidbody_;
     Vec2 relativeVelocity_;

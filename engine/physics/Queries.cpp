@@ -383,29 +383,13 @@ int Physics2D::GetContacts(const Collider2D* c, const ContactFilter2D& filter, s
     W();
     EachContact(ColliderAccess::Body(*c), [c](const Collider2D* x) { return x == c; }, filter,
                 [&](b2Contact* k, Collider2D* self, Collider2D* other, bool selfA) {
-                    const b2Manifold* m = k->GetManifold();
-                    if (m->pointCount == 0 || !k->IsEnabled()) return;
-                    b2WorldManifold wm;
-                    k->GetWorldManifold(&wm);
-                    Vec2 n = selfA ? -V(wm.normal) : V(wm.normal);
-                    if (!NormalAngleOk(filter, n)) return;
-                    b2Body* sb = selfA ? k->GetFixtureA()->GetBody() : k->GetFixtureB()->GetBody();
-                    b2Body* ob = selfA ? k->GetFixtureB()->GetBody() : k->GetFixtureA()->GetBody();
-                    for (int i = 0; i < m->pointCount; ++i) {
-                        ContactPoint2D cp;
-                        cp.point = V(wm.points[i]);
-                        cp.normal = n;
-                        cp.separation = wm.separations[i];
-                        cp.normalImpulse = m->points[i].normalImpulse;
-                        cp.tangentImpulse = m->points[i].tangentImpulse;
-                        cp.relativeVelocity = V(ob->GetLinearVelocityFromWorldPoint(wm.points[i]) -
-                                                sb->GetLinearVelocityFromWorldPoint(wm.points[i]));
-                        cp.collider = other;
-                        cp.otherCollider = self;
-                        cp.rigidbody = other->attachedRigidbody();
-                        cp.otherRigidbody = self->attachedRigidbody();
-                        out.push_back(cp);
-                    }
+                    if (k->GetManifold()->pointCount == 0 || !k->IsEnabled()) return;
+                    ContactPoint2D sides;
+                    sides.collider = other;
+                    sides.otherCollider = self;
+                    sides.rigidbody = other->attachedRigidbody();
+                    sides.otherRigidbody = self->attachedRigidbody();
+                    AppendContactPoints(k, selfA, sides, out, &filter);
                 });
     return static_cast<int>(out.size());
 }
@@ -441,9 +425,7 @@ int Physics2D::GetContacts(const Collider2D* c, const ContactFilter2D& filter, s
 
 bool Physics2D::IsTouching(const Collider2D* a, const Collider2D* b) {
     if (!a || !b) return false;
-    auto& w = W();
-    auto it = w.pairs.find(a < b ? std::make_pair(a, b) : std::make_pair(b, a));
-    return it != w.pairs.end() && it->second->count > 0;
+    return W().contacts.Touching(a, b);
 }
 
 bool Physics2D::IsTouchingLayers(const Collider2D* c, std::uint32_t mask) {

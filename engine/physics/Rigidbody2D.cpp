@@ -101,7 +101,7 @@ void Rigidbody2D::OnDisable() {
     inWorld_ = false;
     if (body_ && body_->IsEnabled()) {
         body_->SetEnabled(false);
-        World::Get().FlushEvents();
+        World::Get().contacts.FlushEvents();
     }
 }
 
@@ -121,7 +121,7 @@ void Rigidbody2D::OnDestroy() {
     w.world->DestroyBody(body_);
     body_ = nullptr;
     freezeJoint_ = nullptr;
-    w.FlushEvents();
+    w.contacts.FlushEvents();
 }
 
 void Rigidbody2D::SyncFromTransform() {
@@ -152,10 +152,10 @@ void Rigidbody2D::setBodyType(RigidbodyType2D t) {
     auto& w = World::Get();
     // Changing the type remakes the body's contacts; pairs that are still touching after the
     // next step keep going without an exit and a new enter.
-    bool was = w.softChange;
-    w.softChange = true;
+    bool was = w.contacts.softChange;
+    w.contacts.softChange = true;
     body_->SetType(ToB2(t));
-    w.softChange = was;
+    w.contacts.softChange = was;
     ApplyMass();
     ApplyFreeze();
 }
@@ -167,7 +167,7 @@ void Rigidbody2D::setSimulated(bool on) {
     if (on) SyncFromTransform();
     body_->SetEnabled(on && inWorld_);
     if (on) ApplyFreeze();
-    World::Get().FlushEvents();
+    World::Get().contacts.FlushEvents();
 }
 
 void Rigidbody2D::setMass(float m) {

@@ -38,26 +38,19 @@ void World::Reset() {
             Log::Warning("physics reset with {} colliders, {} bodies and {} joints still alive", colliders.size(),
                          bodies.size(), joints.size());
     }
-    pairs.clear();
-    manual.clear();
-    pendingExits.clear();
-    events.clear();
-    oneWay.clear();
+    contacts.Reset();
     pending.clear();
     movers.clear();
-    ignored.clear();
     world = std::make_unique<b2World>(b2Vec2(0, -9.81f));
-    world->SetContactListener(this);
-    world->SetContactFilter(this);
+    world->SetContactListener(&contacts);
+    world->SetContactFilter(&contacts);
     world->SetDestructionListener(this);
     b2BodyDef gd;
     ground = world->CreateBody(&gd);
-    for (auto& m : layerMasks) m = 0xFFFFFFFFu;
     hitTriggers = true;
     startInColliders = true;
     velocityIterations = 8;
     positionIterations = 3;
-    stepIndex = 0;
 }
 
 void World::OnReset() {
@@ -144,7 +137,7 @@ Transform::Affine ToBody(const Collider2D& c, const Transform& bodyT) {
 } // namespace
 
 void World::Attach(Collider2D* c) {
-    if (c->attached_) Detach(c, !softChange);
+    if (c->attached_) Detach(c, !contacts.softChange);
     Rigidbody2D* rb = c->GetComponentInParent<Rigidbody2D>();
     b2Body* body = nullptr;
     const Transform* bodyT = nullptr;
@@ -202,7 +195,7 @@ void World::Attach(Collider2D* c) {
 
 void World::Detach(Collider2D* c, bool finish) {
     if (!c->attached_) return;
-    if (!manual.empty()) DropManual(c);
+    contacts.DropManual(c);
     for (auto* f : c->fixtures_) c->body_->DestroyFixture(f);
     c->fixtures_.clear();
     if (c->ownStatic_) world->DestroyBody(c->ownStatic_);
@@ -215,16 +208,16 @@ void World::Detach(Collider2D* c, bool finish) {
     ListRemove(colliders, c, c->listIndex_);
     if (rb && rb->body_) rb->ApplyMass();
     if (!finish) return;
-    FinalizeExitsOf(c);
-    if (!inStep) FlushEvents();
+    contacts.FinalizeExitsOf(c);
+    if (!inStep) contacts.FlushEvents();
 }
 
 void World::Rebuild(Collider2D* c, bool soft) {
-    bool was = softChange;
-    softChange = soft;
+    bool was = contacts.softChange;
+    contacts.softChange = soft;
     Attach(c);
-    softChange = was;
-    if (!inStep) FlushEvents();
+    contacts.softChange = was;
+    if (!inStep) contacts.FlushEvents();
 }
 
 void World::ApplyMaterial(Collider2D* c) {
@@ -292,207 +285,6 @@ void World::CheckCollider(Collider2D* c) {
     if (changed) Rebuild(c, true);
 }
 
-void World::FinalizeExitsOf(const Collider2D* c) {
-    for (auto& p : pendingExits) {
-        if (!p) continue;
-        if (!p->pendingExit || p->count > 0) {  // came back
-            p->pendingExit = false;
-            p.reset();
-            continue;
-        }
-        if (c && p->pa != c && p->pb != c) continue;
-        // Contacts come back within two steps: found at the end of one, touching in the next.
-        if (!c && stepIndex < p->pendingStep + 2) continue;
-        p->pendingExit = false;
-        auto it = pairs.find({p->pa, p->pb});
-        if (it != pairs.end() && it->second == p) pairs.erase(it);
-        events.push_back({ContactEvent::Exit, p, {}});
-        p.reset();
-    }
-    pendingExits.erase(std::remove(pendingExits.begin(), pendingExits.end(), nullptr), pendingExits.end());
-}
-
-// --- contacts ---
-
-namespace {
-std::pair<const Collider2D*, const Collider2D*> KeyOf(const Collider2D* a, const Collider2D* b) {
-    return a < b ? std::make_pair(a, b) : std::make_pair(b, a);
-}
-Vec2 BodyVel(const Collider2D* c) {
-    b2Body* b = ColliderAccess::Body(*c);
-    return b ? V(b->GetLinearVelocity()) : Vec2{};
-}
-} // namespace
-
-bool World::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
-    Collider2D* a = ColliderOf(fa);
-    Collider2D* b = ColliderOf(fb);
-    if (!a || !b) return true;
-    if (!LayersCollide(a->layer_, b->layer_)) return false;
-    if (!ignored.empty() && ignored.count(KeyOf(a, b))) return false;
-    return true;
-}
-
-void World::BeginContact(b2Contact* k) {
-    Collider2D* a = ColliderOf(k->GetFixtureA());
-    Collider2D* b = ColliderOf(k->GetFixtureB());
-    if (!a || !b) return;
-    PairBegin(a, b, k->GetFixtureA()->IsSensor() || k->GetFixtureB()->IsSensor(), k);
-}
-
-void World::PairBegin(Collider2D* a, Collider2D* b, bool sensor, b2Contact* k) {
-    auto key = KeyOf(a, b);
-    auto& slot = pairs[key];
-    if (!slot) {
-        slot = std::make_shared<ContactPair>();
-        slot->pa = key.first;
-        slot->pb = key.second;
-        slot->a = const_cast<Collider2D*>(key.first);
-        slot->b = const_cast<Collider2D*>(key.second);
-    }
-    ContactPair& p = *slot;
-    if (k) p.contacts.push_back(k);
-    if (++p.count != 1) return;
-    p.trigger = sensor;
-    if (p.pendingExit) {  // back after a body change: nothing happened for the game
-        p.pendingExit = false;
-        return;
-    }
-    p.enteredStep = stepIndex;
-    p.enterRelVel = BodyVel(p.pb) - BodyVel(p.pa);
-    events.push_back({ContactEvent::Enter, slot, p.enterRelVel});
-}
-
-void World::EndContact(b2Contact* k) {
-    oneWay.erase(k);
-    Collider2D* a = ColliderOf(k->GetFixtureA());
-    Collider2D* b = ColliderOf(k->GetFixtureB());
-    if (!a || !b) return;
-    PairEnd(a, b, k);
-}
-
-void World::PairEnd(Collider2D* a, Collider2D* b, b2Contact* k) {
-    auto it = pairs.find(KeyOf(a, b));
-    if (it == pairs.end()) return;
-    auto p = it->second;
-    if (k) {
-        auto& v = p->contacts;
-        auto ci = std::find(v.begin(), v.end(), k);
-        if (ci == v.end()) return;
-        v.erase(ci);
-    }
-    if (--p->count > 0) return;
-    if (softChange) {
-        p->pendingExit = true;
-        p->pendingStep = stepIndex;
-        pendingExits.push_back(p);
-        return;
-    }
-    pairs.erase(it);
-    events.push_back({ContactEvent::Exit, p, BodyVel(p->pb) - BodyVel(p->pa)});
-}
-
-namespace {
-bool FixturesOverlap(b2Fixture* f, b2Fixture* g) {
-    for (int i = 0; i < f->GetShape()->GetChildCount(); ++i)
-        for (int j = 0; j < g->GetShape()->GetChildCount(); ++j)
-            if (b2TestOverlap(f->GetShape(), i, g->GetShape(), j, f->GetBody()->GetTransform(),
-                              g->GetBody()->GetTransform()))
-                return true;
-    return false;
-}
-} // namespace
-
-void World::ScanKinematicTriggers() {
-    std::set<std::pair<b2Fixture*, b2Fixture*>> now;
-    for (auto* rb : bodies) {
-        b2Body* b = rb->body_;
-        if (!b || !b->IsEnabled() || b->GetType() != b2_kinematicBody) continue;
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-                struct CB : b2QueryCallback {
-                    World* w;
-                    b2Fixture* f;
-                    std::set<std::pair<b2Fixture*, b2Fixture*>>* now;
-                    bool ReportFixture(b2Fixture* g) override {
-                        b2Body* gb = g->GetBody();
-                        if (gb == f->GetBody() || gb->GetType() == b2_dynamicBody || !gb->IsEnabled()) return true;
-                        if (!f->IsSensor() && !g->IsSensor()) return true;
-                        if (!w->ShouldCollide(f, g) || !FixturesOverlap(f, g)) return true;
-                        now->insert(f < g ? std::make_pair(f, g) : std::make_pair(g, f));
-                        return true;
-                    }
-                } cb;
-                cb.w = this;
-                cb.f = f;
-                cb.now = &now;
-                world->QueryAABB(&cb, f->GetAABB(child));
-            }
-        }
-    }
-    if (now.empty() && manual.empty()) return;
-    for (auto& m : manual) {
-        if (now.count(m)) continue;
-        // Still overlapping but no longer ours to report (a body turned dynamic): the simulation's
-        // own contact takes over without an exit in between.
-        bool was = softChange;
-        softChange = m.first->GetBody()->IsEnabled() && m.second->GetBody()->IsEnabled() &&
-                     FixturesOverlap(m.first, m.second);
-        PairEnd(ColliderOf(m.first), ColliderOf(m.second), nullptr);
-        softChange = was;
-    }
-    for (auto& m : now)
-        if (!manual.count(m)) PairBegin(ColliderOf(m.first), ColliderOf(m.second), true, nullptr);
-    manual = std::move(now);
-}
-
-void World::DropManual(const Collider2D* c) {
-    for (auto it = manual.begin(); it != manual.end();) {
-        if (ColliderOf(it->first) == c || ColliderOf(it->second) == c) {
-            PairEnd(ColliderOf(it->first), ColliderOf(it->second), nullptr);
-            it = manual.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
-void World::PreSolve(b2Contact* k, const b2Manifold*) {
-    if (((k->GetFixtureA()->GetFilterData().categoryBits | k->GetFixtureB()->GetFilterData().categoryBits) &
-         kEffectorBit) == 0)
-        return;
-    Collider2D* a = ColliderOf(k->GetFixtureA());
-    Collider2D* b = ColliderOf(k->GetFixtureB());
-    if (!a || !b || !(a->usedByEffector || b->usedByEffector)) return;
-    // What a surface set on the contact lasts until changed: start from the plain contact.
-    k->SetTangentSpeed(0);
-    k->ResetFriction();
-    k->ResetRestitution();
-    for (int side = 0; side < 2; ++side) {
-        Collider2D* mine = side == 0 ? a : b;
-        Collider2D* theirs = side == 0 ? b : a;
-        if (!mine->usedByEffector) continue;
-        GameObject& go = mine->gameObject();
-        if (auto* pe = go.GetComponent<PlatformEffector2D>(); pe && pe->isActiveAndEnabled() && pe->Accepts(*theirs)) {
-            auto it = oneWay.find(k);
-            if (it == oneWay.end()) {
-                b2WorldManifold wm;
-                k->GetWorldManifold(&wm);
-                Vec2 n = V(wm.normal);  // from A to B
-                if (side == 1) n = -n;
-                it = oneWay.emplace(k, pe->Solid(n)).first;
-            }
-            if (!it->second) k->SetEnabled(false);
-        }
-        if (auto* se = go.GetComponent<SurfaceEffector2D>(); se && se->isActiveAndEnabled() && se->Accepts(*theirs)) {
-            // The solver's tangent runs the same way whichever fixture is first, so the sign holds.
-            if (std::isfinite(se->speed)) k->SetTangentSpeed(se->speed);
-            if (!se->useFriction) k->SetFriction(std::max(se->forceScale, 0.01f));
-            if (!se->useBounce) k->SetRestitution(0);
-        }
-    }
-}
-
 void World::SayGoodbye(b2Joint* j) {
     std::uintptr_t u = j->GetUserData().pointer;
     if (!u) return;
@@ -509,133 +301,6 @@ void World::SayGoodbye(b2Joint* j) {
     }
 }
 
-// --- delivery ---
-
-namespace {
-template <typename F> void ToObjects(Collider2D& self, F hook) {
-    GameObject* first = &self.gameObject();
-    Rigidbody2D* rb = self.attachedRigidbody();
-    GameObject* second = rb ? &rb->gameObject() : nullptr;
-    if (second == first) second = nullptr;
-    for (GameObject* go : {first, second}) {
-        if (!go || go->destroyMarked() || !go->activeInHierarchy()) continue;
-        const auto& comps = go->components();
-        for (std::size_t i = 0; i < comps.size(); ++i) {
-            Component* c = comps[i].get();
-            if (c->destroyed()) continue;
-            hook(*c);
-        }
-    }
-}
-} // namespace
-
-bool World::Listens(Collider2D& c) {
-    // Within one step's dispatch the answer is kept; outside it, components may have changed.
-    if (dispatching && c.listenStep_ == stepIndex) return c.listens_;
-    c.listenStep_ = stepIndex;
-    GameObject* first = &c.gameObject();
-    Rigidbody2D* rb = c.attached_ ? c.rbRaw_ : c.rigidbody_.get();
-    GameObject* second = rb && &rb->gameObject() != first ? &rb->gameObject() : nullptr;
-    std::uintptr_t key = 0x9E3779B9u;
-    for (GameObject* go : {first, second}) {
-        if (!go) continue;
-        const auto& comps = go->components();
-        // Size and newest component: adding always changes the newest (ids come with a
-        // generation, so never the same twice), removing alone always changes the size.
-        key = key * 1000003u ^ comps.size();
-        if (!comps.empty()) key = (key * 1000003u ^ comps.back()->instanceId()) * 31u ^ comps.back()->generation();
-    }
-    if (key == c.listenKey_) return c.listens_;
-    // The physics components themselves never act on contacts.
-    bool any = false;
-    for (GameObject* go : {first, second}) {
-        if (!go) continue;
-        for (auto& k : go->components()) {
-            Component* x = k.get();
-            if (dynamic_cast<Transform*>(x) || dynamic_cast<Collider2D*>(x) || dynamic_cast<Rigidbody2D*>(x) ||
-                dynamic_cast<Effector2D*>(x) || dynamic_cast<Joint2D*>(x))
-                continue;
-            any = true;
-        }
-    }
-    c.listenKey_ = key;
-    c.listens_ = any;
-    return any;
-}
-
-void World::Deliver(const std::shared_ptr<ContactPair>& pair, ContactEvent kind, Vec2 relVelBA) {
-    ContactPair& p = *pair;
-    Collider2D* a = p.a.get();
-    Collider2D* b = p.b.get();
-    if (!a || !b) return;
-    if (!Listens(*a) && !Listens(*b)) return;
-    if (p.trigger) {
-        auto send = [kind](Collider2D& self, Collider2D& other) {
-            ToObjects(self, [&](Component& c) {
-                switch (kind) {
-                case ContactEvent::Enter: c.OnTriggerEnter2D(other); break;
-                case ContactEvent::Stay: c.OnTriggerStay2D(other); break;
-                case ContactEvent::Exit: c.OnTriggerExit2D(other); break;
-                }
-            });
-        };
-        send(*a, *b);
-        if (p.a.get() && p.b.get()) send(*b, *a);
-        return;
-    }
-    std::shared_ptr<const ContactPair> live = p.count > 0 ? pair : nullptr;
-    auto send = [&](Collider2D& self, Collider2D& other, bool flip) {
-        Collision2D col;
-        col.collider_ = &other;
-        col.otherCollider_ = &self;
-        col.rigidbody_ = other.attachedRigidbody();
-        col.otherRigidbody_ = self.attachedRigidbody();
-        col.relativeVelocity_ = flip ? -relVelBA : relVelBA;
-        col.flip_ = flip;
-        col.pair_ = kind == ContactEvent::Exit ? nullptr : live;
-        ToObjects(self, [&](Component& c) {
-            switch (kind) {
-            case ContactEvent::Enter: c.OnCollisionEnter2D(col); break;
-            case ContactEvent::Stay: c.OnCollisionStay2D(col); break;
-            case ContactEvent::Exit: c.OnCollisionExit2D(col); break;
-            }
-        });
-    };
-    // relVelBA is b's velocity minus a's: what a sees coming at it.
-    send(*a, *b, false);
-    if (p.a.get() && p.b.get()) send(*b, *a, true);
-}
-
-void World::FlushEvents() {
-    if (flushing) return;  // the outer loop picks up what handlers add
-    flushing = true;
-    while (!events.empty()) {
-        QueuedEvent e = std::move(events.front());
-        events.pop_front();
-        Deliver(e.pair, e.kind, e.relVel);
-    }
-    flushing = false;
-}
-
-void World::DispatchStays() {
-    scratch.clear();
-    for (auto& [k, p] : pairs) {
-        if (p->count <= 0 || p->pendingExit || p->enteredStep == stepIndex) continue;
-        Collider2D* a = const_cast<Collider2D*>(p->pa);
-        Collider2D* b = const_cast<Collider2D*>(p->pb);
-        if (Listens(*a) || Listens(*b)) scratch.push_back(p);
-    }
-    flushing = true;
-    for (auto& p : scratch) {
-        if (p->count <= 0) continue;  // a handler ended it meanwhile
-        Vec2 rel = p->trigger ? Vec2{} : BodyVel(p->pb) - BodyVel(p->pa);
-        Deliver(p, ContactEvent::Stay, rel);
-    }
-    flushing = false;
-    scratch.clear();
-    FlushEvents();
-}
-
 // --- step ---
 
 void World::ApplyEffectors(float dt) {
@@ -645,7 +310,7 @@ void World::ApplyEffectors(float dt) {
         Rigidbody2D* rb;
     };
     std::vector<Seen> seen;
-    for (auto& [k, p] : pairs) {
+    for (auto& [k, p] : contacts.pairs) {
         if (p->count <= 0) continue;
         for (int side = 0; side < 2; ++side) {
             Collider2D* mine = const_cast<Collider2D*>(side == 0 ? p->pa : p->pb);
@@ -673,7 +338,7 @@ void World::ApplyEffectors(float dt) {
 
 void World::Step(float dt) {
     Sync();
-    ++stepIndex;
+    ++contacts.stepIndex;
     // Kinematic moves: velocity that lands the body on its target in this step.
     auto moving = std::move(movers);
     movers.clear();
@@ -696,7 +361,7 @@ void World::Step(float dt) {
     inStep = true;
     world->Step(dt, velocityIterations, positionIterations);
     inStep = false;
-    ScanKinematicTriggers();
+    contacts.ScanKinematicTriggers(*world, bodies);
     for (auto* rb : moving) {
         if (!rb->moving_ || !rb->body_) continue;
         b2Body* b = rb->body_;
@@ -759,12 +424,7 @@ void World::Step(float dt) {
             eng::Destroy(j);
         }
     }
-    dispatching = true;
-    FlushEvents();
-    DispatchStays();
-    FinalizeExitsOf(nullptr);
-    FlushEvents();
-    dispatching = false;
+    contacts.DispatchStep();
 }
 
 } // namespace eng::physics_detail
@@ -807,22 +467,22 @@ void Physics2D::IgnoreLayerCollision(int l1, int l2, bool ignore) {
     auto& w = World::Get();
     bool had = GetIgnoreLayerCollision(l1, l2);
     if (ignore) {
-        w.layerMasks[l1] &= ~(1u << l2);
-        w.layerMasks[l2] &= ~(1u << l1);
+        w.contacts.layerMasks[l1] &= ~(1u << l2);
+        w.contacts.layerMasks[l2] &= ~(1u << l1);
     } else {
-        w.layerMasks[l1] |= 1u << l2;
-        w.layerMasks[l2] |= 1u << l1;
+        w.contacts.layerMasks[l1] |= 1u << l2;
+        w.contacts.layerMasks[l2] |= 1u << l1;
     }
     if (had != ignore) RefilterAll();
 }
 
 bool Physics2D::GetIgnoreLayerCollision(int l1, int l2) {
     if (!ValidLayer(l1) || !ValidLayer(l2)) return false;
-    return !World::Get().LayersCollide(l1, l2);
+    return !World::Get().contacts.LayersCollide(l1, l2);
 }
 
 std::uint32_t Physics2D::GetLayerCollisionMask(int layer) {
-    return ValidLayer(layer) ? World::Get().layerMasks[layer] : 0;
+    return ValidLayer(layer) ? World::Get().contacts.layerMasks[layer] : 0;
 }
 
 void Physics2D::SetLayerCollisionMask(int layer, std::uint32_t mask) {
@@ -835,8 +495,8 @@ void Physics2D::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
     auto& w = World::Get();
     const Collider2D* x = a;
     const Collider2D* y = b;
-    auto key = x < y ? std::make_pair(x, y) : std::make_pair(y, x);
-    bool changed = ignore ? w.ignored.insert(key).second : w.ignored.erase(key) > 0;
+    auto key = physics_detail::KeyOf(x, y);
+    bool changed = ignore ? w.contacts.ignored.insert(key).second : w.contacts.ignored.erase(key) > 0;
     if (!changed) return;
     for (auto* f : physics_detail::ColliderAccess::Fixtures(*a)) f->Refilter();
     for (auto* f : physics_detail::ColliderAccess::Fixtures(*b)) f->Refilter();
@@ -844,8 +504,7 @@ void Physics2D::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
 
 bool Physics2D::GetIgnoreCollision(const Collider2D* a, const Collider2D* b) {
     if (!a || !b) return false;
-    auto& w = World::Get();
-    return w.ignored.count(a < b ? std::make_pair(a, b) : std::make_pair(b, a)) > 0;
+    return World::Get().contacts.ignored.count(physics_detail::KeyOf(a, b)) > 0;
 }
 
 void Physics2D::SyncTransforms() { World::Get().Sync(); }

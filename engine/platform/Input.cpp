@@ -15,6 +15,7 @@ namespace {
 
 struct State {
     std::set<std::string, std::less<>> held, down, up;
+    std::vector<std::string> lateUps;  // releases of keys tapped within one frame, applied next frame
     std::vector<Touch> touches;
     std::vector<InputEvent> queue;
     Vec2 mouse;
@@ -234,6 +235,9 @@ void Input::Sample() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
+    for (auto& key : s.lateUps)
+        if (s.held.erase(key)) s.up.insert(key);
+    s.lateUps.clear();
     PollWindow();
     ScriptedInput::Feed();
     std::vector<InputEvent> q;
@@ -242,9 +246,16 @@ void Input::Sample() {
         switch (e.kind) {
         case InputEvent::Kind::KeyDown:
             if (s.held.insert(e.key).second) s.down.insert(e.key);
+            std::erase(s.lateUps, e.key);
             break;
         case InputEvent::Kind::KeyUp:
-            if (s.held.erase(e.key)) s.up.insert(e.key);
+            // A tap shorter than a frame still holds its key for this frame; it lets go in the next.
+            if (s.down.count(e.key)) {
+                if (s.held.count(e.key) && std::find(s.lateUps.begin(), s.lateUps.end(), e.key) == s.lateUps.end())
+                    s.lateUps.push_back(e.key);
+            } else if (s.held.erase(e.key)) {
+                s.up.insert(e.key);
+            }
             break;
         case InputEvent::Kind::Pointer: ApplyPointer(e.pointer); break;
         case InputEvent::Kind::Pause:
@@ -272,6 +283,7 @@ void Input::Reset() {
     s.up.clear();
     s.touches.clear();
     s.queue.clear();
+    s.lateUps.clear();
     s.fingerIds.clear();
     s.mouse = {};
     s.quit = false;

@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -106,6 +107,12 @@ bool ParseLine(const std::string& text, int lineNo, std::vector<Step>& out, std:
 } // namespace
 
 bool ScriptedInput::LoadFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {  // a folder opens as a stream that reads nothing
+        Log::Error("input script '{}' is a folder, not a file", path);
+        Clear();
+        return false;
+    }
     std::ifstream f(path);
     if (!f) {
         Log::Error("input script '{}' cannot be read", path);

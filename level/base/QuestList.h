@@ -1,7 +1,7 @@
 #pragma once
 // The level's in-level quests and the panel that shows them; the game scene binds the two.
 #include "engine/assets/Fields.h"
-#include "engine/event/Event.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 
@@ -24,18 +24,16 @@ public:
     // Binds the panel to the scene's quest list (looked up here; the argument gives way to it).
     void Init(QuestList* questList) {
         (void)questList;
-        if (QuestList* old = list_.get()) old->onUpdate.RemoveOwner(this);
+        m_subs.Clear();
         QuestList* found = eng::Scene::FindObjectOfType<QuestList>();
         list_ = found;
-        if (found) found->onUpdate.Add(this, [this] { Draw(); });
+        if (found) m_subs.Add(found->onUpdate, [this] { Draw(); });
         Draw();
     }
     QuestList* list() const { return list_.get(); }
     int draws() const { return draws_; }
 
-    void OnDestroy() override {
-        if (QuestList* l = list_.get()) l->onUpdate.RemoveOwner(this);
-    }
+    void OnDestroy() override { m_subs.Clear(); }
 
 protected:
     // Redraws the panel from the list; empty without one.
@@ -44,6 +42,7 @@ protected:
 private:
     eng::Ref<QuestList> list_;
     int draws_ = 0;
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

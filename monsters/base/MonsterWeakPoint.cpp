@@ -1,5 +1,7 @@
 #include "monsters/base/MonsterWeakPoint.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Message.h"
 #include "monsters/base/ObjectBase.h"
 
 namespace game {
@@ -7,10 +9,12 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(MonsterWeakPoint);
 
 void MonsterWeakPoint::OnHit() {
-    ObjectBase* monster = GetComponentInParent<ObjectBase>();
-    if (!monster || monster->isDead()) return;
-    if (eng::Transform* parent = transform().parent())
-        parent->gameObject().SendMessage("OnKilled", {}, eng::SendMessageOptions::DontRequireReceiver);
+    ObjectBase* monster = gameObject().GetComponentInParent<ObjectBase>();
+    if (!monster || monster->m_currentHp <= 0) return;
+    // The weak point sits on a child of the monster; the kill goes to that parent.
+    eng::Transform* parent = transform().parent();
+    eng::GameObject& target = parent ? parent->gameObject() : gameObject();
+    target.SendMessage("OnKilled", {}, eng::SendMessageOptions::DontRequireReceiver);
 }
 
 } // namespace game

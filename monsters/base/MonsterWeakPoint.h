@@ -1,5 +1,6 @@
 #pragma once
-// A weak point: a hazard or bullet striking it kills its living monster at once.
+// The spot of a monster through which traps kill it: a hit here kills the monster at once, if it
+// is still alive. The monster is the ObjectBase on this object or above it.
 #include "engine/assets/Fields.h"
 #include "engine/scene/Component.h"
 
@@ -9,6 +10,7 @@ class MonsterWeakPoint : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(MonsterWeakPoint)
     static void DeclareFields(eng::FieldSet<MonsterWeakPoint>&) {}
+
     void OnHit();
 };
 

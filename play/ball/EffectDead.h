@@ -4,7 +4,7 @@
 // monsters' deaths use it too.
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
-#include "engine/event/Event.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -26,7 +26,7 @@ public:
     void Awake() override {
         if (!m_skeleton) m_skeleton = gameObject().GetComponentInChildren<eng::SkeletonAnimation>();
         if (auto* sk = m_skeleton.get())
-            sk->animationState().Complete.Add(this, [this](eng::TrackEntry&) { Finish(); });
+            m_subs.Add(sk->animationState().Complete, [this](eng::TrackEntry&) { Finish(); });
     }
 
     // An effect with nothing to play would never complete and would leave its owner waiting
@@ -40,9 +40,7 @@ public:
         }
     }
 
-    void OnDestroy() override {
-        if (auto* sk = m_skeleton.get()) sk->animationState().Complete.RemoveOwner(this);
-    }
+    void OnDestroy() override { m_subs.Clear(); }
 
 private:
     void Finish() {
@@ -52,6 +50,7 @@ private:
         eng::Destroy(&gameObject());
     }
     bool m_finished = false;
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

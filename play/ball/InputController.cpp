@@ -61,22 +61,18 @@ void Show(const eng::Ref<eng::GameObject>& go, bool on) {
 }
 } // namespace
 
-void InputController::ClearActions() {
-    for (auto* e : {&leftAction, &rightAction, &jumpAction, &releaseMove, &releaseJump, &fightAction, &dashAction})
-        e->Clear();
-}
+void InputController::ClearActions() { INPUT_CONTROLLER_ACTIONS(ENG_HUB_CLEAR) }
 
 void InputController::Awake() {
-    GameController::stopPlayerEvent.Add(this, &InputController::Stop);
-    GameController::resumePlayerEvent.Add(this, &InputController::Resume);
-    GameController::readyPlayEvent.Add(this, &InputController::OnReadyPlay);
-    GameController::activeInputEvent.Add(this, &InputController::OnActive);
-    GameController::buySkinIngameEvent.Add(this, &InputController::OnSkinBought);
-    GameController::activateChoosing.Add(this, &InputController::OnActivateChoosing);
-    m_wired = true;
+    m_subs.Add(GameController::stopPlayerEvent, this, &InputController::Stop);
+    m_subs.Add(GameController::resumePlayerEvent, this, &InputController::Resume);
+    m_subs.Add(GameController::readyPlayEvent, this, &InputController::OnReadyPlay);
+    m_subs.Add(GameController::activeInputEvent, this, &InputController::OnActive);
+    m_subs.Add(GameController::buySkinIngameEvent, this, &InputController::OnSkinBought);
+    m_subs.Add(GameController::activateChoosing, this, &InputController::OnActivateChoosing);
     auto bind = [this](eng::Ref<eng::GameObject>& button, void (InputController::*handler)()) {
         if (auto* go = button.get())
-            if (auto* b = go->GetComponent<eng::Button>()) b->onClick.Add(this, [this, handler] { (this->*handler)(); });
+            if (auto* b = go->GetComponent<eng::Button>()) m_subs.Add(b->onClick, [this, handler] { (this->*handler)(); });
     };
     bind(m_buttonSwapSkin, &InputController::SwapSkinOnClick);
     bind(m_buttonMakeChoice, &InputController::MakeChoiceOnClick);
@@ -135,17 +131,7 @@ void InputController::SetUp() {
 }
 
 void InputController::OnDestroy() {
-    if (!m_wired) return;
-    GameController::stopPlayerEvent.Remove(this, &InputController::Stop);
-    GameController::resumePlayerEvent.Remove(this, &InputController::Resume);
-    GameController::readyPlayEvent.Remove(this, &InputController::OnReadyPlay);
-    GameController::activeInputEvent.Remove(this, &InputController::OnActive);
-    GameController::buySkinIngameEvent.Remove(this, &InputController::OnSkinBought);
-    GameController::activateChoosing.Remove(this, &InputController::OnActivateChoosing);
-    for (auto* button : {&m_buttonSwapSkin, &m_buttonMakeChoice, &m_buttonSwitch})
-        if (auto* go = button->get())
-            if (auto* b = go->GetComponent<eng::Button>()) b->onClick.RemoveOwner(this);
-    m_wired = false;
+    m_subs.Clear();
 }
 
 void InputController::ShowPanel(bool show) {
@@ -157,8 +143,9 @@ void InputController::Update() {
     if (m_stop) return;
     if (Input::GetKeyDown("LeftArrow")) m_leftEnter = true;
     if (Input::GetKeyDown("RightArrow")) m_rightEnter = true;
-    if (Input::GetKeyUp("LeftArrow")) m_leftEnter = false;
-    if (Input::GetKeyUp("RightArrow")) m_rightEnter = false;
+    // A key let go and pressed again within the frame is still held.
+    if (Input::GetKeyUp("LeftArrow") && !Input::GetKey("LeftArrow")) m_leftEnter = false;
+    if (Input::GetKeyUp("RightArrow") && !Input::GetKey("RightArrow")) m_rightEnter = false;
 
     bool jumped = false;
     // On a phone the button flags count only while a finger is on the screen.
@@ -177,6 +164,16 @@ void InputController::Update() {
     if (Input::GetKeyDown("O")) GameController::DoTrigger("key-test", true, nullptr);
     if (Input::GetKeyDown("P")) GameController::DoTrigger("key-test", false, nullptr);
     if (Input::GetKeyDown("D")) dashAction.Raise();
+}
+
+void InputController::ClearFlags() {
+    m_leftEnter = m_rightEnter = m_jumpEnter = false;
+    HoldArrowKeys();
+}
+
+void InputController::HoldArrowKeys() {
+    if (eng::Input::GetKey("LeftArrow")) m_leftEnter = true;
+    if (eng::Input::GetKey("RightArrow")) m_rightEnter = true;
 }
 
 void InputController::OnJumpPointerExit() {
@@ -205,11 +202,13 @@ void InputController::Resume() {
 void InputController::OnReadyPlay() {
     m_stop = false;
     ShowPanel(true);
+    HoldArrowKeys();
 }
 
 void InputController::OnActive(bool active) {
     m_stop = !active;
     ShowPanel(active);
+    if (active) HoldArrowKeys();
 }
 
 void InputController::OnSkinBought(std::string skin, eng::Vec3 itemPos) {

@@ -3,7 +3,8 @@
 // ball and level objects listen to.
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/event/Event.h"
+#include "engine/event/EventList.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/EventSystem.h"
 
@@ -18,19 +19,23 @@ namespace game {
 
 class ChoiceOffer;
 
+// The input actions, as X(name): declared from this list and cleared by ClearActions from it.
+#define INPUT_CONTROLLER_ACTIONS(X) \
+    X(leftAction)                   \
+    X(rightAction)                  \
+    X(jumpAction)                   \
+    X(releaseMove)                  \
+    X(releaseJump)                  \
+    X(fightAction)                  \
+    X(dashAction)
+
 class InputController final : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(InputController)
     static void DeclareFields(eng::FieldSet<InputController>& f);
 
     // Raised every frame while held (left wins over right), or while no direction is held.
-    static inline eng::Event<> leftAction;
-    static inline eng::Event<> rightAction;
-    static inline eng::Event<> jumpAction;
-    static inline eng::Event<> releaseMove;
-    static inline eng::Event<> releaseJump;
-    static inline eng::Event<> fightAction;
-    static inline eng::Event<> dashAction;
+    INPUT_CONTROLLER_ACTIONS(ENG_HUB_EVENT)
     static void ClearActions();
 
     eng::Ref<eng::GameObject> m_buttonLeft, m_buttonRight, m_buttonJump, m_buttonSwapSkin, m_buttonMakeChoice,
@@ -76,14 +81,17 @@ public:
     void OnApplicationPause(bool) override;
 
 private:
-    void ClearFlags() { m_leftEnter = m_rightEnter = m_jumpEnter = false; }
+    // Lets go of what pointers held; an arrow key still held keeps its direction.
+    void ClearFlags();
+    // The arrow keys held now hold their direction (their press may have come while stopped).
+    void HoldArrowKeys();
     void ShowPanel(bool show);
     void SetUp();
     void FlySwapGraphic(eng::Vec3 itemPos, std::string skin);
     void PopSwapGraphic(std::string skin);
     bool m_stop = true;
     bool m_leftEnter = false, m_rightEnter = false, m_jumpEnter = false;
-    bool m_wired = false;
+    eng::Subscriptions m_subs;
     bool m_setUp = false;
 };
 

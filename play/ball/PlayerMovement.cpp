@@ -31,16 +31,15 @@ void PlayerMovement::DeclareFields(eng::FieldSet<PlayerMovement>& f) {
 ENGINE_REGISTER_COMPONENT(PlayerMovement);
 
 void PlayerMovement::Awake() {
-    InputController::leftAction.Add(this, &PlayerMovement::OnMoveLeft);
-    InputController::rightAction.Add(this, &PlayerMovement::OnMoveRight);
-    InputController::jumpAction.Add(this, &PlayerMovement::OnJump);
-    InputController::releaseMove.Add(this, &PlayerMovement::OnReleaseMove);
-    GameController::stopPlayerEvent.Add(this, &PlayerMovement::Stop);
-    GameController::resumePlayerEvent.Add(this, &PlayerMovement::Resume);
-    GameController::bossAppearEvent.Add(this, &PlayerMovement::OnBossAppear);
-    GameController::activeInputEvent.Add(this, &PlayerMovement::OnActiveInput);
-    GameController::completeLuckyChestEvent.Add(this, &PlayerMovement::OnLuckyChestComplete);
-    m_wired = true;
+    m_subs.Add(InputController::leftAction, this, &PlayerMovement::OnMoveLeft);
+    m_subs.Add(InputController::rightAction, this, &PlayerMovement::OnMoveRight);
+    m_subs.Add(InputController::jumpAction, this, &PlayerMovement::OnJump);
+    m_subs.Add(InputController::releaseMove, this, &PlayerMovement::OnReleaseMove);
+    m_subs.Add(GameController::stopPlayerEvent, this, &PlayerMovement::Stop);
+    m_subs.Add(GameController::resumePlayerEvent, this, &PlayerMovement::Resume);
+    m_subs.Add(GameController::bossAppearEvent, this, &PlayerMovement::OnBossAppear);
+    m_subs.Add(GameController::activeInputEvent, this, &PlayerMovement::OnActiveInput);
+    m_subs.Add(GameController::completeLuckyChestEvent, this, &PlayerMovement::OnLuckyChestComplete);
 
     if (!playerRigidbody) playerRigidbody = gameObject().GetComponent<eng::Rigidbody2D>();
     m_collider = gameObject().GetComponent<eng::CircleCollider2D>();
@@ -60,17 +59,7 @@ void PlayerMovement::Awake() {
 void PlayerMovement::OnEnable() { m_activeJump = true; }
 
 void PlayerMovement::OnDestroy() {
-    if (!m_wired) return;
-    InputController::leftAction.Remove(this, &PlayerMovement::OnMoveLeft);
-    InputController::rightAction.Remove(this, &PlayerMovement::OnMoveRight);
-    InputController::jumpAction.Remove(this, &PlayerMovement::OnJump);
-    InputController::releaseMove.Remove(this, &PlayerMovement::OnReleaseMove);
-    GameController::stopPlayerEvent.Remove(this, &PlayerMovement::Stop);
-    GameController::resumePlayerEvent.Remove(this, &PlayerMovement::Resume);
-    GameController::bossAppearEvent.Remove(this, &PlayerMovement::OnBossAppear);
-    GameController::activeInputEvent.Remove(this, &PlayerMovement::OnActiveInput);
-    GameController::completeLuckyChestEvent.Remove(this, &PlayerMovement::OnLuckyChestComplete);
-    m_wired = false;
+    m_subs.Clear();
 }
 
 bool PlayerMovement::IsBig() const {

@@ -2,7 +2,7 @@
 // Moves the player's ball: held direction into torque and a smoothed horizontal speed, the ground
 // and wall checks, the jump, and the toolbox level objects use to change how the ball moves.
 #include "engine/assets/Fields.h"
-#include "engine/event/Event.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/routine/Routine.h"
@@ -153,7 +153,7 @@ private:
     eng::Ref<eng::Transform> m_firstParent, m_parent;
     eng::RoutineHandle m_jumpTimer, m_rotateTimer;
     float m_baseMoveSpeed = 8, m_baseJumpSpeed = 30;
-    bool m_wired = false;
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

@@ -49,11 +49,10 @@ void PlayerView::DeclareFields(eng::FieldSet<PlayerView>& f) {
 
 ENGINE_REGISTER_COMPONENT(PlayerView);
 
-#define PV_HUB(ev, fn) GameController::ev.Add(this, &PlayerView::fn)
-#define PV_UNHUB(ev, fn) GameController::ev.Remove(this, &PlayerView::fn)
+#define PV_HUB(ev, fn) m_subs.Add(GameController::ev, this, &PlayerView::fn)
 
 void PlayerView::OnEnable() {
-    if (m_wired) return;
+    if (!m_subs.Empty()) return;  // wired once, on the first enable
     parent = transform().parent();
     PV_HUB(useBoosterEvent, OnUseBooster);
     PV_HUB(eatItemEvent, OnEatItem);
@@ -77,50 +76,22 @@ void PlayerView::OnEnable() {
     PV_HUB(swapSkinEvent, OnSwapSkin);
     PV_HUB(jumpInDoorEvent, OnJumpInDoor);
     PV_HUB(quitEvent, OnQuit);
-    MainController::changeSkinEvent.Add(this, &PlayerView::OnChangeSkin);
+    m_subs.Add(MainController::changeSkinEvent, this, &PlayerView::OnChangeSkin);
     if (!m_skeleton) m_skeleton = gameObject().GetComponentInChildren<eng::SkeletonAnimation>();
     if (auto* sk = m_skeleton.get())
-        sk->animationState().Complete.Add(this, [this](eng::TrackEntry& e) {
+        m_subs.Add(sk->animationState().Complete, [this](eng::TrackEntry& e) {
             if (e.animationName() == kHurt) PlayAnim(kIdle, true);
         });
-    m_wired = true;
     Initialise();
 }
 
 void PlayerView::OnDestroy() {
-    if (m_wired) {
-        PV_UNHUB(useBoosterEvent, OnUseBooster);
-        PV_UNHUB(eatItemEvent, OnEatItem);
-        PV_UNHUB(teleportEvent, OnTeleport);
-        PV_UNHUB(maskTeleClosedEvent, OnMaskTeleClosed);
-        PV_UNHUB(activeInputEvent, OnActiveInput);
-        PV_UNHUB(updateHeartEvent, OnUpdateHeart);
-        PV_UNHUB(getCoinAdsEvent, OnUpdateCoin);
-        PV_UNHUB(updatePointEvent, OnUpdatePoint);
-        PV_UNHUB(finishEvent, OnFinish);
-        PV_UNHUB(buffHeartEvent, OnBuffHeart);
-        PV_UNHUB(loadSavePointEvent, OnResetSavePoint);
-        PV_UNHUB(ballHurtEvent, OnHurt);
-        PV_UNHUB(activeMagnetEvent, OnActiveMagnet);
-        PV_UNHUB(useBoostItemEvent, OnUseBoostItem);
-        PV_UNHUB(boostItemEvent, OnBoostItem);
-        PV_UNHUB(eatDezEzurObjectEvent, OnEatDezEzurObject);
-        PV_UNHUB(eatMushroomSpecialDezEzurEvent, OnEatMushroomSpecialDezEzur);
-        PV_UNHUB(eatMushroomSpecialTinyBallEvent, OnEatMushroomSpecialTinyBall);
-        PV_UNHUB(onActiveGhostModeEvent, OnActiveGhostImmortal);
-        PV_UNHUB(swapSkinEvent, OnSwapSkin);
-        PV_UNHUB(jumpInDoorEvent, OnJumpInDoor);
-        PV_UNHUB(quitEvent, OnQuit);
-        MainController::changeSkinEvent.Remove(this, &PlayerView::OnChangeSkin);
-        if (auto* sk = m_skeleton.get()) sk->animationState().Complete.RemoveOwner(this);
-        m_wired = false;
-    }
+    m_subs.Clear();
     eng::Tweens::Kill(&transform());
     if (auto* s = dynamic_cast<AudioHelper*>(m_soundComplete.get())) s->Stop();
 }
 
 #undef PV_HUB
-#undef PV_UNHUB
 
 // Positional sounds of the ball are heard within 5 units of it.
 void PlayerView::Play3D(const eng::AudioClipRef& clip) {

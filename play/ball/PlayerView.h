@@ -7,6 +7,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -126,7 +127,7 @@ private:
     bool m_dezEzur = false, m_tinyBall = false;
     int m_dezEzurRemainTime = 0, m_tinyBallRemainTime = 0;
     eng::RoutineHandle m_dezEzurRoutine, m_tinyBallRoutine;
-    bool m_wired = false;
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

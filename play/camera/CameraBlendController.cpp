@@ -12,13 +12,11 @@ void CameraBlendController::DeclareFields(eng::FieldSet<CameraBlendController>& 
 
 ENGINE_REGISTER_COMPONENT(CameraBlendController);
 
-void CameraBlendController::Awake() { CutSceneController::beginFinishEvent.Add(this, &CameraBlendController::OnCutsceneEnd); }
+void CameraBlendController::Awake() { m_subs.Add(CutSceneController::beginFinishEvent, this, &CameraBlendController::OnCutsceneEnd); }
 
 void CameraBlendController::OnEnable() { GameController::UpdateBlendTime(m_blendTime); }
 
-void CameraBlendController::OnDestroy() {
-    CutSceneController::beginFinishEvent.Remove(this, &CameraBlendController::OnCutsceneEnd);
-}
+void CameraBlendController::OnDestroy() { m_subs.Clear(); }
 
 void CameraBlendController::OnCutsceneEnd() {
     if (m_hasToBeDisable) gameObject().SetActive(false);

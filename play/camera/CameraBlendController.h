@@ -2,6 +2,7 @@
 // On a cutscene's virtual camera: sets the blend time into it, and switches it off when the
 // cutscene begins to end so the view blends back to the player.
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -21,6 +22,9 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
+
+private:
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

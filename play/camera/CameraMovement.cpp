@@ -47,8 +47,7 @@ void CameraMovement::DeclareFields(eng::FieldSet<CameraMovement>& f) {
 
 ENGINE_REGISTER_COMPONENT(CameraMovement);
 
-#define CM_HUB(ev, fn) GameController::ev.Add(this, &CameraMovement::fn)
-#define CM_UNHUB(ev, fn) GameController::ev.Remove(this, &CameraMovement::fn)
+#define CM_HUB(ev, fn) m_subs.Add(GameController::ev, this, &CameraMovement::fn)
 
 void CameraMovement::Awake() {
     if (auto* cam = m_camera.get()) {
@@ -66,7 +65,7 @@ void CameraMovement::Awake() {
     m_virtualLiveCamera = m_camera;
     if (auto* b = m_brain.get()) {
         b->m_DefaultBlend.m_Style = eng::BlendStyle::Linear;
-        b->m_CameraActivatedEvent.Add(this, &CameraMovement::OnVirtualCameraActive);
+        m_subs.Add(b->m_CameraActivatedEvent, this, &CameraMovement::OnVirtualCameraActive);
     }
     m_parallaxes = LayersOf(m_background.get());
     m_offsetQueue.clear();
@@ -86,30 +85,10 @@ void CameraMovement::Awake() {
     CM_HUB(updateBlendTimeEvent, OnUpdateBlendTime);
     CM_HUB(changeBackgroundEvent, OnChangeBackground);
     CM_HUB(updateWeatherEvent, OnUpdateWeather);
-    m_wired = true;
 }
 
 void CameraMovement::OnDestroy() {
-    if (m_wired) {
-        CM_UNHUB(zoomCameraEvent, OnZoom);
-        CM_UNHUB(shakeCameraEvent, OnShake);
-        CM_UNHUB(shakeCameraWeakEvent, OnShakeWeak);
-        CM_UNHUB(shakeCameraLoopEvent, OnShakeLoop);
-        CM_UNHUB(vibrateCameraEvent, OnVibrate);
-        CM_UNHUB(vibrateCameraYEvent, OnVibrateY);
-        CM_UNHUB(vibrateCustomEvent, OnVibrateCustom);
-        CM_UNHUB(updateTargetYCameraEvent, OnUpdateTargetY);
-        CM_UNHUB(updateRevivalCameraEvent, OnUpdateTarget);
-        CM_UNHUB(loadSavePointEvent, OnLoadSavePoint);
-        CM_UNHUB(maskTeleClosedEvent, OnMaskTeleClosed);
-        CM_UNHUB(changeCameraOffsetEvent, OnChangeOffSet);
-        CM_UNHUB(updateTargetVirtualCameraEvent, OnUpdateTargetVirtualCamera);
-        CM_UNHUB(updateBlendTimeEvent, OnUpdateBlendTime);
-        CM_UNHUB(changeBackgroundEvent, OnChangeBackground);
-        CM_UNHUB(updateWeatherEvent, OnUpdateWeather);
-        m_wired = false;
-    }
-    if (auto* b = m_brain.get()) b->m_CameraActivatedEvent.RemoveOwner(this);
+    m_subs.Clear();
     if (auto* rain = dynamic_cast<AudioHelper*>(m_soundRain.get())) rain->Stop();
     m_soundRain.reset();
     m_tweener.Kill();
@@ -118,7 +97,6 @@ void CameraMovement::OnDestroy() {
 }
 
 #undef CM_HUB
-#undef CM_UNHUB
 
 std::vector<BackgroundParallax*> CameraMovement::LayersOf(eng::GameObject* root) const {
     if (!root) return {};

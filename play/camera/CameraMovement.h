@@ -5,6 +5,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/camera/Impulse.h"
 #include "engine/render/camera/VirtualCamera.h"
@@ -98,6 +99,7 @@ private:
     eng::Ref<eng::VirtualCamera> m_virtualLiveCamera;
     eng::Ref<eng::Component> m_soundRain;
     eng::Tween m_fadeTween;
+    eng::Subscriptions m_subs;
     eng::Ref<eng::Camera> m_realCamera;
     eng::Ref<eng::GameObject> m_fakeBackground;
     eng::Ref<eng::CameraConfiner2D> m_playerCameraConfiner;
@@ -107,7 +109,6 @@ private:
     eng::Tween m_changeOffsetTweener;
     eng::Vec2 m_baseOffset;
     ObjectChangeCameraOffset* m_currentOffsetChanger = nullptr;
-    bool m_wired = false;
 };
 
 } // namespace game

@@ -1,28 +1,33 @@
 #pragma once
 // The hub of scripted cutscenes: links the cutscene player with the letterbox, the curtain, the
 // answer board, the camera blend and the HUD. Each operation raises its event and nothing else.
-#include "engine/event/Event.h"
+#include "engine/event/EventList.h"
 
 #include <string>
 #include <vector>
 
 namespace game {
 
+// Every event of CutSceneController, as X(name, argument types...). The class declares its events from
+// this list and ClearAll clears them from it, so an event added here is reset between runs too.
+#define CUT_SCENE_CONTROLLER_EVENTS(X)                                                                                 \
+    X(transitionEvent, bool, float, bool)                                                                              \
+    X(nextActionEvent)                                                                                                 \
+    X(pauseEvent, bool)                                                                                                \
+    X(updateSpeedEvent, float)                                                                                         \
+    X(activeGroupEvent, bool, std::vector<std::string>)                                                                \
+    X(boardEvent, std::string, std::string, std::string, bool, int, bool)                                              \
+    X(boardResultEvent, bool)                                                                                          \
+    X(beginFinishEvent)                                                                                                \
+    X(finishEvent)                                                                                                     \
+    X(activateFastForwardEvent, bool)                                                                                  \
+    X(skipCutsceneEvent)
+
 class CutSceneController {
 public:
     CutSceneController() = delete;
 
-    static inline eng::Event<bool, float, bool> transitionEvent;
-    static inline eng::Event<> nextActionEvent;
-    static inline eng::Event<bool> pauseEvent;
-    static inline eng::Event<float> updateSpeedEvent;
-    static inline eng::Event<bool, std::vector<std::string>> activeGroupEvent;
-    static inline eng::Event<std::string, std::string, std::string, bool, int, bool> boardEvent;
-    static inline eng::Event<bool> boardResultEvent;
-    static inline eng::Event<> beginFinishEvent;
-    static inline eng::Event<> finishEvent;
-    static inline eng::Event<bool> activateFastForwardEvent;
-    static inline eng::Event<> skipCutsceneEvent;
+    CUT_SCENE_CONTROLLER_EVENTS(ENG_HUB_EVENT)
 
     static void DoCutSceneTransition(bool isFull, float duration, bool finish) { transitionEvent.Raise(isFull, duration, finish); }
     static void NextCutSceneAction() { nextActionEvent.Raise(); }
@@ -39,19 +44,7 @@ public:
     static void ActivateFastForward(bool toActive) { activateFastForwardEvent.Raise(toActive); }
     static void SkipCutscene() { skipCutsceneEvent.Raise(); }
 
-    static void ClearAll() {
-        transitionEvent.Clear();
-        nextActionEvent.Clear();
-        pauseEvent.Clear();
-        updateSpeedEvent.Clear();
-        activeGroupEvent.Clear();
-        boardEvent.Clear();
-        boardResultEvent.Clear();
-        beginFinishEvent.Clear();
-        finishEvent.Clear();
-        activateFastForwardEvent.Clear();
-        skipCutsceneEvent.Clear();
-    }
+    static void ClearAll() { CUT_SCENE_CONTROLLER_EVENTS(ENG_HUB_CLEAR) }
 };
 
 } // namespace game

@@ -4,7 +4,7 @@
 // It keeps no state of its own: the run lives in MainModel (gameInfo, levelResult, ...).
 #include "core/GameTypes.h"
 #include "engine/base/Math.h"
-#include "engine/event/Event.h"
+#include "engine/event/EventList.h"
 
 #include <any>
 #include <optional>
@@ -23,128 +23,124 @@ class ObjectChangeCameraOffset;
 using OptVec2 = std::optional<eng::Vec2>;
 using OptVec3 = std::optional<eng::Vec3>;
 
+// Every event of GameController, as X(name, argument types...). The class declares its events from
+// this list and ClearAll clears them from it, so an event added here is reset between runs too.
+#define GAME_CONTROLLER_EVENTS(X)                                                                                      \
+    /* Level flow. */                                                                                                  \
+    X(loadMapEvent)                                                                                                    \
+    X(initUIEvent, int)                                                                                                \
+    X(levelLoadedEvent)                                                                                                \
+    X(readyEvent)                                                                                                      \
+    X(showProgressLevelEvent)                                                                                          \
+    X(readyPlayEvent)                                                                                                  \
+    X(activeInputEvent, bool)                                                                                          \
+    X(stopPlayerEvent, bool)                                                                                           \
+    X(resumePlayerEvent)                                                                                               \
+    X(finishEvent, eng::Vec2, eng::Vec2)                                                                               \
+    X(quitEvent, QuitGameReason, bool)                                                                                 \
+    X(activateUIGameSceneEvent, bool)                                                                                  \
+    /* Health, revival and save point. */                                                                              \
+    X(updateHealthEvent, int)                                                                                          \
+    X(ballHurtEvent, bool)                                                                                             \
+    X(checkedPointEvent)                                                                                               \
+    X(updateRevivalCameraEvent, eng::Vec3)                                                                             \
+    X(buffHeartEvent, eng::Vec2)                                                                                       \
+    X(loadSavePointEvent, OptVec2)                                                                                     \
+    X(onActiveGhostModeEvent, float, bool)                                                                             \
+    /* Points, coins, hearts, keys and tokens. */                                                                      \
+    X(updatePointEvent, int, OptVec3, int)                                                                             \
+    X(updateScoreEvent)                                                                                                \
+    X(updateLevelCoinEvent)                                                                                            \
+    X(getCoinAdsEvent, int, OptVec3)                                                                                   \
+    X(getCoinEvent, int, OptVec3, float)                                                                               \
+    X(updateHeartEvent, int, OptVec3)                                                                                  \
+    X(updateTreasureKeyEvent, int, OptVec3, int)                                                                       \
+    X(updateAdsTokenEvent, eng::Vec3)                                                                                  \
+    X(keyActiveEvent, std::string, eng::Vec2)                                                                          \
+    /* Camera and scenery. */                                                                                          \
+    X(updateTargetYCameraEvent, float)                                                                                 \
+    X(zoomCameraEvent, float, float)                                                                                   \
+    X(shakeCameraEvent)                                                                                                \
+    X(shakeCameraWeakEvent)                                                                                            \
+    X(shakeCameraLoopEvent, float)                                                                                     \
+    X(vibrateCameraEvent, float)                                                                                       \
+    X(vibrateCameraYEvent)                                                                                             \
+    X(vibrateCustomEvent, eng::Vec3, float)                                                                            \
+    X(updateBlendTimeEvent, float)                                                                                     \
+    X(updateTargetVirtualCameraEvent, std::any)                                                                        \
+    X(changeCameraOffsetEvent, ObjectChangeCameraOffset*, bool)                                                        \
+    X(changeBackgroundEvent, Season, float)                                                                            \
+    X(updateWeatherEvent, Weather)                                                                                     \
+    /* Trigger keys, teleports, doors, cutscenes and choices. */                                                       \
+    X(triggerEvent, std::string, bool, eng::GameObject*)                                                               \
+    X(teleportEvent, eng::Vec3)                                                                                        \
+    X(maskTeleClosedEvent, eng::Vec3)                                                                                  \
+    X(jumpInDoorEvent, eng::Vec3)                                                                                      \
+    X(skipCutsceneEvent)                                                                                               \
+    X(maskSkipCutsceneClosedEvent)                                                                                     \
+    X(tutorialObjectIngameEvent, eng::Transform*, bool)                                                                \
+    X(activateChoosing, bool, ChoiceOffer*)                                                                       \
+    X(makeChoiceEvent, ChoiceOffer*)                                                                              \
+    /* Ball power-ups, boosters and skins. */                                                                          \
+    X(activeMagnetEvent)                                                                                               \
+    X(activeDezEzurEvent, bool, std::string, std::string)                                                              \
+    X(eatDezEzurObjectEvent, float, std::string, std::string, bool)                                                    \
+    X(showBoardUIDezEzurObjectEvent, float, std::string, std::string, bool)                                            \
+    X(eatMushroomSpecialDezEzurEvent, float, std::string, std::string, bool)                                           \
+    X(showUiEatMushroomSpecialEvent, bool)                                                                             \
+    X(eatMushroomSpecialTinyBallEvent, float, int)                                                                     \
+    X(eatItemEvent)                                                                                                    \
+    X(useBoosterEvent, BoosterType)                                                                                    \
+    X(updateSoldOutBoosterEvent)                                                                                       \
+    X(buySkinIngameEvent, std::string, eng::Vec3)                                                                      \
+    X(swapSkinEvent, std::string)                                                                                      \
+    /* Bosses, monsters and level objects. */                                                                          \
+    X(bossAppearEvent)                                                                                                 \
+    X(bossReadyEvent)                                                                                                  \
+    X(updateBossHpEvent, int, int)                                                                                     \
+    X(activeBoostItemEvent, std::any)                                                                                  \
+    X(useBoostItemEvent, std::any)                                                                                     \
+    X(boostItemEvent)                                                                                                  \
+    X(monsterDeadEvent, eng::GameObject*)                                                                              \
+    X(monsterTransformEvent, eng::GameObject*, eng::GameObject*)                                                       \
+    X(objectDestroyedEvent, eng::GameObject*)                                                                          \
+    X(updateTransformGoldMonstersEvent)                                                                                \
+    X(killMonsterStackEvent, eng::GameObject*)                                                                         \
+    X(updateTeamLeaderMonsterStackEvent)                                                                               \
+    X(onSpreadMonsterStackEvent)                                                                                       \
+    X(onUnifyMonsterStackEvent)                                                                                        \
+    X(onBlossomRainbowEvent)                                                                                           \
+    X(onStopRainEvent)                                                                                                 \
+    X(onDisableNativeAdPubScale, bool)                                                                                 \
+    /* The lucky-chest game. */                                                                                        \
+    X(luckyChestReadyEvent)                                                                                            \
+    X(luckyChestShowAllEvent)                                                                                          \
+    X(luckyChestOpenEvent)                                                                                             \
+    X(luckyChestClaimAllEvent)                                                                                         \
+    X(completeLuckyChestEvent)                                                                                         \
+    /* Flower pet and ride modes. */                                                                                   \
+    X(setupFlowerPetEvent, int)                                                                                        \
+    X(collectFlowerPetWaterEvent, bool)                                                                                \
+    X(flowerFlyEndEvent)                                                                                               \
+    X(onSpringModeEvent, eng::Vec2)                                                                                    \
+    X(onBeginModeEvent, bool)                                                                                          \
+    X(onReadyModeEvent)                                                                                                \
+    X(onCooldownModeEvent)                                                                                             \
+    X(onGhostImmortalEvent, float, float)                                                                              \
+    X(onSlowMotionEvent, float, bool)                                                                                  \
+    X(onFailMissionEvent)                                                                                              \
+    X(onCompleteMissionEvent)                                                                                          \
+    X(onFinishModeEvent, bool)                                                                                         \
+    /* Two-ball mode. */                                                                                               \
+    X(changePlayerEvent, PlayerType, eng::GameObject*)                                                                 \
+    X(eatDezEzurObjectRedBlueEvent, float, std::string, std::string, bool, eng::GameObject*)                           \
+    X(playerEnableEvent)
+
 class GameController {
 public:
     GameController() = delete;
 
-    // Level flow.
-    static inline eng::Event<> loadMapEvent;
-    static inline eng::Event<int> initUIEvent;
-    static inline eng::Event<> levelLoadedEvent;
-    static inline eng::Event<> readyEvent;
-    static inline eng::Event<> showProgressLevelEvent;
-    static inline eng::Event<> readyPlayEvent;
-    static inline eng::Event<bool> activeInputEvent;
-    static inline eng::Event<bool> stopPlayerEvent;
-    static inline eng::Event<> resumePlayerEvent;
-    static inline eng::Event<eng::Vec2, eng::Vec2> finishEvent;
-    static inline eng::Event<QuitGameReason, bool> quitEvent;
-    static inline eng::Event<bool> activateUIGameSceneEvent;
-
-    // Health, revival and save point.
-    static inline eng::Event<int> updateHealthEvent;
-    static inline eng::Event<bool> ballHurtEvent;
-    static inline eng::Event<> checkedPointEvent;
-    static inline eng::Event<eng::Vec3> updateRevivalCameraEvent;
-    static inline eng::Event<eng::Vec2> buffHeartEvent;
-    static inline eng::Event<OptVec2> loadSavePointEvent;
-    static inline eng::Event<float, bool> onActiveGhostModeEvent;
-
-    // Points, coins, hearts, keys and tokens.
-    static inline eng::Event<int, OptVec3, int> updatePointEvent;
-    static inline eng::Event<> updateScoreEvent;
-    static inline eng::Event<> updateLevelCoinEvent;
-    static inline eng::Event<int, OptVec3> getCoinAdsEvent;
-    static inline eng::Event<int, OptVec3, float> getCoinEvent;
-    static inline eng::Event<int, OptVec3> updateHeartEvent;
-    static inline eng::Event<int, OptVec3, int> updateTreasureKeyEvent;
-    static inline eng::Event<eng::Vec3> updateAdsTokenEvent;
-    static inline eng::Event<std::string, eng::Vec2> keyActiveEvent;
-
-    // Camera and scenery.
-    static inline eng::Event<float> updateTargetYCameraEvent;
-    static inline eng::Event<float, float> zoomCameraEvent;
-    static inline eng::Event<> shakeCameraEvent;
-    static inline eng::Event<> shakeCameraWeakEvent;
-    static inline eng::Event<float> shakeCameraLoopEvent;
-    static inline eng::Event<float> vibrateCameraEvent;
-    static inline eng::Event<> vibrateCameraYEvent;
-    static inline eng::Event<eng::Vec3, float> vibrateCustomEvent;
-    static inline eng::Event<float> updateBlendTimeEvent;
-    static inline eng::Event<std::any> updateTargetVirtualCameraEvent;
-    static inline eng::Event<ObjectChangeCameraOffset*, bool> changeCameraOffsetEvent;
-    static inline eng::Event<Season, float> changeBackgroundEvent;
-    static inline eng::Event<Weather> updateWeatherEvent;
-
-    // Trigger keys, teleports, doors, cutscenes and choices.
-    static inline eng::Event<std::string, bool, eng::GameObject*> triggerEvent;
-    static inline eng::Event<eng::Vec3> teleportEvent;
-    static inline eng::Event<eng::Vec3> maskTeleClosedEvent;
-    static inline eng::Event<eng::Vec3> jumpInDoorEvent;
-    static inline eng::Event<> skipCutsceneEvent;
-    static inline eng::Event<> maskSkipCutsceneClosedEvent;
-    static inline eng::Event<eng::Transform*, bool> tutorialObjectIngameEvent;
-    static inline eng::Event<bool, ChoiceOffer*> activateChoosing;
-    static inline eng::Event<ChoiceOffer*> makeChoiceEvent;
-
-    // Ball power-ups, boosters and skins.
-    static inline eng::Event<> activeMagnetEvent;
-    static inline eng::Event<bool, std::string, std::string> activeDezEzurEvent;
-    static inline eng::Event<float, std::string, std::string, bool> eatDezEzurObjectEvent;
-    static inline eng::Event<float, std::string, std::string, bool> showBoardUIDezEzurObjectEvent;
-    static inline eng::Event<float, std::string, std::string, bool> eatMushroomSpecialDezEzurEvent;
-    static inline eng::Event<bool> showUiEatMushroomSpecialEvent;
-    static inline eng::Event<float, int> eatMushroomSpecialTinyBallEvent;
-    static inline eng::Event<> eatItemEvent;
-    static inline eng::Event<BoosterType> useBoosterEvent;
-    static inline eng::Event<> updateSoldOutBoosterEvent;
-    static inline eng::Event<std::string, eng::Vec3> buySkinIngameEvent;
-    static inline eng::Event<std::string> swapSkinEvent;
-
-    // Bosses, monsters and level objects.
-    static inline eng::Event<> bossAppearEvent;
-    static inline eng::Event<> bossReadyEvent;
-    static inline eng::Event<int, int> updateBossHpEvent;
-    static inline eng::Event<std::any> activeBoostItemEvent;
-    static inline eng::Event<std::any> useBoostItemEvent;
-    static inline eng::Event<> boostItemEvent;
-    static inline eng::Event<eng::GameObject*> monsterDeadEvent;
-    static inline eng::Event<eng::GameObject*, eng::GameObject*> monsterTransformEvent;
-    static inline eng::Event<eng::GameObject*> objectDestroyedEvent;
-    static inline eng::Event<> updateTransformGoldMonstersEvent;
-    static inline eng::Event<eng::GameObject*> killMonsterStackEvent;
-    static inline eng::Event<> updateTeamLeaderMonsterStackEvent;
-    static inline eng::Event<> onSpreadMonsterStackEvent;
-    static inline eng::Event<> onUnifyMonsterStackEvent;
-    static inline eng::Event<> onBlossomRainbowEvent;
-    static inline eng::Event<> onStopRainEvent;
-    static inline eng::Event<bool> onDisableNativeAdPubScale;
-
-    // The lucky-chest game.
-    static inline eng::Event<> luckyChestReadyEvent;
-    static inline eng::Event<> luckyChestShowAllEvent;
-    static inline eng::Event<> luckyChestOpenEvent;
-    static inline eng::Event<> luckyChestClaimAllEvent;
-    static inline eng::Event<> completeLuckyChestEvent;
-
-    // Flower pet and ride modes.
-    static inline eng::Event<int> setupFlowerPetEvent;
-    static inline eng::Event<bool> collectFlowerPetWaterEvent;
-    static inline eng::Event<> flowerFlyEndEvent;
-    static inline eng::Event<eng::Vec2> onSpringModeEvent;
-    static inline eng::Event<bool> onBeginModeEvent;
-    static inline eng::Event<> onReadyModeEvent;
-    static inline eng::Event<> onCooldownModeEvent;
-    static inline eng::Event<float, float> onGhostImmortalEvent;
-    static inline eng::Event<float, bool> onSlowMotionEvent;
-    static inline eng::Event<> onFailMissionEvent;
-    static inline eng::Event<> onCompleteMissionEvent;
-    static inline eng::Event<bool> onFinishModeEvent;
-
-    // Two-ball mode.
-    static inline eng::Event<PlayerType, eng::GameObject*> changePlayerEvent;
-    static inline eng::Event<float, std::string, std::string, bool, eng::GameObject*> eatDezEzurObjectRedBlueEvent;
-    static inline eng::Event<> playerEnableEvent;
+    GAME_CONTROLLER_EVENTS(ENG_HUB_EVENT)
 
     // ---- Level flow.
     static void Init();

@@ -2,6 +2,7 @@
 
 #include "core/LevelManager.h"
 #include "core/SceneTransition.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/scene/Scene.h"
 #include "play/hub/CutSceneController.h"
 #include "play/hub/GameController.h"
@@ -26,33 +27,25 @@ void ConnectLevelPlay() {
     LevelAudio::UseServices();
 }
 
-void LinkCurtain(const void* owner) {
+void LinkCurtain(eng::Subscriptions& subs) {
     SceneTransition* found = eng::Scene::FindObjectOfType<SceneTransition>(true);
     if (!found) return;
     eng::Ref<SceneTransition> curtain(found);
-    GameController::teleportEvent.Add(owner, [curtain](eng::Vec3 d) {
+    subs.Add(GameController::teleportEvent, [curtain](eng::Vec3 d) {
         if (SceneTransition* c = curtain.get()) c->OnTeleport({d.x, d.y});
     });
-    GameController::skipCutsceneEvent.Add(owner, [curtain] {
+    subs.Add(GameController::skipCutsceneEvent, [curtain] {
         if (SceneTransition* c = curtain.get()) c->OnStartSkipCutscene();
     });
-    CutSceneController::transitionEvent.Add(owner, [curtain](bool isFull, float duration, bool finish) {
+    subs.Add(CutSceneController::transitionEvent, [curtain](bool isFull, float duration, bool finish) {
         if (SceneTransition* c = curtain.get()) c->OnCutSceneTransition(isFull, duration, finish);
     });
-    CutSceneController::finishEvent.Add(owner, [curtain] {
+    subs.Add(CutSceneController::finishEvent, [curtain] {
         if (SceneTransition* c = curtain.get()) c->OnCutSceneFinish();
     });
-    CutSceneController::activateFastForwardEvent.Add(owner, [curtain](bool on) {
+    subs.Add(CutSceneController::activateFastForwardEvent, [curtain](bool on) {
         if (SceneTransition* c = curtain.get()) c->OnActivateFastForwardCutscene(on);
     });
-}
-
-void UnlinkCurtain(const void* owner) {
-    GameController::teleportEvent.RemoveOwner(owner);
-    GameController::skipCutsceneEvent.RemoveOwner(owner);
-    CutSceneController::transitionEvent.RemoveOwner(owner);
-    CutSceneController::finishEvent.RemoveOwner(owner);
-    CutSceneController::activateFastForwardEvent.RemoveOwner(owner);
 }
 
 } // namespace game

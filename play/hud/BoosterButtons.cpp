@@ -23,21 +23,18 @@ void ButtonUseBooster::DeclareFields(eng::FieldSet<ButtonUseBooster>& f) {
 }
 
 void ButtonUseBooster::Awake() {
-    GameController::updateSoldOutBoosterEvent.Add(this, [this] {
+    m_subs.Add(GameController::updateSoldOutBoosterEvent, [this] {
         ReadAmount();
         Refresh();
     });
-    if (eng::Button* b = TapTarget()) b->onClick.Add(this, [this] { UseOnClick(); });
+    if (eng::Button* b = TapTarget()) m_subs.Add(b->onClick, [this] { UseOnClick(); });
 }
 
 eng::GameObject& ButtonUseBooster::Shown() const { return m_content.get() ? *m_content.get() : gameObject(); }
 
 eng::Button* ButtonUseBooster::TapTarget() const { return Shown().GetComponent<eng::Button>(); }
 
-void ButtonUseBooster::OnDestroy() {
-    GameController::updateSoldOutBoosterEvent.RemoveOwner(this);
-    if (eng::Button* b = TapTarget()) b->onClick.RemoveOwner(this);
-}
+void ButtonUseBooster::OnDestroy() { m_subs.Clear(); }
 
 void ButtonUseBooster::ReadAmount() {
     ConfigLoader* config = ConfigLoader::instance.get();
@@ -82,20 +79,17 @@ void FlowerPetFlyBonus::DeclareFields(eng::FieldSet<FlowerPetFlyBonus>& f) {
 
 void FlowerPetFlyBonus::Awake() {
     m_actived = false;
-    GameController::flowerFlyEndEvent.Add(this, [this] { OnFlyEnd(); });
-    GameController::activeDezEzurEvent.Add(this, [this](bool active, std::string, std::string) {
+    m_subs.Add(GameController::flowerFlyEndEvent, [this] { OnFlyEnd(); });
+    m_subs.Add(GameController::activeDezEzurEvent, [this](bool active, std::string, std::string) {
         if (active) Hide();
     });
     if (eng::GameObject* p = m_progress.get())
-        if (auto* b = p->GetComponent<eng::Button>()) b->onClick.Add(this, [this] { WatchAdsOnClick(); });
+        if (auto* b = p->GetComponent<eng::Button>()) m_subs.Add(b->onClick, [this] { WatchAdsOnClick(); });
 }
 
 void FlowerPetFlyBonus::OnDestroy() {
     m_countdownTween.Kill();
-    if (eng::GameObject* p = m_progress.get())
-        if (auto* b = p->GetComponent<eng::Button>()) b->onClick.RemoveOwner(this);
-    GameController::flowerFlyEndEvent.RemoveOwner(this);
-    GameController::activeDezEzurEvent.RemoveOwner(this);
+    m_subs.Clear();
 }
 
 bool FlowerPetFlyBonus::offered() const { return m_progress.get() && m_progress->activeSelf(); }

@@ -4,6 +4,7 @@
 #include "core/GameTypes.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
@@ -44,6 +45,7 @@ private:
     void Refresh();
     eng::GameObject& Shown() const;  // the authored content, or this object without one
     eng::Button* TapTarget() const;  // the button of the shown object
+    eng::Subscriptions m_subs;
 };
 
 class FlowerPetFlyBonus : public eng::Behaviour {
@@ -71,6 +73,7 @@ public:
 private:
     void OnFlyEnd();
     void SetFill(float v);
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

@@ -79,25 +79,17 @@ void CutSceneTransitionUI::Awake() {
     hold.Reset();
     if (eng::GameObject* ff = m_fastForward.get())
         if (auto* area = ff->GetComponentInChildren<HoldTouchArea>(true)) {
-            area->pressed.Add(this, [this] { OnHoldDown(); });
-            area->released.Add(this, [this] { OnHoldUp(); });
+            m_subs.Add(area->pressed, [this] { OnHoldDown(); });
+            m_subs.Add(area->released, [this] { OnHoldUp(); });
         }
-    CutSceneController::transitionEvent.Add(this, [this](bool f, float d, bool fin) { OnCutSceneTransition(f, d, fin); });
-    CutSceneController::finishEvent.Add(this, [this] { OnCutSceneFinish(); });
-    CutSceneController::activateFastForwardEvent.Add(this, [this](bool on) { OnActivateFastForwardCutscene(on); });
-    CutSceneController::skipCutsceneEvent.Add(this, [this] { OnStartSkipCutscene(); });
+    m_subs.Add(CutSceneController::transitionEvent, [this](bool f, float d, bool fin) { OnCutSceneTransition(f, d, fin); });
+    m_subs.Add(CutSceneController::finishEvent, [this] { OnCutSceneFinish(); });
+    m_subs.Add(CutSceneController::activateFastForwardEvent, [this](bool on) { OnActivateFastForwardCutscene(on); });
+    m_subs.Add(CutSceneController::skipCutsceneEvent, [this] { OnStartSkipCutscene(); });
 }
 
 void CutSceneTransitionUI::OnDestroy() {
-    CutSceneController::transitionEvent.RemoveOwner(this);
-    CutSceneController::finishEvent.RemoveOwner(this);
-    CutSceneController::activateFastForwardEvent.RemoveOwner(this);
-    CutSceneController::skipCutsceneEvent.RemoveOwner(this);
-    if (eng::GameObject* ff = m_fastForward.get())
-        if (auto* area = ff->GetComponentInChildren<HoldTouchArea>(true)) {
-            area->pressed.RemoveOwner(this);
-            area->released.RemoveOwner(this);
-        }
+    m_subs.Clear();
     hold.Stop();
     KillBars();
 }
@@ -204,11 +196,11 @@ void CutSceneTransitionUI::OnActivateFastForwardCutscene(bool toActive) {
 // ---- Message box.
 
 void MessageUI::Awake() {
-    SystemController::noticeEvent.Add(this, [this](std::string m) { OnNotice(m); });
+    m_subs.Add(SystemController::noticeEvent, [this](std::string m) { OnNotice(m); });
 }
 
 void MessageUI::OnDestroy() {
-    SystemController::noticeEvent.RemoveOwner(this);
+    m_subs.Clear();
     seq_.Kill();
 }
 
@@ -242,10 +234,10 @@ void MessageUI::OnNotice(const std::string& message) {
 
 // ---- Loading spinner.
 
-void CircleLoading::Awake() { SystemController::activeLoadingEvent.Add(this, [this](bool a) { OnActive(a); }); }
+void CircleLoading::Awake() { m_subs.Add(SystemController::activeLoadingEvent, [this](bool a) { OnActive(a); }); }
 
 void CircleLoading::OnDestroy() {
-    SystemController::activeLoadingEvent.RemoveOwner(this);
+    m_subs.Clear();
     spin_.Kill();
 }
 

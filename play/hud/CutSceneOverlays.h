@@ -5,7 +5,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Math.h"
-#include "engine/event/Event.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -89,6 +89,7 @@ private:
     void MoveBars(float height, float time, float delay, bool bottomLinear, std::function<void()> arrived, bool onBottom = false);
     eng::Routine IDelayedNext();
     eng::Tween top_, bot_;
+    eng::Subscriptions m_subs;
 };
 
 class MessageUI : public eng::Behaviour {
@@ -106,6 +107,7 @@ public:
 private:
     eng::Sequence seq_;
     bool startRead_ = false;  // the rest place is read once the HUD has its size
+    eng::Subscriptions m_subs;
 };
 
 class CircleLoading : public eng::Behaviour {
@@ -124,6 +126,7 @@ public:
 private:
     eng::Routine ISafety();
     eng::Tween spin_;
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

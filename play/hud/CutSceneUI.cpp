@@ -49,12 +49,12 @@ void CutSceneUI::DeclareFields(eng::FieldSet<CutSceneUI>& f) {
 }
 
 void CutSceneUI::Awake() {
-    CutSceneController::boardEvent.Add(this, [this](std::string m, std::string ok, std::string cancel, bool ads, int wait, bool paused) {
+    m_subs.Add(CutSceneController::boardEvent, [this](std::string m, std::string ok, std::string cancel, bool ads, int wait, bool paused) {
         OnBoard(m, ok, cancel, ads, wait, paused);
     });
     // The board's buttons answer through their authored taps.
-    if (eng::Button* ok = ButtonOf(m_buttonOk)) ok->onClick.Add(this, [this] { OnBoardOk(); });
-    if (eng::Button* cancel = ButtonOf(m_buttonCancel)) cancel->onClick.Add(this, [this] { OnBoardCancel(); });
+    if (eng::Button* ok = ButtonOf(m_buttonOk)) m_subs.Add(ok->onClick, [this] { OnBoardOk(); });
+    if (eng::Button* cancel = ButtonOf(m_buttonCancel)) m_subs.Add(cancel->onClick, [this] { OnBoardCancel(); });
 }
 
 eng::Button* CutSceneUI::ButtonOf(const eng::Ref<eng::GameObject>& go) {
@@ -62,11 +62,7 @@ eng::Button* CutSceneUI::ButtonOf(const eng::Ref<eng::GameObject>& go) {
     return g ? g->GetComponent<eng::Button>() : nullptr;
 }
 
-void CutSceneUI::OnDestroy() {
-    CutSceneController::boardEvent.RemoveOwner(this);
-    for (const auto* ref : {&m_buttonOk, &m_buttonCancel})
-        if (eng::Button* b = ButtonOf(*ref)) b->onClick.RemoveOwner(this);
-}
+void CutSceneUI::OnDestroy() { m_subs.Clear(); }
 
 void CutSceneUI::SetProgress(float v) {
     progressFill = v;
@@ -169,9 +165,9 @@ void CutSceneBoardTrigger::DeclareFields(eng::FieldSet<CutSceneBoardTrigger>& f)
         .Field("cancelGroup", &CutSceneBoardTrigger::cancelGroup);
 }
 
-void CutSceneBoardTrigger::Awake() { CutSceneController::boardResultEvent.Add(this, [this](bool ok) { OnBoardResult(ok); }); }
+void CutSceneBoardTrigger::Awake() { m_subs.Add(CutSceneController::boardResultEvent, [this](bool ok) { OnBoardResult(ok); }); }
 
-void CutSceneBoardTrigger::OnDestroy() { CutSceneController::boardResultEvent.RemoveOwner(this); }
+void CutSceneBoardTrigger::OnDestroy() { m_subs.Clear(); }
 
 void CutSceneBoardTrigger::OnTrigger() {
     m_trigger = true;
@@ -235,8 +231,8 @@ void CutsceneFastForward::Awake() {
     Prepare();
     hold.Reset();
     if (auto* area = gameObject().GetComponentInChildren<HoldTouchArea>(true)) {
-        area->pressed.Add(this, [this] { OnHoldDown(); });
-        area->released.Add(this, [this] { OnHoldUp(); });
+        m_subs.Add(area->pressed, [this] { OnHoldDown(); });
+        m_subs.Add(area->released, [this] { OnHoldUp(); });
     }
 }
 
@@ -249,10 +245,7 @@ void CutsceneFastForward::OnDisable() { hold.Stop(); }
 
 void CutsceneFastForward::OnDestroy() {
     hold.Stop();
-    if (auto* area = gameObject().GetComponentInChildren<HoldTouchArea>(true)) {
-        area->pressed.RemoveOwner(this);
-        area->released.RemoveOwner(this);
-    }
+    m_subs.Clear();
 }
 
 // ---- The ball's figure.
@@ -260,12 +253,12 @@ void CutsceneFastForward::OnDestroy() {
 void PlayerDummy::DeclareFields(eng::FieldSet<PlayerDummy>& f) { f.Field("m_syncSkin", &PlayerDummy::m_syncSkin).Field("m_skeleton", &PlayerDummy::m_skeleton); }
 
 void PlayerDummy::Awake() {
-    MainController::changeSkinEvent.Add(this, [this](std::string, std::string) { ChangeSkin(MainModel::currentSkin()); });
+    m_subs.Add(MainController::changeSkinEvent, [this](std::string, std::string) { ChangeSkin(MainModel::currentSkin()); });
 }
 
 void PlayerDummy::Start() { ChangeSkin(MainModel::currentSkin()); }
 
-void PlayerDummy::OnDestroy() { MainController::changeSkinEvent.RemoveOwner(this); }
+void PlayerDummy::OnDestroy() { m_subs.Clear(); }
 
 void PlayerDummy::ChangeSkin(const std::string& skin) {
     // A newer change replaces one still waiting.

@@ -3,6 +3,7 @@
 // cutscene's hold-to-skip button, the ball's stand-in figure, and the rescue and skin signals.
 #include "engine/anim/Animator.h"
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -51,6 +52,7 @@ private:
     eng::Routine ICountdown(int timeWait);
     void HideBoard();
     void SetProgress(float v);
+    eng::Subscriptions m_subs;
 };
 
 enum class ActionType { Continue = 0, ActiveGroup = 1, Stop = 2 };
@@ -83,6 +85,7 @@ public:
 
 private:
     eng::Routine IMuteBranches();
+    eng::Subscriptions m_subs;
 };
 
 class CutsceneFastForward : public eng::Behaviour {
@@ -105,6 +108,7 @@ public:
 
 private:
     void Prepare();
+    eng::Subscriptions m_subs;
 };
 
 class PlayerDummy : public eng::Behaviour {
@@ -125,6 +129,7 @@ private:
     void ChangeSkin(const std::string& skin);
     eng::Routine IApply(std::string skin);
     eng::RoutineHandle pending_;
+    eng::Subscriptions m_subs;
 };
 
 class CutSceneRescue : public eng::Behaviour {

@@ -19,13 +19,12 @@ void DezEzurManager::DeclareFields(eng::FieldSet<DezEzurManager>& f) {
 ENGINE_REGISTER_COMPONENT(DezEzurManager);
 
 void DezEzurManager::Awake() {
-    GameController::eatDezEzurObjectEvent.Add(this, &DezEzurManager::OnEatDezEzur);
-    GameController::showUiEatMushroomSpecialEvent.Add(this, &DezEzurManager::OnShowUIEatMushroom);
-    GameController::activeInputEvent.Add(this, &DezEzurManager::OnActiveInput);
-    GameController::activeDezEzurEvent.Add(this, &DezEzurManager::OnDezEzurActivate);
-    GameController::showBoardUIDezEzurObjectEvent.Add(this, &DezEzurManager::OnShowBoardUIDezEzur);
-    GameController::eatDezEzurObjectRedBlueEvent.Add(this, &DezEzurManager::OnEatDezEzurRedBlue);
-    m_wired = true;
+    m_subs.Add(GameController::eatDezEzurObjectEvent, this, &DezEzurManager::OnEatDezEzur);
+    m_subs.Add(GameController::showUiEatMushroomSpecialEvent, this, &DezEzurManager::OnShowUIEatMushroom);
+    m_subs.Add(GameController::activeInputEvent, this, &DezEzurManager::OnActiveInput);
+    m_subs.Add(GameController::activeDezEzurEvent, this, &DezEzurManager::OnDezEzurActivate);
+    m_subs.Add(GameController::showBoardUIDezEzurObjectEvent, this, &DezEzurManager::OnShowBoardUIDezEzur);
+    m_subs.Add(GameController::eatDezEzurObjectRedBlueEvent, this, &DezEzurManager::OnEatDezEzurRedBlue);
     // The idle chest takes the other top corner.
     if (auto* rt = gameObject().GetComponent<eng::RectTransform>()) {
         bool right = RemoteConfig::showX4ExtendRight;
@@ -38,14 +37,7 @@ void DezEzurManager::Awake() {
 
 void DezEzurManager::OnDestroy() {
     m_countdownTween.Kill();
-    if (!m_wired) return;
-    GameController::eatDezEzurObjectEvent.Remove(this, &DezEzurManager::OnEatDezEzur);
-    GameController::showUiEatMushroomSpecialEvent.Remove(this, &DezEzurManager::OnShowUIEatMushroom);
-    GameController::activeInputEvent.Remove(this, &DezEzurManager::OnActiveInput);
-    GameController::activeDezEzurEvent.Remove(this, &DezEzurManager::OnDezEzurActivate);
-    GameController::showBoardUIDezEzurObjectEvent.Remove(this, &DezEzurManager::OnShowBoardUIDezEzur);
-    GameController::eatDezEzurObjectRedBlueEvent.Remove(this, &DezEzurManager::OnEatDezEzurRedBlue);
-    m_wired = false;
+    m_subs.Clear();
 }
 
 void DezEzurManager::ShowAdsButton(bool on) {

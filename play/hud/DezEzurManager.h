@@ -3,6 +3,7 @@
 // rewarded video for (more) Big when the item allows it.
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Graphic.h"
 
@@ -49,7 +50,7 @@ private:
     std::string m_firstKey, m_secondKey;
     bool m_hasAdsMoreTime = false;
     bool m_hasUiMushroomSpecial = false;
-    bool m_wired = false;
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

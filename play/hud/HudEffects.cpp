@@ -100,11 +100,11 @@ void ScoreUI::DeclareFields(eng::FieldSet<ScoreUI>& f) { f.Field("m_textTime", &
 
 void ScoreUI::Awake() {
     m_init = false;
-    GameController::updateScoreEvent.Add(this, [this] { OnUpdateScore(); });
+    m_subs.Add(GameController::updateScoreEvent, [this] { OnUpdateScore(); });
 }
 
 void ScoreUI::OnDestroy() {
-    GameController::updateScoreEvent.RemoveOwner(this);
+    m_subs.Clear();
     m_scoreTextTween.Kill();
 }
 

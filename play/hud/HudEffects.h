@@ -5,6 +5,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Math.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -87,6 +88,7 @@ private:
     eng::Routine ITimeCountDown(int seconds);
     void OnUpdateScore();
     void ShowTime(int seconds);
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

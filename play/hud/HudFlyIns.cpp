@@ -32,13 +32,12 @@ void HudFlyIns::DeclareFields(eng::FieldSet<HudFlyIns>& f) {
 }
 
 void HudFlyIns::Awake() {
-    GameController::getCoinEvent.Add(this, [this](int v, OptVec3 p, float t) { OnUpdateCoinFlyIngame(v, p, t); });
-    GameController::getCoinAdsEvent.Add(this, [this](int v, OptVec3 p) { OnUpdateCoin(v, p); });
+    m_subs.Add(GameController::getCoinEvent, [this](int v, OptVec3 p, float t) { OnUpdateCoinFlyIngame(v, p, t); });
+    m_subs.Add(GameController::getCoinAdsEvent, [this](int v, OptVec3 p) { OnUpdateCoin(v, p); });
 }
 
 void HudFlyIns::OnDestroy() {
-    GameController::getCoinEvent.RemoveOwner(this);
-    GameController::getCoinAdsEvent.RemoveOwner(this);
+    m_subs.Clear();
     keysFade_.Kill();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Math.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -77,6 +78,7 @@ private:
     eng::Routine ICreateCoins(int value, eng::Vec3 start, float scatterTime, bool crediting);
     void StartRain();
     void StopRain();
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

@@ -95,15 +95,13 @@ void IdleChestManager::Start() {
     };
     place(&gameObject());
     place(m_coinCompleteHolder.get());
-    CutSceneController::transitionEvent.Add(this, [this](bool f, float d, bool fin) { OnTransition(f, d, fin); });
-    GameController::activateUIGameSceneEvent.Add(this, [this](bool a) { OnActivateUI(a); });
-    if (eng::Button* b = m_button.get()) b->onClick.Add(this, [this] { OnChestClick(); });
+    m_subs.Add(CutSceneController::transitionEvent, [this](bool f, float d, bool fin) { OnTransition(f, d, fin); });
+    m_subs.Add(GameController::activateUIGameSceneEvent, [this](bool a) { OnActivateUI(a); });
+    if (eng::Button* b = m_button.get()) m_subs.Add(b->onClick, [this] { OnChestClick(); });
 }
 
 void IdleChestManager::OnDestroy() {
-    CutSceneController::transitionEvent.RemoveOwner(this);
-    GameController::activateUIGameSceneEvent.RemoveOwner(this);
-    if (eng::Button* b = m_button.get()) b->onClick.RemoveOwner(this);
+    m_subs.Clear();
     for (auto& c : coins_)
         if (eng::GameObject* g = c.get()) eng::Destroy(g);
     coins_.clear();

@@ -4,6 +4,7 @@
 // home and game and across restarts.
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -101,6 +102,7 @@ private:
     eng::RoutineHandle countdown_;
     eng::RoutineHandle pay_;
     std::vector<eng::Ref<eng::GameObject>> coins_;
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

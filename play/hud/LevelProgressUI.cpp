@@ -13,6 +13,8 @@
 #include "play/hud/HudText.h"
 #include "play/ball/InputController.h"
 
+#include <algorithm>
+
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(LevelProgressUI);
@@ -27,13 +29,12 @@ void LevelProgressUI::DeclareFields(eng::FieldSet<LevelProgressUI>& f) {
 }
 
 void LevelProgressUI::Awake() {
-    GameController::showProgressLevelEvent.Add(this, [this] { OnShow(); });
-    for (auto* e : {&InputController::leftAction, &InputController::rightAction, &InputController::jumpAction}) e->Add(this, [this] { OnInput(); });
+    m_subs.Add(GameController::showProgressLevelEvent, [this] { OnShow(); });
+    for (auto* e : {&InputController::leftAction, &InputController::rightAction, &InputController::jumpAction}) m_subs.Add(*e, [this] { OnInput(); });
 }
 
 void LevelProgressUI::OnDestroy() {
-    GameController::showProgressLevelEvent.RemoveOwner(this);
-    for (auto* e : {&InputController::leftAction, &InputController::rightAction, &InputController::jumpAction}) e->RemoveOwner(this);
+    m_subs.Clear();
     effect_.Kill();
     fade_.Kill();
 }
@@ -113,7 +114,35 @@ void LevelProgressUI::Init() {
         level = 0;
     }
     if (holder)
-        if (auto* rt = holder->gameObject().GetComponent<eng::RectTransform>()) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+        if (auto* rt = holder->gameObject().GetComponent<eng::RectTransform>()) {
+            FitNodes(*rt);
+            eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+        }
+}
+
+// A long way to the boss would run the row of nodes past its panel and under the boss's badge:
+// the row shrinks to the width of "nodes" instead (the spacing first, then the nodes themselves).
+void LevelProgressUI::FitNodes(eng::RectTransform& row) {
+    auto* layout = row.gameObject().GetComponent<eng::HorizontalLayoutGroup>();
+    if (!layout) return;
+    if (!m_rowWidth) m_rowWidth = row.sizeDelta().x, m_rowSpacing = layout->m_Spacing;
+    int count = 0;
+    float nodeWidth = 0;
+    for (eng::Transform* child : row.transform().children())
+        if (child->gameObject().activeSelf())
+            if (auto* rt = child->gameObject().GetComponent<eng::RectTransform>()) {
+                ++count;
+                nodeWidth = std::max(nodeWidth, rt->sizeDelta().x);
+            }
+    float spacing = *m_rowSpacing, scale = 1;
+    if (count > 1 && count * nodeWidth + (count - 1) * spacing > *m_rowWidth) {
+        spacing = std::max(kMinNodeSpacing, (*m_rowWidth - count * nodeWidth) / static_cast<float>(count - 1));
+        const float needed = count * nodeWidth + (count - 1) * spacing;
+        if (needed > *m_rowWidth) scale = *m_rowWidth / needed;
+    }
+    layout->m_Spacing = spacing;
+    row.transform().setLocalScale({scale, scale, 1});
+    row.setSizeDelta({*m_rowWidth / scale, row.sizeDelta().y});
 }
 
 void LevelProgressUI::SetAlpha(float a) {

@@ -4,11 +4,17 @@
 // highlighted, the boss's portrait at the end. Fades away a few seconds after the first input.
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace eng {
+class RectTransform;
+}
 
 namespace game {
 
@@ -46,8 +52,12 @@ public:
     void OnInput();
 
 private:
+    static constexpr float kMinNodeSpacing = 6;
     void SetAlpha(float a);
+    void FitNodes(eng::RectTransform& row);
     eng::Sequence effect_, fade_;
+    std::optional<float> m_rowWidth, m_rowSpacing;  // the row as authored
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

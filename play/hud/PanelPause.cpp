@@ -25,17 +25,11 @@ ENGINE_REGISTER_COMPONENT(PanelBoostItems);
 
 namespace {
 
-void Bind(const void* owner, const eng::Ref<eng::Button>& button, std::function<void()> handler) {
-    if (eng::Button* b = button.get()) b->onClick.Add(owner, std::move(handler));
+void Bind(eng::Subscriptions& subs, const eng::Ref<eng::Button>& button, std::function<void()> handler) {
+    if (eng::Button* b = button.get()) subs.Add(b->onClick, std::move(handler));
 }
-void Unbind(const void* owner, const eng::Ref<eng::Button>& button) {
-    if (eng::Button* b = button.get()) b->onClick.RemoveOwner(owner);
-}
-void BindToggle(const void* owner, const eng::Ref<eng::Toggle>& toggle, std::function<void()> handler) {
-    if (eng::Toggle* t = toggle.get()) t->onValueChanged.Add(owner, [handler](bool) { handler(); });
-}
-void UnbindToggle(const void* owner, const eng::Ref<eng::Toggle>& toggle) {
-    if (eng::Toggle* t = toggle.get()) t->onValueChanged.RemoveOwner(owner);
+void BindToggle(eng::Subscriptions& subs, const eng::Ref<eng::Toggle>& toggle, std::function<void()> handler) {
+    if (eng::Toggle* t = toggle.get()) subs.Add(t->onValueChanged, [handler](bool) { handler(); });
 }
 bool IsOn(const eng::Ref<eng::Toggle>& toggle) { return toggle.get() && toggle->isOn(); }
 
@@ -71,26 +65,21 @@ void PanelPause::Start() {
     if (eng::Toggle* t = m_sound.get()) t->setIsOn(SoundManager::IsSoundOn());
     if (!bound_) {
         bound_ = true;
-        BindToggle(this, m_music, [this] { MusicOnclick(); });
-        BindToggle(this, m_sound, [this] { SoundOnclick(); });
-        BindToggle(this, m_vibration, [this] { VibrationOnclick(); });
-        Bind(this, m_buttonSkip, [this] { SkipLevelOnclick(); });
-        Bind(this, m_buttonClose, [this] { CloseOnclick(); });
-        Bind(this, m_buttonRestart, [this] { RestartOnclick(); });
-        Bind(this, m_buttonHome, [this] { HomeOnclick(); });
-        Bind(this, m_buttonRating, [this] { RatingOnClick(); });
-        Bind(this, m_buttonFacebook, [this] { FacebookOnClick(); });
+        BindToggle(m_subs, m_music, [this] { MusicOnclick(); });
+        BindToggle(m_subs, m_sound, [this] { SoundOnclick(); });
+        BindToggle(m_subs, m_vibration, [this] { VibrationOnclick(); });
+        Bind(m_subs, m_buttonSkip, [this] { SkipLevelOnclick(); });
+        Bind(m_subs, m_buttonClose, [this] { CloseOnclick(); });
+        Bind(m_subs, m_buttonRestart, [this] { RestartOnclick(); });
+        Bind(m_subs, m_buttonHome, [this] { HomeOnclick(); });
+        Bind(m_subs, m_buttonRating, [this] { RatingOnClick(); });
+        Bind(m_subs, m_buttonFacebook, [this] { FacebookOnClick(); });
     }
     hud::Show(m_adsPubScale.get(), RemoteConfig::useAdsPubscale);
     if (!RemoteConfig::useAdsPubscale) hud::SetAnchored(m_mainPanel, 0.0f, std::nullopt);
 }
 
-void PanelPause::OnDestroy() {
-    UnbindToggle(this, m_music);
-    UnbindToggle(this, m_sound);
-    UnbindToggle(this, m_vibration);
-    for (auto* b : {&m_buttonSkip, &m_buttonClose, &m_buttonRestart, &m_buttonHome, &m_buttonRating, &m_buttonFacebook}) Unbind(this, *b);
-}
+void PanelPause::OnDestroy() { m_subs.Clear(); }
 
 bool PanelPause::CanSkip() {
     if (!MainModel::gameInfo || MainModel::gameInfo->playMode != PlayMode::Normal) return false;
@@ -186,33 +175,27 @@ void PanelBoostItems::DeclareFields(eng::FieldSet<PanelBoostItems>& f) {
 
 void PanelBoostItems::Awake() {
     m_count = 0;
-    GameController::activeBoostItemEvent.Add(this, [this](std::any item) { OnActiveItem(item); });
-    GameController::useBoostItemEvent.Add(this, [this](std::any item) { OnUseItem(item); });
+    m_subs.Add(GameController::activeBoostItemEvent, [this](std::any item) { OnActiveItem(item); });
+    m_subs.Add(GameController::useBoostItemEvent, [this](std::any item) { OnUseItem(item); });
 }
 
 void PanelBoostItems::Start() {
     auto bindRow = [this](eng::GameObject* row, std::function<void()> buy, std::function<void()> get) {
         if (eng::GameObject* b = Child(row, "button-buy"))
-            if (auto* btn = b->GetComponent<eng::Button>()) btn->onClick.Add(this, std::move(buy));
+            if (auto* btn = b->GetComponent<eng::Button>()) m_subs.Add(btn->onClick, std::move(buy));
         if (eng::GameObject* g = Child(row, "button-get"))
-            if (auto* btn = g->GetComponent<eng::Button>()) btn->onClick.Add(this, std::move(get));
+            if (auto* btn = g->GetComponent<eng::Button>()) m_subs.Add(btn->onClick, std::move(get));
     };
     bindRow(m_itemDamage.get(), [this] { BuyItemDamageOnclick(); }, [this] { GetItemDamageOnclick(); });
     bindRow(m_itemHealth.get(), [this] { BuyItemHealthOnclick(); }, [this] { GetItemHealthOnclick(); });
-    Bind(this, m_buttonClose, [this] { CloseOnclick(); });
+    Bind(m_subs, m_buttonClose, [this] { CloseOnclick(); });
     // The boss raised its activation before this panel existed: take its items now.
     OnActiveItem(offeredDamage ? offeredDamage : &m_damageRecord);
     OnActiveItem(offeredHealth ? offeredHealth : &m_healthRecord);
 }
 
 void PanelBoostItems::OnDestroy() {
-    GameController::activeBoostItemEvent.RemoveOwner(this);
-    GameController::useBoostItemEvent.RemoveOwner(this);
-    for (eng::GameObject* row : {m_itemDamage.get(), m_itemHealth.get()})
-        for (const char* name : {"button-buy", "button-get"})
-            if (eng::GameObject* b = Child(row, name))
-                if (auto* btn = b->GetComponent<eng::Button>()) btn->onClick.RemoveOwner(this);
-    Unbind(this, m_buttonClose);
+    m_subs.Clear();
     delayedClose_.Kill();
 }
 

@@ -4,6 +4,7 @@
 #include "core/GameRecords.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Selectable.h"
@@ -57,6 +58,7 @@ public:
 private:
     static void OpenUrl(const std::string& url);
     bool bound_ = false;
+    eng::Subscriptions m_subs;
 };
 
 class PanelBoostItems : public eng::Behaviour {
@@ -97,6 +99,7 @@ private:
     void ShowRow(eng::GameObject* row, bool active, const std::string& title, int price);
     void EnableBuy(eng::GameObject* row, bool on);
     eng::Tween delayedClose_;
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

@@ -28,12 +28,8 @@ void FailAndLeave(PopupType popup) {
 }
 
 // Taps on the authored buttons run the handlers.
-void Bind(const void* owner, const eng::Ref<eng::Button>& button, std::function<void()> handler) {
-    if (eng::Button* b = button.get()) b->onClick.Add(owner, std::move(handler));
-}
-
-void Unbind(const void* owner, const eng::Ref<eng::Button>& button) {
-    if (eng::Button* b = button.get()) b->onClick.RemoveOwner(owner);
+void Bind(eng::Subscriptions& subs, const eng::Ref<eng::Button>& button, std::function<void()> handler) {
+    if (eng::Button* b = button.get()) subs.Add(b->onClick, std::move(handler));
 }
 
 } // namespace
@@ -41,14 +37,11 @@ void Unbind(const void* owner, const eng::Ref<eng::Button>& button) {
 // ---- Countdown panels.
 
 void RevivePanelCountdown::BindButtons() {
-    Bind(this, m_buttonRevive, [this] { RiviveOnclick(); });
-    Bind(this, m_buttonClose, [this] { CloseOnclick(); });
+    Bind(m_subs, m_buttonRevive, [this] { RiviveOnclick(); });
+    Bind(m_subs, m_buttonClose, [this] { CloseOnclick(); });
 }
 
-void RevivePanelCountdown::OnDestroy() {
-    Unbind(this, m_buttonRevive);
-    Unbind(this, m_buttonClose);
-}
+void RevivePanelCountdown::OnDestroy() { m_subs.Clear(); }
 
 void RevivePanelCountdown::StartCountdown() {
     BindButtons();
@@ -131,14 +124,13 @@ void PanelRiviveRunFly::DeclareFields(eng::FieldSet<PanelRiviveRunFly>& f) {
 }
 
 void PanelRiviveRunFly::BindButtons() {
-    Bind(this, m_buttonReplay, [this] { ReplayOnclick(); });
-    Bind(this, m_buttonClose, [this] { CloseOnclick(); });
+    Bind(m_subs, m_buttonReplay, [this] { ReplayOnclick(); });
+    Bind(m_subs, m_buttonClose, [this] { CloseOnclick(); });
 }
 
 void PanelRiviveRunFly::OnDestroy() {
     StopAnimations();
-    Unbind(this, m_buttonReplay);
-    Unbind(this, m_buttonClose);
+    m_subs.Clear();
 }
 
 void PanelRiviveRunFly::Start() {

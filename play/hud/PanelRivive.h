@@ -4,6 +4,7 @@
 #include "core/GameTypes.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -39,6 +40,7 @@ private:
     eng::Routine ICountdown();
     PopupType popup_;
     eng::RoutineHandle countdown_;
+    eng::Subscriptions m_subs;
 };
 
 class PanelRivive : public RevivePanelCountdown {
@@ -106,6 +108,7 @@ private:
     void ShowPercent(int value);
     void ShowFill(float amount);
     eng::Tween fill_, count_, move_, turn_, finalTurn_;
+    eng::Subscriptions m_subs;
 };
 
 } // namespace game

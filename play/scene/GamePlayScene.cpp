@@ -85,52 +85,31 @@ void GamePlayScene::DeclareFields(eng::FieldSet<GamePlayScene>& f) {
 
 void GamePlayScene::Awake() {
     Instance = this;
-    GameController::initUIEvent.Add(this, &GamePlayScene::InitUI);
-    GameController::levelLoadedEvent.Add(this, &GamePlayScene::OnReady);
-    GameController::updatePointEvent.Add(this, &GamePlayScene::OnUpdatePoint);
-    GameController::updateHealthEvent.Add(this, &GamePlayScene::OnUpdateHealth);
-    GameController::updateLevelCoinEvent.Add(this, &GamePlayScene::OnUpdateLevelCoin);
-    GameController::updateHeartEvent.Add(this, &GamePlayScene::OnUpdateHeart);
-    GameController::updateAdsTokenEvent.Add(this, &GamePlayScene::OnUpdateAdsToken);
-    GameController::updateTreasureKeyEvent.Add(this, &GamePlayScene::OnUpdateTreasureKey);
-    GameController::buffHeartEvent.Add(this, &GamePlayScene::OnBuffHeart);
-    GameController::bossAppearEvent.Add(this, &GamePlayScene::OnBossAppear);
-    GameController::updateBossHpEvent.Add(this, &GamePlayScene::OnUpdateBossHealth);
-    GameController::activeDezEzurEvent.Add(this, &GamePlayScene::OnPlayerActiveDezEzur);
-    GameController::finishEvent.Add(this, &GamePlayScene::OnFinish);
-    GameController::activateUIGameSceneEvent.Add(this, &GamePlayScene::ActivateUI);
-    GameController::quitEvent.Add(this, &GamePlayScene::OnShowHome);
-    MainController::changeSkinEvent.Add(this, &GamePlayScene::OnChangeSkin);
-    MainController::readySceneEvent.Add(this, &GamePlayScene::OnSceneReady);
-    CutSceneController::transitionEvent.Add(this, &GamePlayScene::OnCutScene);
-    // The curtain is linked under the curtain's own key so the HUD's handlers stay separate.
-    LinkCurtain(&curtainLink_);
+    m_subs.Add(GameController::initUIEvent, this, &GamePlayScene::InitUI);
+    m_subs.Add(GameController::levelLoadedEvent, this, &GamePlayScene::OnReady);
+    m_subs.Add(GameController::updatePointEvent, this, &GamePlayScene::OnUpdatePoint);
+    m_subs.Add(GameController::updateHealthEvent, this, &GamePlayScene::OnUpdateHealth);
+    m_subs.Add(GameController::updateLevelCoinEvent, this, &GamePlayScene::OnUpdateLevelCoin);
+    m_subs.Add(GameController::updateHeartEvent, this, &GamePlayScene::OnUpdateHeart);
+    m_subs.Add(GameController::updateAdsTokenEvent, this, &GamePlayScene::OnUpdateAdsToken);
+    m_subs.Add(GameController::updateTreasureKeyEvent, this, &GamePlayScene::OnUpdateTreasureKey);
+    m_subs.Add(GameController::buffHeartEvent, this, &GamePlayScene::OnBuffHeart);
+    m_subs.Add(GameController::bossAppearEvent, this, &GamePlayScene::OnBossAppear);
+    m_subs.Add(GameController::updateBossHpEvent, this, &GamePlayScene::OnUpdateBossHealth);
+    m_subs.Add(GameController::activeDezEzurEvent, this, &GamePlayScene::OnPlayerActiveDezEzur);
+    m_subs.Add(GameController::finishEvent, this, &GamePlayScene::OnFinish);
+    m_subs.Add(GameController::activateUIGameSceneEvent, this, &GamePlayScene::ActivateUI);
+    m_subs.Add(GameController::quitEvent, this, &GamePlayScene::OnShowHome);
+    m_subs.Add(MainController::changeSkinEvent, this, &GamePlayScene::OnChangeSkin);
+    m_subs.Add(MainController::readySceneEvent, this, &GamePlayScene::OnSceneReady);
+    m_subs.Add(CutSceneController::transitionEvent, this, &GamePlayScene::OnCutScene);
+    // The curtain's handlers go in their own list so the HUD's stay separate.
+    LinkCurtain(m_curtainSubs);
 }
 
 void GamePlayScene::OnDestroy() {
-    for (auto* owner : {static_cast<const void*>(this)}) {
-        GameController::initUIEvent.RemoveOwner(owner);
-        GameController::levelLoadedEvent.RemoveOwner(owner);
-        GameController::updatePointEvent.RemoveOwner(owner);
-        GameController::updateHealthEvent.RemoveOwner(owner);
-        GameController::updateLevelCoinEvent.RemoveOwner(owner);
-        GameController::updateHeartEvent.RemoveOwner(owner);
-        GameController::updateAdsTokenEvent.RemoveOwner(owner);
-        GameController::updateTreasureKeyEvent.RemoveOwner(owner);
-        GameController::buffHeartEvent.RemoveOwner(owner);
-        GameController::bossAppearEvent.RemoveOwner(owner);
-        GameController::updateBossHpEvent.RemoveOwner(owner);
-        GameController::activeDezEzurEvent.RemoveOwner(owner);
-        GameController::finishEvent.RemoveOwner(owner);
-        GameController::activateUIGameSceneEvent.RemoveOwner(owner);
-        GameController::quitEvent.RemoveOwner(owner);
-        MainController::changeSkinEvent.RemoveOwner(owner);
-        MainController::readySceneEvent.RemoveOwner(owner);
-        CutSceneController::transitionEvent.RemoveOwner(owner);
-    }
-    UnlinkCurtain(&curtainLink_);
-    if (eng::GameObject* pause = m_buttonPause.get())
-        if (auto* button = pause->GetComponent<eng::Button>()) button->onClick.RemoveOwner(this);
+    m_subs.Clear();
+    m_curtainSubs.Clear();
     m_coinTextTween.Kill();
     bossBarTween_.Kill();
     bossBarSlide_.Kill();
@@ -144,7 +123,7 @@ bool GamePlayScene::ButtonsShownByProgress() const {
 
 void GamePlayScene::Start() {
     if (eng::GameObject* pause = m_buttonPause.get())
-        if (auto* button = pause->GetComponent<eng::Button>()) button->onClick.Add(this, [this] { ShowPanelPauseOnclick(); });
+        if (auto* button = pause->GetComponent<eng::Button>()) m_subs.Add(button->onClick, [this] { ShowPanelPauseOnclick(); });
     GameController::Init();
     PlayMode mode = CurrentMode();
 
@@ -344,10 +323,13 @@ eng::Routine GamePlayScene::IRevivalHeart(bool freeLife, eng::Vec2 savePoint) {
         co_await eng::Wait::Seconds(1.0f);
         auto arrived = std::make_shared<bool>(false);
         HudFlyIns* fly = FlyIns();
-        if (fly && fly->FlyRevivalHeart(savePoint, [arrived] { *arrived = true; }))
-            co_await eng::Wait::Until([arrived] { return *arrived; });
-        else
+        if (fly && fly->FlyRevivalHeart(savePoint, [arrived] { *arrived = true; })) {
+            // A condition owning a pointer is built on its own line (the compiler's co_await fault).
+            eng::Wait::Until landed([arrived] { return *arrived; });
+            co_await landed;
+        } else {
             co_await eng::Wait::Seconds(1.3f);
+        }
     }
     GameController::DoRevival();
     ShowText(hud.heartText, m_textHeart, std::to_string(MainModel::totalHeart));

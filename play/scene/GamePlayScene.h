@@ -5,6 +5,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Math.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -136,7 +137,7 @@ private:
     eng::Tween bossBarSlide_;
     eng::RoutineHandle revival_;
     eng::RoutineHandle musicBack_;
-    char curtainLink_ = 0;
+    eng::Subscriptions m_subs, m_curtainSubs;
 };
 
 } // namespace game

@@ -16,20 +16,26 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/platform/ScriptedInput.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/camera/ScreenMetrics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "play/hub/GameController.h"
+#include "play/hud/PanelRivive.h"
+#include "play/scene/GamePlayScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Transfers.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
-#include <thread>
 
 using namespace eng;
 using namespace game;
@@ -65,12 +71,14 @@ void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.path; }
 // Boots the game at a stored progress and steps it frame by frame, as the app does headless.
 class GameRun {
 public:
-    GameRun(int world, int level, const std::string& script) {
+    // hearts: the stored hearts to start with (-1: what a fresh game has).
+    GameRun(int world, int level, const std::string& script, int hearts = -1) {
         Runtime::Reset();
         Catalogue::Clear();
         PrefStore::Open(std::make_unique<MemoryPrefBackend>());
         PrefStore::SetInt(DataKey::WORLD_LEVEL, world);
         PrefStore::SetInt(DataKey::MAP_LEVEL, level);
+        if (hearts >= 0) PrefStore::SetInt(DataKey::USER_HEART, hearts);
         MainModel::Reset();
         Input::Install();
         ScriptedInput::LoadText(script);
@@ -81,6 +89,13 @@ public:
         Device::Set(p);
         ScreenMetrics::SetSize(960, 540);
         trace = std::getenv("LEVEL_TRACE") != nullptr;
+        // LEVEL_SHOTS="t1,t2,..." writes pictures of those moments (into LEVEL_SHOT_DIR, else the
+        // temp folder), to look at a level.
+        if (const char* shots = std::getenv("LEVEL_SHOTS")) {
+            std::stringstream list(shots);
+            for (std::string t; std::getline(list, t, ',');) shotTimes.push_back(std::stod(t));
+            RenderSystem::Init(BackendKind::Software, 960, 540);
+        }
         ConnectGame();
         GameBootOptions boot;
         boot.assetsDir = GAME_ASSETS_DIR;
@@ -98,6 +113,7 @@ public:
         });
         readyToken = GameController::readyPlayEvent.Add([this] {
             readyAt = Time::unscaledTime();
+            ++readies;
             if (trace) std::printf("ready-play t=%.2f\n", readyAt);
         });
     }
@@ -112,20 +128,16 @@ public:
         PrefStore::Close();
         Catalogue::Clear();
         Input::Reset();
+        if (!shotTimes.empty()) RenderSystem::Shutdown();
     }
 
     // Steps until `done` holds or `seconds` of play have passed.
     template <typename F> bool StepUntil(float seconds, F done) {
-        const int frames = static_cast<int>(seconds * 60);
-        for (int i = 0; i < frames; ++i) {
-            // The level's bundle is read on a worker: until it is in place the frames are paced,
-            // so that a busy machine does not turn a few milliseconds into seconds of game time.
-            if (loaded.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Runtime::Step(1.0f / 60.0f);
+        return test::StepUntil(seconds, [&] {
             if (trace) Trace();
-            if (done()) return true;
-        }
-        return false;
+            if (nextShot < shotTimes.size() && Time::unscaledTime() >= shotTimes[nextShot]) Shoot(shotTimes[nextShot++]);
+            return done();
+        });
     }
 
     GameObject* ball() const { return Scene::FindWithTag("Player"); }
@@ -135,14 +147,25 @@ public:
         if (!b) return;
         Vec3 p = b->transform().position();
         int coins = MainModel::gameInfo ? MainModel::gameInfo->levelCoin : -1;
-        std::printf("t=%.2f x=%.2f y=%.2f coins=%d stars=%zu\n", Time::unscaledTime(), p.x, p.y, coins,
-                    Scene::FindGameObjectsWithTag("star").size());
+        int health = MainModel::gameInfo ? MainModel::gameInfo->health : -1;
+        std::printf("t=%.2f x=%.2f y=%.2f coins=%d stars=%zu health=%d\n", Time::unscaledTime(), p.x, p.y, coins,
+                    Scene::FindGameObjectsWithTag("star").size(), health);
+    }
+
+    void Shoot(double at) const {
+        const char* dir = std::getenv("LEVEL_SHOT_DIR");
+        std::string name = (dir ? std::string(dir) : std::string("/tmp")) + "/" + level + "-" + std::to_string(static_cast<int>(at * 100)) + ".png";
+        RenderSystem::RequestScreenshot(name);
     }
 
     bool started = false;
     bool trace = false;
+    std::vector<double> shotTimes;
+    std::size_t nextShot = 0;
+    std::string level;
     std::vector<std::string> loaded;
     double finishedAt = -1, readyAt = -1, loadedAt = -1;
+    int readies = 0;
     std::vector<SceneType> scenes;
     EventToken levelToken{}, finishToken{}, readyToken{}, sceneToken{};
 };
@@ -159,6 +182,7 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
                                         : std::string(GAME_SOURCE_DIR) + "/tests/scripts/" + Name(c) + ".script");
     ASSERT_FALSE(script.empty()) << "no script for " << c.path;
     GameRun run(c.world, c.level, script);
+    run.level = Name(c);
     ASSERT_TRUE(run.started);
     ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); })) << c.path << " never loaded";
     ASSERT_EQ(run.loaded.front(), c.path);
@@ -204,6 +228,79 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
     if (std::getenv("LEVEL_TRACE")) std::printf("result coins=%d of %d stars=%d\n", collected, coins, stars);
 }
 
+// A player who keeps Right and Space held from the start jumps the whole way: the house has a cliff
+// behind it, so the run ends in the home and never in a pocket past it. The ball is kept from harm
+// (as in ghost mode): a gap's spiked bottom or a trap would otherwise end the run first, and under
+// the spikes every gap has a floor to jump out of.
+TEST_P(LevelPlaythrough, HoldingRightAndJumpReachesTheHome) {
+    const LevelCase& c = GetParam();
+    GameRun run(c.world, c.level, "t=8.00 down RightArrow\nt=8.00 down Space\n");
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); })) << c.path << " never loaded";
+    ASSERT_EQ(run.loaded.front(), c.path);
+    MainModel::gameInfo->activeGhost = true;
+    ObjectHome* home = nullptr;
+    for (ObjectHome* h : Scene::FindObjectsOfType<ObjectHome>()) home = h;
+    ASSERT_NE(home, nullptr);
+    const float homeX = home->transform().position().x;
+    float furthest = -1e9f;
+    const bool reached = run.StepUntil(240, [&] {
+        if (GameObject* b = run.ball()) furthest = std::max(furthest, b->transform().position().x);
+        return run.finishedAt >= 0;
+    });
+    EXPECT_TRUE(reached) << c.path << ": the home at x=" << homeX << " was not reached; the ball got to x=" << furthest;
+    EXPECT_LT(furthest, homeX + 2) << c.path << ": the ball got behind the house";
+}
+
+// What the level's camera shows around a ball at rest, on the desktop window: room above it for a
+// jump and the pickups over it before the HUD's top pieces begin, and more of the way ahead than
+// behind.
+TEST_P(LevelPlaythrough, TheCameraKeepsRoomAboveAndAheadOfTheBall) {
+    const LevelCase& c = GetParam();
+    GameRun run(c.world, c.level, "");
+    ASSERT_TRUE(run.StepUntil(20, [&] { return run.readies >= 1; })) << c.path;
+    run.StepUntil(2, [] { return false; });  // the ball has landed and the camera caught up
+    Camera* cam = Camera::main();
+    GameObject* ball = run.ball();
+    ASSERT_TRUE(cam && ball);
+    Canvas::ForceUpdateCanvases();
+    // The lowest edge of the pieces along the top of the screen, in screen pixels from the bottom.
+    auto* content = Scene::FindObjectOfType<GamePlayScene>();
+    ASSERT_NE(content, nullptr);
+    float hudBottom = 540;
+    for (const char* piece : {"BackButton", "Hearts", "Coins", "Stars", "Health", "ScoreBoard"}) {
+        Transform* t = content->transform().Find(std::string("HUD/") + piece);
+        ASSERT_NE(t, nullptr) << piece;
+        GameObject* go = &t->gameObject();
+        auto* rt = go->GetComponent<RectTransform>();
+        Canvas* canvas = go->GetComponentInParent<Canvas>();
+        ASSERT_TRUE(rt && canvas) << piece;
+        for (Vec3 corner : rt->GetWorldCorners()) hudBottom = std::min(hudBottom, canvas->rootCanvas()->WorldToScreen(corner).y);
+    }
+    const Vec3 at = ball->transform().position();
+    const Vec3 onScreen = cam->WorldToScreenPoint(at);
+    const float pixelsPerUnit = 540.0f / (2 * cam->orthographicSize());
+    EXPECT_GE((hudBottom - onScreen.y) / pixelsPerUnit, 6.0f) << c.path << ": room above the ball";
+    const float ahead = (960 - onScreen.x) / pixelsPerUnit, behind = onScreen.x / pixelsPerUnit;
+    EXPECT_GE(ahead, 11.0f) << c.path;
+    EXPECT_GT(ahead, behind) << c.path;
+}
+
+// The first level leads straight on to the second; Right held since the first level rolls the ball
+// in the second one as soon as it is in play, with no new press.
+TEST_F(LevelPlaythrough, RightHeldThroughALevelChangeRollsOn) {
+    GameRun run(0, 0, ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/World1-Level1.script"));
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(240, [&] { return run.loaded.size() >= 2 && run.readies >= 2; }));
+    ASSERT_EQ(run.loaded[1], "World1/Level2");
+    ASSERT_TRUE(Input::GetKey("RightArrow"));
+    GameObject* ball = run.ball();
+    ASSERT_NE(ball, nullptr);
+    const float start = ball->transform().position().x;
+    run.StepUntil(2, [] { return false; });
+    EXPECT_GT(ball->transform().position().x, start + 5) << "the ball stood still";
+}
+
 // The first two levels of the game lead straight on to the next; from the third on a won level
 // returns to the home screen.
 const LevelCase kLevels[] = {
@@ -211,6 +308,9 @@ const LevelCase kLevels[] = {
     {0, 2, "World1/Level3", true, 3, ""}, {0, 3, "World1/Level4", true, 3, ""}, {0, 4, "World1/Level5", true, 3, ""},
     {0, 5, "World1/Level6", true, 3, ""}, {0, 6, "World1/Level7", true, 3, ""}, {0, 7, "World1/Level8", true, 3, ""},
     {0, 8, "World1/Level9", true, 3, ""}, {1, 0, "World2/Level1", true, 3, ""}, {1, 1, "World2/Level2", true, 3, ""},
+    // The trap levels.
+    {1, 7, "World2/Level8", true, 3, ""}, {1, 8, "World2/Level9", true, 3, ""}, {2, 0, "World3/Level1", true, 3, ""},
+    {2, 1, "World3/Level2", true, 3, ""},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
@@ -223,6 +323,56 @@ TEST_F(LevelPlaythrough, LevelWithoutATemplateGoesBackHome) {
     EXPECT_TRUE(run.loaded.empty());
     EXPECT_TRUE(log.Contains("level 'World1/Level10_BossSnail' could not be loaded"));
     run.StepUntil(2, [] { return false; });  // and the home screen runs on
+}
+
+// A missed jump: the ball dies on the gap's spiked bottom, comes back at the check point with a
+// heart less and its health full, and the second try reaches the home. With no heart left the
+// same fall opens the revive panel instead.
+class DeathInAGap : public test::EngineTest {
+protected:
+    std::string Script() const { return ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/deaths/World1-Level2-gap.script"); }
+};
+
+TEST_F(DeathInAGap, CostsAHeartAndTheBallComesBackAtTheCheckPointAndFinishes) {
+    GameRun run(0, 1, Script());
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+    const int hearts = MainModel::totalHeart;
+    ASSERT_GT(hearts, 0);
+    int deaths = 0;
+    std::optional<Vec3> placed;
+    EventToken hurt = GameController::ballHurtEvent.Add([&](bool dead) { deaths += dead ? 1 : 0; });
+    EventToken back = GameController::loadSavePointEvent.Add([&](OptVec2) {
+        if (GameObject* b = run.ball()) placed = b->transform().position();
+    });
+    bool home = run.StepUntil(240, [&] { return run.finishedAt >= 0; });
+    GameController::ballHurtEvent.Remove(hurt);
+    GameController::loadSavePointEvent.Remove(back);
+    ASSERT_TRUE(home) << "the second try did not reach the home";
+    EXPECT_EQ(deaths, 1);
+    ASSERT_TRUE(placed.has_value());
+    EXPECT_NEAR(placed->x, 78, 0.01);  // the level's check point
+    EXPECT_EQ(MainModel::totalHeart, hearts - 1);
+    EXPECT_EQ(MainModel::gameInfo->health, 3);
+    EXPECT_EQ(3 - CountOf("star"), 3);
+}
+
+TEST_F(DeathInAGap, WithNoHeartLeftOpensTheRevivePanel) {
+    GameRun run(0, 1, Script(), 0);
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+    ASSERT_EQ(MainModel::totalHeart, 0);
+    std::vector<PopupType> opened;
+    EventToken open = MainController::openPopupEvent.Add([&](PopupType t, bool) { opened.push_back(t); });
+    bool shown = run.StepUntil(60, [&] {
+        PanelRivive* panel = Scene::FindObjectOfType<PanelRivive>();
+        return panel && panel->gameObject().activeInHierarchy();
+    });
+    MainController::openPopupEvent.Remove(open);
+    EXPECT_TRUE(shown) << "no revive panel";
+    EXPECT_NE(std::find(opened.begin(), opened.end(), PopupType::Revive), opened.end());
+    EXPECT_LT(run.finishedAt, 0);
+    EXPECT_LT(MainModel::gameInfo->health, 1);  // still dead: the panel waits for the player
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoLevels, LevelPlaythrough, ::testing::ValuesIn(kLevels),

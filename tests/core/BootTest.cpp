@@ -10,9 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "tests/core/StartupFixture.h"
-
-#include <chrono>
-#include <thread>
+#include "tests/support/Transfers.h"
 
 using namespace eng;
 using namespace game;
@@ -26,14 +24,8 @@ protected:
         StartupTest::TearDown();
         Audio::Shutdown();
     }
-    // Frames of 1/60 s with a little real time for the file worker.
-    void Run(float seconds) {
-        const int frames = static_cast<int>(seconds * 60);
-        for (int i = 0; i < frames; ++i) {
-            Frames(1);
-            if (i % 4 == 0) std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-    }
+    // Frames of 1/60 s, with the bundle reads on the worker waited for between them.
+    void Run(float seconds) { test::StepFrames(static_cast<int>(seconds * 60)); }
     std::vector<std::pair<std::string, long long>> events;
     void Record(Event<>& e, const std::string& name) {
         e.Add([this, name] { events.emplace_back(name, Time::frameCount()); });

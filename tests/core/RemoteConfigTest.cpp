@@ -240,5 +240,25 @@ TEST_F(RemoteConfigTest, NoServiceMeansCachedValuesOnly) {
     EXPECT_EQ(RemoteConfig::levelShowInterstitial, 4);
 }
 
+// Keys the service holds no value for (no registered default and nothing fetched) are ordinary on
+// the desktop: one debug line a start names them, and no warning.
+TEST_F(RemoteConfigTest, MissingValuesMakeOneDebugLineAStart) {
+    std::vector<std::pair<eng::LogLevel, std::string>> lines;
+    auto previous = eng::Log::SetSink([&](eng::LogLevel l, std::string_view t) { lines.emplace_back(l, std::string(t)); });
+    Start();
+    Start();
+    eng::Log::SetSink(previous);
+    int debug = 0;
+    for (const auto& [level, text] : lines) {
+        if (text.find("missing") == std::string::npos) continue;
+        EXPECT_EQ(level, eng::LogLevel::Debug) << text;
+        EXPECT_NE(text.find("TIME_DELAY_SHOW_INTER"), std::string::npos) << text;
+        EXPECT_NE(text.find("LEVELS_SHOW_RATE_US (keeping '5,13')"), std::string::npos) << text;
+        ++debug;
+    }
+    EXPECT_EQ(debug, 2) << "one line for each start";
+    EXPECT_EQ(loaded, 2);
+}
+
 } // namespace
 } // namespace coretest

@@ -192,6 +192,21 @@ TEST_F(EndToEnd, ScriptedRunsAreTheSameEveryTime) {
     EXPECT_EQ(fingerprint(a.output), fingerprint(b.output));
 }
 
+// Asks that cannot be met are said, not passed over: a script path that is a folder, a screenshot
+// of a frame the run never reaches (no file, and a failing exit code).
+TEST_F(EndToEnd, AFolderScriptAndAScreenshotPastTheLastFrameAreReported) {
+    RunResult folder = RunGame({"--headless", "--quiet", "--data-dir", Fresh("a").string(), "--script", root.string(),
+                                "--frames", "5"});
+    EXPECT_NE(folder.output.find("is a folder"), std::string::npos) << folder.output;
+
+    const fs::path png = root / "late.png";
+    RunResult late = RunGame({"--headless", "--quiet", "--data-dir", Fresh("b").string(), "--frames", "5",
+                              "--screenshot", png.string(), "--screenshot-frame", "50"});
+    EXPECT_EQ(late.exitCode, 1) << late.output;
+    EXPECT_NE(late.output.find("--screenshot-frame 50 comes after the run's last frame"), std::string::npos) << late.output;
+    EXPECT_FALSE(fs::exists(png));
+}
+
 TEST(EndToEndCommandLine, HelpAndBadOptions) {
     RunResult help = RunGame({"--help"});
     EXPECT_EQ(help.exitCode, 0);

@@ -1,17 +1,13 @@
 // The level goal: the door that opens near the ball and ends the level once, and the locked home.
 #include "level/ObjectHome.h"
-#include "tests/level/LevelFixture.h"
+#include "tests/support/game/ContentFixture.h"
 
 using namespace game;
 
 namespace {
 
-class Home : public test::LevelTest {
+class Home : public test::ContentTest {
 protected:
-    void SetUp() override {
-        LevelTest::SetUp();
-        GameController::finishEvent.Add([this](eng::Vec2 a, eng::Vec2 b) { finishes.push_back({a, b}); });
-    }
     ObjectHome* MakeHome() {
         WithSound();
         eng::AudioClips::AddSilent("switch", 0.2);
@@ -31,7 +27,6 @@ protected:
         for (auto& s : Playing()) n += s == "click";
         return n;
     }
-    std::vector<std::pair<eng::Vec2, eng::Vec2>> finishes;
 };
 
 TEST_F(Home, ProximityOpensTheDoorAndLeavingEarlyClosesItWithoutTheWheel) {
@@ -48,7 +43,7 @@ TEST_F(Home, ProximityOpensTheDoorAndLeavingEarlyClosesItWithoutTheWheel) {
     Seconds(1);
     EXPECT_EQ(Door(home), "close");
     EXPECT_EQ(Wheels(), 0);
-    EXPECT_TRUE(finishes.empty());
+    EXPECT_TRUE(hub.finishes.empty());
 }
 
 TEST_F(Home, OpenDoorTurnsItsWheelUntilTheBallRollsIn) {
@@ -67,9 +62,9 @@ TEST_F(Home, OpenDoorTurnsItsWheelUntilTheBallRollsIn) {
 
     MoveBall({10, 0.5f});
     Frames(3);
-    ASSERT_EQ(finishes.size(), 1u);
-    EXPECT_EQ(finishes[0].first, (eng::Vec2{9.2f, 0.5f}));
-    EXPECT_EQ(finishes[0].second, (eng::Vec2{10, 0.5f}));
+    ASSERT_EQ(hub.finishes.size(), 1u);
+    EXPECT_EQ(hub.finishes[0].start, (eng::Vec2{9.2f, 0.5f}));
+    EXPECT_EQ(hub.finishes[0].end, (eng::Vec2{10, 0.5f}));
     EXPECT_EQ(Wheels(), 0);
     EXPECT_TRUE(home->m_stop);
 
@@ -78,7 +73,7 @@ TEST_F(Home, OpenDoorTurnsItsWheelUntilTheBallRollsIn) {
     Frames(3);
     MoveBall({10, 0.5f});
     Frames(3);
-    EXPECT_EQ(finishes.size(), 1u);
+    EXPECT_EQ(hub.finishes.size(), 1u);
     EXPECT_EQ(Door(home), door);  // reached: the area no longer opens or closes it
 }
 
@@ -92,11 +87,10 @@ TEST_F(Home, DestroyingTheHomeStopsItsWheel) {
     EXPECT_EQ(Wheels(), 0);
 }
 
-class HomeKey : public test::LevelTest {
+class HomeKey : public test::ContentTest {
 protected:
     void SetUp() override {
-        LevelTest::SetUp();
-        GameController::finishEvent.Add([this](eng::Vec2 a, eng::Vec2) { finishes.push_back(a); });
+        ContentTest::SetUp();
         home = Spawn("level/home-key", {5, 0, 0})->GetComponent<ObjectHome2>();
     }
     std::string Door() {
@@ -104,23 +98,22 @@ protected:
         return e && e->animation() ? e->animation()->name : std::string();
     }
     ObjectHome2* home = nullptr;
-    std::vector<eng::Vec2> finishes;
 };
 
 TEST_F(HomeKey, NeedsTheKeyAndEveryStar) {
     GameController::updatePointEvent.Raise(2, OptVec3{}, 0);
     FloatingBall({5, 0.5f});
     Seconds(0.5f);
-    EXPECT_TRUE(finishes.empty());
+    EXPECT_TRUE(hub.finishes.empty());
     game::MainModel::gameInfo->AddKey("key-home");
     Seconds(0.5f);
-    EXPECT_TRUE(finishes.empty());  // stars still missing
+    EXPECT_TRUE(hub.finishes.empty());  // stars still missing
     GameController::updatePointEvent.Raise(0, OptVec3{}, 1);
     Frames(2);
-    ASSERT_EQ(finishes.size(), 1u);
-    EXPECT_EQ(finishes[0], (eng::Vec2{5, 0.5f}));
+    ASSERT_EQ(hub.finishes.size(), 1u);
+    EXPECT_EQ(hub.finishes[0].start, (eng::Vec2{5, 0.5f}));
     Seconds(0.5f);
-    EXPECT_EQ(finishes.size(), 1u);
+    EXPECT_EQ(hub.finishes.size(), 1u);
     EXPECT_TRUE(game::MainModel::gameInfo->HasKey("key-home"));  // the goal does not use the key up
 }
 
@@ -129,7 +122,7 @@ TEST_F(HomeKey, AllStarsWithoutTheKeyNeverFinishes) {
     EXPECT_TRUE(home->m_complete);
     FloatingBall({5, 0.5f});
     Seconds(2);
-    EXPECT_TRUE(finishes.empty());
+    EXPECT_TRUE(hub.finishes.empty());
     EXPECT_FALSE(home->m_state);  // finishing and opening are separate
 }
 
@@ -171,7 +164,7 @@ TEST_F(HomeKey, ABareShapeTaggedPlayerIsNotTheBall) {
     GameController::updatePointEvent.Raise(0, OptVec3{}, 0);
     PlayerShape({5, 0.5f});
     Seconds(0.5f);
-    EXPECT_TRUE(finishes.empty());
+    EXPECT_TRUE(hub.finishes.empty());
 }
 
 } // namespace

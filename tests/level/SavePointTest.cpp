@@ -3,13 +3,13 @@
 #include "level/base/ObjectMoveableGround.h"
 #include "objects/base/HealPickup.h"
 #include "level/ObjectSavePoint.h"
-#include "tests/level/LevelFixture.h"
+#include "tests/support/game/ContentFixture.h"
 
 using namespace game;
 
 namespace {
 
-class SavePoint : public test::LevelTest {
+class SavePoint : public test::ContentTest {
 protected:
     ObjectSavePoint* CheckPoint(eng::Vec3 at) {
         auto* sp = Spawn("level/check-point", at)->GetComponent<ObjectSavePoint>();

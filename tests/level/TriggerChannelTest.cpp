@@ -1,12 +1,12 @@
 // The trigger-key channel and its plain ends: trigger zones, coin groups and on/off markers.
 #include "level/ObjectTrigger.h"
-#include "tests/level/LevelFixture.h"
+#include "tests/support/game/ContentFixture.h"
 
 using namespace game;
 
 namespace {
 
-class TriggerChannel : public test::LevelTest {};
+class TriggerChannel : public test::ContentTest {};
 
 TEST_F(TriggerChannel, DeliversInJoinOrderToTheListenersPresentWhenSent) {
     std::vector<std::string> heard;
@@ -25,9 +25,9 @@ TEST_F(TriggerChannel, DeliversInJoinOrderToTheListenersPresentWhenSent) {
     heard.clear();
     GameController::DoTrigger("b", false, nullptr);
     EXPECT_EQ(heard, (std::vector<std::string>{"first:b", "late:b"}));
-    ASSERT_EQ(keys.size(), 2u);  // the fixture's recorder joined first and hears both
-    EXPECT_EQ(keys[1].key, "b");
-    EXPECT_FALSE(keys[1].state);
+    ASSERT_EQ(hub.triggers.size(), 2u);  // the fixture's recorder joined first and hears both
+    EXPECT_EQ(hub.triggers[1].key, "b");
+    EXPECT_FALSE(hub.triggers[1].state);
 }
 
 TEST_F(TriggerChannel, ZoneSendsItsKeyOnceThenIsGoneAndReceiversHearItFirst) {
@@ -40,13 +40,13 @@ TEST_F(TriggerChannel, ZoneSendsItsKeyOnceThenIsGoneAndReceiversHearItFirst) {
         zoneAliveWhenHeard = zone->activeSelf() && !zone->destroyMarked();
     });
     Frames(2);
-    EXPECT_TRUE(keys.empty());
+    EXPECT_TRUE(hub.triggers.empty());
     MoveBall({0, 0.5f});
     Frames(2);
-    ASSERT_EQ(keys.size(), 1u);
-    EXPECT_EQ(keys[0].key, "");  // an empty key is sent like any other
-    EXPECT_TRUE(keys[0].state);
-    EXPECT_EQ(keys[0].source, nullptr);
+    ASSERT_EQ(hub.triggers.size(), 1u);
+    EXPECT_EQ(hub.triggers[0].key, "");  // an empty key is sent like any other
+    EXPECT_TRUE(hub.triggers[0].state);
+    EXPECT_EQ(hub.triggers[0].source, nullptr);
     EXPECT_TRUE(zoneAliveWhenHeard);
     EXPECT_EQ(eng::Scene::FindObjectOfType<ObjectTrigger>(), nullptr);
 }
@@ -59,15 +59,15 @@ TEST_F(TriggerChannel, PersistentZoneFiresAgainEachTimeItIsReactivated) {
     trigger->m_value = false;
     trigger->m_persistent = true;
     Frames(2);
-    ASSERT_EQ(keys.size(), 1u);
-    EXPECT_FALSE(keys[0].state);
+    ASSERT_EQ(hub.triggers.size(), 1u);
+    EXPECT_FALSE(hub.triggers[0].state);
     EXPECT_FALSE(zone->activeSelf());
     EXPECT_FALSE(trigger->m_stop);
     Frames(5);
-    EXPECT_EQ(keys.size(), 1u);  // inactive: nothing more
+    EXPECT_EQ(hub.triggers.size(), 1u);  // inactive: nothing more
     zone->SetActive(true);
     Frames(2);
-    EXPECT_EQ(keys.size(), 2u);
+    EXPECT_EQ(hub.triggers.size(), 2u);
     EXPECT_FALSE(zone->destroyMarked());
 }
 
@@ -76,10 +76,10 @@ TEST_F(TriggerChannel, ZoneIgnoresAnythingButTheBall) {
     auto* trigger = Zone({0, 0.5f}, {2, 2})->AddComponent<ObjectTrigger>();
     trigger->m_key = "k";
     Frames(3);
-    EXPECT_TRUE(keys.empty());
+    EXPECT_TRUE(hub.triggers.empty());
 }
 
-class TriggerByChild : public test::LevelTest {
+class TriggerByChild : public test::ContentTest {
 protected:
     ObjectTriggerByChild* Group(const std::string& key, int coins) {
         auto* go = eng::GameObject::Create("group");
@@ -99,14 +99,14 @@ TEST_F(TriggerByChild, FiresOnceWhenItsLastCoinIsReported) {
     auto* stranger = eng::GameObject::Create("stranger");
     GameController::ObjectDestroyed(stranger);
     GameController::ObjectDestroyed(coinObjects[0]);
-    EXPECT_TRUE(keys.empty());
+    EXPECT_TRUE(hub.triggers.empty());
     EXPECT_EQ(group->m_childs.size(), 1u);
     GameController::ObjectDestroyed(coinObjects[1]);
-    ASSERT_EQ(keys.size(), 1u);
-    EXPECT_EQ(keys[0].key, "bridge");
-    EXPECT_TRUE(keys[0].state);
+    ASSERT_EQ(hub.triggers.size(), 1u);
+    EXPECT_EQ(hub.triggers[0].key, "bridge");
+    EXPECT_TRUE(hub.triggers[0].state);
     GameController::ObjectDestroyed(coinObjects[1]);
-    EXPECT_EQ(keys.size(), 1u);
+    EXPECT_EQ(hub.triggers.size(), 1u);
 }
 
 TEST_F(TriggerByChild, EmptyKeyOrEmptyListNeverSends) {
@@ -114,7 +114,7 @@ TEST_F(TriggerByChild, EmptyKeyOrEmptyListNeverSends) {
     Group("never", 0);
     GameController::ObjectDestroyed(coinObjects[0]);
     GameController::ObjectDestroyed(eng::GameObject::Create("x"));
-    EXPECT_TRUE(keys.empty());
+    EXPECT_TRUE(hub.triggers.empty());
 }
 
 TEST_F(TriggerByChild, ACoinThatVanishesUnreportedKeepsTheGroupOpen) {
@@ -122,10 +122,10 @@ TEST_F(TriggerByChild, ACoinThatVanishesUnreportedKeepsTheGroupOpen) {
     eng::Destroy(coinObjects[0]);
     Frames(1);
     GameController::ObjectDestroyed(coinObjects[1]);
-    EXPECT_TRUE(keys.empty());
+    EXPECT_TRUE(hub.triggers.empty());
 }
 
-class OnOff : public test::LevelTest {
+class OnOff : public test::ContentTest {
 protected:
     ObjectOnOff* Marker(const std::string& key) {
         auto* go = Spawn("level/on-off", {0, 0, 0});

@@ -4,7 +4,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "monsters/base/ObjectBase.h"
-#include "tests/level/LevelFixture.h"
+#include "tests/support/game/ContentFixture.h"
 
 #include <memory>
 #include <string>
@@ -30,10 +30,10 @@ public:
     }
 };
 
-class MonsterTest : public LevelTest {
+class MonsterTest : public ContentTest {
 protected:
     void SetUp() override {
-        LevelTest::SetUp();
+        ContentTest::SetUp();
         game::GameController::monsterDeadEvent.Add([this](eng::GameObject* g) { dead.push_back(g); });
     }
 

@@ -4,16 +4,16 @@
 #include "objects/ObjectCoin.h"
 #include "objects/ObjectHeal.h"
 #include "objects/ObjectLumaBubble.h"
-#include "tests/level/LevelFixture.h"
+#include "tests/support/game/ContentFixture.h"
 
 using namespace game;
 
 namespace {
 
-class Collect : public test::LevelTest {
+class Collect : public test::ContentTest {
 protected:
     void SetUp() override {
-        LevelTest::SetUp();
+        ContentTest::SetUp();
         GameController::objectDestroyedEvent.Add([this](eng::GameObject* g) { reported.push_back(g); });
         GameController::updatePointEvent.Add([this](int remaining, OptVec3 at, int dir) { points.push_back({remaining, at, dir}); });
     }

@@ -3,39 +3,30 @@
 #include "level/ObjectHome.h"
 #include "level/ObjectSavePoint.h"
 #include "objects/ObjectCoin.h"
-#include "tests/level/LevelFixture.h"
+#include "tests/support/game/ContentFixture.h"
 
 using namespace game;
 
 namespace {
 
-class LevelRoad : public test::LevelTest {};
+class LevelRoad : public test::ContentTest {};
 
 TEST_F(LevelRoad, BallRollsIntoTheHomeAndTheLevelCompletes) {
-    Ground();
-    eng::InstantiateOptions at;
-    at.position = eng::Vec3{0, 0.5f, 0};
-    auto* ballObject = eng::Templates::Instantiate("player/ball", at);
-    ASSERT_NE(ballObject, nullptr);
-    ballObject->setLayer(kPlayer);
-    ball = ballObject->GetComponent<PlayerMovement>();
-    ASSERT_NE(ball, nullptr);
-    ball->m_groundLayer = 1u << kGround;
-    ball->m_wallLayer = 1u << kGround;
+    ASSERT_NE(BallOnGround(0), nullptr);
+    eng::GameObject* ballObject = &ball->gameObject();
     for (float x : {3.0f, 4.0f, 5.0f}) Spawn("collect/coin", {x, 0.6f, 0});
     Spawn("collect/star", {7, 0.6f, 0});
     auto* checkPoint = Spawn("level/check-point", {9, 0, 0})->GetComponent<ObjectSavePoint>();
     auto* home = Spawn("level/home", {16, 0, 0})->GetComponent<ObjectHome>();
     GameController::LevelReady();
-    int finishes = 0;
-    GameController::finishEvent.Add([&](eng::Vec2, eng::Vec2) { ++finishes; });
 
-    for (int i = 0; i < 60 * 8 && !home->m_stop; ++i) {
+    auto rollRight = [&] {
         game::InputController::rightAction.Raise();
-        Frames(1);
-    }
-    ASSERT_TRUE(home->m_stop) << "the ball stopped at x = " << ballObject->transform().position().x;
-    EXPECT_EQ(finishes, 1);
+        return home->m_stop;
+    };
+    ASSERT_TRUE(StepUntil(8, rollRight)) << "the ball stopped at x = " << ballObject->transform().position().x;
+    EXPECT_EQ(hub.finishes.size(), 1u);
+    EXPECT_EQ(hub.coins, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(MainModel::gameInfo->levelCoin, 3);
     EXPECT_EQ(MainModel::levelResult->point, 1);
     EXPECT_TRUE(checkPoint->m_active);
@@ -47,7 +38,7 @@ TEST_F(LevelRoad, BallRollsIntoTheHomeAndTheLevelCompletes) {
     EXPECT_NEAR(ballObject->transform().localScale().x, 0, 1e-3);
     EXPECT_TRUE(MainModel::levelResult->isComplete);
     EXPECT_EQ(MainModel::totalCoin, coinsBefore + 15);  // three level coins, five each
-    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(hub.finishes.size(), 1u);
 }
 
 } // namespace

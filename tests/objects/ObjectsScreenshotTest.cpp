@@ -6,17 +6,17 @@
 #include "engine/render/camera/Camera.h"
 #include "level/ObjectHome.h"
 #include "level/ObjectSavePoint.h"
-#include "tests/level/LevelFixture.h"
+#include "tests/support/game/ContentFixture.h"
 
 
 using namespace game;
 
 namespace {
 
-class ObjectScreens : public test::LevelTest {
+class ObjectScreens : public test::ContentTest {
 protected:
     void SetUp() override {
-        LevelTest::SetUp();
+        ContentTest::SetUp();
         eng::RenderSystem::Init(eng::BackendKind::Software, 960, 540);
         auto* cam = eng::GameObject::Create("Camera");
         cam->setTag("MainCamera");
@@ -28,7 +28,7 @@ protected:
         c->m_BackgroundColor = eng::Color{0.56f, 0.83f, 0.96f, 1};
     }
     void TearDown() override {
-        LevelTest::TearDown();
+        ContentTest::TearDown();
         eng::RenderSystem::Shutdown();
     }
     void Shoot(const std::string& name) { test::Screenshot(name, "OBJ_SHOT_DIR"); }

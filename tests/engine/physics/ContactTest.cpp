@@ -189,6 +189,67 @@ TEST_F(ContactTest, HandlersMayDisableCollidersWhileContactsAreDelivered) {
     Steps(30);
     EXPECT_EQ(zoneRec->Sequence(), "TriggerEnter:ball,TriggerExit:ball");
     EXPECT_EQ(ballRec->Sequence(), "TriggerEnter:zone,TriggerExit:zone");
+
+    // Ended from a stay: both sides still hear that step's stay, and the exit follows in the
+    // same step, once.
+    struct StayDisabler : Behaviour {
+        int stays = 0;
+        void OnTriggerStay2D(Collider2D& other) override {
+            if (++stays == 2) other.setEnabled(false);
+        }
+    };
+    Runtime::Reset();
+    ZoneScene();
+    auto* stayer = zone->AddComponent<StayDisabler>();
+    for (int i = 0; i < 30 && stayer->stays < 2; ++i) Steps(1);
+    ASSERT_EQ(stayer->stays, 2);
+    EXPECT_EQ(zoneRec->events.back(), "TriggerExit:ball");
+    EXPECT_EQ(ballRec->events.back(), "TriggerExit:zone");
+    Steps(10);
+    EXPECT_EQ(zoneRec->Sequence(), "TriggerEnter:ball,TriggerStay:ball,TriggerExit:ball");
+    EXPECT_EQ(ballRec->Sequence(), "TriggerEnter:zone,TriggerStay:zone,TriggerExit:zone");
+    EXPECT_EQ(zoneRec->Count("TriggerStay:ball"), 2);
+    EXPECT_EQ(ballRec->Count("TriggerStay:zone"), 2);
+    EXPECT_EQ(zoneRec->Count("TriggerExit:ball"), 1);
+}
+
+TEST_F(ContactTest, CollisionPointsMatchTheContactListOfTheSameStep) {
+    struct Snapshot : Behaviour {
+        std::vector<ContactPoint2D> fromCollision, fromList;
+        void OnCollisionStay2D(Collision2D& c) override {
+            fromCollision = c.contacts();
+            GetComponent<Collider2D>()->GetContacts(fromList);
+        }
+    };
+    auto* ground = test::MakeGround();
+    auto* box = test::MakeBox({0, 0.5f});
+    auto* rb = box->GetComponent<Rigidbody2D>();
+    auto* snap = box->AddComponent<Snapshot>();
+    Steps(3);
+    rb->setVelocity({3, 0});  // sliding: the ground moves against it at both corners
+    Steps(1);
+    ASSERT_EQ(snap->fromCollision.size(), 2u);
+    ASSERT_EQ(snap->fromList.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const ContactPoint2D& c = snap->fromCollision[i];
+        const ContactPoint2D& l = snap->fromList[i];
+        EXPECT_EQ(c.point, l.point) << i;
+        EXPECT_EQ(c.normal, l.normal) << i;
+        EXPECT_NEAR(c.normal.y, 1, 1e-4f) << i;
+        EXPECT_EQ(c.separation, l.separation) << i;
+        EXPECT_EQ(c.normalImpulse, l.normalImpulse) << i;
+        EXPECT_EQ(c.tangentImpulse, l.tangentImpulse) << i;
+        EXPECT_EQ(c.relativeVelocity, l.relativeVelocity) << i;
+        EXPECT_LT(c.relativeVelocity.x, -1) << i;
+        EXPECT_EQ(c.collider.get(), ground->GetComponent<Collider2D>()) << i;
+        EXPECT_EQ(l.collider.get(), ground->GetComponent<Collider2D>()) << i;
+        EXPECT_EQ(c.otherCollider.get(), box->GetComponent<Collider2D>()) << i;
+        EXPECT_EQ(l.otherCollider.get(), box->GetComponent<Collider2D>()) << i;
+        EXPECT_EQ(c.rigidbody.get(), nullptr) << i;
+        EXPECT_EQ(l.rigidbody.get(), nullptr) << i;
+        EXPECT_EQ(c.otherRigidbody.get(), rb) << i;
+        EXPECT_EQ(l.otherRigidbody.get(), rb) << i;
+    }
 }
 
 TEST_F(ContactTest, TouchingAndContactLists) {

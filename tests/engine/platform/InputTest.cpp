@@ -51,6 +51,39 @@ TEST_F(InputTest, KeyGoesDownHeldAndUpOverFrames) {
     EXPECT_FALSE(Input::GetKeyUp("RightArrow"));
 }
 
+// A press and release that land in one frame (a tap shorter than a frame) read as a press held
+// for that frame and let go in the next; a press again in the next frame holds on.
+TEST_F(InputTest, AKeyTappedWithinAFrameIsHeldForThatFrame) {
+    Input::PushKey("Space", true);
+    Input::PushKey("Space", false);
+    Frames(1);
+    auto k = Key("Space");
+    EXPECT_TRUE(k.down && k.held && !k.up);
+    Frames(1);
+    k = Key("Space");
+    EXPECT_TRUE(!k.down && !k.held && k.up);
+    Frames(1);
+    k = Key("Space");
+    EXPECT_TRUE(!k.down && !k.held && !k.up);
+
+    Input::PushKey("Space", true);
+    Input::PushKey("Space", false);
+    Frames(1);
+    Input::PushKey("Space", true);
+    Frames(1);
+    k = Key("Space");
+    EXPECT_TRUE(k.down && k.held && k.up) << "let go and pressed again";
+    Frames(1);
+    k = Key("Space");
+    EXPECT_TRUE(!k.down && k.held && !k.up);
+
+    Input::PushKey("Space", false);
+    Input::PushKey("Space", true);  // up then down in one frame: let go and pressed, and held
+    Frames(1);
+    k = Key("Space");
+    EXPECT_TRUE(k.down && k.held && k.up);
+}
+
 TEST_F(InputTest, PointersAreTouchesAndRaiseThePointerEvent) {
     std::vector<eng::PointerEvent> seen;
     auto token = Input::pointerEvent().Add([&](const eng::PointerEvent& e) { seen.push_back(e); });
@@ -153,6 +186,8 @@ TEST_F(InputTest, BadScriptLinesAreLoggedWithTheirNumberAndSkipped) {
     for (int line = 2; line <= 7; ++line) EXPECT_TRUE(log.Contains("line " + std::to_string(line) + " skipped")) << line;
     EXPECT_FALSE(ScriptedInput::LoadFile("/nonexistent/script.txt"));
     EXPECT_TRUE(ScriptedInput::finished());
+    EXPECT_FALSE(ScriptedInput::LoadFile(GAME_SOURCE_DIR));
+    EXPECT_TRUE(log.Contains("is a folder"));
 }
 
 } // namespace
@@ -191,6 +226,13 @@ TEST_F(SdlInputTest, KeysMouseFingersAndWindowEventsBecomeInput) {
     for (auto& k : keys) Key(k.code, false);
     Frames(1);
     for (auto& k : keys) EXPECT_TRUE(Input::GetKeyUp(k.name)) << k.name;
+    // A tap quicker than a frame: the window hands over its down and up together.
+    Key(SDLK_SPACE, true);
+    Key(SDLK_SPACE, false);
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyDown("Space") && Input::GetKey("Space"));
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyUp("Space") && !Input::GetKey("Space"));
 
     SDL_Event m{};
     m.type = SDL_MOUSEBUTTONDOWN;

@@ -173,11 +173,11 @@ TEST_F(Base, HandedDeathKeysAreACopy) {
     a->deadKeys.push_back("late");
     eng::DestroyImmediate(&a->gameObject());
     b->TriggerDead();
-    ASSERT_EQ(keys.size(), 3u);
-    EXPECT_EQ(keys[0].key, "door-1");
-    EXPECT_EQ(keys[1].key, "");
-    EXPECT_EQ(keys[2].key, "door-2");
-    EXPECT_TRUE(keys[0].state);
+    ASSERT_EQ(hub.triggers.size(), 3u);
+    EXPECT_EQ(hub.triggers[0].key, "door-1");
+    EXPECT_EQ(hub.triggers[1].key, "");
+    EXPECT_EQ(hub.triggers[2].key, "door-2");
+    EXPECT_TRUE(hub.triggers[0].state);
 }
 
 TEST_F(Base, LevelRoutineStopsWhenItsLevelContentGoes) {

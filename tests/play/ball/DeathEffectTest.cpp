@@ -6,7 +6,7 @@
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/scene/Scene.h"
 #include "play/ball/EffectDead.h"
-#include "tests/play/ball/BallFixture.h"
+#include "tests/support/game/BallFixture.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "core/MainModel.h"
 #include "engine/platform/Device.h"
 #include "play/hub/LevelContent.h"
-#include "tests/play/ball/BallFixture.h"
+#include "tests/support/game/BallFixture.h"
 
 #include <string>
 
@@ -136,6 +136,66 @@ TEST_F(InputControllerTest, DrivesTheBallEndToEnd) {
     Seconds(1);
     EXPECT_GT(body->velocity().x, 5);
     eng::Input::PushKey("Space", true);
+    Frames(2);
+    EXPECT_GT(body->velocity().y, 5);
+}
+
+// Presses shorter than a frame (the window delivers the key's down and up in one batch) still count
+// for that frame; the key lets go in the next.
+TEST_F(InputControllerTest, AKeyTappedWithinOneFrameCountsForThatFrame) {
+    GameController::ReadyPlay();
+    auto tap = [](const char* key) {
+        eng::Input::PushKey(key, true);
+        eng::Input::PushKey(key, false);
+    };
+    tap("Space");
+    EXPECT_EQ(Step(), "J-");
+    EXPECT_EQ(Step(), "-");
+    // Tapped once, then in two frames running: held in each, let go after the last.
+    for (int taps : {1, 2}) {
+        for (int i = 0; i < taps; ++i) {
+            tap("RightArrow");
+            EXPECT_EQ(Step(), "R") << taps;
+        }
+        EXPECT_EQ(Step(), "-") << taps;
+    }
+}
+
+// An arrow key pressed while the panel was hidden or stopped (the loading of a level, a revival)
+// rolls the ball as soon as the panel reads again; a key let go meanwhile does not.
+TEST_F(InputControllerTest, AnArrowHeldBeforeThePanelReadsCountsAsPressed) {
+    eng::Input::PushKey("RightArrow", true);
+    EXPECT_EQ(Step(), "");
+    GameController::ReadyPlay();
+    EXPECT_EQ(Step(), "R");
+
+    // While stopped (a death) or switched off (a cutscene) the player changes keys.
+    struct Break {
+        void (*off)();
+        void (*on)();
+        const char *from, *to, *rolls;
+    };
+    const Break breaks[] = {
+        {[] { GameController::StopPlayer(false); }, [] { GameController::ResumePlayer(); }, "RightArrow", "LeftArrow", "L"},
+        {[] { GameController::ActiveInput(false); }, [] { GameController::ActiveInput(true); }, "LeftArrow", "RightArrow", "R"},
+    };
+    for (const Break& b : breaks) {
+        b.off();
+        eng::Input::PushKey(b.from, false);
+        eng::Input::PushKey(b.to, true);
+        EXPECT_EQ(Step(), "") << b.to;
+        b.on();
+        EXPECT_EQ(Step(), b.rolls) << b.to;
+    }
+}
+
+TEST_F(InputControllerTest, AOneFrameSpaceTapJumpsTheBall) {
+    Ground();
+    Ball();
+    GameController::ReadyPlay();
+    Frames(10);
+    eng::Input::PushKey("Space", true);
+    eng::Input::PushKey("Space", false);
     Frames(2);
     EXPECT_GT(body->velocity().y, 5);
 }

@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/play/ball/BallFixture.h"
+#include "tests/support/game/BallFixture.h"
 
 #include <cstdlib>
 #include <fstream>

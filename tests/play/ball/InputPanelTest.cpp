@@ -8,8 +8,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "level/base/ObjectChooseable.h"
-#include "tests/play/ball/BallFixture.h"
 #include "twoball/base/PlayerViewRedBlue.h"
+#include "tests/support/game/BallFixture.h"
 
 #include <string>
 #include <vector>

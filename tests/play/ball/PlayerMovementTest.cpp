@@ -1,4 +1,4 @@
-#include "tests/play/ball/BallFixture.h"
+#include "tests/support/game/BallFixture.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include "tests/play/ball/BallFixture.h"
+#include "tests/support/game/BallFixture.h"
 
 #include <tuple>
 #include <vector>

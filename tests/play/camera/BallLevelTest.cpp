@@ -2,7 +2,7 @@
 #include "engine/assets/Template.h"
 #include "engine/render/RenderSystem.h"
 #include "play/camera/CameraMovement.h"
-#include "tests/play/ball/BallFixture.h"
+#include "tests/support/game/BallFixture.h"
 
 #include <cstdlib>
 #include <filesystem>

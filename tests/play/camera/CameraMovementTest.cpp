@@ -1,6 +1,6 @@
 #include "play/camera/BackgroundParallax.h"
 #include "play/camera/CameraMovement.h"
-#include "tests/play/ball/BallFixture.h"
+#include "tests/support/game/BallFixture.h"
 
 #include "core/ConfigLoader.h"
 #include "engine/assets/Catalogue.h"

@@ -3,7 +3,7 @@
 #include "play/camera/ContinuousImpulse.h"
 #include "play/hub/CutSceneController.h"
 #include "play/hud/DezEzurManager.h"
-#include "tests/play/ball/BallFixture.h"
+#include "tests/support/game/BallFixture.h"
 
 #include <string>
 #include <vector>

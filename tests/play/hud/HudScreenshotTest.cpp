@@ -166,6 +166,91 @@ TEST_P(HudScreens, ChestClaimPaints) {
     Shoot(Name("chest-claim"));
 }
 
+// A screen rectangle of a HUD piece: (left, bottom, right, top) in pixels.
+eng::Rect ScreenRect(eng::GameObject& go) {
+    auto* rt = go.GetComponent<eng::RectTransform>();
+    eng::Canvas* canvas = go.GetComponentInParent<eng::Canvas>();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    if (rt && canvas)
+        for (eng::Vec3 corner : rt->GetWorldCorners()) {
+            eng::Vec3 p = canvas->rootCanvas()->WorldToScreen(corner);
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// A world of ten levels with its boss last, as the shipped first world: ten nodes, more than the
+// row was drawn for. They shrink to fit beside the boss's badge, inside the panel, and the strip
+// rests low on the screen, over the ground under the ball (the levels' cameras keep the ball's
+// ground line a quarter of the way up) and clear of the touch pads.
+TEST_P(HudScreens, ProgressStripKeepsItsNodesInItsPanelAndOffThePlay) {
+    auto& levels = config->config.worlds[0].levels;
+    levels.resize(10, levels.front());
+    for (int l = 0; l < 10; ++l) levels[l].levelPath = "World1/Level" + std::to_string(l + 1);
+    levels[9].levelPath = "World1/level_BossCrab_10";
+    StartRun(1, 0);
+    auto* content = eng::Templates::Instantiate("content-game");
+    ASSERT_NE(content, nullptr);
+    Frames(2);
+    game::GameController::ShowProgressLevel();
+    Seconds(2);  // popped in and moved to its place
+    eng::Canvas::ForceUpdateCanvases();
+    eng::Transform* strip = content->transform().Find("HUD/LevelProgress/strip");
+    eng::Transform* boss = content->transform().Find("HUD/LevelProgress/strip/boss");
+    eng::Transform* row = content->transform().Find("HUD/LevelProgress/strip/nodes");
+    ASSERT_TRUE(strip && boss && row);
+    ASSERT_TRUE(strip->gameObject().activeInHierarchy());
+    const eng::Rect panel = ScreenRect(strip->gameObject()), badge = ScreenRect(boss->gameObject());
+    int shown = 0;
+    for (eng::Transform* node : row->children()) {
+        if (!node->gameObject().activeSelf()) continue;
+        ++shown;
+        const eng::Rect dot = ScreenRect(node->gameObject());
+        EXPECT_TRUE(dot.xMin() >= panel.xMin() - 0.5f && dot.xMax() <= panel.xMax() + 0.5f && dot.yMin() >= panel.yMin() - 0.5f &&
+                    dot.yMax() <= panel.yMax() + 0.5f)
+            << node->gameObject().name() << " leaves the panel";
+        EXPECT_TRUE(dot.xMax() <= badge.xMin() || dot.xMin() >= badge.xMax()) << node->gameObject().name() << " is under the badge";
+    }
+    EXPECT_EQ(shown, 10);
+    const float h = static_cast<float>(GetParam().height);
+    EXPECT_LE(panel.yMax(), 0.25f * h) << "the strip reaches over the ground line";
+    for (const char* pad : {"HUD/InputPanel/ButtonLeft", "HUD/InputPanel/ButtonRight", "HUD/InputPanel/ButtonJump"}) {
+        const eng::Rect p = ScreenRect(content->transform().Find(pad)->gameObject());
+        EXPECT_FALSE(p.Overlaps(panel)) << pad;
+    }
+    Shoot(Name("hud-progress-strip"));
+}
+
+// The window is turned or resized while a level plays: the HUD and the touch pads take the new
+// screen at the next frame, and all of them stay on it.
+TEST_P(HudScreens, TheHudFollowsAResizedScreenAtOnce) {
+    game::RemoteConfig::levelShowButtonPause = 0;
+    StartRun(1, 0);
+    auto* content = eng::Templates::Instantiate("content-game");
+    ASSERT_NE(content, nullptr);
+    Frames(2);
+    game::GameController::ReadyPlay();
+    Frames(1);
+    eng::Transform* jump = content->transform().Find("HUD/InputPanel/ButtonJump");
+    ASSERT_NE(jump, nullptr);
+    const Screen turned{GetParam().height, GetParam().width};
+    eng::ScreenMetrics::SetSize(turned.width, turned.height);
+    Frames(1);
+    eng::Canvas::ForceUpdateCanvases();
+    const eng::Rect pad = ScreenRect(jump->gameObject());
+    EXPECT_LE(pad.xMax(), static_cast<float>(turned.width) + 1) << "the jump pad keeps to the right edge";
+    EXPECT_GE(pad.xMax(), static_cast<float>(turned.width) - 200);
+    for (eng::Graphic* g : content->GetComponentsInChildren<eng::Graphic>()) {
+        if (!g->gameObject().activeInHierarchy() || g->color().a <= 0.01f) continue;
+        auto* rt = g->gameObject().GetComponent<eng::RectTransform>();
+        if (!rt || (rt->anchorMin() != rt->anchorMax() && rt->sizeDelta() == eng::Vec2{0, 0})) continue;
+        const eng::Rect r = ScreenRect(g->gameObject());
+        EXPECT_TRUE(r.xMin() >= -1 && r.yMin() >= -1 && r.xMax() <= turned.width + 1 && r.yMax() <= turned.height + 1)
+            << g->gameObject().name() << " is cut off at " << turned.width << "x" << turned.height;
+    }
+    Shoot(fmt::format("hud-turned-{}x{}", turned.width, turned.height));
+}
+
 // A phone held upright, the desktop window, a wide window.
 INSTANTIATE_TEST_SUITE_P(Screens, HudScreens, ::testing::Values(Screen{540, 960}, Screen{960, 540}, Screen{1280, 720}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });

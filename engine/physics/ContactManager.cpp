@@ -1,0 +1,381 @@
+#include "engine/physics/ContactManager.h"
+
+#include "engine/physics/Effector2D.h"
+#include "engine/physics/Joint2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng::physics_detail {
+
+void AppendContactPoints(b2Contact* k, bool selfIsA, const ContactPoint2D& sides, std::vector<ContactPoint2D>& out,
+                         const ContactFilter2D* filter) {
+    const b2Manifold* m = k->GetManifold();
+    if (m->pointCount == 0) return;
+    b2WorldManifold wm;
+    k->GetWorldManifold(&wm);
+    Vec2 n = V(wm.normal);
+    if (selfIsA) n = -n;  // the manifold's normal runs from A to B
+    if (filter && filter->IsFilteringNormalAngle(n)) return;
+    b2Body* sb = (selfIsA ? k->GetFixtureA() : k->GetFixtureB())->GetBody();
+    b2Body* ob = (selfIsA ? k->GetFixtureB() : k->GetFixtureA())->GetBody();
+    for (int i = 0; i < m->pointCount; ++i) {
+        ContactPoint2D cp = sides;
+        cp.point = V(wm.points[i]);
+        cp.normal = n;
+        cp.separation = wm.separations[i];
+        cp.normalImpulse = m->points[i].normalImpulse;
+        cp.tangentImpulse = m->points[i].tangentImpulse;
+        cp.relativeVelocity =
+            V(ob->GetLinearVelocityFromWorldPoint(wm.points[i]) - sb->GetLinearVelocityFromWorldPoint(wm.points[i]));
+        out.push_back(cp);
+    }
+}
+
+void ContactManager::Reset() {
+    pairs.clear();
+    manual_.clear();
+    pendingExits_.clear();
+    events_.clear();
+    oneWay_.clear();
+    ignored.clear();
+    for (auto& m : layerMasks) m = 0xFFFFFFFFu;
+    stepIndex = 0;
+}
+
+Vec2 ContactManager::BodyVel(const Collider2D* c) {
+    b2Body* b = c->body_;
+    return b ? V(b->GetLinearVelocity()) : Vec2{};
+}
+
+// --- the table ---
+
+bool ContactManager::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+    Collider2D* a = ColliderOf(fa);
+    Collider2D* b = ColliderOf(fb);
+    if (!a || !b) return true;
+    if (!LayersCollide(a->layer_, b->layer_)) return false;
+    if (!ignored.empty() && ignored.count(KeyOf(a, b))) return false;
+    return true;
+}
+
+void ContactManager::BeginContact(b2Contact* k) {
+    Collider2D* a = ColliderOf(k->GetFixtureA());
+    Collider2D* b = ColliderOf(k->GetFixtureB());
+    if (!a || !b) return;
+    PairBegin(a, b, k->GetFixtureA()->IsSensor() || k->GetFixtureB()->IsSensor(), k);
+}
+
+void ContactManager::PairBegin(Collider2D* a, Collider2D* b, bool sensor, b2Contact* k) {
+    auto key = KeyOf(a, b);
+    auto& slot = pairs[key];
+    if (!slot) {
+        slot = std::make_shared<ContactPair>();
+        slot->pa = key.first;
+        slot->pb = key.second;
+        slot->a = const_cast<Collider2D*>(key.first);
+        slot->b = const_cast<Collider2D*>(key.second);
+    }
+    ContactPair& p = *slot;
+    if (k) p.contacts.push_back(k);
+    if (++p.count != 1) return;
+    p.trigger = sensor;
+    if (p.pendingExit) {  // back after a body change: nothing happened for the game
+        p.pendingExit = false;
+        return;
+    }
+    p.enteredStep = stepIndex;
+    p.enterRelVel = BodyVel(p.pb) - BodyVel(p.pa);
+    events_.push_back({ContactEvent::Enter, slot, p.enterRelVel});
+}
+
+void ContactManager::EndContact(b2Contact* k) {
+    oneWay_.erase(k);
+    Collider2D* a = ColliderOf(k->GetFixtureA());
+    Collider2D* b = ColliderOf(k->GetFixtureB());
+    if (!a || !b) return;
+    PairEnd(a, b, k);
+}
+
+void ContactManager::PairEnd(Collider2D* a, Collider2D* b, b2Contact* k) {
+    auto it = pairs.find(KeyOf(a, b));
+    if (it == pairs.end()) return;
+    auto p = it->second;
+    if (k) {
+        auto& v = p->contacts;
+        auto ci = std::find(v.begin(), v.end(), k);
+        if (ci == v.end()) return;
+        v.erase(ci);
+    }
+    if (--p->count > 0) return;
+    if (softChange) {
+        p->pendingExit = true;
+        p->pendingStep = stepIndex;
+        pendingExits_.push_back(p);
+        return;
+    }
+    pairs.erase(it);
+    events_.push_back({ContactEvent::Exit, p, BodyVel(p->pb) - BodyVel(p->pa)});
+}
+
+void ContactManager::FinalizeExitsOf(const Collider2D* c) {
+    for (auto& p : pendingExits_) {
+        if (!p) continue;
+        if (!p->pendingExit || p->count > 0) {  // came back
+            p->pendingExit = false;
+            p.reset();
+            continue;
+        }
+        if (c && p->pa != c && p->pb != c) continue;
+        // Contacts come back within two steps: found at the end of one, touching in the next.
+        if (!c && stepIndex < p->pendingStep + 2) continue;
+        p->pendingExit = false;
+        auto it = pairs.find({p->pa, p->pb});
+        if (it != pairs.end() && it->second == p) pairs.erase(it);
+        events_.push_back({ContactEvent::Exit, p, {}});
+        p.reset();
+    }
+    pendingExits_.erase(std::remove(pendingExits_.begin(), pendingExits_.end(), nullptr), pendingExits_.end());
+}
+
+namespace {
+bool FixturesOverlap(b2Fixture* f, b2Fixture* g) {
+    for (int i = 0; i < f->GetShape()->GetChildCount(); ++i)
+        for (int j = 0; j < g->GetShape()->GetChildCount(); ++j)
+            if (b2TestOverlap(f->GetShape(), i, g->GetShape(), j, f->GetBody()->GetTransform(),
+                              g->GetBody()->GetTransform()))
+                return true;
+    return false;
+}
+} // namespace
+
+void ContactManager::ScanKinematicTriggers(b2World& world, const std::vector<Rigidbody2D*>& bodies) {
+    std::set<std::pair<b2Fixture*, b2Fixture*>> now;
+    for (auto* rb : bodies) {
+        b2Body* b = rb->body();
+        if (!b || !b->IsEnabled() || b->GetType() != b2_kinematicBody) continue;
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+                struct CB : b2QueryCallback {
+                    ContactManager* m;
+                    b2Fixture* f;
+                    std::set<std::pair<b2Fixture*, b2Fixture*>>* now;
+                    bool ReportFixture(b2Fixture* g) override {
+                        b2Body* gb = g->GetBody();
+                        if (gb == f->GetBody() || gb->GetType() == b2_dynamicBody || !gb->IsEnabled()) return true;
+                        if (!f->IsSensor() && !g->IsSensor()) return true;
+                        if (!m->ShouldCollide(f, g) || !FixturesOverlap(f, g)) return true;
+                        now->insert(f < g ? std::make_pair(f, g) : std::make_pair(g, f));
+                        return true;
+                    }
+                } cb;
+                cb.m = this;
+                cb.f = f;
+                cb.now = &now;
+                world.QueryAABB(&cb, f->GetAABB(child));
+            }
+        }
+    }
+    if (now.empty() && manual_.empty()) return;
+    for (auto& m : manual_) {
+        if (now.count(m)) continue;
+        // Still overlapping but no longer ours to report (a body turned dynamic): the simulation's
+        // own contact takes over without an exit in between.
+        bool was = softChange;
+        softChange = m.first->GetBody()->IsEnabled() && m.second->GetBody()->IsEnabled() &&
+                     FixturesOverlap(m.first, m.second);
+        PairEnd(ColliderOf(m.first), ColliderOf(m.second), nullptr);
+        softChange = was;
+    }
+    for (auto& m : now)
+        if (!manual_.count(m)) PairBegin(ColliderOf(m.first), ColliderOf(m.second), true, nullptr);
+    manual_ = std::move(now);
+}
+
+void ContactManager::DropManual(const Collider2D* c) {
+    if (manual_.empty()) return;
+    for (auto it = manual_.begin(); it != manual_.end();) {
+        if (ColliderOf(it->first) == c || ColliderOf(it->second) == c) {
+            PairEnd(ColliderOf(it->first), ColliderOf(it->second), nullptr);
+            it = manual_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void ContactManager::PreSolve(b2Contact* k, const b2Manifold*) {
+    if (((k->GetFixtureA()->GetFilterData().categoryBits | k->GetFixtureB()->GetFilterData().categoryBits) &
+         kEffectorBit) == 0)
+        return;
+    Collider2D* a = ColliderOf(k->GetFixtureA());
+    Collider2D* b = ColliderOf(k->GetFixtureB());
+    if (!a || !b || !(a->usedByEffector || b->usedByEffector)) return;
+    // What a surface set on the contact lasts until changed: start from the plain contact.
+    k->SetTangentSpeed(0);
+    k->ResetFriction();
+    k->ResetRestitution();
+    for (int side = 0; side < 2; ++side) {
+        Collider2D* mine = side == 0 ? a : b;
+        Collider2D* theirs = side == 0 ? b : a;
+        if (!mine->usedByEffector) continue;
+        GameObject& go = mine->gameObject();
+        if (auto* pe = go.GetComponent<PlatformEffector2D>(); pe && pe->isActiveAndEnabled() && pe->Accepts(*theirs)) {
+            auto it = oneWay_.find(k);
+            if (it == oneWay_.end()) {
+                b2WorldManifold wm;
+                k->GetWorldManifold(&wm);
+                Vec2 n = V(wm.normal);  // from A to B
+                if (side == 1) n = -n;
+                it = oneWay_.emplace(k, pe->Solid(n)).first;
+            }
+            if (!it->second) k->SetEnabled(false);
+        }
+        if (auto* se = go.GetComponent<SurfaceEffector2D>(); se && se->isActiveAndEnabled() && se->Accepts(*theirs)) {
+            // The solver's tangent runs the same way whichever fixture is first, so the sign holds.
+            if (std::isfinite(se->speed)) k->SetTangentSpeed(se->speed);
+            if (!se->useFriction) k->SetFriction(std::max(se->forceScale, 0.01f));
+            if (!se->useBounce) k->SetRestitution(0);
+        }
+    }
+}
+
+// --- delivery ---
+
+namespace {
+template <typename F> void ToObjects(Collider2D& self, F hook) {
+    GameObject* first = &self.gameObject();
+    Rigidbody2D* rb = self.attachedRigidbody();
+    GameObject* second = rb ? &rb->gameObject() : nullptr;
+    if (second == first) second = nullptr;
+    for (GameObject* go : {first, second}) {
+        if (!go || go->destroyMarked() || !go->activeInHierarchy()) continue;
+        const auto& comps = go->components();
+        for (std::size_t i = 0; i < comps.size(); ++i) {
+            Component* c = comps[i].get();
+            if (c->destroyed()) continue;
+            hook(*c);
+        }
+    }
+}
+} // namespace
+
+bool ContactManager::Listens(Collider2D& c) {
+    // Within one step's dispatch the answer is kept; outside it, components may have changed.
+    if (dispatching_ && c.listenStep_ == stepIndex) return c.listens_;
+    c.listenStep_ = stepIndex;
+    GameObject* first = &c.gameObject();
+    Rigidbody2D* rb = c.attached_ ? c.rbRaw_ : c.rigidbody_.get();
+    GameObject* second = rb && &rb->gameObject() != first ? &rb->gameObject() : nullptr;
+    std::uintptr_t key = 0x9E3779B9u;
+    for (GameObject* go : {first, second}) {
+        if (!go) continue;
+        const auto& comps = go->components();
+        // Size and newest component: adding always changes the newest (ids come with a
+        // generation, so never the same twice), removing alone always changes the size.
+        key = key * 1000003u ^ comps.size();
+        if (!comps.empty()) key = (key * 1000003u ^ comps.back()->instanceId()) * 31u ^ comps.back()->generation();
+    }
+    if (key == c.listenKey_) return c.listens_;
+    // The physics components themselves never act on contacts.
+    bool any = false;
+    for (GameObject* go : {first, second}) {
+        if (!go) continue;
+        for (auto& k : go->components()) {
+            Component* x = k.get();
+            if (dynamic_cast<Transform*>(x) || dynamic_cast<Collider2D*>(x) || dynamic_cast<Rigidbody2D*>(x) ||
+                dynamic_cast<Effector2D*>(x) || dynamic_cast<Joint2D*>(x))
+                continue;
+            any = true;
+        }
+    }
+    c.listenKey_ = key;
+    c.listens_ = any;
+    return any;
+}
+
+void ContactManager::Deliver(const std::shared_ptr<ContactPair>& pair, ContactEvent kind, Vec2 relVelBA) {
+    ContactPair& p = *pair;
+    Collider2D* a = p.a.get();
+    Collider2D* b = p.b.get();
+    if (!a || !b) return;
+    if (!Listens(*a) && !Listens(*b)) return;
+    if (p.trigger) {
+        auto send = [kind](Collider2D& self, Collider2D& other) {
+            ToObjects(self, [&](Component& c) {
+                switch (kind) {
+                case ContactEvent::Enter: c.OnTriggerEnter2D(other); break;
+                case ContactEvent::Stay: c.OnTriggerStay2D(other); break;
+                case ContactEvent::Exit: c.OnTriggerExit2D(other); break;
+                }
+            });
+        };
+        send(*a, *b);
+        if (p.a.get() && p.b.get()) send(*b, *a);
+        return;
+    }
+    std::shared_ptr<const ContactPair> live = p.count > 0 ? pair : nullptr;
+    auto send = [&](Collider2D& self, Collider2D& other, bool flip) {
+        Collision2D col;
+        col.collider_ = &other;
+        col.otherCollider_ = &self;
+        col.rigidbody_ = other.attachedRigidbody();
+        col.otherRigidbody_ = self.attachedRigidbody();
+        col.relativeVelocity_ = flip ? -relVelBA : relVelBA;
+        col.flip_ = flip;
+        col.pair_ = kind == ContactEvent::Exit ? nullptr : live;
+        ToObjects(self, [&](Component& c) {
+            switch (kind) {
+            case ContactEvent::Enter: c.OnCollisionEnter2D(col); break;
+            case ContactEvent::Stay: c.OnCollisionStay2D(col); break;
+            case ContactEvent::Exit: c.OnCollisionExit2D(col); break;
+            }
+        });
+    };
+    // relVelBA is b's velocity minus a's: what a sees coming at it.
+    send(*a, *b, false);
+    if (p.a.get() && p.b.get()) send(*b, *a, true);
+}
+
+void ContactManager::FlushEvents() {
+    if (flushing_) return;  // the outer loop picks up what handlers add
+    flushing_ = true;
+    while (!events_.empty()) {
+        QueuedEvent e = std::move(events_.front());
+        events_.pop_front();
+        Deliver(e.pair, e.kind, e.relVel);
+    }
+    flushing_ = false;
+}
+
+void ContactManager::DispatchStays() {
+    scratch_.clear();
+    for (auto& [k, p] : pairs) {
+        if (p->count <= 0 || p->pendingExit || p->enteredStep == stepIndex) continue;
+        Collider2D* a = const_cast<Collider2D*>(p->pa);
+        Collider2D* b = const_cast<Collider2D*>(p->pb);
+        if (Listens(*a) || Listens(*b)) scratch_.push_back(p);
+    }
+    flushing_ = true;
+    for (auto& p : scratch_) {
+        if (p->count <= 0) continue;  // a handler ended it meanwhile
+        Vec2 rel = p->trigger ? Vec2{} : BodyVel(p->pb) - BodyVel(p->pa);
+        Deliver(p, ContactEvent::Stay, rel);
+    }
+    flushing_ = false;
+    scratch_.clear();
+    FlushEvents();
+}
+
+void ContactManager::DispatchStep() {
+    dispatching_ = true;
+    FlushEvents();
+    DispatchStays();
+    FinalizeExitsOf(nullptr);
+    FlushEvents();
+    dispatching_ = false;
+}
+
+} // namespace eng::physics_detail

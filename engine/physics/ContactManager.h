@@ -1,0 +1,123 @@
+#pragma once
+// The pairs of colliders that touch, and the delivery of their enter, stay and exit hooks. The
+// world steps the bodies; this keeps the contact table beside it, as Box2D keeps its contact
+// manager apart from its world (internal to engine/physics).
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Convert.h"
+
+#include <box2d/box2d.h>
+#include <deque>
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace eng::physics_detail {
+
+using ColliderKey = std::pair<const Collider2D*, const Collider2D*>;
+
+// The same key whichever collider comes first.
+inline ColliderKey KeyOf(const Collider2D* a, const Collider2D* b) {
+    return a < b ? std::make_pair(a, b) : std::make_pair(b, a);
+}
+
+// The colliders of a touching pair, with the Box2D contacts between their fixtures.
+struct ContactPair {
+    Ref<Collider2D> a, b;
+    const Collider2D* pa = nullptr;
+    const Collider2D* pb = nullptr;
+    int count = 0;
+    bool trigger = false;
+    bool pendingExit = false;  // its contacts went with a body change; exit unless they come back
+    long long enteredStep = -1;
+    long long pendingStep = 0;
+    std::vector<b2Contact*> contacts;
+    Vec2 enterRelVel;  // velocity of b minus a when they met
+};
+
+struct PairKeyHash {
+    std::size_t operator()(const ColliderKey& k) const {
+        auto x = reinterpret_cast<std::uintptr_t>(k.first), y = reinterpret_cast<std::uintptr_t>(k.second);
+        return std::hash<std::uintptr_t>()(x * 0x9E3779B97F4A7C15ull ^ (y >> 3));
+    }
+};
+
+enum class ContactEvent { Enter, Stay, Exit };
+
+// Fixtures of colliders used by an effector carry this category bit, so the per-contact hook can
+// pass over every other contact without touching the colliders.
+constexpr std::uint16_t kEffectorBit = 0x8000;
+
+// Appends the points of contact `k` as one of its colliders sees them (`selfIsA`: the one on
+// fixture A): the normal runs from the other collider towards it. Every point carries the
+// colliders and bodies of `sides`. Nothing is added when the contact has no points or `filter`
+// turns its normal away.
+void AppendContactPoints(b2Contact* k, bool selfIsA, const ContactPoint2D& sides, std::vector<ContactPoint2D>& out,
+                         const ContactFilter2D* filter = nullptr);
+
+struct ContactManager final : b2ContactListener, b2ContactFilter {
+    ContactManager() { Reset(); }
+    // A new simulation: no pairs, every layer meeting every other.
+    void Reset();
+
+    // Which colliders may touch: the layer matrix and the pairs told to ignore each other.
+    std::uint32_t layerMasks[32];
+    std::set<ColliderKey> ignored;
+    bool LayersCollide(int a, int b) const { return (layerMasks[a] >> b) & 1u; }
+
+    // The table, by pair.
+    std::unordered_map<ColliderKey, std::shared_ptr<ContactPair>, PairKeyHash> pairs;
+    bool Touching(const Collider2D* a, const Collider2D* b) const {
+        auto it = pairs.find(KeyOf(a, b));
+        return it != pairs.end() && it->second->count > 0;
+    }
+    // Counts the world's steps: a pair's stay starts on the step after its enter.
+    long long stepIndex = 0;
+    // Contacts that end while this is set belong to a body being remade: their exit waits two
+    // steps for them to come back.
+    bool softChange = false;
+
+    // The simulation's contacts and our own (k == nullptr) come and go through these.
+    void PairBegin(Collider2D* a, Collider2D* b, bool sensor, b2Contact* k);
+    void PairEnd(Collider2D* a, Collider2D* b, b2Contact* k);
+    // The simulation makes no contacts unless a body is dynamic; triggers still meet kinematic
+    // and static colliders, so those overlaps are found here after each step.
+    void ScanKinematicTriggers(b2World& world, const std::vector<Rigidbody2D*>& bodies);
+    // Our own contacts of a collider that leaves the simulation.
+    void DropManual(const Collider2D* c);
+    // Exits held for a body change that did not come back: those of `c`, or (c == nullptr) those
+    // whose two steps are up.
+    void FinalizeExitsOf(const Collider2D* c);
+    // Delivers the queued enters and exits, and what handlers add meanwhile.
+    void FlushEvents();
+    // After a step: queued events, the stays of every lasting pair, the held exits now due.
+    void DispatchStep();
+
+    // Box2D callbacks.
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void BeginContact(b2Contact* c) override;
+    void EndContact(b2Contact* c) override;
+    void PreSolve(b2Contact* c, const b2Manifold* old) override;
+
+private:
+    void DispatchStays();
+    void Deliver(const std::shared_ptr<ContactPair>& pair, ContactEvent kind, Vec2 relVelBA);
+    bool Listens(Collider2D& c);
+    static Vec2 BodyVel(const Collider2D* c);
+
+    struct QueuedEvent {
+        ContactEvent kind;
+        std::shared_ptr<ContactPair> pair;
+        Vec2 relVel;
+    };
+    std::deque<QueuedEvent> events_;
+    std::vector<std::shared_ptr<ContactPair>> pendingExits_;
+    std::set<std::pair<b2Fixture*, b2Fixture*>> manual_;  // our own trigger contacts, by fixtures
+    std::unordered_map<b2Contact*, bool> oneWay_;          // platform contacts decided: solid or passing
+    std::vector<std::shared_ptr<ContactPair>> scratch_;
+    bool flushing_ = false;
+    bool dispatching_ = false;
+};
+
+} // namespace eng::physics_detail
