@@ -25,11 +25,11 @@ void ObjectMonsterFire::DeclareFields(eng::FieldSet<ObjectMonsterFire>& f) {
 void ObjectMonsterFire::Start() {
     if (eng::SkeletonAnimation* s = skeleton.get(); s && s->valid()) {
         eng::Ref<ObjectMonsterFire> self = this;
-        m_completeToken = s->animationState().Complete.Add([self](eng::TrackEntry& e) {
+        m_subs.Add(s->animationState().Complete, [self](eng::TrackEntry& e) {
             ObjectMonsterFire* me = self.get();
             if (me && !me->m_dead && e.animationName() == "attack") me->StartRoutine(me->ScheduleShoot());
         });
-        m_eventToken = s->animationState().EventFired.Add([self](eng::TrackEntry& e, const eng::SkeletonEvent& ev) {
+        m_subs.Add(s->animationState().EventFired, [self](eng::TrackEntry& e, const eng::SkeletonEvent& ev) {
             ObjectMonsterFire* me = self.get();
             if (me && !me->m_dead && ev.name() == "attackready" && e.animationName() == "attack") me->Shoot();
         });
@@ -39,10 +39,6 @@ void ObjectMonsterFire::Start() {
 
 void ObjectMonsterFire::OnDestroy() {
     ObjectBase::OnDestroy();
-    if (eng::SkeletonAnimation* s = skeleton.get(); s && s->valid()) {
-        if (m_completeToken) s->animationState().Complete.Remove(m_completeToken);
-        if (m_eventToken) s->animationState().EventFired.Remove(m_eventToken);
-    }
 }
 
 eng::Routine ObjectMonsterFire::ScheduleShoot() {

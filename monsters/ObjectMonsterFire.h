@@ -25,7 +25,6 @@ public:
 
 private:
     eng::Routine ScheduleShoot();
-    eng::EventToken m_completeToken = 0, m_eventToken = 0;
 };
 
 // A harmful zone of the fire monster, harmless once the monster is dead or gone.

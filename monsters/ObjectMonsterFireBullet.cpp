@@ -59,15 +59,13 @@ std::optional<eng::Bounds> ObjectMonsterFireBullet::LevelBounds(eng::Transform& 
 void ObjectMonsterFireBullet::Start() {
     if (eng::SkeletonAnimation* s = m_skeleton.get(); s && s->valid()) {
         eng::Ref<ObjectMonsterFireBullet> self = this;
-        m_complete = s->animationState().Complete.Add([self](eng::TrackEntry& e) {
+        m_subs.Add(s->animationState().Complete, [self](eng::TrackEntry& e) {
             if (ObjectMonsterFireBullet* me = self.get(); me && e.animationName() == "fx_enemi") eng::Destroy(&me->gameObject());
         });
     }
 }
 
-void ObjectMonsterFireBullet::OnDestroy() {
-    if (eng::SkeletonAnimation* s = m_skeleton.get(); s && s->valid() && m_complete) s->animationState().Complete.Remove(m_complete);
-}
+void ObjectMonsterFireBullet::OnDestroy() { m_subs.Clear(); }
 
 void ObjectMonsterFireBullet::LateUpdate() {
     if (m_dead || !m_started) return;

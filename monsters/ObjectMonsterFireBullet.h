@@ -3,6 +3,7 @@
 // fired, it bursts on the ball, the ground and walls, and goes when it leaves the level.
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SkeletonRenderer.h"
@@ -48,7 +49,7 @@ private:
     int m_direction = 0;
     eng::Vec3 m_startPos, m_scale{1, 1, 1}, m_lastPos, m_baseScale{1, 1, 1};
     std::optional<eng::Bounds> m_bounds;
-    eng::EventToken m_complete = 0;
+    eng::Subscriptions m_subs;
     bool m_started = false;
 };
 

@@ -41,7 +41,7 @@ const eng::MessageTable* Fish::Messages() const {
 void Fish::Awake() {
     ObjectBase::Awake();
     m_player = FindPlayer();
-    GameController::activeDezEzurEvent.Add(this, &Fish::OnPlayerActiveDezEzur);
+    m_subs.Add(GameController::activeDezEzurEvent, this, &Fish::OnPlayerActiveDezEzur);
 }
 
 void Fish::OnEnable() {
@@ -56,7 +56,7 @@ void Fish::Start() {
     ApplyFacing();
     if (eng::SkeletonAnimation* s = skeleton.get(); s && s->valid()) {
         eng::Ref<Fish> self = this;
-        m_complete = s->animationState().Complete.Add([self](eng::TrackEntry& e) {
+        m_subs.Add(s->animationState().Complete, [self](eng::TrackEntry& e) {
             Fish* me = self.get();
             if (!me || me->isDead()) return;
             if (e.animationName() == "jump_1") me->PlayOnce("jump_2");
@@ -68,8 +68,6 @@ void Fish::Start() {
 void Fish::OnDestroy() {
     ObjectBase::OnDestroy();
     m_jumpTween.Kill();
-    GameController::activeDezEzurEvent.Remove(this, &Fish::OnPlayerActiveDezEzur);
-    if (eng::SkeletonAnimation* s = skeleton.get(); s && s->valid() && m_complete) s->animationState().Complete.Remove(m_complete);
     StopSoundDead();
 }
 

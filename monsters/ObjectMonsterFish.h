@@ -44,7 +44,6 @@ private:
     bool m_ready = false, m_landed = false, m_falling = false;  // where the leap stands
     // Both zones may report in the same step: the death runs once.
     bool m_deathStarted = false;
-    eng::EventToken m_complete = 0;
 };
 
 } // namespace game

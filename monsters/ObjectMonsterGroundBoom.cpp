@@ -51,20 +51,15 @@ void ObjectMonsterGroundBoom::Start() {
         m_moveSpeed = 0;
         if (eng::Collider2D* c = m_collider.get()) c->sharedMaterial = m_friction1;
     }
-    MainController::sceneTransitionEvent.Add(this, &ObjectMonsterGroundBoom::OnSceneTransition);
-    GameController::activeDezEzurEvent.Add(this, &ObjectMonsterGroundBoom::OnPlayerActiveDezEzur);
-    GameController::triggerEvent.Add(this, &ObjectMonsterGroundBoom::OnDestroyMonster);
-    m_subscribed = true;
+    m_subs.Add(MainController::sceneTransitionEvent, this, &ObjectMonsterGroundBoom::OnSceneTransition);
+    m_subs.Add(GameController::activeDezEzurEvent, this, &ObjectMonsterGroundBoom::OnPlayerActiveDezEzur);
+    m_subs.Add(GameController::triggerEvent, this, &ObjectMonsterGroundBoom::OnDestroyMonster);
 }
 
 void ObjectMonsterGroundBoom::OnDestroy() {
     ObjectBase::OnDestroy();
     StopSounds();
     StopSoundDead();
-    if (!m_subscribed) return;
-    MainController::sceneTransitionEvent.Remove(this, &ObjectMonsterGroundBoom::OnSceneTransition);
-    GameController::activeDezEzurEvent.Remove(this, &ObjectMonsterGroundBoom::OnPlayerActiveDezEzur);
-    GameController::triggerEvent.Remove(this, &ObjectMonsterGroundBoom::OnDestroyMonster);
 }
 
 void ObjectMonsterGroundBoom::StopSounds() {

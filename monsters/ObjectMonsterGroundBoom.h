@@ -56,7 +56,6 @@ private:
     eng::Ref<PlayerView> m_player;
     eng::RoutineHandle m_activeRoutine;
     eng::Ref<TriggerController> m_triggerController;
-    bool m_subscribed = false;
 };
 
 } // namespace game

@@ -65,7 +65,7 @@ void Cactus::Awake() {
     m_baseScale = transform().localScale();
     m_player = FindPlayer();
     m_triggerController = GetComponent<TriggerController>();
-    GameController::activeDezEzurEvent.Add(this, &Cactus::OnPlayerActiveDezEzur);
+    m_subs.Add(GameController::activeDezEzurEvent, this, &Cactus::OnPlayerActiveDezEzur);
 }
 
 void Cactus::Start() {
@@ -95,7 +95,6 @@ void Cactus::OnDestroy() {
     // Destroyed mid-hug (the level torn down, a potion): the ball must not stay frozen.
     ReleaseBall();
     StopSoundDead();
-    GameController::activeDezEzurEvent.Remove(this, &Cactus::OnPlayerActiveDezEzur);
 }
 
 void Cactus::UpdateCollision(bool passThrough) {

@@ -63,8 +63,8 @@ void F::Awake() {
     m_baseScale = transform().localScale();
     m_player = FindPlayer();
     m_triggerController = GetComponent<TriggerController>();
-    GameController::activeDezEzurEvent.Add(this, &F::OnPlayerActiveDezEzur);
-    InputController::jumpAction.Add(this, &F::OnJump);
+    m_subs.Add(GameController::activeDezEzurEvent, this, &F::OnPlayerActiveDezEzur);
+    m_subs.Add(InputController::jumpAction, this, &F::OnJump);
 }
 
 void F::OnDestroy() {
@@ -72,8 +72,6 @@ void F::OnDestroy() {
     StopSoundDead();
     m_moveHome.Kill();
     m_zonesBack.Kill();
-    GameController::activeDezEzurEvent.Remove(this, &F::OnPlayerActiveDezEzur);
-    InputController::jumpAction.Remove(this, &F::OnJump);
 }
 
 void F::Start() {

@@ -43,18 +43,13 @@ void ObjectMonsterGroundJump::Start() {
         m_moveSpeed = 0;
         if (eng::Collider2D* c = m_collider.get()) c->sharedMaterial = m_friction1;
     }
-    GameController::activeDezEzurEvent.Add(this, &ObjectMonsterGroundJump::OnPlayerActiveDezEzur);
-    GameController::triggerEvent.Add(this, &ObjectMonsterGroundJump::OnDestroyMonster);
-    m_subscribed = true;
+    m_subs.Add(GameController::activeDezEzurEvent, this, &ObjectMonsterGroundJump::OnPlayerActiveDezEzur);
+    m_subs.Add(GameController::triggerEvent, this, &ObjectMonsterGroundJump::OnDestroyMonster);
 }
 
 void ObjectMonsterGroundJump::OnDestroy() {
     ObjectBase::OnDestroy();
     StopSoundDead();
-    if (m_subscribed) {
-        GameController::activeDezEzurEvent.Remove(this, &ObjectMonsterGroundJump::OnPlayerActiveDezEzur);
-        GameController::triggerEvent.Remove(this, &ObjectMonsterGroundJump::OnDestroyMonster);
-    }
 }
 
 void ObjectMonsterGroundJump::FixedUpdate() {

@@ -53,7 +53,6 @@ private:
     eng::Ref<PlayerView> m_player;
     float m_leftBorder = 0, m_righBorder = 0;
     eng::Ref<TriggerController> m_triggerController;
-    bool m_subscribed = false;
 };
 
 } // namespace game

@@ -27,13 +27,11 @@ void ObjectMonsterMoveFlat::Awake() {
 void ObjectMonsterMoveFlat::Start() {
     m_direction = 1;
     m_player = FindPlayer();
-    GameController::activeDezEzurEvent.Add(this, &ObjectMonsterMoveFlat::OnPlayerActiveDezEzur);
-    m_subscribed = true;
+    m_subs.Add(GameController::activeDezEzurEvent, this, &ObjectMonsterMoveFlat::OnPlayerActiveDezEzur);
 }
 
 void ObjectMonsterMoveFlat::OnDestroy() {
     ObjectBase::OnDestroy();
-    if (m_subscribed) GameController::activeDezEzurEvent.Remove(this, &ObjectMonsterMoveFlat::OnPlayerActiveDezEzur);
 }
 
 void ObjectMonsterMoveFlat::FixedUpdate() {

@@ -40,7 +40,6 @@ private:
     eng::Ref<PlayerView> m_player;
     // Its two ways of dying share one ending: coins and the death effect happen once.
     bool m_deathStarted = false;
-    bool m_subscribed = false;
 };
 
 // The flat mover's child trigger: the giant ball kills it, the normal ball loses a health.

@@ -30,10 +30,10 @@ void ObjectMonsterMushroom::Awake() {
     m_player = FindPlayer();
     m_triggerController = GetComponent<TriggerController>();
     m_baseScale = transform().localScale();
-    GameController::activeDezEzurEvent.Add(this, &ObjectMonsterMushroom::OnPlayActiveDezEzur);
+    m_subs.Add(GameController::activeDezEzurEvent, this, &ObjectMonsterMushroom::OnPlayActiveDezEzur);
     if (eng::SkeletonAnimation* s = skeleton.get(); s && s->valid()) {
         eng::Ref<ObjectMonsterMushroom> self = this;
-        m_animEvent = s->animationState().EventFired.Add([self](eng::TrackEntry& e, const eng::SkeletonEvent&) {
+        m_subs.Add(s->animationState().EventFired, [self](eng::TrackEntry& e, const eng::SkeletonEvent&) {
             ObjectMonsterMushroom* me = self.get();
             if (me && !me->destroying() && e.animationName() == ANIM_DEAD) me->Expolde();
         });
@@ -54,8 +54,6 @@ void ObjectMonsterMushroom::Start() {
 void ObjectMonsterMushroom::OnDestroy() {
     ObjectBase::OnDestroy();
     StopSoundDead();
-    GameController::activeDezEzurEvent.Remove(this, &ObjectMonsterMushroom::OnPlayActiveDezEzur);
-    if (eng::SkeletonAnimation* s = skeleton.get(); s && s->valid() && m_animEvent) s->animationState().EventFired.Remove(m_animEvent);
 }
 
 void ObjectMonsterMushroom::UpdateDirection(int value) {

@@ -47,7 +47,6 @@ private:
     eng::Ref<TriggerController> m_triggerController;
     eng::Vec3 m_baseScale{1, 1, 1};
     bool m_hitting = false;
-    eng::EventToken m_animEvent = 0;
 };
 
 } // namespace game

@@ -60,13 +60,13 @@ void Vines::Start() {
         if (eng::Collider2D* c = ref.get()) eng::Physics2D::IgnoreCollision(c, m_collider.get(), true);
     if (eng::SkeletonAnimation* s = skeleton.get(); s && s->valid()) {
         eng::Ref<Vines> self = this;
-        m_eventToken = s->animationState().EventFired.Add([self](eng::TrackEntry& e, const eng::SkeletonEvent& ev) {
+        m_subs.Add(s->animationState().EventFired, [self](eng::TrackEntry& e, const eng::SkeletonEvent& ev) {
             Vines* me = self.get();
             if (!me || e.animationName() != M_ANIM_ATTACK || ev.name() != M_EVENT_ATTACK || !me->m_attacking) return;
             me->m_bodyState = BodyState::Dead;
             GameController::UpdateHealth(-1);
         });
-        m_completeToken = s->animationState().Complete.Add([self](eng::TrackEntry& e) {
+        m_subs.Add(s->animationState().Complete, [self](eng::TrackEntry& e) {
             Vines* me = self.get();
             if (!me || e.animationName() != M_ANIM_ATTACK) return;
             if (me->m_bodyState == BodyState::Dead) {
@@ -82,10 +82,6 @@ void Vines::Start() {
 void Vines::OnDestroy() {
     ObjectBase::OnDestroy();
     m_rotate.Kill();
-    if (eng::SkeletonAnimation* s = skeleton.get(); s && s->valid()) {
-        if (m_eventToken) s->animationState().EventFired.Remove(m_eventToken);
-        if (m_completeToken) s->animationState().Complete.Remove(m_completeToken);
-    }
 }
 
 void Vines::WakeUp(eng::Collider2D* other) {

@@ -49,7 +49,6 @@ private:
     BodyState m_bodyState = BodyState::Unknown;
     int m_direction = 1;
     bool m_transform = false, m_grounded = false, m_attacking = false, m_following = false;
-    eng::EventToken m_eventToken = 0, m_completeToken = 0;
     eng::Tween m_rotate;
     bool m_deathStarted = false;
 };

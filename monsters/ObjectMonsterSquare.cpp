@@ -27,8 +27,8 @@ void ObjectMonsterSquare::Awake() {
     ObjectBase::Awake();
     m_player = FindPlayer();
     m_triggerController = GetComponent<TriggerController>();
-    GameController::activeDezEzurEvent.Add(this, &ObjectMonsterSquare::OnPlayActiveDezEzur);
-    GameController::triggerEvent.Add(this, &ObjectMonsterSquare::OnDestroyMonster);
+    m_subs.Add(GameController::activeDezEzurEvent, this, &ObjectMonsterSquare::OnPlayActiveDezEzur);
+    m_subs.Add(GameController::triggerEvent, this, &ObjectMonsterSquare::OnDestroyMonster);
 }
 
 void ObjectMonsterSquare::Start() {
@@ -47,8 +47,6 @@ void ObjectMonsterSquare::Start() {
 void ObjectMonsterSquare::OnDestroy() {
     ObjectBase::OnDestroy();
     StopSoundDead();
-    GameController::activeDezEzurEvent.Remove(this, &ObjectMonsterSquare::OnPlayActiveDezEzur);
-    GameController::triggerEvent.Remove(this, &ObjectMonsterSquare::OnDestroyMonster);
 }
 
 void ObjectMonsterSquare::FixedUpdate() {

@@ -56,7 +56,10 @@ void ObjectBase::Awake() {
     if (eng::SkeletonAnimation* s = skeleton.get()) m_renderer = s;
 }
 
-void ObjectBase::OnDestroy() { m_hpTweener.Kill(); }
+void ObjectBase::OnDestroy() {
+    m_hpTweener.Kill();
+    m_subs.Clear();
+}
 
 void ObjectBase::FixedUpdate() {
     if (eng::Transform* c = center.get()) {

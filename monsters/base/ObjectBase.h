@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/SkeletonRenderer.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -145,6 +146,8 @@ protected:
     std::string m_lastAnim;
     eng::Ref<eng::Renderer> m_renderer;
     float m_startGravityScale = 0;
+    // Every hub and animation handler a monster adds, dropped when it is destroyed.
+    eng::Subscriptions m_subs;
 
 private:
     eng::Routine IHurt(std::string hurtAnim);
