@@ -1042,5 +1042,42 @@ def w3_level2(L):
     L.home(115, 0)
 
 
+
+# ---------------------------------------------------------------- the monster levels
+# Each monster kind is met on the way to a home here: stomped, avoided or jumped over. Monsters
+# are templates from assets/objects/monsters placed by `monster`.
+
+
+def monster(L, template, x, y, name, overrides=None, scale=None):
+    return trap(L, "monsters/" + template, x, y, name, overrides=overrides, scale=scale)
+
+
+@layout("World3/Level3")
+def w3_level3(L):
+    # First monsters: a sleepy jumper to land on, a thorn that costs a health to touch (this run
+    # takes the hit; a player hops it), and a second jumper under the last star.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (130, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.sign(12, 0, "STOMP!")
+    monster(L, "ground-jump", 22, 0, "Jumper", overrides={"ObjectMonsterGroundJump": {"m_moveSpeed": 0, "m_jumpTime": 0}})
+    L.at(12.4)
+    L.star(14.4, 5.3)  # where the stomp throws the ball
+    L.coins(27, 0.8, 33, 0.8, 5)
+    L.check_point(38, 0)
+    # the thorn stands still and hurts at a touch
+    monster(L, "static-thorn", 50, 0, "Thorn")
+    L.coins(56, 0.8, 62, 0.8, 5)
+    L.at(70)
+    L.star(73.7, 4.0)
+    L.check_point(94, 0)
+    monster(L, "ground-jump", 104, 0, "Jumper", overrides={"ObjectMonsterGroundJump": {"m_moveSpeed": 0, "m_jumpTime": 0}})
+    L.at(94.4)
+    L.star(96.4, 5.3)
+    L.coins(110, 0.8, 114, 0.8, 4)
+    L.home(122, 0)
+
+
 if __name__ == "__main__":
     sys.exit(main())
