@@ -1055,7 +1055,8 @@ def monster(L, template, x, y, name, overrides=None, scale=None):
 @layout("World3/Level3")
 def w3_level3(L):
     # First monsters: a sleepy jumper to land on, a thorn that costs a health to touch (this run
-    # takes the hit; a player hops it), and a second jumper under the last star.
+    # takes the hit; a player hops it), a fire monster shooting over the road from its ledge, and
+    # a second jumper under the last star.
     L.start = (0, 0.6)
     L.wall(-10)
     L.ground((-10, 0), (130, 0))
@@ -1071,6 +1072,9 @@ def w3_level3(L):
     L.coins(56, 0.8, 62, 0.8, 5)
     L.at(70)
     L.star(73.7, 4.0)
+    # a fire monster on a high ledge shoots over the road: the ball rolls on below its flames
+    L.block(86, 3.2, 3, 0.6)
+    monster(L, "fire", 86, 3.5, "Fire", overrides={"ObjectMonsterFire": {"m_timeShoot": 2.0}})
     L.check_point(94, 0)
     monster(L, "ground-jump", 104, 0, "Jumper", overrides={"ObjectMonsterGroundJump": {"m_moveSpeed": 0, "m_jumpTime": 0}})
     L.at(94.4)
