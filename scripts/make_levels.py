@@ -1083,5 +1083,35 @@ def w3_level3(L):
     L.home(122, 0)
 
 
+
+@layout("World3/Level4")
+def w3_level4(L):
+    # Walkers and a flier: a blue square patrols the road (land on it), a purple flier sweeps
+    # between two pillars high over the road (stay low and roll under), and a second square waits
+    # before the home.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (130, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    monster(L, "square", 24, 0, "Square", overrides={"ObjectMonsterSquare": {"m_moveSpeed": 0}})
+    L.at(14.4)
+    L.star(16.4, 5.3)
+    L.coins(28, 0.8, 34, 0.8, 5)
+    L.check_point(40, 0)
+    # the flier's lane: two pillars hold it over the road
+    L.block(50, 4.5, 1, 3)
+    L.block(66, 4.5, 1, 3)
+    monster(L, "move-flat", 58, 3.6, "Flyer")
+    L.coins(52, 0.8, 64, 0.8, 7)
+    L.at(70)
+    L.star(73.7, 4.0)
+    L.check_point(84, 0)
+    monster(L, "square", 100, 0, "Square", overrides={"ObjectMonsterSquare": {"m_moveSpeed": 0}})
+    L.at(90.4)
+    L.star(92.4, 5.3)
+    L.coins(106, 0.8, 112, 0.8, 5)
+    L.home(122, 0)
+
+
 if __name__ == "__main__":
     sys.exit(main())

@@ -142,6 +142,45 @@ def static_thorn():
         "children": [look("monster-thorn"), center(0.55), coin_burst()]})
 
 
+def square():
+    skeleton("monster-square", "#1E88E5", size=(1.0, 0.9))
+    comp = dict(base_fields(10), **{"type": "ObjectMonsterSquare", "m_moveSpeed": 1.5, "m_groundLayer": GROUND,
+                                    "m_collider": {"ref": ""}, "m_audioDead": "explosion"})
+    write(os.path.join(OBJECTS, "square.json"), {
+        "name": "MonsterSquare", "tag": "monster",
+        "components": [
+            {"type": "Rigidbody2D", "mass": 1, "gravityScale": 3, "freezeRotation": True},
+            {"type": "BoxCollider2D", "size": [0.9, 0.8], "offset": [0, 0.4]},
+            {"type": "TriggerController", "deadKeys": []},
+            comp],
+        "children": [look("monster-square"), center(0.45),
+                     {"name": "body", "components": [
+                         {"type": "BoxCollider2D", "isTrigger": True, "size": [1.2, 1.15], "offset": [0, 0.5]},
+                         {"type": "MonsterBody"}]},
+                     coin_burst()]})
+
+
+def move_flat():
+    skeleton("monster-flyer", "#8E24AA", shape="circle", size=(1.0, 0.8),
+             extra=[{"name": "wing-l", "bone": "bone", "shape": "circle", "color": "#CE93D8", "size": [0.6, 0.3],
+                     "offset": [-0.55, 0.6], "order": -1},
+                    {"name": "wing-r", "bone": "bone", "shape": "circle", "color": "#CE93D8", "size": [0.6, 0.3],
+                     "offset": [0.55, 0.6], "order": -1}])
+    comp = dict(base_fields(10), **{"type": "ObjectMonsterMoveFlat", "m_speed": 3, "m_collider": {"ref": ""},
+                                    "m_body": {"ref": "body"}, "m_audioHurt": "explosion", "m_wallLayer": GROUND})
+    write(os.path.join(OBJECTS, "move-flat.json"), {
+        "name": "MonsterMoveFlat", "tag": "monster",
+        "components": [
+            {"type": "Rigidbody2D", "mass": 1, "gravityScale": 0, "freezeRotation": True},
+            {"type": "BoxCollider2D", "size": [1.0, 0.8], "offset": [0, 0.4]},
+            comp],
+        "children": [look("monster-flyer"), center(0.4),
+                     {"name": "body", "components": [
+                         {"type": "BoxCollider2D", "isTrigger": True, "size": [1.1, 0.9], "offset": [0, 0.4]},
+                         {"type": "ObjectMonsterMoveFlatChild"}]},
+                     coin_burst()]})
+
+
 def effect():
     write(os.path.join(ROOT, "assets", "objects", "fx-monster-dead.json"), {
         "name": "FxMonsterDead",
@@ -157,4 +196,6 @@ if __name__ == "__main__":
     ground_jump()
     fire()
     static_thorn()
+    square()
+    move_flat()
     effect()
