@@ -31,6 +31,10 @@ void ObjectMonsterMushroom::Awake() {
     m_triggerController = GetComponent<TriggerController>();
     m_baseScale = transform().localScale();
     m_subs.Add(GameController::activeDezEzurEvent, this, &ObjectMonsterMushroom::OnPlayActiveDezEzur);
+}
+
+void ObjectMonsterMushroom::Start() {
+    // The skeleton (a child) is built by now.
     if (eng::SkeletonAnimation* s = skeleton.get(); s && s->valid()) {
         eng::Ref<ObjectMonsterMushroom> self = this;
         m_subs.Add(s->animationState().EventFired, [self](eng::TrackEntry& e, const eng::SkeletonEvent&) {
@@ -38,9 +42,6 @@ void ObjectMonsterMushroom::Awake() {
             if (me && !me->destroying() && e.animationName() == ANIM_DEAD) me->Expolde();
         });
     }
-}
-
-void ObjectMonsterMushroom::Start() {
     m_direction = 1;
     PlayLoop(m_moveSpeed > 0 ? ANIM_WALK : ANIM_IDLE);
     if (m_isGold) {

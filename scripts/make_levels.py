@@ -1113,5 +1113,33 @@ def w3_level4(L):
     L.home(122, 0)
 
 
+
+@layout("World3/Level5")
+def w3_level5(L):
+    # Things that go off: a mushroom that bursts a moment after it is stomped (the stomp throws
+    # the ball clear), and a walking bomb that wakes when the ball comes into view; the ball hops
+    # it and outruns its blast.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (130, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    monster(L, "mushroom", 24, 0, "Mushroom")
+    L.at(14.4)
+    L.star(16.4, 5.3)
+    L.coins(28, 0.8, 34, 0.8, 5)
+    L.check_point(40, 0)
+    monster(L, "ground-boom", 62, 0, "Boom")
+    L.at(57.5)
+    L.jump(57.5, 0, 5)
+    L.coins(70, 0.8, 78, 0.8, 5)
+    L.at(82)
+    L.star(85.7, 4.0)
+    L.check_point(94, 0)
+    L.at(100)
+    L.star(103.7, 4.0)
+    L.coins(108, 0.8, 114, 0.8, 5)
+    L.home(122, 0)
+
+
 if __name__ == "__main__":
     sys.exit(main())

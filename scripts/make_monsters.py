@@ -42,6 +42,9 @@ def skeleton(name, body, shape="roundedBox", size=(1.0, 1.0), extra=(), events=N
         "idle": {"duration": 1.0, "bones": {"bone": [squash(0, 1, 1), squash(0.5, 1.05, 0.95), squash(1.0, 1, 1)]}},
         "walk": {"duration": 0.6, "bones": {"bone": [squash(0, 1, 1), squash(0.3, 0.95, 1.06), squash(0.6, 1, 1)]}},
         "run": {"duration": 0.4, "bones": {"bone": [squash(0, 1, 1), squash(0.2, 0.92, 1.08), squash(0.4, 1, 1)]}},
+        "danger": {"duration": 0.6, "bones": {"bone": [squash(0, 1, 1), squash(0.3, 1.25, 1.25), squash(0.6, 1, 1)]},
+                   "color": [{"time": 0, "color": "#FFFFFF"}, {"time": 0.3, "color": "#FF5252"}, {"time": 0.6, "color": "#FFFFFF"}]},
+        "dead2": {"duration": 0.4, "bones": {"bone": [squash(0, 1.4, 0.3), squash(0.4, 1.2, 0.1)]}},
         "hit": {"duration": 0.35, "bones": {"bone": [squash(0, 1.3, 0.6), squash(0.35, 1, 1)]},
                 "color": [{"time": 0, "color": "#FF8A80"}, {"time": 0.35, "color": "#FFFFFF"}]},
         "dead": {"duration": 0.45, "bones": {"bone": [squash(0, 1.4, 0.4), squash(0.45, 0.1, 0.1)]},
@@ -181,6 +184,67 @@ def move_flat():
                      coin_burst()]})
 
 
+def bomb(kill=True, radius=1.4):
+    """The blast a dying exploder leaves for a moment: it waits switched off under its monster."""
+    return {"name": "bomb", "active": False, "components": [
+        {"type": "CircleCollider2D", "isTrigger": True, "radius": radius, "offset": [0, 0.5]},
+        {"type": "Rigidbody2D", "bodyType": 1},
+        {"type": "ShapeRenderer", "shape": "circle", "size": [radius * 2, radius * 2], "color": "#FF7043AA",
+         "offset": [0, 0.5], "sortingOrder": 11},
+        {"type": "MonsterBomb", "m_killImmediate": kill}]}
+
+
+def mushroom():
+    skeleton("monster-mushroom", "#F4E1C1", size=(0.8, 0.8),
+             extra=[{"name": "cap", "bone": "bone", "shape": "circle", "color": "#D32F2F", "size": [1.4, 0.8],
+                     "offset": [0, 0.95], "order": 3},
+                    {"name": "dot", "bone": "bone", "shape": "circle", "color": "#FFFFFF", "size": [0.25, 0.2],
+                     "offset": [0.25, 1.1], "order": 4}],
+             events=[("explode", "dead", 0.3)])
+    comp = dict(base_fields(10), **{"type": "ObjectMonsterMushroom", "m_moveSpeed": 0, "m_groundLayer": GROUND,
+                                    "m_collider": {"ref": ""}, "m_body": {"ref": "body"}, "m_bomb": {"ref": "bomb"},
+                                    "m_audioDead": "stomp", "m_audioExplode": "explosion"})
+    write(os.path.join(OBJECTS, "mushroom.json"), {
+        "name": "MonsterMushroom", "tag": "monster",
+        "components": [
+            {"type": "Rigidbody2D", "mass": 1, "gravityScale": 3, "freezeRotation": True},
+            {"type": "BoxCollider2D", "size": [0.9, 1.0], "offset": [0, 0.5]},
+            {"type": "TriggerController", "deadKeys": []},
+            comp],
+        "children": [look("monster-mushroom"), center(0.6),
+                     {"name": "body", "components": [
+                         {"type": "BoxCollider2D", "isTrigger": True, "size": [1.3, 1.35], "offset": [0, 0.6]},
+                         {"type": "MonsterBody"}]},
+                     bomb(kill=False, radius=1.2), coin_burst()]})
+
+
+def ground_boom():
+    skeleton("monster-boom", "#37474F", shape="circle", size=(1.0, 1.0),
+             extra=[{"name": "fuse", "bone": "bone", "shape": "box", "color": "#8D6E63", "size": [0.1, 0.4],
+                     "offset": [0, 1.15], "order": 3},
+                    {"name": "spark", "bone": "bone", "shape": "circle", "color": "#FFEB3B", "size": [0.22, 0.22],
+                     "offset": [0, 1.4], "order": 4}])
+    comp = dict(base_fields(10), **{"type": "ObjectMonsterGroundBoom", "m_moveSpeed": 1.5, "m_explosionTime": 3,
+                                    "m_groundLayer": GROUND, "m_collider": {"ref": ""}, "m_soundTiktok": "click",
+                                    "m_soundTiktokFast": "click", "m_soundExplode": "explosion",
+                                    "m_audioDead": "stomp", "vision": {"ref": "vision"}, "bomb": {"ref": "bomb"}})
+    write(os.path.join(OBJECTS, "ground-boom.json"), {
+        "name": "MonsterGroundBoom", "tag": "monster",
+        "components": [
+            {"type": "Rigidbody2D", "mass": 1, "gravityScale": 3, "freezeRotation": True},
+            {"type": "CircleCollider2D", "radius": 0.45, "offset": [0, 0.45]},
+            {"type": "TriggerController", "deadKeys": []},
+            comp],
+        "children": [look("monster-boom"), center(0.5),
+                     {"name": "body", "components": [
+                         {"type": "BoxCollider2D", "isTrigger": True, "size": [1.2, 1.2], "offset": [0, 0.5]},
+                         {"type": "MonsterBody"}]},
+                     {"name": "vision", "components": [
+                         {"type": "BoxCollider2D", "isTrigger": True, "size": [12, 4], "offset": [0, 1.5]},
+                         {"type": "MonsterVision"}]},
+                     bomb(), coin_burst()]})
+
+
 def effect():
     write(os.path.join(ROOT, "assets", "objects", "fx-monster-dead.json"), {
         "name": "FxMonsterDead",
@@ -198,4 +262,6 @@ if __name__ == "__main__":
     static_thorn()
     square()
     move_flat()
+    mushroom()
+    ground_boom()
     effect()

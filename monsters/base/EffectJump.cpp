@@ -4,7 +4,7 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(EffectJump);
 
-void EffectJump::Awake() {
+void EffectJump::Start() {
     eng::SkeletonAnimation* s = m_skeleton.get();
     if (!s || !s->valid()) return;
     eng::Ref<EffectJump> self = this;

@@ -15,7 +15,7 @@ public:
     ENGINE_COMPONENT(EffectJump)
     eng::Ref<eng::SkeletonAnimation> m_skeleton;
     static void DeclareFields(eng::FieldSet<EffectJump>& f) { f.Field("m_skeleton", &EffectJump::m_skeleton); }
-    void Awake() override;
+    void Start() override;
     void OnDestroy() override { m_subs.Clear(); }
 
 private:

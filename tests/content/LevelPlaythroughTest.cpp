@@ -212,8 +212,12 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
             for (GameObject* o : Scene::FindGameObjectsWithTag(tag))
                 std::printf("left %s x=%.2f y=%.2f\n", tag, o->transform().position().x, o->transform().position().y);
     EXPECT_EQ(stars, c.stars) << c.path << ": stars collected";
-    if (c.allCoins)
-        EXPECT_EQ(MainModel::gameInfo->levelCoin, coins + monsterCoinsAtStart - monsterCoins()) << c.path << ": coins collected";
+    if (c.allCoins) {
+        // Every placed coin, and at most the coins of the monsters that were defeated (a monster
+        // that blows itself up pays none).
+        EXPECT_GE(MainModel::gameInfo->levelCoin, coins) << c.path << ": coins collected";
+        EXPECT_LE(MainModel::gameInfo->levelCoin, coins + monsterCoinsAtStart - monsterCoins()) << c.path;
+    }
     const int collected = MainModel::gameInfo->levelCoin;
 
     // The level completes: its progress steps on and the next level starts, or the home screen
@@ -323,6 +327,7 @@ const LevelCase kLevels[] = {
     {2, 1, "World3/Level2", true, 3, ""},
     // The monster levels.
     {2, 2, "World3/Level3", true, 3, ""}, {2, 3, "World3/Level4", true, 3, ""},
+    {2, 4, "World3/Level5", true, 3, ""},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
