@@ -1281,5 +1281,104 @@ def w3_level2(L):
     L.home(115, 0)
 
 
+
+# ---------------------------------------------------------------- the monster levels
+# Each monster kind is met on the way to a home here: stomped, avoided or jumped over. Monsters
+# are templates from assets/objects/monsters placed by `monster`.
+
+
+def monster(L, template, x, y, name, overrides=None, scale=None):
+    return trap(L, "monsters/" + template, x, y, name, overrides=overrides, scale=scale)
+
+
+@layout("World3/Level3")
+def w3_level3(L):
+    # First monsters: a sleepy jumper to land on, a thorn that costs a health to touch (this run
+    # takes the hit; a player hops it), a fire monster shooting over the road from its ledge, and
+    # a second jumper under the last star.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (130, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.sign(12, 0, "STOMP!")
+    monster(L, "ground-jump", 22, 0, "Jumper", overrides={"ObjectMonsterGroundJump": {"m_moveSpeed": 0, "m_jumpTime": 0}})
+    L.at(12.4)
+    L.star(14.4, 5.3)  # where the stomp throws the ball
+    L.coins(27, 0.8, 33, 0.8, 5)
+    L.check_point(38, 0)
+    # the thorn stands still and hurts at a touch
+    monster(L, "static-thorn", 50, 0, "Thorn")
+    L.coins(56, 0.8, 62, 0.8, 5)
+    L.at(70)
+    L.star(73.7, 4.0)
+    # a fire monster on a high ledge shoots over the road: the ball rolls on below its flames
+    L.block(86, 3.2, 3, 0.6)
+    monster(L, "fire", 86, 3.5, "Fire", overrides={"ObjectMonsterFire": {"m_timeShoot": 2.0}})
+    L.check_point(94, 0)
+    monster(L, "ground-jump", 104, 0, "Jumper", overrides={"ObjectMonsterGroundJump": {"m_moveSpeed": 0, "m_jumpTime": 0}})
+    L.at(94.4)
+    L.star(96.4, 5.3)
+    L.coins(110, 0.8, 114, 0.8, 4)
+    L.home(122, 0)
+
+
+
+@layout("World3/Level4")
+def w3_level4(L):
+    # Walkers and a flier: a blue square patrols the road (land on it), a purple flier sweeps
+    # between two pillars high over the road (stay low and roll under), and a second square waits
+    # before the home.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (130, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    monster(L, "square", 24, 0, "Square", overrides={"ObjectMonsterSquare": {"m_moveSpeed": 0}})
+    L.at(14.4)
+    L.star(16.4, 5.3)
+    L.coins(28, 0.8, 34, 0.8, 5)
+    L.check_point(40, 0)
+    # the flier's lane: two pillars hold it over the road
+    L.block(50, 4.5, 1, 3)
+    L.block(66, 4.5, 1, 3)
+    monster(L, "move-flat", 58, 3.6, "Flyer")
+    L.coins(52, 0.8, 64, 0.8, 7)
+    L.at(70)
+    L.star(73.7, 4.0)
+    L.check_point(84, 0)
+    monster(L, "square", 100, 0, "Square", overrides={"ObjectMonsterSquare": {"m_moveSpeed": 0}})
+    L.at(90.4)
+    L.star(92.4, 5.3)
+    L.coins(106, 0.8, 112, 0.8, 5)
+    L.home(122, 0)
+
+
+
+@layout("World3/Level5")
+def w3_level5(L):
+    # Things that go off: a mushroom that bursts a moment after it is stomped (the stomp throws
+    # the ball clear), and a walking bomb that wakes when the ball comes into view; the ball hops
+    # it and outruns its blast.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (130, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    monster(L, "mushroom", 24, 0, "Mushroom")
+    L.at(14.4)
+    L.star(16.4, 5.3)
+    L.coins(28, 0.8, 34, 0.8, 5)
+    L.check_point(40, 0)
+    monster(L, "ground-boom", 62, 0, "Boom")
+    L.at(57.5)
+    L.jump(57.5, 0, 5)
+    L.coins(70, 0.8, 78, 0.8, 5)
+    L.at(82)
+    L.star(85.7, 4.0)
+    L.check_point(94, 0)
+    L.at(100)
+    L.star(103.7, 4.0)
+    L.coins(108, 0.8, 114, 0.8, 5)
+    L.home(122, 0)
+
+
 if __name__ == "__main__":
     sys.exit(main())

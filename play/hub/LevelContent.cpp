@@ -8,6 +8,8 @@ namespace game {
 LevelBoss::~LevelBoss() = default;
 ChoiceOffer::~ChoiceOffer() = default;
 TwoBallPlayer::~TwoBallPlayer() = default;
+MonsterCoins::~MonsterCoins() = default;
+HealthMark::~HealthMark() = default;
 
 bool LevelBoss::InLevel() { return eng::Scene::FindObjectOfType<LevelBoss>() != nullptr; }
 

@@ -28,6 +28,26 @@ public:
     virtual const std::string& choiceIcon() const = 0;
 };
 
+// The coin burst a killed monster leaves behind: the HUD's effect is one, the monsters hold it as
+// a child and pay their coins through it.
+class MonsterCoins : public eng::Behaviour {
+public:
+    ~MonsterCoins() override;
+    // Pays `coins` (none at 0 or below) after moving under `parent`, so it outlives the monster.
+    virtual void Init(int coins, eng::Transform* parent) = 0;
+};
+
+// The floating lose-health mark a monster shows where it took a health from the ball.
+class HealthMark : public eng::Behaviour {
+public:
+    ~HealthMark() override;
+    // Shows the mark at `position` under `parent`; marks of other kinds ignore it.
+    virtual void Init(eng::Vec3 position, eng::Transform* parent) {
+        (void)position;
+        (void)parent;
+    }
+};
+
 // One ball of the two-ball mode: the switch button tells the two balls apart by their colour.
 class TwoBallPlayer {
 public:

@@ -9,12 +9,13 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "play/hub/LevelContent.h"
 
 #include <string>
 
 namespace game {
 
-class CoinEffect : public eng::Behaviour {
+class CoinEffect : public MonsterCoins {
 public:
     ENGINE_COMPONENT(CoinEffect)
 
@@ -26,14 +27,14 @@ public:
 
     static void DeclareFields(eng::FieldSet<CoinEffect>& f);
 
-    void Init(int coins, eng::Transform* parent);
+    void Init(int coins, eng::Transform* parent) override;
 
 private:
     eng::Routine IBurst(int coins, eng::Ref<eng::Transform> parent);
 };
 
 // Shared by the coin text and the health mark: rise, fade, destroy.
-class FloatingMark : public eng::Behaviour {
+class FloatingMark : public HealthMark {
 public:
     void OnDestroy() override;
 
@@ -53,7 +54,7 @@ class HealthSingleEffect : public FloatingMark {
 public:
     ENGINE_COMPONENT(HealthSingleEffect)
     static void DeclareFields(eng::FieldSet<HealthSingleEffect>&) {}
-    void Init(eng::Vec3 position, eng::Transform* parent);
+    void Init(eng::Vec3 position, eng::Transform* parent) override;
 };
 
 class ScoreUI : public eng::Behaviour {

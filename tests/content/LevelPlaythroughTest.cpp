@@ -13,6 +13,7 @@
 #include "home/WorldLevelView.h"
 #include "level/ObjectHome.h"
 #include "level/ObjectSavePoint.h"
+#include "monsters/base/ObjectBase.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
@@ -193,6 +194,14 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
 
     // What every level carries.
     const int coins = CountOf("coin");
+    // Monsters the ball defeats pay their coins into the level's coins too.
+    auto monsterCoins = [] {
+        int sum = 0;
+        for (ObjectBase* m : Scene::FindObjectsOfType<ObjectBase>())
+            if (!m->isDead()) sum += m->coin;
+        return sum;
+    };
+    const int monsterCoinsAtStart = monsterCoins();
     EXPECT_EQ(CountOf("star"), 3) << c.path;
     EXPECT_GE(Scene::FindObjectsOfType<ObjectSavePoint>().size(), 1u) << c.path;
     EXPECT_EQ(Scene::FindObjectsOfType<ObjectHome>().size(), 1u) << c.path;
@@ -205,7 +214,12 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
             for (GameObject* o : Scene::FindGameObjectsWithTag(tag))
                 std::printf("left %s x=%.2f y=%.2f\n", tag, o->transform().position().x, o->transform().position().y);
     EXPECT_EQ(stars, c.stars) << c.path << ": stars collected";
-    if (c.allCoins) EXPECT_EQ(MainModel::gameInfo->levelCoin, coins) << c.path << ": coins collected";
+    if (c.allCoins) {
+        // Every placed coin, and at most the coins of the monsters that were defeated (a monster
+        // that blows itself up pays none).
+        EXPECT_GE(MainModel::gameInfo->levelCoin, coins) << c.path << ": coins collected";
+        EXPECT_LE(MainModel::gameInfo->levelCoin, coins + monsterCoinsAtStart - monsterCoins()) << c.path;
+    }
     const int collected = MainModel::gameInfo->levelCoin;
 
     // The level completes: its progress steps on and the next level starts, or the home screen
@@ -315,6 +329,9 @@ const LevelCase kLevels[] = {
     // The trap levels.
     {1, 7, "World2/Level8", true, 3, ""}, {1, 8, "World2/Level9", true, 3, ""}, {2, 0, "World3/Level1", true, 3, ""},
     {2, 1, "World3/Level2", true, 3, ""},
+    // The monster levels.
+    {2, 2, "World3/Level3", true, 3, ""}, {2, 3, "World3/Level4", true, 3, ""},
+    {2, 4, "World3/Level5", true, 3, ""},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:

@@ -134,6 +134,23 @@ TEST_F(HudEffects, MonsterBurstSplitsIntoTextsOfAHundred) {
     }
 }
 
+TEST_F(HudEffects, MonsterBurstOfFiftyPaysTwentyTwentyTenAFifthOfASecondApart) {
+    info().levelCoin = 0;
+    auto* burst = eng::GameObject::Create("burst")->AddComponent<game::CoinEffect>();
+    burst->m_coinEffect = CoinText();
+    game::MonsterCoins* asMonsterSees = burst;
+    asMonsterSees->Init(50, nullptr);
+    EXPECT_EQ(info().levelCoin, 20);  // the first share at once
+    Seconds(0.1f);
+    EXPECT_EQ(info().levelCoin, 20);
+    Seconds(0.2f);  // 0.3 s: the second at 0.2 s
+    EXPECT_EQ(info().levelCoin, 40);
+    Seconds(0.2f);  // 0.5 s: the last at 0.4 s
+    EXPECT_EQ(info().levelCoin, 50);
+    Seconds(1);
+    EXPECT_EQ(info().levelCoin, 50);
+}
+
 TEST_F(HudEffects, EmptyBurstDestroysItselfAndCreditsNothing) {
     auto* burst = eng::GameObject::Create("burst")->AddComponent<game::CoinEffect>();
     burst->m_coinEffect = CoinText();

@@ -1,0 +1,34 @@
+#pragma once
+// The blast of the exploding monsters: kills (or hurts) a normal ball inside it, then goes.
+#include "engine/assets/Fields.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class MonsterBomb : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(MonsterBomb)
+    eng::TemplateRef m_effectExplosion;
+    bool m_killImmediate = true;
+    static void DeclareFields(eng::FieldSet<MonsterBomb>& f) {
+        f.Field("m_effectExplosion", &MonsterBomb::m_effectExplosion).Field("m_killImmediate", &MonsterBomb::m_killImmediate);
+    }
+    void Init(int scale);
+    float GetSize() const;
+    void SetSize(float size);
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+};
+
+// Lets an authored animation make a body jump by name.
+class MonsterJump : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(MonsterJump)
+    eng::Ref<eng::Rigidbody2D> m_rigidbody;
+    static void DeclareFields(eng::FieldSet<MonsterJump>& f) { f.Field("m_rigidbody", &MonsterJump::m_rigidbody); }
+    void OnJump(float jumpValue);
+    const eng::MessageTable* Messages() const override;
+};
+
+} // namespace game

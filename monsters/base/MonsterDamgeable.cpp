@@ -1,0 +1,13 @@
+#include "monsters/base/MonsterDamgeable.h"
+
+#include "play/hub/GameController.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(MonsterDamgeable);
+
+void MonsterDamgeable::OnTriggerEnter2D(eng::Collider2D& other) {
+    if (other.gameObject().CompareTag("Player") && m_damageable) GameController::UpdateHealth(-m_damage);
+}
+
+} // namespace game

@@ -1,0 +1,19 @@
+#include "monsters/base/MonsterHead.h"
+
+#include "monsters/base/ObjectBase.h"
+#include "play/ball/PlayerMovement.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(MonsterHead);
+ENGINE_REGISTER_COMPONENT(MonsterHead1);
+
+void MonsterHead1::OnTriggerEnter2D(eng::Collider2D& other) {
+    if (!other.gameObject().CompareTag("Player")) return;
+    if (!(other.transform().position().y > transform().position().y)) return;
+    if (eng::Transform* parent = transform().parent()) parent->gameObject().SendMessage("HeadGetHit");
+    if (auto* movement = other.gameObject().GetComponent<PlayerMovement>())
+        ObjectBase::PushBall(movement->playerRigidbody.get(), transform().position().xy(), m_ballForce);
+}
+
+} // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// A boss's head: anything the physics layers let in hurts the boss it names.
+#include "engine/assets/Fields.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+
+namespace game {
+
+class MonsterHead : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(MonsterHead)
+    eng::Ref<eng::GameObject> m_monster;
+    static void DeclareFields(eng::FieldSet<MonsterHead>& f) { f.Field("m_monster", &MonsterHead::m_monster); }
+    void OnTriggerEnter2D(eng::Collider2D&) override {
+        if (eng::GameObject* m = m_monster.get()) m->SendMessage("OnHurt");
+    }
+};
+
+// A head the ball lands on from above.
+class MonsterHead1 : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(MonsterHead1)
+    float m_ballForce = 3000;
+    static void DeclareFields(eng::FieldSet<MonsterHead1>& f) { f.Field("m_ballForce", &MonsterHead1::m_ballForce); }
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+};
+
+} // namespace game
