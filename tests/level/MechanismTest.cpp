@@ -68,7 +68,7 @@ TEST_F(Mechanisms, TwoKeysFollowAtTheirPlacesAndMoveUpWhenTheFirstIsUsed) {
 
 TEST_F(Mechanisms, ALockTakesOneOfTwoKeysWithTheSameText) {
     FloatingBall({0, 0});
-    auto* a = Key({3, 0}, "gate");
+    eng::Ref<ObjectKey> a(Key({3, 0}, "gate"));  // the used key is destroyed: read it through a handle
     auto* b = Key({5, 0}, "gate");
     Frames(2);
     MoveBall({3, 0});
@@ -83,7 +83,7 @@ TEST_F(Mechanisms, ALockTakesOneOfTwoKeysWithTheSameText) {
     Seconds(1);
     EXPECT_EQ(Sent("gate"), 1) << "one key opens the lock";
     EXPECT_EQ(MainModel::gameInfo->keys.size(), 1u);
-    EXPECT_TRUE(a->destroyed() || a->gameObject().destroyMarked());
+    EXPECT_TRUE(!a.get() || a->gameObject().destroyMarked());
     EXPECT_EQ(b->index, 1) << "the other key still follows";
 }
 
