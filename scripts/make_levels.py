@@ -219,7 +219,7 @@ class Level:
     def at(self, x, action="tap Space", delay=0.0, landed=False):
         """The script does `action` when the ball first reaches x after the previous action (with
         `landed`, once it also rests on the ground or a ledge there)."""
-        self.actions.append((float(x), action, float(delay), landed))
+        self.actions.append((None if x is None else float(x), action, float(delay), landed))
 
     # ---- compound pieces: the piece and the script's action for it
     def gap(self, x0, x1, y=0.0, coins=5, lead=1.5, depth=2.5):
@@ -756,6 +756,121 @@ def w2_level2(L):
     L.home(x + 46, y - 2)
 
 
+# ---------------------------------------------------------------- World 3: the force objects
+# Springs, sheep, clouds, flowers and gravity zones; each level needs the pieces it shows.
+
+def force(L, key, x, y, rotation=0, **overrides):
+    """A force object from its template at (x, y); `overrides` maps a component to its fields."""
+    o = {"template": "force/" + key, "name": L.unique(key.title().replace("-", "")),
+         "transform": {"position": [r(x), r(y), 0], "rotation": rotation}}
+    if overrides:
+        o["overrides"] = overrides
+    L.objects.append(o)
+
+
+@layout("World3/Level7")
+def w3_level7(L):
+    # Bounce country: a spring up to a ledge too high to jump, a sheep to bounce off onto a
+    # cliff, and spring clouds across a pit too wide to jump.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (42, 0))
+    L.coins(3, 0.8, 9, 0.8, 5)
+    force(L, "spring", 12, 0)
+    L.coins(11.5, 4.0, 13.5, 5.6, 3)
+    L.block(19.5, 4.2, 8, 4.2)
+    L.coins(18, 5.0, 22, 5.0, 4)
+    L.star(23, 5.6)
+    L.check_point(28, 0)
+    force(L, "sheep-roll", 38, 0.8)
+    L.at(30.0, landed=True)
+    for x, y in ((38.3, 5.3), (39.3, 6.7), (40.6, 6.6)):
+        L.coin(x, y)
+    L.block(46, 5.0, 8, 5.0)
+    L.star(44, 6.2)
+    L.ground((50, 5.0), (56, 5.0))
+    L.ditch(56, 80, depth=8, y=5)
+    L.at(51.5)
+    force(L, "spring-cloud", 60, 4.5)
+    force(L, "spring-cloud", 75, 4.5)
+    for x, y in ((63, 9.3), (65.9, 10.6), (68.6, 9.7), (71.4, 7.6), (77.1, 9.7), (80, 10.0), (83.4, 8.0)):
+        L.coin(x, y)
+    L.star(67.5, 10.8)
+    L.ground((80, 5.0), (100, 5.0))
+    L.coins(89, 5.8, 93, 5.8, 4)
+    L.home(98, 5.0)
+
+
+@layout("World3/Level8")
+def w3_level8(L):
+    # Cloud country: clouds that vanish under the ball over a pit, a sleeping cloud whose wind
+    # lifts the ball to a high ledge, and a rain cloud whose rain makes a flower's rainbow bridge.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (10, 0))
+    L.coins(3, 0.8, 8, 0.8, 4)
+    L.ditch(10, 40, depth=6)
+    for i, x in enumerate((14.5, 22, 29.5)):
+        force(L, "cloud", x, 0.4)
+        L.coins(x - 0.8, 1.4, x + 0.8, 1.4, 2)
+    L.at(8.5)
+    L.at(17.0, landed=False)
+    L.at(24.5, landed=False)
+    L.star(22, 4.5)
+    L.ground((36, 0), (52, 0))
+    L.at(32.0, landed=False)
+    L.check_point(40, 0)
+    force(L, "cloud-fan", 49, 0)
+    L.coins(49, 3, 49, 8, 4)
+    L.block(55.5, 9.0, 7, 9.0)
+    L.star(55, 10.2)
+    L.ground((59, 9.0), (66, 9.0))
+    L.coins(61, 9.8, 64, 9.8, 3)
+    L.ground((66, 0), (70, 0), (85, 0))
+    force(L, "cloud-rain", 74, 1.6, overrides={"ObjectCloudRain": {"m_smoothTimeFollow": 0.5, "m_delayStartRains": 0.2,
+                                                                  "m_timeRains": 4, "m_timeStopRains": 0.5}})
+    force(L, "flower-rainbow", 82, 0)
+    L.at(82.5, "up RightArrow")
+    L.at(None, "down RightArrow", delay=5.5)
+    L.ditch(85, 91, depth=4)
+    L.coins(86, 2.0, 89, 2.0, 3)
+    L.star(87.5, 3.2)
+    L.ground((91, 1.2), (100, 1.2))
+    L.home(98, 1.2)
+
+
+@layout("World3/Level9", theme="dusk")
+def w3_level9(L):
+    # Star country: a low-gravity room to float up through, and a tiny planet to circle over a
+    # pit: it pulls the ball in, and a jump from its top flies on to the far side.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (30, 0))
+    L.coins(3, 0.8, 8, 0.8, 5)
+    # The room's inner box would take the jump away; this one has none to speak of.
+    force(L, "weightless-zone", 18, 4, overrides={"ObjectWeightLessZone": {"m_outerSize": [10, 8], "m_padding": [9.5, 7.5]}})
+    L.block(24.5, 6.0, 3, 6.0)
+    L.coins(14, 3, 14, 6, 3)
+    L.star(18, 6.5)
+    L.at(13.0)
+    L.at(None, "tap Space", delay=0.6)
+    L.at(None, "tap Space", delay=0.6)
+    L.ground((26, 6.0), (34, 6.0))
+    L.check_point(30, 6.0)
+    L.ditch(34, 58, depth=10, y=6)
+    force(L, "tiny-planet", 44, 6.5, overrides={"ObjectTinyPlanet": {"m_radius": 7,
+                                                                       "m_data": {"suckIntensity": 25, "ballMovementIntensity": 22}}})
+    for k in range(8):
+        a = math.pi * (1 - k / 7)
+        L.coin(44 + 3.6 * math.cos(a), 6.5 + 3.6 * math.sin(a))
+    L.star(44, 10.8)
+    L.at(43.6)
+    L.ground((58, 6.0), (74, 6.0))
+    L.coins(62, 6.8, 66, 6.8, 4)
+    L.star(68, 7.2)
+    L.home(72, 6.0)
+
+
 SHOWN = 8.0  # the script starts rolling at this time: the level is on screen at about 5.3 s
 
 
@@ -797,6 +912,9 @@ def tune(rel, test_bin):
     pack()
     events = [(SHOWN, "down RightArrow")]
     for x, action, delay, landed in lv.actions:
+        if x is None:  # a wait: `delay` seconds after the previous action, wherever the ball is
+            events.append((round(events[-1][0] + delay, 2), action))
+            continue
         rows, _ = run_trace(rel, events, test_bin)
         last = events[-1][0]
         after = [r for r in rows if r[0] > last + 0.05]
