@@ -803,40 +803,41 @@ def w3_level7(L):
 
 @layout("World3/Level8")
 def w3_level8(L):
-    # Cloud country: clouds that vanish under the ball over a pit, a sleeping cloud whose wind
-    # lifts the ball to a high ledge, and a rain cloud whose rain makes a flower's rainbow bridge.
+    # Cloud country: clouds that vanish under the ball over a deep pit, a sleeping cloud whose
+    # wind lifts the ball up a cliff, and a rain cloud whose rain makes a flower's rainbow bridge.
     L.start = (0, 0.6)
     L.wall(-10)
     L.ground((-10, 0), (10, 0))
     L.coins(3, 0.8, 8, 0.8, 4)
-    L.ditch(10, 40, depth=6)
-    for i, x in enumerate((14.5, 22, 29.5)):
-        force(L, "cloud", x, 0.4)
-        L.coins(x - 0.8, 1.4, x + 0.8, 1.4, 2)
+    L.ditch(10, 46, depth=6)
+    L.steps(46, -6, 0)  # a ball that falls climbs out on the far side
     L.at(8.5)
-    L.at(17.0, landed=False)
-    L.at(24.5, landed=False)
-    L.star(22, 4.5)
-    L.ground((36, 0), (52, 0))
-    L.at(32.0, landed=False)
-    L.check_point(40, 0)
-    force(L, "cloud-fan", 49, 0)
-    L.coins(49, 3, 49, 8, 4)
-    L.block(55.5, 9.0, 7, 9.0)
-    L.star(55, 10.2)
-    L.ground((59, 9.0), (66, 9.0))
-    L.coins(61, 9.8, 64, 9.8, 3)
-    L.ground((66, 0), (70, 0), (85, 0))
-    force(L, "cloud-rain", 74, 1.6, overrides={"ObjectCloudRain": {"m_smoothTimeFollow": 0.5, "m_delayStartRains": 0.2,
+    for x in (17.6, 27.2, 36.8):
+        force(L, "cloud", x, 0.0)
+        L.coins(x, 1.0, x + 0.8, 1.0, 2)
+        L.at(x - 0.4, landed=True)
+    L.star(31.4, 4.9)
+    L.ground((46, 0), (51.5, 0))
+    L.check_point(47, 0)
+    force(L, "cloud-fan", 50.5, 0)
+    L.coins(50.5, 3, 50.5, 8, 4)
+    L.block(55.5, 9.0, 8, 9.0)
+    L.star(53.0, 12.6)
+    L.ground((59.5, 9.0), (64, 9.0), (70, 0), (80, 0))
+    L.coins(61, 9.8, 63, 9.8, 3)
+    force(L, "cloud-rain", 74, 1.4, overrides={"ObjectCloudRain": {"m_smoothTimeFollow": 0.5, "m_delayStartRains": 0.2,
                                                                   "m_timeRains": 4, "m_timeStopRains": 0.5}})
-    force(L, "flower-rainbow", 82, 0)
-    L.at(82.5, "up RightArrow")
-    L.at(None, "down RightArrow", delay=5.5)
-    L.ditch(85, 91, depth=4)
-    L.coins(86, 2.0, 89, 2.0, 3)
-    L.star(87.5, 3.2)
-    L.ground((91, 1.2), (100, 1.2))
-    L.home(98, 1.2)
+    force(L, "flower-rainbow", 77, 0)
+    # Wait by the flower for the rain: the slide it blossoms into is the bridge.
+    L.at(77.0, "up RightArrow")
+    L.at(None, "down LeftArrow", delay=0.02)
+    L.at(None, "up LeftArrow", delay=0.45)
+    L.at(None, "down RightArrow", delay=6.0)
+    L.ditch(80, 90, depth=4)
+    L.coins(81, 0.8, 88, 0.8, 6)
+    L.star(89, 1.0)
+    L.ground((90, 0), (101, 0))
+    L.home(99, 0)
 
 
 @layout("World3/Level9", theme="dusk")
