@@ -759,7 +759,7 @@ def w2_level2(L):
 # ---------------------------------------------------------------- World 3: the force objects
 # Springs, sheep, clouds, flowers and gravity zones; each level needs the pieces it shows.
 
-def force(L, key, x, y, rotation=0, **overrides):
+def force(L, key, x, y, rotation=0, overrides=None):
     """A force object from its template at (x, y); `overrides` maps a component to its fields."""
     o = {"template": "force/" + key, "name": L.unique(key.title().replace("-", "")),
          "transform": {"position": [r(x), r(y), 0], "rotation": rotation}}
@@ -825,8 +825,7 @@ def w3_level8(L):
     L.star(53.0, 12.6)
     L.ground((59.5, 9.0), (64, 9.0), (70, 0), (80, 0))
     L.coins(61, 9.8, 63, 9.8, 3)
-    force(L, "cloud-rain", 74, 1.4, overrides={"ObjectCloudRain": {"m_smoothTimeFollow": 0.5, "m_delayStartRains": 0.2,
-                                                                  "m_timeRains": 4, "m_timeStopRains": 0.5}})
+    force(L, "cloud-rain", 74, 1.4)
     force(L, "flower-rainbow", 77, 0)
     # Wait by the flower for the rain: the slide it blossoms into is the bridge.
     L.at(77.0, "up RightArrow")
@@ -842,34 +841,34 @@ def w3_level8(L):
 
 @layout("World3/Level9", theme="dusk")
 def w3_level9(L):
-    # Star country: a low-gravity room to float up through, and a tiny planet to circle over a
-    # pit: it pulls the ball in, and a jump from its top flies on to the far side.
+    # Star country: a low-gravity room that floats the ball up to a star, and a tiny planet to
+    # circle over a pit: it pulls the ball in, and a jump from its top flies on to the far side.
     L.start = (0, 0.6)
     L.wall(-10)
-    L.ground((-10, 0), (30, 0))
+    L.ground((-10, 0), (34, 0))
     L.coins(3, 0.8, 8, 0.8, 5)
     # The room's inner box would take the jump away; this one has none to speak of.
     force(L, "weightless-zone", 18, 4, overrides={"ObjectWeightLessZone": {"m_outerSize": [10, 8], "m_padding": [9.5, 7.5]}})
-    L.block(24.5, 6.0, 3, 6.0)
-    L.coins(14, 3, 14, 6, 3)
-    L.star(18, 6.5)
     L.at(13.0)
-    L.at(None, "tap Space", delay=0.6)
-    L.at(None, "tap Space", delay=0.6)
-    L.ground((26, 6.0), (34, 6.0))
-    L.check_point(30, 6.0)
-    L.ditch(34, 58, depth=10, y=6)
-    force(L, "tiny-planet", 44, 6.5, overrides={"ObjectTinyPlanet": {"m_radius": 7,
-                                                                       "m_data": {"suckIntensity": 25, "ballMovementIntensity": 22}}})
-    for k in range(8):
-        a = math.pi * (1 - k / 7)
-        L.coin(44 + 3.6 * math.cos(a), 6.5 + 3.6 * math.sin(a))
-    L.star(44, 10.8)
-    L.at(43.6)
-    L.ground((58, 6.0), (74, 6.0))
-    L.coins(62, 6.8, 66, 6.8, 4)
-    L.star(68, 7.2)
-    L.home(72, 6.0)
+    for x, y in ((13.9, 1.9), (17.0, 2.1)):
+        L.coin(x, y)
+    L.star(15.3, 2.9)
+    L.coins(23, 0.8, 31, 0.8, 6)
+    L.check_point(27, 0)
+    L.ditch(34, 45.5, depth=10)
+    # The planet's pull takes the ball off the edge and round it; a jump from its top flies out
+    # of the pull and on across the pit.
+    force(L, "tiny-planet", 38.5, 0.5, overrides={"ObjectTinyPlanet": {"m_radius": 4.0,
+                                                                         "m_data": {"suckIntensity": 25, "ballMovementIntensity": 22}}})
+    for k in range(5):  # the way up its near side and over the top
+        a = math.pi * (1 - k / 6)
+        L.coin(38.5 + 3.5 * math.cos(a), 0.5 + 3.5 * math.sin(a))
+    L.star(38.5, 4.4)
+    L.at(37.6)  # the jump from its top
+    L.ground((45.5, 0), (74, 0))
+    L.coins(60, 0.8, 64, 0.8, 4)
+    L.star(66, 1.2)
+    L.home(72, 0)
 
 
 SHOWN = 8.0  # the script starts rolling at this time: the level is on screen at about 5.3 s
