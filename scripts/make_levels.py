@@ -776,6 +776,7 @@ def w3_level7(L):
     L.wall(-10)
     L.ground((-10, 0), (42, 0))
     L.coins(3, 0.8, 9, 0.8, 5)
+    force(L, "spring-circle", 5, 6.5)  # out of reach: a taste of the round springs to come
     force(L, "spring", 12, 0)
     L.coins(11.5, 4.0, 13.5, 5.6, 3)
     L.block(19.5, 4.2, 8, 4.2)
@@ -826,7 +827,8 @@ def w3_level8(L):
     L.ground((59.5, 9.0), (64, 9.0), (70, 0), (80, 0))
     L.coins(61, 9.8, 63, 9.8, 3)
     force(L, "cloud-rain", 74, 1.4)
-    force(L, "flower-rainbow", 77, 0)
+    force(L, "flower-rainbow", 77, 0, overrides={"ObjectFlowerRainbow": {"m_trigger": ["flower-dance"]}})
+    force(L, "flower-dance", 96, 0)
     # Wait by the flower for the rain: the slide it blossoms into is the bridge.
     L.at(77.0, "up RightArrow")
     L.at(None, "down LeftArrow", delay=0.02)
@@ -868,6 +870,7 @@ def w3_level9(L):
     L.ground((45.5, 0), (74, 0))
     L.coins(60, 0.8, 64, 0.8, 4)
     L.star(66, 1.2)
+    force(L, "sheep-cloud", 56, 6.0)  # resting high over the last stretch
     L.home(72, 0)
 
 
