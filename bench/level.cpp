@@ -3,7 +3,6 @@
 // renderer), beside plain Box2D stepping a copy of the same bodies (same shapes, places, body
 // types and materials) at the same fixed step for as many frames, in the same run. The figure is
 // the counter "ratio" (engine frame / Box2D frame); each repetition boots the level afresh.
-#include "app/GameWiring.h"
 #include "core/GameBoot.h"
 #include "core/LevelManager.h"
 #include "core/MainModel.h"
@@ -24,6 +23,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 
+#include "bench/LevelRun.h"
+
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <nlohmann/json.hpp>
@@ -42,18 +43,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using namespace benchrun;
+
 constexpr double kPlayFrom = 8.0;  // app time at which the demo scripts start the ball rolling
 constexpr double kMaxPlay = 40.0;  // seconds of play at most
 constexpr int kRounds = 5;
-
-// Objects of a template, nested instances counted as one each (they are small).
-int CountObjects(const nlohmann::json& o) {
-    int n = 1;
-    if (auto c = o.find("children"); c != o.end() && c->is_array())
-        for (const auto& child : *c) n += CountObjects(child);
-    return n;
-}
 
 struct Pick {
     int world = 0, level = 0, objects = 0;
@@ -86,96 +80,6 @@ Pick LargestLevel(const std::string& assets) {
     return best;
 }
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The game as the app boots it, headless, on a throw-away saved game that points at `pick`, its
-// input script (if the level has one) loaded as from the app's start.
-bool BootInto(const Pick& pick, const std::string& script) {
-    eng::PrefStore::Open(std::make_unique<eng::MemoryPrefBackend>());
-    eng::PrefStore::SetInt("world-level", pick.world);
-    eng::PrefStore::SetInt("map-level", pick.level);
-    game::MainModel::Reset();
-    eng::Input::Install();
-    if (!script.empty()) eng::ScriptedInput::LoadText(script);
-    eng::DeviceProfile profile = eng::Device::profile();
-    profile.screenWidth = 960;
-    profile.screenHeight = 540;
-    profile.safeArea = {0, 0, 960, 540};
-    eng::Device::Set(profile);
-    eng::ScreenMetrics::SetSize(960, 540);
-    game::ConnectGame();
-    game::GameBootOptions boot;
-    boot.audio = false;
-    return game::GameBoot::Start(boot);
-}
-
-void TearDown() {
-    eng::ScriptedInput::Clear();
-    eng::Runtime::Reset();
-    game::MainModel::Reset();
-    eng::PrefStore::Close();
-    eng::Catalogue::Clear();
-    eng::Input::Reset();
-}
-
-// One frame as the app makes it headless: bundles being read land before the frame.
-void Frame() {
-    while (eng::Http::queued() + eng::Http::active() > 0) std::this_thread::sleep_for(std::chrono::microseconds(50));
-    eng::Runtime::Step(kFrame);
-}
-
-// A copy of the engine's simulation on a world of its own: no listeners, no filter, nothing but
-// the bodies and their fixtures.
-std::unique_ptr<b2World> CopyWorld(const b2World& from, int& bodies, int& fixtures) {
-    auto to = std::make_unique<b2World>(from.GetGravity());
-    to->SetAllowSleeping(from.GetAllowSleeping());
-    to->SetContinuousPhysics(from.GetContinuousPhysics());
-    bodies = fixtures = 0;
-    for (const b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
-        b2BodyDef d;
-        d.type = b->GetType();
-        d.position = b->GetPosition();
-        d.angle = b->GetAngle();
-        d.linearVelocity = b->GetLinearVelocity();
-        d.angularVelocity = b->GetAngularVelocity();
-        d.linearDamping = b->GetLinearDamping();
-        d.angularDamping = b->GetAngularDamping();
-        d.gravityScale = b->GetGravityScale();
-        d.fixedRotation = b->IsFixedRotation();
-        d.bullet = b->IsBullet();
-        d.awake = b->IsAwake();
-        d.allowSleep = b->IsSleepingAllowed();
-        d.enabled = b->IsEnabled();
-        b2Body* c = to->CreateBody(&d);
-        for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            b2FixtureDef fd;
-            fd.shape = f->GetShape();  // copied by CreateFixture
-            fd.density = f->GetDensity();
-            fd.friction = f->GetFriction();
-            fd.restitution = f->GetRestitution();
-            fd.restitutionThreshold = f->GetRestitutionThreshold();
-            fd.isSensor = f->IsSensor();
-            fd.filter = f->GetFilterData();
-            c->CreateFixture(&fd);
-            ++fixtures;
-        }
-        if (d.type == b2_dynamicBody) {
-            b2MassData md;
-            b->GetMassData(&md);
-            c->SetMassData(&md);
-        }
-        ++bodies;
-    }
-    return to;
-}
-
-double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
-
 Pick g_pick;
 std::string g_script;
 
@@ -184,7 +88,7 @@ std::string g_script;
 // the bodies as they were at that moment, stepped plainly for as many frames.
 void PlayRound(benchmark::State& st) {
     for (auto _ : st) {
-        if (!BootInto(g_pick, g_script)) {
+        if (!BootInto(g_pick.world, g_pick.level, g_script)) {
             st.SkipWithError("the game did not boot");
             break;
         }
