@@ -7,6 +7,7 @@
 #include "objects/ObjectSpringsCircle.h"
 #include "objects/ObjectSpringsCloud.h"
 #include "engine/time/Time.h"
+#include "level/MovingPlatform.h"
 #include "tests/support/game/ContentFixture.h"
 
 #include <cmath>
@@ -207,6 +208,31 @@ TEST_F(Sheep, SheepCloudLaunchesAtFirstTouchThenOnlyOnJumpUntilTheBallHasStoodOn
     InputController::jumpAction.Raise();
     Frames(1);
     EXPECT_EQ(pet.size(), 2u);
+}
+
+TEST_F(Sheep, TheSheepCloudHoldsItsPlatformUntilItHasTurnedIntoASheep) {
+    auto* go = eng::GameObject::Create("platform");
+    go->SetActive(false);
+    go->AddComponent<eng::Rigidbody2D>()->setBodyType(eng::RigidbodyType2D::Kinematic);
+    auto* path = go->AddComponent<MovingPlatform>();
+    path->localNodes = {{0, 0, 0}, {10, 0, 0}};
+    path->waitTimes = {0, 0};
+    path->speed = 40;
+    path->autoStart = true;
+    go->SetActive(true);
+    auto* cloud = Spawn("force/sheep-cloud", {0, 0, 0}, &go->transform());
+    auto* sc = cloud->GetComponent<ObjectSheepCloud>();
+    sc->m_movingPlatform = go;
+    Seconds(1);
+    EXPECT_NEAR(go->transform().position().x, 0, 1e-3) << "a cloud's platform stands still";
+    StillBall({0, 0.6f});
+    Frames(2);
+    ASSERT_EQ(pet.size(), 1u);
+    ASSERT_TRUE(StepUntil(2, [&] { return go->transform().position().x > 0.5f; })) << "the sheep never set off";
+    EXPECT_TRUE(sc->isTransform());
+    Seconds(0.5f);
+    EXPECT_EQ(sc->direction(), 1);
+    EXPECT_LT(sc->m_animator->transform().localScale().x, 0) << "the sheep faces the way it travels";
 }
 
 } // namespace
