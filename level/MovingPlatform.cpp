@@ -11,6 +11,12 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(MovingPlatform);
 ENGINE_REGISTER_COMPONENT(MovingPlatformByKey);
 
+const eng::MessageTable* MovingPlatform::Messages() const {
+    static const eng::MessageTable t = eng::MessageTable::Of<MovingPlatform>(
+        {{"StopMoving", &MovingPlatform::StopMoving}, {"StartMoving", &MovingPlatform::StartMoving}});
+    return &t;
+}
+
 std::vector<eng::Vec3> BuildWorldNodes(const eng::Transform& t, const std::vector<eng::Vec3>& local) {
     std::vector<eng::Vec3> out;
     out.reserve(local.size());

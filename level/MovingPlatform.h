@@ -54,6 +54,8 @@ public:
     void Init();
     void StopMoving() { autoStart = false; }
     void StartMoving() { autoStart = true; }
+    // The sheep cloud (a content object of another library) stops and starts its platform by name.
+    const eng::MessageTable* Messages() const override;
     void MoveForward();
     void MoveBackward();
     void ResetPlatform();

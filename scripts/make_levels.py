@@ -1378,6 +1378,115 @@ def w3_level5(L):
     L.star(103.7, 4.0)
     L.coins(108, 0.8, 114, 0.8, 5)
     L.home(122, 0)
+# ---------------------------------------------------------------- World 3: the force objects
+# Springs, sheep, clouds, flowers and gravity zones; each level needs the pieces it shows.
+
+def force(L, key, x, y, overrides=None):
+    """A force object of assets/objects/force at (x, y); `overrides` maps a component to its fields."""
+    return trap(L, "force/" + key, x, y, key.title().replace("-", ""), overrides)
+
+
+@layout("World3/Level7")
+def w3_level7(L):
+    # Bounce country: a spring up to a ledge too high to jump, a sheep to bounce off onto a
+    # cliff, and spring clouds across a pit too wide to jump.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (42, 0))
+    L.coins(3, 0.8, 9, 0.8, 5)
+    force(L, "spring-circle", 5, 6.5)  # out of reach: a taste of the round springs to come
+    force(L, "spring", 12, 0)
+    L.coins(11.5, 4.0, 13.5, 5.6, 3)
+    L.block(19.5, 4.2, 8, 4.2)
+    L.coins(18, 5.0, 22, 5.0, 4)
+    L.star(23, 5.6)
+    L.check_point(28, 0)
+    force(L, "sheep-roll", 38, 0.8)
+    L.at(30.0, landed=True)
+    for x, y in ((38.3, 5.3), (39.3, 6.7), (40.6, 6.6)):
+        L.coin(x, y)
+    L.block(46, 5.0, 8, 5.0)
+    L.star(44, 6.2)
+    L.ground((50, 5.0), (56, 5.0))
+    L.ditch(56, 80, depth=8, y=5)
+    L.at(51.5)
+    force(L, "spring-cloud", 60, 4.5)
+    force(L, "spring-cloud", 75, 4.5)
+    for x, y in ((63, 9.3), (65.9, 10.6), (68.6, 9.7), (71.4, 7.6), (77.1, 9.7), (80, 10.0), (83.4, 8.0)):
+        L.coin(x, y)
+    L.star(67.5, 10.8)
+    L.ground((80, 5.0), (100, 5.0))
+    L.coins(89, 5.8, 93, 5.8, 4)
+    L.home(98, 5.0)
+
+
+@layout("World3/Level8")
+def w3_level8(L):
+    # Cloud country: clouds that vanish under the ball over a deep pit, a sleeping cloud whose
+    # wind lifts the ball up a cliff, and a rain cloud whose rain makes a flower's rainbow bridge.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (10, 0))
+    L.coins(3, 0.8, 8, 0.8, 4)
+    L.ditch(10, 46, depth=6)
+    L.steps(46, -6, 0)  # a ball that falls climbs out on the far side
+    L.at(8.5)
+    for x in (17.6, 27.2, 36.8):
+        force(L, "cloud", x, 0.0)
+        L.coins(x, 1.0, x + 0.8, 1.0, 2)
+        L.at(x - 0.4, landed=True)
+    L.star(31.4, 4.9)
+    L.ground((46, 0), (51.5, 0))
+    L.check_point(47, 0)
+    force(L, "cloud-fan", 50.5, 0)
+    L.coins(50.5, 3, 50.5, 8, 4)
+    L.block(55.5, 9.0, 8, 9.0)
+    L.star(53.0, 12.6)
+    L.ground((59.5, 9.0), (64, 9.0), (70, 0), (80, 0))
+    L.coins(61, 9.8, 63, 9.8, 3)
+    force(L, "cloud-rain", 74, 1.4)
+    force(L, "flower-rainbow", 77, 0, overrides={"ObjectFlowerRainbow": {"m_trigger": ["flower-dance"]}})
+    force(L, "flower-dance", 96, 0)
+    # Wait by the flower for the rain: the slide it blossoms into is the bridge.
+    hold_back(L, 77.0, 6.0)
+    L.ditch(80, 90, depth=4)
+    L.coins(81, 0.8, 88, 0.8, 6)
+    L.star(89, 1.0)
+    L.ground((90, 0), (101, 0))
+    L.home(99, 0)
+
+
+@layout("World3/Level9", theme="dusk")
+def w3_level9(L):
+    # Star country: a low-gravity room that floats the ball up to a star, and a tiny planet to
+    # circle over a pit: it pulls the ball in, and a jump from its top flies on to the far side.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (34, 0))
+    L.coins(3, 0.8, 8, 0.8, 5)
+    # The room's inner box would take the jump away; this one has none to speak of.
+    force(L, "weightless-zone", 18, 4, overrides={"ObjectWeightLessZone": {"m_outerSize": [10, 8], "m_padding": [9.5, 7.5]}})
+    L.at(13.0)
+    for x, y in ((13.9, 1.9), (17.0, 2.1)):
+        L.coin(x, y)
+    L.star(15.3, 2.9)
+    L.coins(23, 0.8, 31, 0.8, 6)
+    L.check_point(27, 0)
+    L.ditch(34, 45.5, depth=10)
+    # The planet's pull takes the ball off the edge and round it; a jump from its top flies out
+    # of the pull and on across the pit.
+    force(L, "tiny-planet", 38.5, 0.5, overrides={"ObjectTinyPlanet": {"m_radius": 4.0,
+                                                                         "m_data": {"suckIntensity": 25, "ballMovementIntensity": 22}}})
+    for k in range(5):  # the way up its near side and over the top
+        a = math.pi * (1 - k / 6)
+        L.coin(38.5 + 3.5 * math.cos(a), 0.5 + 3.5 * math.sin(a))
+    L.star(38.5, 4.4)
+    L.at(37.6)  # the jump from its top
+    L.ground((45.5, 0), (74, 0))
+    L.coins(60, 0.8, 64, 0.8, 4)
+    L.star(66, 1.2)
+    force(L, "sheep-cloud", 56, 6.0)  # resting high over the last stretch
+    L.home(72, 0)
 
 
 if __name__ == "__main__":

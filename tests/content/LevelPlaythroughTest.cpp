@@ -59,6 +59,9 @@ struct LevelCase {
     bool allCoins;     // the script collects every coin of the level
     int stars;         // stars the script collects
     const char* next;  // the level that starts after it; empty: the home screen opens
+    // The level's springs, clouds or planets need a jump at the right moment or a wait, so
+    // holding right and jump is not meant to finish it.
+    bool needsTiming = false;
 };
 
 // "World1/Level1" -> "World1-Level1" (script files) or "World1_Level1" (test names).
@@ -250,6 +253,7 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
 // the spikes every gap has a floor to jump out of.
 TEST_P(LevelPlaythrough, HoldingRightAndJumpReachesTheHome) {
     const LevelCase& c = GetParam();
+    if (c.needsTiming) GTEST_SKIP() << c.path << " is played with timing";
     GameRun run(c.world, c.level, "t=8.00 down RightArrow\nt=8.00 down Space\n");
     ASSERT_TRUE(run.started);
     ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); })) << c.path << " never loaded";
@@ -332,6 +336,9 @@ const LevelCase kLevels[] = {
     // The monster levels.
     {2, 2, "World3/Level3", true, 3, ""}, {2, 3, "World3/Level4", true, 3, ""},
     {2, 4, "World3/Level5", true, 3, ""},
+    // The force levels.
+    {2, 6, "World3/Level7", true, 3, "", true}, {2, 7, "World3/Level8", true, 3, "", true},
+    {2, 8, "World3/Level9", true, 3, "", true},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:

@@ -1,0 +1,17 @@
+#include "objects/ObjectCloudTop.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(ObjectCloudTop);
+
+void ObjectCloudTop::OnTriggerStay2D(eng::Collider2D& other) {
+    if (ObjectCloud* c = cloud.get(); c && !other.destroyed()) c->TriggerStay(other.gameObject());
+}
+
+void ObjectCloudTop::OnTriggerExit2D(eng::Collider2D& other) {
+    if (ObjectCloud* c = cloud.get(); c && !other.destroyed()) c->TriggerExit(other.gameObject());
+}
+
+} // namespace game

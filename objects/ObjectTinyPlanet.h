@@ -1,0 +1,66 @@
+#pragma once
+// The tiny planet: inside its circle normal gravity is off, the ball is pulled to the centre and
+// left and right push it round the planet.
+#include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Particles.h"
+#include "engine/scene/Component.h"
+
+namespace game {
+
+struct TinyPlanetData {
+    eng::Vec3 planetPosition;
+    float suckIntensity = 60;          // pull toward the centre, per physics step
+    float ballMovementIntensity = 25;  // sideways push while a direction is held, per 1/60 s
+    static void DeclareFields(eng::FieldSet<TinyPlanetData>& f) {
+        f.Field("planetPosition", &TinyPlanetData::planetPosition)
+            .Field("suckIntensity", &TinyPlanetData::suckIntensity)
+            .Field("ballMovementIntensity", &TinyPlanetData::ballMovementIntensity);
+    }
+};
+
+class ObjectTinyPlanet : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(ObjectTinyPlanet)
+
+    TinyPlanetData m_data;
+    float m_radius = 10;
+    float m_particleRate = 6;
+    eng::Ref<eng::ParticleSystem> m_bling, m_star, m_circle;
+    eng::Ref<eng::GameObject> m_background;
+    eng::Ref<eng::CircleCollider2D> m_collider;
+
+    static void DeclareFields(eng::FieldSet<ObjectTinyPlanet>& f) {
+        f.Field("m_data", &ObjectTinyPlanet::m_data)
+            .Field("m_radius", &ObjectTinyPlanet::m_radius)
+            .Field("m_particleRate", &ObjectTinyPlanet::m_particleRate)
+            .Field("m_bling", &ObjectTinyPlanet::m_bling)
+            .Field("m_star", &ObjectTinyPlanet::m_star)
+            .Field("m_circle", &ObjectTinyPlanet::m_circle)
+            .Field("m_background", &ObjectTinyPlanet::m_background)
+            .Field("m_collider", &ObjectTinyPlanet::m_collider);
+    }
+
+    eng::Rigidbody2D* player() const { return m_player.get(); }
+    eng::Vec3 forceDirection() const { return m_forceDirection; }
+
+    void Start() override;
+    void OnDestroy() override;
+    void FixedUpdate() override;
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+    void OnTriggerExit2D(eng::Collider2D& other) override;
+    void UpdateUI();
+    void OnPlayerMoveLeft();
+    void OnPlayerMoveRight();
+
+private:
+    void Push(eng::Vec2 dir);
+
+    eng::Ref<eng::Rigidbody2D> m_player;
+    eng::Vec3 m_forceDirection{};
+    eng::Subscriptions m_subs;
+};
+
+} // namespace game

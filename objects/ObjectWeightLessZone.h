@@ -1,0 +1,70 @@
+#pragma once
+// The low-gravity zone: inside it the ball weighs a third, moves slower, jumps lower and may jump
+// again in the air. Its inner box (heard through a forwarder) takes the jump away while the ball
+// is deep inside and gives it back at the inner edge.
+#include "engine/assets/Fields.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Shapes.h"
+#include "engine/scene/Component.h"
+#include "play/ball/PlayerMovement.h"
+
+#include <vector>
+
+namespace game {
+
+
+
+
+class ObjectWeightLessZone : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(ObjectWeightLessZone)
+
+    eng::Vec2 m_outerSize{6, 6};
+    eng::Vec2 m_padding{1, 1};
+    eng::Vec2 m_innerSize{};
+    eng::Ref<eng::BoxCollider2D> m_innerCollider;
+    eng::Ref<eng::BoxCollider2D> m_outerCollider;
+    float m_jumpSpeedRatio = 0.3f;
+    eng::Ref<eng::ShapeRenderer> m_uiTest;
+    eng::Ref<eng::ShapeRenderer> m_bg;
+    eng::Ref<eng::ParticleSystem> m_squareParticle, m_starParticle, m_blingParticle;
+
+    static void DeclareFields(eng::FieldSet<ObjectWeightLessZone>& f) {
+        f.Field("m_outerSize", &ObjectWeightLessZone::m_outerSize)
+            .Field("m_padding", &ObjectWeightLessZone::m_padding)
+            .Field("m_innerCollider", &ObjectWeightLessZone::m_innerCollider)
+            .Field("m_outerCollider", &ObjectWeightLessZone::m_outerCollider)
+            .Field("m_jumpSpeedRatio", &ObjectWeightLessZone::m_jumpSpeedRatio)
+            .Field("m_uiTest", &ObjectWeightLessZone::m_uiTest)
+            .Field("m_bg", &ObjectWeightLessZone::m_bg)
+            .Field("m_squareParticle", &ObjectWeightLessZone::m_squareParticle)
+            .Field("m_starParticle", &ObjectWeightLessZone::m_starParticle)
+            .Field("m_blingParticle", &ObjectWeightLessZone::m_blingParticle);
+    }
+    const eng::MessageTable* Messages() const override;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+    void OnTriggerExit2D(eng::Collider2D& other) override;
+    void UpdateEffectArea();
+    void InnerEnter(eng::Collider2D* other);
+    void InnerExit(eng::Collider2D* other);
+
+    // How many entries this zone holds in the ball's list.
+    int entries() const { return m_entries; }
+
+private:
+    PlayerMovement* Ball(eng::Collider2D* other) const;
+    void Enter(PlayerMovement& ball, bool slowerJump, float ratio);
+    void ReleaseAll();
+
+    // The ball this zone added entries for, and how many: the inner box adds entries too, and
+    // all of them go when the ball leaves the zone, so it is never left weightless outside.
+    eng::Ref<PlayerMovement> m_ball;
+    int m_entries = 0;
+};
+
+} // namespace game
