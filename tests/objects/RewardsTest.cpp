@@ -192,12 +192,12 @@ TEST_F(Rewards, LampStarCountsInTheLevelsMaximumAndAStrangerTouchFacesRight) {
     eng::Light2D* light = lamp->m_light.get();
     ASSERT_NE(light, nullptr);
     Seconds(2.5f);
-    EXPECT_NEAR(light->m_outerRadius, 10, 1e-3);
-    EXPECT_NEAR(light->m_innerRadius, 5, 1e-3);
+    EXPECT_NEAR(light->m_outerRadius, lamp->m_maxSize, 1e-3);
+    EXPECT_NEAR(light->m_innerRadius, lamp->m_maxSize / 2, 1e-3);
     eng::Destroy(stranger);
     Seconds(8);
     EXPECT_FALSE(lamp->m_shining);
-    EXPECT_NEAR(light->m_outerRadius, 2, 1e-3);
+    EXPECT_NEAR(light->m_outerRadius, lamp->m_minSize, 1e-3);
     FloatingBall({0, 0});  // lit again without a second star
     Frames(2);
     EXPECT_TRUE(lamp->m_shining);
