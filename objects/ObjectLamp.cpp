@@ -73,6 +73,8 @@ void ObjectLamp::OnTriggerEnter2D(eng::Collider2D& other) {
             // A "Player" collider that is not the ball has no facing: the star flies as if facing right.
             auto* ball = other.gameObject().GetComponent<PlayerMovement>();
             GameController::UpdatePoint(1, transform().position(), ball ? ball->faceDirection() : 1);
+            // Its star is taken: the lamp no longer counts among the stars left in the level.
+            if (gameObject().CompareTag("star")) gameObject().setTag("Untagged");
         }
         SoundManager::PlaySound(m_audioCollect.clip, false, false, false);
     }
