@@ -81,7 +81,7 @@ void ObjectCoinPhysic::Update() {
     const eng::Vec3 target = ball->transform().position();
     for (auto& ref : m_coins)
         if (eng::GameObject* coin = ref.get())
-            coin->transform().setPosition(eng::Vec3::Lerp(coin->transform().position(), target, kHoming));
+            coin->transform().setPosition(eng::Vec3::Lerp(coin->transform().position(), target, FrameShare(kHoming)));
 }
 
 void ObjectCoinPhysic::OnCoinTriggerEnter(CollisionData data) {

@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 #include "play/ball/PlayerView.h"
 #include "play/hub/GameController.h"
+#include "objects/RewardText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,9 +32,7 @@ void ObjectDezEzur::Awake() {
 void ObjectDezEzur::Update() {
     if (!m_canFly || m_eaten) return;
     if (eng::GameObject* target = m_target.get()) {
-        // The homing share is per 60th of a second, so a slow or fast frame flies the same way.
-        const float share = 1 - std::pow(1 - kHoming, std::max(0.0f, eng::Time::deltaTime()) * 60);
-        transform().setPosition(eng::Vec3::Lerp(transform().position(), target->transform().position(), share));
+        transform().setPosition(eng::Vec3::Lerp(transform().position(), target->transform().position(), FrameShare(kHoming)));
     }
     if (m_onGround) return;
     eng::BoxCollider2D* box = m_collider.get();

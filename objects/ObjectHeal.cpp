@@ -4,6 +4,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/time/Time.h"
 #include "play/hub/GameController.h"
+#include "objects/RewardText.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ void ObjectHeal::Update() {
     if (m_waiting) Take();
     eng::GameObject* target = m_target.get();
     if (!target || m_taken) return;
-    transform().setPosition(eng::Vec3::Lerp(transform().position(), target->transform().position(), kHoming));
+    transform().setPosition(eng::Vec3::Lerp(transform().position(), target->transform().position(), FrameShare(kHoming)));
 }
 
 void ObjectHeal::OnTriggerEnter2D(eng::Collider2D& other) {

@@ -4,6 +4,10 @@
 #include "engine/render/Shapes.h"
 #include "objects/ObjectCoin.h"
 #include "play/hub/GameController.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -20,6 +24,11 @@ void ShowCoinText(eng::GameObject* textTemplate, int coins, eng::Vec3 at, eng::T
         }
     }
     GameController::UpdateCoin(coins);
+}
+
+float FrameShare(float perFrame) {
+    const float frames = std::max(0.0f, eng::Time::deltaTime()) * 60;
+    return 1 - std::pow(1 - perFrame, frames);
 }
 
 void PlayLook(eng::SkeletonAnimation* look, const std::string& name, bool loop) {

@@ -12,6 +12,10 @@ namespace game {
 // to the level coins. A missing template still pays.
 void ShowCoinText(eng::GameObject* textTemplate, int coins, eng::Vec3 at, eng::Transform* parent);
 
+// The share of the remaining distance a homing pickup flies this frame, for a share tuned per
+// 60th of a second: slow or fast frames (and the time scale) give the same flight.
+float FrameShare(float perFrame);
+
 // Plays `name` on track 0 of a look that has a skeleton; the shape-only looks skip it.
 void PlayLook(eng::SkeletonAnimation* look, const std::string& name, bool loop);
 

@@ -8,6 +8,7 @@
 #include "objects/ObjectCoinPhysicsSpawner.h"
 #include "objects/ObjectCrackingBox.h"
 #include "objects/ObjectDezEzur.h"
+#include "objects/ObjectFollowers.h"
 #include "objects/ObjectHeal.h"
 #include "objects/ObjectLamp.h"
 #include "objects/ObjectSaveBall.h"
@@ -303,6 +304,50 @@ TEST_F(Rewards, QuestPanelShowsTitleAndProgressAndTheEggCompletesItsObjective) {
     log->CompleteObjective(quest, "nest");
     EXPECT_TRUE(log->IsQuestCompleted(quest));
     EXPECT_EQ(ui->Lines(), (std::vector<std::string>{"Find the egg  2/2"}));
+}
+
+} // namespace
+
+namespace {
+
+class EnergyBullet : public test::ContentTest {};
+
+TEST_F(EnergyBullet, BulletWhoseTargetIsRemovedWithoutDyingGoesToo) {
+    auto* target = eng::GameObject::Create("crate");
+    target->transform().setPosition({6, 0, 0});
+    auto* bullet = Spawn("force/energy-bullet", {0, 0, 0})->GetComponent<game::ObjectEnergyGunBullet>();
+    ASSERT_NE(bullet, nullptr);
+    bullet->Init(1, true, 1, target);
+    Frames(2);
+    EXPECT_FALSE(bullet->gameObject().destroyMarked());
+    eng::Destroy(target);  // gone, but no monster died
+    Frames(2);
+    EXPECT_TRUE(eng::Scene::FindObjectsOfType<game::ObjectEnergyGunBullet>().empty());
+}
+
+} // namespace
+
+namespace {
+
+class Homing : public test::ContentTest {};
+
+TEST_F(Homing, APulledCoinClosesTheSameWayInHalfFramesAsInWholeOnes) {
+    auto flown = [&](int frames, float dt) {
+        auto* ball = eng::GameObject::Create("ball");
+        ball->transform().setPosition({10, 0, 0});
+        auto* heal = eng::GameObject::Create("heal")->AddComponent<game::ObjectHeal>();
+        heal->m_target = ball;
+        Frames(frames, dt);
+        const float x = heal->transform().position().x;
+        eng::Destroy(&heal->gameObject());
+        eng::Destroy(ball);
+        Frames(1);
+        return x;
+    };
+    const float whole = flown(6, 1.0f / 60);
+    const float halves = flown(12, 1.0f / 120);
+    EXPECT_GT(whole, 3);
+    EXPECT_NEAR(whole, halves, 0.05f);
 }
 
 } // namespace
