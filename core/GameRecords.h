@@ -50,7 +50,8 @@ struct LevelResult {
     int point = 0;
     int heart = 0;
     int bonusHeart = 0;
-    int skin = -1;  // skin rescued in the level, -1 none
+    int skin = -1;  // skin rescued in the level last, -1 none
+    std::vector<int> skins;  // every skin rescued in the level, in order, each once
     int remainPoint() const { return maxPoint - point; }
 };
 

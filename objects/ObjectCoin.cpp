@@ -5,6 +5,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/render/Renderer.h"
 #include "objects/ObjectLumaBubble.h"
+#include "objects/RewardText.h"
 #include "play/hub/GameController.h"
 #include "play/ball/PlayerMovement.h"
 
@@ -51,7 +52,7 @@ void ObjectCoin::OnDestroy() { m_subs.Clear(); }
 void ObjectCoin::Update() {
     eng::GameObject* target = m_target.get();
     if (!target || m_stop) return;
-    transform().setPosition(eng::Vec3::Lerp(transform().position(), target->transform().position(), kHoming));
+    transform().setPosition(eng::Vec3::Lerp(transform().position(), target->transform().position(), FrameShare(kHoming)));
 }
 
 void ObjectCoin::OnTriggerEnter2D(eng::Collider2D& other) {

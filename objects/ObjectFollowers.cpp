@@ -243,8 +243,14 @@ eng::Vec3 ObjectEnergyGunBullet::ArcPoint(eng::Vec3 start, eng::Vec3 target, flo
 }
 
 void ObjectEnergyGunBullet::Update() {
+    if (!m_actived) return;
     eng::GameObject* target = m_target.get();
-    if (!m_actived || !target) return;
+    if (!target || target->destroyMarked()) {
+        // Its target went away without dying as a monster: nothing is left to hit.
+        m_actived = false;
+        eng::Destroy(&gameObject());
+        return;
+    }
     m_slerpTime += eng::Time::deltaTime();
     transform().setPosition(ArcPoint(m_startPos, target->transform().position(), m_centerOffset, m_clockwise, m_slerpTime * m_speed));
 }

@@ -1,7 +1,10 @@
 #include "objects/ObjectHeal.h"
 
+#include "core/MainModel.h"
 #include "engine/anim/Tween.h"
+#include "engine/time/Time.h"
 #include "play/hub/GameController.h"
+#include "objects/RewardText.h"
 
 namespace game {
 
@@ -18,14 +21,27 @@ void ObjectHeal::Init(int value, eng::Vec3, eng::GameObject* target) {
 }
 
 void ObjectHeal::Update() {
+    if (m_waiting) Take();
     eng::GameObject* target = m_target.get();
     if (!target || m_taken) return;
-    transform().setPosition(eng::Vec3::Lerp(transform().position(), target->transform().position(), kHoming));
+    transform().setPosition(eng::Vec3::Lerp(transform().position(), target->transform().position(), FrameShare(kHoming)));
 }
 
 void ObjectHeal::OnTriggerEnter2D(eng::Collider2D& other) {
     if (m_taken || !other.gameObject().CompareTag("Player")) return;
-    m_taken = true;  // a heal the hub ignores (dead, immortal, ghost) is lost all the same
+    Take();
+}
+
+void ObjectHeal::Take() {
+    // The hub refuses changes inside the immortal window that a hit has just opened; the heal
+    // rides on the ball until the window is over instead of being lost.
+    const GameInfo* info = MainModel::gameInfo.get();
+    if (info && info->health >= 1 && !info->activeGhost && info->immortalAt(eng::Time::time())) {
+        m_waiting = true;
+        return;
+    }
+    m_waiting = false;
+    m_taken = true;
     GameController::UpdateHealth(m_healValue);
     eng::Destroy(&gameObject());
 }

@@ -21,7 +21,9 @@ public:
     void OnTriggerEnter2D(eng::Collider2D& other) override;
 
 private:
+    void Take();
     bool m_taken = false;
+    bool m_waiting = false;  // reached the ball inside its immortal window
 };
 
 } // namespace game

@@ -1487,6 +1487,31 @@ def w3_level9(L):
     L.star(66, 1.2)
     force(L, "sheep-cloud", 56, 6.0)  # resting high over the last stretch
     L.home(72, 0)
+# ---------------------------------------------------------------- the reward levels
+
+
+@layout("World2/Level5_bonus")
+def w2_level5_bonus(L):
+    # Rewards on the road: a lamp lights the way (its first light is a star), a captive calls from
+    # its cage, a free heart flaps on its wings, an ads token lies ahead, and a second captive
+    # hangs low enough for the ball to knock its holder down.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (120, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    place(L, "collect/lamp", "Lamp", 16, 1.0)
+    L.n_stars += 1  # the lamp is tagged as a star
+    L.coins(20, 0.8, 26, 0.8, 6)
+    L.star(30, 1.0)
+    place(L, "collect/rescue-cage", "Captive", 36, 0.7)
+    L.coins(42, 0.8, 48, 0.8, 6)
+    place(L, "collect/ads-pickup", "FreeHeart", 54, 1.0, ObjectAds={"m_isFree": True, "m_spriteType": 0, "m_quantity": 1})
+    place(L, "collect/ads-token", "Token", 60, 0.8)
+    L.check_point(66, 0)
+    place(L, "collect/rescue-hanging", "Hanging", 76, 1.35)
+    L.coins(84, 0.8, 92, 0.8, 8)
+    L.star(97, 1.0)
+    L.home(108, 0)
 
 
 if __name__ == "__main__":

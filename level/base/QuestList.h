@@ -1,11 +1,59 @@
 #pragma once
 // The level's in-level quests and the panel that shows them; the game scene binds the two.
+// A quest is an object of the level carrying a Quest: its name is the quest's identity and title.
+// Nothing here is saved: the log lives as long as the level's content.
 #include "engine/assets/Fields.h"
 #include "engine/event/Subscriptions.h"
+#include "engine/render/Shapes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 
+#include <string>
+#include <vector>
+
 namespace game {
+
+struct Objective {
+    std::string reference;
+    static void DeclareFields(eng::FieldSet<Objective>& f) { f.Field("reference", &Objective::reference); }
+};
+
+struct QuestReward {
+    int coin = 0;
+    static void DeclareFields(eng::FieldSet<QuestReward>& f) { f.Field("coin", &QuestReward::coin); }
+};
+
+class Quest : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(Quest)
+    std::vector<Objective> objectives;
+    std::vector<QuestReward> rewards;
+    static void DeclareFields(eng::FieldSet<Quest>& f) { f.Field("objectives", &Quest::objectives).Field("rewards", &Quest::rewards); }
+
+    // The object's name with every "_" shown as a blank.
+    std::string GetTitle() const;
+    int GetObjectiveCount() const { return static_cast<int>(objectives.size()); }
+    const std::vector<Objective>& GetObjectives() const { return objectives; }
+    const std::vector<QuestReward>& GetRewards() const { return rewards; }
+    bool HasObjective(const std::string& objectiveRef) const;
+};
+
+class QuestStatus {
+public:
+    explicit QuestStatus(Quest* quest) : quest_(quest) {}
+    Quest* GetQuest() const { return quest_.get(); }
+    bool IsComplete() const;
+    int GetCompletedCount() const { return static_cast<int>(completedObjectives.size()); }
+    bool IsObjectiveComplete(const std::string& objective) const;
+    void CompleteObjective(const std::string& objective);
+    // The panel's line: "Title  n/m".
+    std::string Line() const;
+
+    std::vector<std::string> completedObjectives;
+
+private:
+    eng::Ref<Quest> quest_;
+};
 
 // The level's in-level quests, at most one list per level.
 class QuestList : public eng::Behaviour {
@@ -13,34 +61,63 @@ public:
     ENGINE_COMPONENT(QuestList)
     eng::Event<> onUpdate;
     static void DeclareFields(eng::FieldSet<QuestList>&) {}
+
+    void AddQuest(Quest* quest);
+    void CompleteObjective(Quest* quest, const std::string& objective);
+    bool HasQuest(const Quest* quest) const { return Find(quest) != nullptr; }
+    bool IsQuestCompleted(const Quest* quest) const;
+    const std::vector<QuestStatus>& GetStatuses() const { return statuses; }
+
+    std::vector<QuestStatus> statuses;
+
+private:
+    const QuestStatus* Find(const Quest* quest) const;
 };
 
-// The in-level quest panel.
+// On a level object: reaching it completes one objective of a quest in the scene's log.
+class QuestCompletion : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(QuestCompletion)
+    eng::Ref<Quest> quest;
+    std::string objective;
+    static void DeclareFields(eng::FieldSet<QuestCompletion>& f) {
+        f.Field("quest", &QuestCompletion::quest).Field("objective", &QuestCompletion::objective);
+    }
+    void CompleteObjective();
+};
+
+// One line of the quest panel.
+class QuestItemUI : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(QuestItemUI)
+    eng::Ref<eng::TextRenderer> title;
+    static void DeclareFields(eng::FieldSet<QuestItemUI>& f) { f.Field("title", &QuestItemUI::title); }
+    void Show(const QuestStatus& status);
+};
+
+// The in-level quest panel: one line per quest of the log, redrawn on every change.
 class QuestListUI : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(QuestListUI)
-    static void DeclareFields(eng::FieldSet<QuestListUI>&) {}
+    eng::Ref<eng::GameObject> m_questTemplate;  // inactive line holding a QuestItemUI
+    static void DeclareFields(eng::FieldSet<QuestListUI>& f) { f.Field("m_questTemplate", &QuestListUI::m_questTemplate); }
 
     // Binds the panel to the scene's quest list (looked up here; the argument gives way to it).
-    void Init(QuestList* questList) {
-        (void)questList;
-        m_subs.Clear();
-        QuestList* found = eng::Scene::FindObjectOfType<QuestList>();
-        list_ = found;
-        if (found) m_subs.Add(found->onUpdate, [this] { Draw(); });
-        Draw();
-    }
+    void Init(QuestList* questList);
     QuestList* list() const { return list_.get(); }
     int draws() const { return draws_; }
+    // The lines as shown, top to bottom.
+    std::vector<std::string> Lines() const;
 
     void OnDestroy() override { m_subs.Clear(); }
 
 protected:
     // Redraws the panel from the list; empty without one.
-    virtual void Draw() { ++draws_; }
+    virtual void Draw();
 
 private:
     eng::Ref<QuestList> list_;
+    std::vector<eng::Ref<eng::GameObject>> lines_;
     int draws_ = 0;
     eng::Subscriptions m_subs;
 };

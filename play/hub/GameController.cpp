@@ -155,7 +155,12 @@ void GameController::ActiveKey(const std::string& key, eng::Vec2 position) {
     if (Info().HasKey(key)) keyActiveEvent.Raise(key, position);
 }
 
-void GameController::SaveBall(int skin) { Result().skin = skin; }
+void GameController::SaveBall(int skin) {
+    // Two captives freed in one level both keep their skin; the last stays the one offered first.
+    LevelResult& r = Result();
+    r.skin = skin;
+    if (std::find(r.skins.begin(), r.skins.end(), skin) == r.skins.end()) r.skins.push_back(skin);
+}
 
 void GameController::BuySkinIngame(const std::string& skin, eng::Vec3 itemPos) {
     MainModel::m_swapableSkin = skin;

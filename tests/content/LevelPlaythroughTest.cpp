@@ -339,6 +339,8 @@ const LevelCase kLevels[] = {
     // The force levels.
     {2, 6, "World3/Level7", true, 3, "", true}, {2, 7, "World3/Level8", true, 3, "", true},
     {2, 8, "World3/Level9", true, 3, "", true},
+    // The reward level.
+    {1, 4, "World2/Level5_bonus", true, 3, ""},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:

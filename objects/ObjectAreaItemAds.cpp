@@ -1,0 +1,38 @@
+#include "objects/ObjectAreaItemAds.h"
+
+#include "play/ball/PlayerMovement.h"
+#include "play/hub/GameController.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(ObjectAreaItemAds);
+
+namespace {
+bool IsBall(const eng::Collider2D& c) { return c.gameObject().CompareTag("Player") && c.gameObject().GetComponent<PlayerMovement>(); }
+} // namespace
+
+void ObjectAreaItemAds::OnTriggerEnter2D(eng::Collider2D& other) {
+    if (!IsBall(other) || m_isWait || m_opened) return;
+    m_isWait = true;
+    StopAllRoutines();
+    m_areaRoutinue = StartRoutine(IWaitInArea());
+}
+
+void ObjectAreaItemAds::OnTriggerExit2D(eng::Collider2D& other) {
+    if (!IsBall(other)) return;
+    m_isWait = false;
+    StopAllRoutines();
+}
+
+eng::Routine ObjectAreaItemAds::IWaitInArea() {
+    for (float d = m_delayTime; d > 0; d -= kStep) co_await eng::Wait::Seconds(kStep);
+    m_opened = true;
+    m_isWait = false;
+    if (m_itemAds == ItemAds::PetFly)
+        GameController::FlowerFlyEnd();
+    else
+        GameController::ShowBoardUIDezEzur(10, "first-key", "second-key", true);
+    if (m_isDestroy) eng::Destroy(&gameObject());
+}
+
+} // namespace game

@@ -1,0 +1,24 @@
+#include "objects/ObjectCoinPhysicsSpawner.h"
+
+#include "play/hub/GameController.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(ObjectCoinPhysicsSpawner);
+
+void ObjectCoinPhysicsSpawner::DeclareFields(eng::FieldSet<ObjectCoinPhysicsSpawner>& f) {
+    f.Inherit<ObjectCoinPhysic>().Field("m_key", &ObjectCoinPhysicsSpawner::m_key).Field("m_dropped", &ObjectCoinPhysicsSpawner::m_dropped);
+}
+
+void ObjectCoinPhysicsSpawner::Awake() {
+    if (auto* box = m_collider.get()) box->setEnabled(false);
+    m_subs.Add(GameController::triggerEvent, this, &ObjectCoinPhysicsSpawner::OnTrigger);
+}
+
+void ObjectCoinPhysicsSpawner::OnTrigger(std::string key, bool state, eng::GameObject*) {
+    if (key != m_key || !state || m_dropped) return;
+    m_dropped = true;
+    Begin();
+}
+
+} // namespace game

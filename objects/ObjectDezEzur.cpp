@@ -1,0 +1,72 @@
+#include "objects/ObjectDezEzur.h"
+
+#include "core/SoundManager.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "play/ball/PlayerView.h"
+#include "play/hub/GameController.h"
+#include "objects/RewardText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(ObjectDezEzur);
+
+void ObjectDezEzur::DeclareFields(eng::FieldSet<ObjectDezEzur>& f) {
+    f.Inherit<Dropable>()
+        .Field("duration", &ObjectDezEzur::duration)
+        .Field("m_groundCheckDistance", &ObjectDezEzur::m_groundCheckDistance)
+        .Field("m_canFly", &ObjectDezEzur::m_canFly)
+        .Field("m_audioEaten", &ObjectDezEzur::m_audioEaten);
+}
+
+void ObjectDezEzur::Awake() {
+    m_collider = GetComponent<eng::BoxCollider2D>();
+    m_rigidbody = GetComponent<eng::Rigidbody2D>();
+    m_onGround = false;
+}
+
+void ObjectDezEzur::Update() {
+    if (!m_canFly || m_eaten) return;
+    if (eng::GameObject* target = m_target.get()) {
+        transform().setPosition(eng::Vec3::Lerp(transform().position(), target->transform().position(), FrameShare(kHoming)));
+    }
+    if (m_onGround) return;
+    eng::BoxCollider2D* box = m_collider.get();
+    if (!box) return;
+    const eng::Bounds b = box->bounds();
+    const float reach = m_groundCheckDistance + b.size().x / 2;
+    // The ray starts inside the pickup: its own collider does not count as ground.
+    for (const eng::RaycastHit2D& hit : eng::Physics2D::RaycastAll(b.center, {0, -1}, reach)) {
+        eng::Collider2D* c = hit.collider.get();
+        if (!c || &c->gameObject() == &gameObject() || c->isTrigger) continue;
+        m_onGround = true;
+        StartRoutine(DelayFlyToPlayer());
+        break;
+    }
+}
+
+eng::Routine ObjectDezEzur::DelayFlyToPlayer() {
+    co_await eng::Wait::Seconds(kFlyDelay);
+    if (auto* box = m_collider.get()) box->isTrigger = true;
+    PlayerView* view = eng::Scene::FindObjectOfType<PlayerView>();
+    m_target = view ? &view->gameObject() : nullptr;
+    if (auto* body = m_rigidbody.get()) body->setBodyType(eng::RigidbodyType2D::Kinematic);
+}
+
+void ObjectDezEzur::OnCollisionEnter2D(eng::Collision2D& collision) { Eat(collision.gameObject()); }
+
+void ObjectDezEzur::OnTriggerEnter2D(eng::Collider2D& other) { Eat(&other.gameObject()); }
+
+void ObjectDezEzur::Eat(eng::GameObject* other) {
+    if (m_eaten || !other || !other->CompareTag("Player")) return;
+    m_eaten = true;
+    SoundManager::PlaySound(m_audioEaten.clip, false, false, false);
+    GameController::EatDezEzurObject(duration, keyTrigger, secondKeyTrigger, hasAds);
+    eng::Destroy(&gameObject());
+}
+
+} // namespace game

@@ -1,0 +1,38 @@
+#include "objects/RewardText.h"
+
+#include "engine/assets/Template.h"
+#include "engine/render/Shapes.h"
+#include "objects/ObjectCoin.h"
+#include "play/hub/GameController.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+void ShowCoinText(eng::GameObject* textTemplate, int coins, eng::Vec3 at, eng::Transform* parent) {
+    if (textTemplate) {
+        if (eng::GameObject* copy = eng::Templates::Clone(textTemplate, {.parent = parent, .position = at, .inactive = true})) {
+            copy->transform().setLocalRotation(0);
+            copy->transform().setLocalScale({1, 1, 1});
+            eng::TextRenderer* text = copy->GetComponent<eng::TextRenderer>();
+            if (!text) text = copy->GetComponentInChildren<eng::TextRenderer>(true);
+            if (text) FloatScoreText(text, "+" + std::to_string(coins * 5), parent, 1.0f);
+            copy->SetActive(true);
+            if (!text || &text->gameObject() != copy) eng::Destroy(copy, 1.0f);
+        }
+    }
+    GameController::UpdateCoin(coins);
+}
+
+float FrameShare(float perFrame) {
+    const float frames = std::max(0.0f, eng::Time::deltaTime()) * 60;
+    return 1 - std::pow(1 - perFrame, frames);
+}
+
+void PlayLook(eng::SkeletonAnimation* look, const std::string& name, bool loop) {
+    if (look && look->valid()) look->animationState().SetAnimation(0, name, loop);
+}
+
+} // namespace game

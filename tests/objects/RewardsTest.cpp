@@ -1,0 +1,353 @@
+// Coin bursts, drops, chests and boxes, lamps, the size pickup, rescues and the quest log.
+#include "core/CollisionData.h"
+#include "engine/time/Time.h"
+#include "level/base/QuestList.h"
+#include "objects/ObjectChest.h"
+#include "objects/ObjectCoin.h"
+#include "objects/ObjectCoinPhysic.h"
+#include "objects/ObjectCoinPhysicsSpawner.h"
+#include "objects/ObjectCrackingBox.h"
+#include "objects/ObjectDezEzur.h"
+#include "objects/ObjectFollowers.h"
+#include "objects/ObjectHeal.h"
+#include "objects/ObjectLamp.h"
+#include "objects/ObjectSaveBall.h"
+#include "objects/base/ItemDropper.h"
+#include "tests/support/game/ContentFixture.h"
+
+using namespace game;
+
+namespace {
+
+class Rewards : public test::ContentTest {
+protected:
+    int levelCoin() const { return MainModel::gameInfo->levelCoin; }
+    int scoreCoins() const { return MainModel::leaderboardScore ? MainModel::leaderboardScore->coins : 0; }
+    // Texts shown under `parent`, in order of creation.
+    static std::vector<std::string> Texts() {
+        std::vector<std::string> out;
+        for (auto* t : eng::Scene::FindObjectsOfType<eng::TextRenderer>())
+            if (t->gameObject().activeInHierarchy() && !t->text().empty() && t->text()[0] == '+') out.push_back(t->text());
+        return out;
+    }
+};
+
+// ---- Coin bursts.
+
+TEST_F(Rewards, BurstCountComesFromTheTotalAndEachCoinPaysAFifthOfItsValue) {
+    auto* burst = Spawn("collect/coin-burst", {0, 2, 0})->GetComponent<ObjectCoinPhysicsSpawner>();
+    ASSERT_NE(burst, nullptr);
+    burst->UpdateCoin(99);
+    EXPECT_EQ(burst->m_numberCoin, 0);
+    burst->UpdateCoin(1000);
+    EXPECT_EQ(burst->m_numberCoin, 10);
+    Ground();
+    GameController::DoTrigger("coin-burst", false, nullptr);  // released: nothing
+    Frames(2);
+    EXPECT_TRUE(burst->m_coins.empty());
+    GameController::DoTrigger("coin-burst", true, nullptr);
+    Frames(4);
+    ASSERT_EQ(burst->m_coins.size(), 10u);
+    EXPECT_FALSE(burst->m_collider.get()->enabled());  // the spawn box is off three frames later
+    GameController::DoTrigger("coin-burst", true, nullptr);  // started for good
+    Frames(2);
+    EXPECT_EQ(burst->m_coins.size(), 10u);
+
+    auto* ball = PlayerShape({30, 3});
+    auto* notBall = PlayerShape({30, 3}, "monster");
+    eng::GameObject* coin = burst->m_coins[0].get();
+    CollisionData byMonster{coin, notBall->GetComponent<eng::Collider2D>()};
+    burst->OnCoinTriggerEnter(byMonster);
+    EXPECT_EQ(levelCoin(), 0);
+    const int score = scoreCoins();
+    CollisionData byBall{coin, ball->GetComponent<eng::Collider2D>()};
+    burst->OnCoinTriggerEnter(byBall);
+    EXPECT_EQ(levelCoin(), 20);
+    EXPECT_EQ(scoreCoins(), score + 20);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"+100"}));
+    EXPECT_EQ(burst->m_coins.size(), 9u);
+}
+
+TEST_F(Rewards, AutoCollectingBurstPullsItsCoinsToTheBallAfterTwoSeconds) {
+    BallOnGround(8);
+    auto* go = Spawn("collect/coin-burst", {0, 1, 0});
+    auto* burst = go->GetComponent<ObjectCoinPhysicsSpawner>();
+    burst->m_autoCollect = true;
+    burst->m_numberCoin = 3;
+    GameController::DoTrigger("coin-burst", true, nullptr);
+    Seconds(1.5f);
+    EXPECT_EQ(levelCoin(), 0);
+    EXPECT_FALSE(burst->m_activeCollect);
+    ASSERT_TRUE(StepUntil(3, [&] { return levelCoin() == 60; })) << "coins paid: " << levelCoin();
+}
+
+// ---- Drops.
+
+TEST_F(Rewards, DropperThrowsEveryEntryOneAboveAndHandsOnItsKeys) {
+    auto* holder = eng::GameObject::Create("holder");
+    auto* go = eng::GameObject::Create("dropper", &holder->transform());
+    auto* dropper = go->AddComponent<ItemDropper>();
+    ItemToDrop two{.itemTemplate = {"collect/size-mushroom"}, .amount = 2, .xForce = 0, .yForce = 100, .keyTrigger = "", .secondKeyTrigger = "b", .hasAds = true};
+    ItemToDrop none{.itemTemplate = {"collect/size-mushroom"}, .amount = 0};
+    ItemToDrop one{.itemTemplate = {"collect/coin-physics"}, .amount = 1};
+    dropper->itemList = {two, none, one};
+    auto dropped = dropper->Drop({3, 4, 0});
+    ASSERT_EQ(dropped.size(), 3u);
+    for (auto* d : dropped) {
+        EXPECT_EQ(d->transform().parent(), &holder->transform());
+        EXPECT_NEAR(d->transform().position().y, 5, 1e-4);
+    }
+    auto* pickup = dropped[0]->GetComponent<Dropable>();
+    ASSERT_NE(pickup, nullptr);
+    EXPECT_EQ(pickup->keyTrigger, "");
+    EXPECT_EQ(pickup->secondKeyTrigger, "b");
+    EXPECT_TRUE(pickup->hasAds);
+    EXPECT_EQ(dropped[2]->GetComponent<Dropable>(), nullptr);
+}
+
+// ---- Chests.
+
+struct ChestCase {
+    int coins;
+    std::vector<int> batches;
+};
+
+TEST_F(Rewards, ChestOpenedByAWeaponPaysItsCoinsInBatchesOfTwentyAFifthOfASecondApart) {
+    for (const ChestCase& c : {ChestCase{100, {20, 20, 20, 20, 20}}, ChestCase{7, {7}}, ChestCase{30, {20, 10}}}) {
+        SCOPED_TRACE(c.coins);
+        MainModel::gameInfo->levelCoin = 0;
+        auto* chest = Spawn("collect/chest", {0, 0, 0})->GetComponent<ObjectChest>();
+        chest->coins = c.coins;
+        std::vector<std::pair<int, double>> paid;
+        int last = 0;
+        eng::Subscriptions subs;
+        subs.Add(GameController::updateLevelCoinEvent, [&] {
+            paid.push_back({levelCoin() - last, eng::Time::time()});
+            last = levelCoin();
+        });
+        auto* ball = PlayerShape({0, 0});  // the ball rolling against it does not open it
+        Frames(3);
+        EXPECT_FALSE(chest->m_opened);
+        eng::Destroy(ball);
+        const int score = scoreCoins();
+        PlayerShape({0, 0}, "weapon");
+        Frames(1);
+        ASSERT_TRUE(chest->m_opened);
+        EXPECT_EQ(scoreCoins(), score + c.coins);  // the score at once
+        Seconds(1.2f);
+        std::vector<int> amounts;
+        for (auto& p : paid) amounts.push_back(p.first);
+        EXPECT_EQ(amounts, c.batches);
+        for (size_t i = 1; i < paid.size(); ++i) EXPECT_NEAR(paid[i].second - paid[i - 1].second, 0.2, 0.02);
+        EXPECT_TRUE(eng::Scene::FindObjectsOfType<ObjectChest>().empty());
+        for (auto* g : eng::Scene::FindGameObjectsWithTag("weapon")) eng::Destroy(g);
+        Frames(1);
+    }
+}
+
+TEST_F(Rewards, CrackingBoxBreaksOnceUnderRepeatedBumpsAndThrowsItsSureRewards) {
+    BallOnGround(-3);
+    auto* box = Spawn("collect/cracking-box", {0, 0.6f, 0})->GetComponent<ObjectCrackingBox>();
+    box->m_rewards = {{CrackingChestRewardType::Coin, 3, 100}, {CrackingChestRewardType::HealPotionMini, 2, 100}, {CrackingChestRewardType::Heart, 5, 100}};
+    auto roll = [&] { InputController::rightAction.Raise(); return box->m_broken; };
+    ASSERT_TRUE(StepUntil(4, roll));
+    Frames(5);
+    EXPECT_EQ(eng::Scene::FindObjectsOfType<ObjectSingleCoinPhysics>().size(), 5u);  // potions come out as coins
+    EXPECT_EQ(eng::Scene::FindObjectsOfType<ObjectSingleHeartPhysics>().size(), 5u);
+    Seconds(1.1f);
+    EXPECT_TRUE(eng::Scene::FindObjectsOfType<ObjectCrackingBox>().empty());
+}
+
+// ---- Heal pickup.
+
+TEST_F(Rewards, HealReachingTheBallInsideItsImmortalWindowWaitsInsteadOfBeingLost) {
+    auto* ball = FloatingBall({0, 0});
+    Seconds(1);
+    GameController::UpdateHealth(-1);  // a hit opens the window
+    ASSERT_EQ(MainModel::gameInfo->health, 2);
+    auto* heal = Spawn("collect/heal", {0, 0, 0})->GetComponent<ObjectHeal>();
+    ASSERT_NE(heal, nullptr);
+    heal->Init(1, {0, 0, 0}, &ball->gameObject());
+    for (auto* c : heal->GetComponents<eng::Collider2D>()) c->setEnabled(true);  // reachable at once
+    Frames(2);
+    EXPECT_EQ(MainModel::gameInfo->health, 2);
+    EXPECT_FALSE(heal->gameObject().destroyMarked());
+    ASSERT_TRUE(StepUntil(2, [] { return MainModel::gameInfo->health == 3; }));
+}
+
+// ---- Lamps.
+
+TEST_F(Rewards, LampStarCountsInTheLevelsMaximumAndAStrangerTouchFacesRight) {
+    std::vector<std::pair<int, int>> points;  // remaining, direction
+    eng::Subscriptions subs;
+    subs.Add(GameController::updatePointEvent, [&](int remaining, OptVec3, int dir) { points.push_back({remaining, dir}); });
+    auto* lamp = Spawn("collect/lamp", {0, 0, 0})->GetComponent<ObjectLamp>();
+    GameController::LevelReady();
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0].first, 1);
+    auto* stranger = PlayerShape({0, 0});  // "Player" but not the ball
+    Frames(2);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[1], (std::pair<int, int>{0, 1}));
+    EXPECT_TRUE(lamp->m_shining);
+    eng::Light2D* light = lamp->m_light.get();
+    ASSERT_NE(light, nullptr);
+    Seconds(2.5f);
+    EXPECT_NEAR(light->m_outerRadius, lamp->m_maxSize, 1e-3);
+    EXPECT_NEAR(light->m_innerRadius, lamp->m_maxSize / 2, 1e-3);
+    eng::Destroy(stranger);
+    Seconds(8);
+    EXPECT_FALSE(lamp->m_shining);
+    EXPECT_NEAR(light->m_outerRadius, lamp->m_minSize, 1e-3);
+    FloatingBall({0, 0});  // lit again without a second star
+    Frames(2);
+    EXPECT_TRUE(lamp->m_shining);
+    EXPECT_EQ(points.size(), 2u);
+}
+
+// ---- Size pickup.
+
+TEST_F(Rewards, SizePickupLandsWaitsTwoSecondsAndHomesOnTheBallThroughWalls) {
+    Ground();
+    std::vector<float> eaten;
+    eng::Subscriptions subs;
+    subs.Add(GameController::eatDezEzurObjectEvent, [&](float d, std::string, std::string, bool) { eaten.push_back(d); });
+    FloatingBall({6, 5});
+    Box({3, 3}, {0.5f, 6});  // a wall in between
+    auto* pickup = Spawn("collect/size-mushroom", {0, 1.5f, 0})->GetComponent<ObjectDezEzur>();
+    ASSERT_TRUE(StepUntil(2, [&] { return pickup->m_onGround; }));
+    const eng::Vec3 landed = pickup->transform().position();
+    Seconds(1.9f);
+    EXPECT_NEAR(pickup->transform().position().x, landed.x, 0.05);
+    EXPECT_FALSE(pickup->m_target.get());
+    Seconds(0.2f);
+    EXPECT_TRUE(pickup->m_target.get());
+    EXPECT_TRUE(pickup->m_rigidbody.get()->isKinematic());
+    EXPECT_TRUE(pickup->m_collider.get()->isTrigger);
+    ASSERT_TRUE(StepUntil(2, [&] { return !eaten.empty(); }));
+    EXPECT_FLOAT_EQ(eaten[0], 10);
+    Frames(1);
+    EXPECT_TRUE(eng::Scene::FindObjectsOfType<ObjectDezEzur>().empty());
+}
+
+// ---- Rescues.
+
+TEST_F(Rewards, OnlyTheBallFreesACaptiveAndEveryFreedSkinIsKept) {
+    auto* first = Spawn("collect/rescue-cage", {0, 0, 0})->GetComponent<ObjectSaveBall>();
+    auto* second = Spawn("collect/rescue-cage", {10, 0, 0})->GetComponent<ObjectSaveBall>();
+    second->m_skin = 7;
+    PlayerShape({0, 0}, "monster");
+    PlayerShape({0, 0});  // "Player"-tagged, but not the ball
+    Frames(2);
+    EXPECT_FALSE(first->m_dead);
+    FloatingBall({0, 0});
+    Frames(2);
+    EXPECT_TRUE(first->m_dead);
+    MoveBall({10, 0});
+    Frames(2);
+    EXPECT_TRUE(second->m_dead);
+    EXPECT_EQ(MainModel::levelResult->skins, (std::vector<int>{3, 7}));
+    EXPECT_EQ(MainModel::levelResult->skin, 7);
+    Seconds(2.2f);
+    EXPECT_TRUE(eng::Scene::FindObjectsOfType<ObjectSaveBall>().empty());
+}
+
+TEST_F(Rewards, HangingCaptiveFallsThroughTheBallLandsOnAnySolidAndGrantsItsSkin) {
+    std::vector<std::string> granted;
+    eng::Subscriptions subs;
+    subs.Add(GameController::buySkinIngameEvent, [&](std::string skin, eng::Vec3) { granted.push_back(skin); });
+    Box({0, -2}, {4, 1}, "Untagged", "plank");  // not tagged "ground"
+    auto* rescue = Spawn("collect/rescue-hanging", {0, 3, 0})->GetComponent<ObjectRescueImmediate>();
+    Seconds(0.5f);
+    EXPECT_NEAR(rescue->transform().position().y, 3, 0.2);  // hangs
+    FloatingBall({0, 3});
+    Frames(2);
+    ASSERT_EQ(rescue->m_state, ObjectRescueImmediate::State::Second);
+    ASSERT_TRUE(StepUntil(2, [&] { return rescue->m_state == ObjectRescueImmediate::State::Done; }));
+    EXPECT_LT(rescue->transform().position().y, 0);
+    EXPECT_TRUE(granted.empty());  // at the end of the celebration
+    Seconds(2.2f);
+    EXPECT_EQ(granted, (std::vector<std::string>{"2"}));
+}
+
+TEST_F(Rewards, HangingCaptiveThatNeverLandsIsFreedAfterItsTimeOut) {
+    std::vector<std::string> granted;
+    eng::Subscriptions subs;
+    subs.Add(GameController::buySkinIngameEvent, [&](std::string skin, eng::Vec3) { granted.push_back(skin); });
+    auto* rescue = Spawn("collect/rescue-hanging", {0, 3, 0})->GetComponent<ObjectRescueImmediate>();
+    FloatingBall({0, 3});
+    Frames(2);
+    ASSERT_EQ(rescue->m_state, ObjectRescueImmediate::State::Second);
+    Seconds(ObjectRescueImmediate::kLandingTimeout + 2.3f);
+    EXPECT_EQ(granted, (std::vector<std::string>{"2"}));
+}
+
+// ---- Quest log.
+
+TEST_F(Rewards, QuestPanelShowsTitleAndProgressAndTheEggCompletesItsObjective) {
+    auto* questGo = eng::GameObject::Create("Find_the_egg");
+    auto* quest = questGo->AddComponent<Quest>();
+    quest->objectives = {{"egg"}, {"nest"}};
+    auto* log = eng::GameObject::Create("quests")->AddComponent<QuestList>();
+    auto* ui = eng::GameObject::Create("panel")->AddComponent<QuestListUI>();
+    ui->Init(log);
+    log->CompleteObjective(quest, "egg");  // not handed out yet: nothing
+    EXPECT_TRUE(ui->Lines().empty());
+    log->AddQuest(quest);
+    log->AddQuest(quest);
+    EXPECT_EQ(ui->Lines(), (std::vector<std::string>{"Find the egg  0/2"}));
+    log->CompleteObjective(quest, "egg");
+    log->CompleteObjective(quest, "egg");
+    log->CompleteObjective(quest, "other");
+    EXPECT_EQ(ui->Lines(), (std::vector<std::string>{"Find the egg  1/2"}));
+    EXPECT_FALSE(log->IsQuestCompleted(quest));
+    log->CompleteObjective(quest, "nest");
+    EXPECT_TRUE(log->IsQuestCompleted(quest));
+    EXPECT_EQ(ui->Lines(), (std::vector<std::string>{"Find the egg  2/2"}));
+}
+
+} // namespace
+
+namespace {
+
+class EnergyBullet : public test::ContentTest {};
+
+TEST_F(EnergyBullet, BulletWhoseTargetIsRemovedWithoutDyingGoesToo) {
+    auto* target = eng::GameObject::Create("crate");
+    target->transform().setPosition({6, 0, 0});
+    auto* bullet = Spawn("force/energy-bullet", {0, 0, 0})->GetComponent<game::ObjectEnergyGunBullet>();
+    ASSERT_NE(bullet, nullptr);
+    bullet->Init(1, true, 1, target);
+    Frames(2);
+    EXPECT_FALSE(bullet->gameObject().destroyMarked());
+    eng::Destroy(target);  // gone, but no monster died
+    Frames(2);
+    EXPECT_TRUE(eng::Scene::FindObjectsOfType<game::ObjectEnergyGunBullet>().empty());
+}
+
+} // namespace
+
+namespace {
+
+class Homing : public test::ContentTest {};
+
+TEST_F(Homing, APulledCoinClosesTheSameWayInHalfFramesAsInWholeOnes) {
+    auto flown = [&](int frames, float dt) {
+        auto* ball = eng::GameObject::Create("ball");
+        ball->transform().setPosition({10, 0, 0});
+        auto* heal = eng::GameObject::Create("heal")->AddComponent<game::ObjectHeal>();
+        heal->m_target = ball;
+        Frames(frames, dt);
+        const float x = heal->transform().position().x;
+        eng::Destroy(&heal->gameObject());
+        eng::Destroy(ball);
+        Frames(1);
+        return x;
+    };
+    const float whole = flown(6, 1.0f / 60);
+    const float halves = flown(12, 1.0f / 120);
+    EXPECT_GT(whole, 3);
+    EXPECT_NEAR(whole, halves, 0.05f);
+}
+
+} // namespace
