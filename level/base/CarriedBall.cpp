@@ -17,6 +17,8 @@ PlayerView* CarriedBall::Eligible(const eng::Collider2D& other, bool refuseCarri
     return view;
 }
 
+PlayerView* CarriedBall::view() const { return m_view.get(); }
+
 PlayerMovement* CarriedBall::movement() const {
     PlayerView* v = m_view.get();
     return v ? v->GetComponent<PlayerMovement>() : nullptr;

@@ -34,9 +34,9 @@ public:
     void HandBack();
     void Forget() { m_view = nullptr; m_passThrough = false; }
 
-    bool holding() const { return m_view.get() != nullptr; }
+    bool holding() const { return view() != nullptr; }
     bool carried() const;
-    PlayerView* view() const { return m_view.get(); }
+    PlayerView* view() const;
     PlayerMovement* movement() const;
 
     // On the ball's death while held: let it go (or hand it back), then `after` for the carrier's
