@@ -3,6 +3,7 @@
 #include "core/MainModel.h"
 #include "core/SoundManager.h"
 #include "engine/assets/Template.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
 #include "engine/scene/Transform.h"
@@ -127,12 +128,21 @@ void ObjectTeleportPipe::ReleasePlayer() {
     m_ball.Release(&transform(), true);
     const int i = m_destinationIndex;
     if (i >= 0 && i < static_cast<int>(m_destinations.size()))
-        if (eng::Transform* exit = m_destinations[i].get()) ball->transform().setPosition(exit->position());
+        if (eng::Transform* exit = m_destinations[i].get()) {
+            ball->transform().setPosition(exit->position());
+            if (auto* rb = ball->GetComponent<eng::Rigidbody2D>()) rb->setPosition(exit->position().xy());
+        }
     if (auto* marker = m_charEffect.get()) marker->SetActive(false);
 }
 
 void ObjectTeleportPipe::Leave(int gateIndex) {
     if (!m_ball.holding() || m_ball.carried() || m_destinationIndex != gateIndex) return;
+    // The ball turning dynamic again at the exit renews its contacts (a leave, then an entry):
+    // only a ball really out of the gate's area is handed back, or it would be swallowed again.
+    eng::Transform* gate = (gateIndex == 0 ? m_firstGate : m_secondGate).get();
+    const auto* area = gate ? gate->gameObject().GetComponent<eng::Collider2D>() : nullptr;
+    const auto* ballShape = m_ball.view()->GetComponent<eng::Collider2D>();
+    if (area && ballShape && area->bounds().Intersects(ballShape->bounds())) return;
     m_ball.HandBack();
 }
 

@@ -1281,5 +1281,43 @@ def w3_level2(L):
     L.home(115, 0)
 
 
+# ---------------------------------------------------------------- carrier levels
+# The objects that take the ball and carry it: a launch bubble over a gap too wide to jump, a pipe
+# over a wall too high to jump, and a pair of portals through another.
+
+
+@layout("World2/Level7")
+def w2_level7(L):
+    # Carried across: a bubble flies the ball over a wide gap and bursts on the step beyond, a
+    # pipe takes it over a high wall, a portal sends it through a second one, then home.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (20, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    # the bubble waits at the edge; the gap is twice what a jump carries
+    place(L, "level/bubble-celeste-spawner", "Bubbles", 18.6, 1.2)
+    L.ditch(20, 32, depth=3)
+    L.coins(22, 1.2, 30, 1.2, 5)
+    L.ground((32, 0), (34.5, 0), (34.5, 1.5), (60, 1.5), corner=0)
+    L.at(33.9, landed=True)
+    L.star(40, 2.4)
+    L.check_point(44, 1.5)
+    # the pipe over a wall
+    place(L, "level/teleport-pipe", "Pipe", 48, 1.5)
+    L.block(54, 7.5, 2, 6)
+    L.coins(62, 2.3, 66, 2.3, 4)
+    L.ground((60, 1.5), (90, 1.5), corner=0)
+    L.star(68, 2.4)
+    # two portals, one each side of a second wall
+    place(L, "level/portal", "PortalIn", 70, 1.5, ObjectTeleport={"m_publicKey": "w2-7", "m_privateKey": "w2-7-back"})
+    L.block(74, 10.5, 2, 9)
+    place(L, "level/portal", "PortalOut", 77, 1.5, ObjectTeleport={"m_publicKey": "w2-7-back", "m_privateKey": "w2-7"})
+    L.coins(80, 2.3, 84, 2.3, 5)
+    L.star(86, 2.4)
+    L.home(95, 1.5)
+    L.ground((90, 1.5), (104, 1.5), corner=0)
+    L.wall(104)
+
+
 if __name__ == "__main__":
     sys.exit(main())
