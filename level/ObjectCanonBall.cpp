@@ -123,7 +123,8 @@ void ObjectCanonBall::Update() {
         m_flying = false;
         return;
     }
-    if (view->GetComponent<PlayerMovement>()->isWalled()) {
+    PlayerMovement* move = view->GetComponent<PlayerMovement>();
+    if (!move || move->isWalled()) {
         EndFlight();
         return;
     }
@@ -132,8 +133,10 @@ void ObjectCanonBall::Update() {
 
 void ObjectCanonBall::EndFlight() {
     m_flying = false;
-    if (PlayerView* view = m_player.get()) {
-        PlayerMovement* move = view->GetComponent<PlayerMovement>();
+    PlayerView* view = m_player.get();
+    // Gone with the level: nothing to give back.
+    PlayerMovement* move = view ? view->GetComponent<PlayerMovement>() : nullptr;
+    if (view && move) {
         view->Visible(true);
         move->SetWallCheck(true);
         move->SetTrigger(false);

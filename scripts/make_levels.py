@@ -1314,9 +1314,13 @@ def w2_level7(L):
     place(L, "level/portal", "PortalOut", 77, 1.5, ObjectTeleport={"m_publicKey": "w2-7-back", "m_privateKey": "w2-7"})
     L.coins(80, 2.3, 84, 2.3, 5)
     L.star(86, 2.4)
-    L.home(95, 1.5)
-    L.ground((90, 1.5), (104, 1.5), corner=0)
-    L.wall(104)
+    # a cannon up to the ledge of the home, too high to jump
+    L.ground((90, 1.5), (103, 1.5), corner=0)
+    place(L, "level/canon-ball", "Cannon", 96, 1.5)
+    L.at(96.9, "tap Space", delay=0.6, landed=True)
+    L.ground((103, 5), (107, 5), corner=0)
+    L.home(105, 5)
+    L.wall(107, top=20)
 
 
 if __name__ == "__main__":
