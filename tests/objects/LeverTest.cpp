@@ -106,3 +106,13 @@ TEST_F(Lever, ThrownBallLandsOnTheTargetAfterTheFlightTimeUnderTheWorldGravity) 
 }
 
 } // namespace
+
+namespace {
+class CarrierTemplates : public test::ContentTest {};
+
+// The shipped carriers build and run without a complaint (a catapult out of reach would log).
+TEST_F(CarrierTemplates, BuildAndRunQuietly) {
+    SpawnQuietly({"force/lever", "force/luma-spawner", "force/luma-bubble", "level/bubble-celeste-spawner",
+                  "level/teleport-pipe", "level/canon-ball", "level/portal"});
+}
+} // namespace
