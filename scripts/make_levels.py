@@ -1323,5 +1323,31 @@ def w2_level7(L):
     L.wall(107, top=20)
 
 
+@layout("World3/Level6_skin")
+def w3_level6_skin(L):
+    # Thrown: a catapult hurls the ball over a gap far too wide to jump, a second one over a
+    # wider gap still, then home.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (22, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.star(14, 0.9)
+    place(L, "force/lever", "Catapult", 20, 0, ObjectLever={"m_endPoint": [16, 0.6], "m_speed": 14})
+    L.ditch(22, 34, depth=3)
+    for x, y in ((24, 3.3), (25.5, 3.35), (27, 3.3), (28.5, 3.05), (30, 2.65)):
+        L.coin(x, y)  # along the throw
+    L.ground((34, 0), (60, 0))
+    L.coins(36, 0.8, 41, 0.8, 6)
+    L.star(44, 0.9)
+    L.check_point(48, 0)
+    place(L, "force/lever", "Catapult", 54, 0, ObjectLever={"m_endPoint": [18, 0.6], "m_speed": 15})
+    L.ditch(56, 70, depth=3)
+    L.ground((70, 0), (90, 0))
+    L.star(76, 0.9)
+    L.coins(78, 0.8, 82, 0.8, 5)
+    L.home(85, 0)
+    L.wall(90)
+
+
 if __name__ == "__main__":
     sys.exit(main())

@@ -314,7 +314,7 @@ const LevelCase kLevels[] = {
     {1, 7, "World2/Level8", true, 3, ""}, {1, 8, "World2/Level9", true, 3, ""}, {2, 0, "World3/Level1", true, 3, ""},
     {2, 1, "World3/Level2", true, 3, ""},
     // The carrier levels.
-    {1, 6, "World2/Level7", true, 3, ""},
+    {1, 6, "World2/Level7", true, 3, ""}, {2, 5, "World3/Level6_skin", true, 3, ""},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
