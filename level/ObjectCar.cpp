@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "play/ball/InputController.h"
+#include "play/ball/PlayerMovement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,7 @@
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(ObjectCar);
+ENGINE_REGISTER_COMPONENT(ObjectCarGround);
 ENGINE_REGISTER_COMPONENT(ObjectCircularMove);
 ENGINE_REGISTER_COMPONENT(ObjectCircularMoveTrigger);
 
@@ -94,6 +96,97 @@ void ObjectCar::FixedUpdate() {
     const eng::Transform* parent = t.parent();
     const eng::Vec3 to = parent ? parent->TransformPoint({x, p.y, p.z}) : eng::Vec3{x, p.y, p.z};
     truckle->MovePosition(to.xy());
+}
+
+// ---- ground car
+
+void ObjectCarGround::DeclareFields(eng::FieldSet<ObjectCarGround>& f) {
+    f.Field("m_speed", &ObjectCarGround::m_speed)
+        .Field("m_rigidbody", &ObjectCarGround::m_rigidbody)
+        .Field("m_wheelLeft", &ObjectCarGround::m_wheelLeft)
+        .Field("m_wheelRight", &ObjectCarGround::m_wheelRight);
+}
+
+const eng::MessageTable* ObjectCarGround::Messages() const {
+    static const eng::MessageTable t = eng::MessageTable::Of<ObjectCarGround>({
+        {"OnLeftEnter", &ObjectCarGround::OnLeftEnter},
+        {"OnLeftExit", &ObjectCarGround::OnLeftExit},
+        {"OnRightEnter", &ObjectCarGround::OnRightEnter},
+        {"OnRightExit", &ObjectCarGround::OnRightExit},
+    });
+    return &t;
+}
+
+PlayerMovement* ObjectCarGround::player() const { return m_player.get(); }
+
+float ObjectCarGround::Factor(float speed, float degrees) {
+    const float t = degrees > 90 ? 360 - degrees : degrees;
+    return speed + speed * t / 90 * 1.2f;
+}
+
+void ObjectCarGround::Awake() {
+    m_realSpeed = m_speed;
+    m_subs.Add(InputController::leftAction, [this] { Held(m_activeLeft, true); });
+    m_subs.Add(InputController::rightAction, [this] { Held(m_activeRight, false); });
+    m_subs.Add(InputController::releaseMove, [this] { m_moving = false; });
+}
+
+void ObjectCarGround::OnDestroy() {
+    m_subs.Clear();
+    if (PlayerMovement* ball = m_player.get()) {
+        ball->ResetMove();
+        ball->ActiveTorque(true);
+    }
+}
+
+void ObjectCarGround::Held(bool side, bool left) {
+    if (!side) return;
+    // Reversing stops the car before the ball pushes it the other way.
+    if (eng::Rigidbody2D* rb = m_rigidbody.get(); rb && !m_moving && (left ? rb->velocity().x > 0 : rb->velocity().x < 0))
+        rb->setVelocity({});
+    m_moving = true;
+}
+
+void ObjectCarGround::Enter(eng::Collider2D* other, bool& side) {
+    if (!other || other->destroyed() || !other->gameObject().CompareTag("Player")) return;
+    m_player = other->gameObject().GetComponent<PlayerMovement>();
+    PlayerMovement* ball = m_player.get();
+    if (!ball) return;
+    ball->ActiveTorque(false);
+    if (&side == &m_activeLeft) ball->BuffMoveLeft(m_realSpeed);
+    else ball->BuffMoveRight(m_realSpeed);
+    side = true;
+}
+
+void ObjectCarGround::Exit(eng::Collider2D* other, bool& side) {
+    if (!other || other->destroyed() || !other->gameObject().CompareTag("Player")) return;
+    if (PlayerMovement* ball = m_player.get()) {
+        ball->ResetMove();
+        ball->ActiveTorque(true);
+    }
+    m_player = nullptr;
+    side = false;
+}
+
+void ObjectCarGround::FixedUpdate() {
+    float z = std::fmod(transform().localRotation(), 360.0f);
+    if (z < 0) z += 360;
+    const float limited = z > 45 && z < 180 ? 45 : z > 180 && z < 315 ? 315 : z;
+    eng::Rigidbody2D* rb = m_rigidbody.get();
+    if (limited != z) {
+        transform().setLocalRotation(limited);
+        if (rb) rb->setRotation(transform().rotation());
+    }
+    const float vx = rb ? rb->velocity().x : 0;
+    for (auto* wheel : {m_wheelLeft.get(), m_wheelRight.get()})
+        if (wheel) wheel->setLocalRotation(wheel->localRotation() - 2 * vx);
+    PlayerMovement* ball = m_player.get();
+    if (!ball) return;
+    float w = std::fmod(transform().rotation(), 360.0f);
+    if (w < 0) w += 360;
+    m_realSpeed = Factor(m_speed, w);
+    if (m_activeLeft) ball->BuffMoveLeft(m_realSpeed);
+    if (m_activeRight) ball->BuffMoveRight(m_realSpeed);
 }
 
 // ---- circular movers

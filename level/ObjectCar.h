@@ -13,6 +13,8 @@
 
 namespace game {
 
+class PlayerMovement;
+
 class ObjectCar : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(ObjectCar)
@@ -41,6 +43,42 @@ public:
 
 private:
     void CheckEnd();
+    eng::Subscriptions m_subs;
+};
+
+// The ground car: a vehicle on wheels the ball pushes along. While the ball sits in it the ball
+// does not spin and its speed is multiplied, more the more the car tilts; the tilt is limited.
+class ObjectCarGround : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(ObjectCarGround)
+    float m_speed = 2;
+    eng::Ref<eng::Rigidbody2D> m_rigidbody;
+    eng::Ref<eng::Transform> m_wheelLeft, m_wheelRight;
+    bool m_activeLeft = false, m_activeRight = false;
+    bool m_moving = false;
+    float m_realSpeed = 2;
+
+    static void DeclareFields(eng::FieldSet<ObjectCarGround>& f);
+    const eng::MessageTable* Messages() const override;
+
+    // The factor given to the ball at a world tilt of `degrees` (0..360).
+    static float Factor(float speed, float degrees);
+    PlayerMovement* player() const;
+
+    void OnLeftEnter(eng::Collider2D* other) { Enter(other, m_activeLeft); }
+    void OnRightEnter(eng::Collider2D* other) { Enter(other, m_activeRight); }
+    void OnLeftExit(eng::Collider2D* other) { Exit(other, m_activeLeft); }
+    void OnRightExit(eng::Collider2D* other) { Exit(other, m_activeRight); }
+
+    void Awake() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void Enter(eng::Collider2D* other, bool& side);
+    void Exit(eng::Collider2D* other, bool& side);
+    void Held(bool side, bool reverse);
+    eng::Ref<PlayerMovement> m_player;
     eng::Subscriptions m_subs;
 };
 

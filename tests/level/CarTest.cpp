@@ -74,4 +74,31 @@ TEST_F(Cars, CircularMoverReachesItsPlaceInAThirdOfASecondAndItsTriggerFiresOnce
     EXPECT_FALSE(mover->m_actived) << "a second entry does nothing";
 }
 
+TEST_F(Cars, GroundCarGrowsTheBallsFactorWithItsTiltAndLimitsTheTilt) {
+    EXPECT_NEAR(ObjectCarGround::Factor(2, 30), 2.8f, 1e-5f);
+    EXPECT_NEAR(ObjectCarGround::Factor(2, 330), 2.8f, 1e-5f) << "tilted the other way";
+    EXPECT_NEAR(ObjectCarGround::Factor(2, 0), 2, 1e-5f);
+    auto* pm = FloatingBall({0, 0});
+    auto* go = eng::GameObject::Create("car");
+    go->SetActive(false);
+    auto* rb = go->AddComponent<eng::Rigidbody2D>();
+    rb->setGravityScale(0);
+    auto* car = go->AddComponent<ObjectCarGround>();
+    car->m_rigidbody = rb;
+    go->SetActive(true);
+    auto* shape = ball->GetComponent<eng::CircleCollider2D>();
+    car->OnLeftEnter(shape);
+    car->OnRightEnter(shape);
+    EXPECT_FALSE(pm->m_activeTorque) << "the ball does not spin in the car";
+    for (float tilt : {90.0f, 200.0f}) {
+        go->transform().setLocalRotation(tilt);
+        Frames(3);
+        EXPECT_NEAR(go->transform().localRotation(), tilt < 180 ? 45 : 315, 1.0f) << tilt;
+    }
+    EXPECT_NEAR(car->m_realSpeed, ObjectCarGround::Factor(2, 315), 0.1f);
+    car->OnLeftExit(shape);
+    EXPECT_TRUE(pm->m_activeTorque);
+    EXPECT_EQ(car->player(), nullptr) << "leaving one side forgets the ball";
+}
+
 } // namespace
