@@ -1512,6 +1512,72 @@ def w2_level5_bonus(L):
     L.coins(84, 0.8, 92, 0.8, 8)
     L.star(97, 1.0)
     L.home(108, 0)
+# ---------------------------------------------------------------- carrier levels
+# The objects that take the ball and carry it: a launch bubble over a gap too wide to jump, a pipe
+# over a wall too high to jump, and a pair of portals through another.
+
+
+@layout("World2/Level7")
+def w2_level7(L):
+    # Carried across: a bubble flies the ball over a wide gap and bursts on the step beyond, a
+    # pipe takes it over a high wall, a portal sends it through a second one, then home.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (20, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    # the bubble waits at the edge; the gap is twice what a jump carries
+    place(L, "level/bubble-celeste-spawner", "Bubbles", 18.6, 1.2)
+    L.ditch(20, 32, depth=3)
+    L.coins(22, 1.2, 30, 1.2, 5)
+    L.ground((32, 0), (34.5, 0), (34.5, 1.5), (60, 1.5), corner=0)
+    L.at(33.9, landed=True)
+    L.star(40, 2.4)
+    L.check_point(44, 1.5)
+    # the pipe over a wall
+    place(L, "level/teleport-pipe", "Pipe", 48, 1.5)
+    L.block(54, 7.5, 2, 6)
+    L.coins(62, 2.3, 66, 2.3, 4)
+    L.ground((60, 1.5), (90, 1.5), corner=0)
+    L.star(68, 2.4)
+    # two portals, one each side of a second wall
+    place(L, "level/portal", "PortalIn", 70, 1.5, ObjectTeleport={"m_publicKey": "w2-7", "m_privateKey": "w2-7-back"})
+    L.block(74, 10.5, 2, 9)
+    place(L, "level/portal", "PortalOut", 77, 1.5, ObjectTeleport={"m_publicKey": "w2-7-back", "m_privateKey": "w2-7"})
+    L.coins(80, 2.3, 84, 2.3, 5)
+    L.star(86, 2.4)
+    # a cannon up to the ledge of the home, too high to jump
+    L.ground((90, 1.5), (103, 1.5), corner=0)
+    place(L, "level/canon-ball", "Cannon", 96, 1.5)
+    L.at(96.9, "tap Space", delay=0.6, landed=True)
+    L.ground((103, 5), (107, 5), corner=0)
+    L.home(105, 5)
+    L.wall(107, top=20)
+
+
+@layout("World3/Level6_skin")
+def w3_level6_skin(L):
+    # Thrown: a catapult hurls the ball over a gap far too wide to jump, a second one over a
+    # wider gap still, then home.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (22, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.star(14, 0.9)
+    place(L, "force/lever", "Catapult", 20, 0, ObjectLever={"m_endPoint": [16, 0.6], "m_speed": 14})
+    L.ditch(22, 34, depth=3)
+    for x, y in ((24, 3.3), (25.5, 3.35), (27, 3.3), (28.5, 3.05), (30, 2.65)):
+        L.coin(x, y)  # along the throw
+    L.ground((34, 0), (60, 0))
+    L.coins(36, 0.8, 41, 0.8, 6)
+    L.star(44, 0.9)
+    L.check_point(48, 0)
+    place(L, "force/lever", "Catapult", 54, 0, ObjectLever={"m_endPoint": [18, 0.6], "m_speed": 15})
+    L.ditch(56, 70, depth=3)
+    L.ground((70, 0), (90, 0))
+    L.star(76, 0.9)
+    L.coins(78, 0.8, 82, 0.8, 5)
+    L.home(85, 0)
+    L.wall(90)
 
 
 if __name__ == "__main__":

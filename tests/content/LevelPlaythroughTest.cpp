@@ -341,6 +341,8 @@ const LevelCase kLevels[] = {
     {2, 8, "World3/Level9", true, 3, "", true},
     // The reward level.
     {1, 4, "World2/Level5_bonus", true, 3, ""},
+    // The carrier levels.
+    {1, 6, "World2/Level7", true, 3, ""}, {2, 5, "World3/Level6_skin", true, 3, ""},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:

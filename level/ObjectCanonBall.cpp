@@ -1,0 +1,159 @@
+#include "level/ObjectCanonBall.h"
+
+#include "core/SoundManager.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "play/ball/InputController.h"
+#include "play/ball/PlayerMovement.h"
+#include "play/ball/PlayerView.h"
+#include "play/hub/GameController.h"
+
+#include <cmath>
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(ObjectCanonBall);
+
+namespace {
+// The shot leaves once the firing animation has had this long (or at once without a skeleton).
+constexpr float kAttackTime = 0.25f;
+} // namespace
+
+void ObjectCanonBall::DeclareFields(eng::FieldSet<ObjectCanonBall>& f) {
+    f.Field("m_speed", &ObjectCanonBall::m_speed)
+        .Field("m_skeleton", &ObjectCanonBall::m_skeleton)
+        .Field("m_target", &ObjectCanonBall::m_target)
+        .Field("m_rootBone", &ObjectCanonBall::m_rootBone)
+        .Field("m_audioSwallow", &ObjectCanonBall::m_audioSwallow)
+        .Field("m_audioShoot", &ObjectCanonBall::m_audioShoot);
+}
+
+eng::Vec2 ObjectCanonBall::Muzzle() const {
+    const eng::Transform* m = m_rootBone.get();
+    return (m ? m->position() : transform().position()).xy();
+}
+
+void ObjectCanonBall::Start() {
+    m_subs.Add(InputController::jumpAction, this, &ObjectCanonBall::OnJump);
+    m_subs.Add(GameController::ballHurtEvent, this, &ObjectCanonBall::OnHurt);
+    m_subs.Add(GameController::loadSavePointEvent, [this](OptVec2) { m_ballDead = false; });
+    m_subs.Add(GameController::updateRevivalCameraEvent, [this](eng::Vec3) { m_ballDead = false; });
+    StartRoutine(ISetUp());
+}
+
+void ObjectCanonBall::OnDestroy() {
+    m_subs.Clear();
+    m_present.Kill();
+    if (m_player.get()) EndFlight();
+}
+
+eng::Routine ObjectCanonBall::ISetUp() {
+    co_await eng::Wait::Frames{2};
+    const eng::Transform* target = m_target.get();
+    if (!target) co_return;
+    const eng::Vec2 from = Muzzle(), to = target->position().xy();
+    m_direction = eng::Vec2{to.x - from.x, to.y - from.y}.Normalized();
+}
+
+void ObjectCanonBall::OnTriggerEnter2D(eng::Collider2D& other) {
+    if (other.destroyed() || m_active || m_ballDead || !other.gameObject().CompareTag("Player")) return;
+    auto* view = other.gameObject().GetComponent<PlayerView>();
+    if (!view || !view->GetComponent<PlayerMovement>()) return;
+    // A new entry ends the flight of the ball fired before.
+    if (m_player.get()) EndFlight();
+    StopAllRoutines();
+    m_player = view;
+    view->GetComponent<PlayerMovement>()->SetWallCheck(false);
+    m_active = true;
+    StartRoutine(IPrepare());
+}
+
+eng::Routine ObjectCanonBall::IPrepare() {
+    PlayerView* view = m_player.get();
+    if (!view) co_return;
+    SoundManager::PlaySound(m_audioSwallow.clip, false, false, false);
+    view->Visible(false);
+    view->GetComponent<PlayerMovement>()->KinematicBody(true);
+    const eng::Vec2 muzzle = Muzzle();
+    view->transform().setPosition({muzzle.x, muzzle.y, 0});
+    co_await eng::Wait::Frames{kHiddenFrames};
+    view = m_player.get();
+    if (!view) co_return;
+    view->Visible(true);
+    m_present = eng::DOMove(view->transform(), {muzzle.x + m_direction.x, muzzle.y + m_direction.y, 0}, kPresentTime)
+                    .OnComplete([this] {
+                        if (PlayerView* v = m_player.get()) v->GetComponent<PlayerMovement>()->SetWallCheck(true);
+                        m_ready = true;
+                    });
+}
+
+void ObjectCanonBall::OnJump() {
+    if (!m_ready || !m_player.get()) return;
+    m_active = m_ready = false;
+    if (eng::SkeletonAnimation* s = m_skeleton.get(); s && s->valid()) {
+        s->state().SetAnimation(0, "attack", false);
+        s->state().AddAnimation(0, "idle", true, 0);
+    }
+    StartRoutine(IFire());
+}
+
+eng::Routine ObjectCanonBall::IFire() {
+    co_await eng::Wait::Seconds{kAttackTime};
+    Shoot();
+}
+
+void ObjectCanonBall::Shoot() {
+    PlayerView* view = m_player.get();
+    if (!view) return;
+    PlayerMovement* move = view->GetComponent<PlayerMovement>();
+    SoundManager::PlaySound(m_audioShoot.clip, false, false, false);
+    move->SetTrigger(true);
+    move->ImproveWallCheckDistance(1, m_direction);
+    // Still kinematic: the ball flies straight, without gravity.
+    if (auto* rb = move->playerRigidbody.get()) rb->setVelocity({m_speed * m_direction.x, m_speed * m_direction.y});
+    move->setFaceDirection(m_direction.x > 0 ? 1 : -1);
+    m_flying = true;
+}
+
+void ObjectCanonBall::Update() {
+    if (!m_flying) return;
+    PlayerView* view = m_player.get();
+    if (!view) {
+        m_flying = false;
+        return;
+    }
+    PlayerMovement* move = view->GetComponent<PlayerMovement>();
+    if (!move || move->isWalled()) {
+        EndFlight();
+        return;
+    }
+    GameController::UpdateTargetYCamera(view->transform().position().y);
+}
+
+void ObjectCanonBall::EndFlight() {
+    m_flying = false;
+    PlayerView* view = m_player.get();
+    // Gone with the level: nothing to give back.
+    PlayerMovement* move = view ? view->GetComponent<PlayerMovement>() : nullptr;
+    if (view && move) {
+        view->Visible(true);
+        move->SetWallCheck(true);
+        move->SetTrigger(false);
+        move->ImproveWallCheckDistance(0, {});
+        move->DynamicBody();
+    }
+    m_player = nullptr;
+}
+
+void ObjectCanonBall::OnHurt(bool isDead) {
+    m_ballDead = isDead;
+    if (!m_player.get()) return;
+    StopAllRoutines();
+    m_present.Kill();
+    EndFlight();
+    // Open again: the next ball (the revived one) may be taken.
+    m_active = m_ready = false;
+}
+
+} // namespace game
