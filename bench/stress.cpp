@@ -6,7 +6,8 @@
 //   hud            the level's frame / the same frame with the HUD canvas disabled, the ball idle
 //                  so that nothing on the HUD changes
 //   physics_100    the engine's physics / raw Box2D, 100 bodies over a ground
-// Times are the thread's CPU time. `--quick` plays fewer frames and one round (for callgrind).
+// Times are the thread's CPU time. `--quick` plays fewer frames and one round, `--only=NAME` one
+// figure (for callgrind).
 #include "LevelPlay.h"
 #include "PhysicsWorlds.h"
 
@@ -41,6 +42,7 @@ double CpuNow() {
 }
 
 int g_frames = 600;
+std::string g_only;  // one figure's name: only that figure's sides are played
 int g_rounds = 5;
 Pick g_pick;
 std::string g_script;
@@ -162,6 +164,8 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--quick") == 0) {
             g_frames = 120;
             g_rounds = 1;
+        } else if (std::strncmp(argv[i], "--only=", 7) == 0) {
+            g_only = argv[i] + 7;
         }
     eng::Log::SetMinLevel(eng::LogLevel::Error);
     g_pick = {0, 6, 0, "World1/Level7"};
@@ -173,21 +177,31 @@ int main(int argc, char** argv) {
     Best level, coins, idle, noHud, phys, physRaw, p100, p100Raw;
     for (int r = 0; r < g_rounds; ++r) {
         // The sides of each figure in turn, so both see the same machine load.
-        level.Take(PlayLevel(Extra::None, true, false).frameUs);
-        coins.Take(PlayLevel(Extra::StaticCoins, true, false).frameUs);
-        Played p = PlayLevel(Extra::PhysicsCoins, true, true);
-        phys.Take(p.frameUs);
-        physRaw.Take(p.box2dUs);
-        idle.Take(PlayLevel(Extra::None, false, false).frameUs);
-        noHud.Take(PlayLevel(Extra::NoHud, false, false).frameUs);
-        Played q = Physics100();
-        p100.Take(q.frameUs);
-        p100Raw.Take(q.box2dUs);
+        auto wanted = [](const char* name) { return g_only.empty() || g_only == name; };
+        if (wanted("static_coins")) {
+            level.Take(PlayLevel(Extra::None, true, false).frameUs);
+            coins.Take(PlayLevel(Extra::StaticCoins, true, false).frameUs);
+        }
+        if (wanted("physics_coins")) {
+            Played p = PlayLevel(Extra::PhysicsCoins, true, true);
+            phys.Take(p.frameUs);
+            physRaw.Take(p.box2dUs);
+        }
+        if (wanted("hud")) {
+            idle.Take(PlayLevel(Extra::None, false, false).frameUs);
+            noHud.Take(PlayLevel(Extra::NoHud, false, false).frameUs);
+        }
+        if (wanted("physics_100")) {
+            Played q = Physics100();
+            p100.Take(q.frameUs);
+            p100Raw.Take(q.box2dUs);
+        }
         std::printf("round %d done\n", r + 1);
         std::fflush(stdout);
     }
     std::printf("\n%d frames a side, fastest of %d rounds, thread CPU time\n", g_frames, g_rounds);
     auto row = [](const char* name, double a, double b, double aim) {
+        if (!g_only.empty() && g_only != name) return;
         std::printf("  %-14s %9.1f us / %9.1f us  ratio %6.2f  (aim <= %.2f)\n", name, a, b, a / b, aim);
     };
     row("static_coins", coins.v, level.v, 1.5);
