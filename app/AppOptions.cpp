@@ -35,8 +35,10 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
         } else if (a == "--seconds") {
             double s = 0;
             if (const char* v = value("a number of seconds")) {
-                if (Number(v, s) && s >= 0) o.seconds = s;
-                else o.errors.push_back("--seconds takes a number, not '" + std::string(v) + "'");
+                // The run counts frames of 1/60 s: a time beyond kMaxSeconds has no frame count.
+                if (Number(v, s) && s >= 0 && s <= kMaxSeconds) o.seconds = s;
+                else o.errors.push_back("--seconds takes a number from 0 to " + std::to_string(static_cast<long long>(kMaxSeconds)) +
+                                        ", not '" + std::string(v) + "'");
             }
         } else if (a == "--exit-after-levels") {
             int n = 0;
@@ -46,6 +48,8 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             }
         } else if (a == "--data-dir") {
             if (const char* v = value("a folder")) o.dataDir = v;
+        } else if (a == "--assets") {
+            if (const char* v = value("a folder")) o.assetsDir = v;
         } else if (a == "--screenshot") {
             if (const char* v = value("a PNG file")) o.screenshot = v;
         } else if (a == "--screenshot-frame") {
@@ -86,6 +90,7 @@ const char* AppOptions::Usage() {
            "  --seconds S           stop after S seconds of game time\n"
            "  --exit-after-levels N stop once the Nth level of this run has started\n"
            "  --data-dir DIR        where the saved game lives\n"
+           "  --assets DIR          the game's content (levels, scenes, configuration)\n"
            "  --screenshot FILE     write a PNG of a frame (the last one, or --screenshot-frame N)\n"
            "  --screenshot-frame N  which frame --screenshot takes\n"
            "  --script FILE         scripted input\n"

@@ -10,6 +10,7 @@ struct AppOptions {
     std::optional<double> seconds;
     std::optional<int> exitAfterLevels;  // stop once this many levels have started
     std::string dataDir;
+    std::string assetsDir;         // the game's content; empty: the built-in folder
     std::string screenshot;        // a PNG path
     std::optional<long long> screenshotFrame;
     std::string script;            // scripted input
@@ -18,6 +19,9 @@ struct AppOptions {
     bool quiet = false;
     bool help = false;
     std::vector<std::string> errors;
+
+    // The longest run --seconds accepts (about 31 years), so that it always has a frame count.
+    static constexpr double kMaxSeconds = 1e9;
 
     static AppOptions Parse(int argc, char** argv);
     static const char* Usage();

@@ -1,6 +1,7 @@
 // The game's executable: a window (or headless), the frame loop, and the command line.
 #include "app/AppOptions.h"
 #include "app/GameWiring.h"
+#include "core/BrokenContent.h"
 #include "core/GameBoot.h"
 #include "core/LevelManager.h"
 #include "core/MainController.h"
@@ -142,7 +143,8 @@ int main(int argc, char** argv) {
     eng::Audio::Install(windowed);
     game::GameBootOptions boot;
     boot.audio = false;  // installed above
-    if (!game::GameBoot::Start(boot)) eng::Log::Warning("the game started with missing content");
+    boot.assetsDir = opt.assetsDir;
+    game::GameBoot::Start(boot);  // what it cannot start without ends the run below
 
     LevelReport report;
     report.Install();
@@ -174,7 +176,14 @@ int main(int argc, char** argv) {
     const double frameTime = 1.0 / fps;
     auto last = std::chrono::steady_clock::now();
     long long nextReport = 1;
+    bool brokenShown = false;
     for (;;) {
+        // Headless runs end at once; a window keeps the notice up until the player closes it.
+        if (game::BrokenContent::failed() && !windowed) break;
+        if (game::BrokenContent::failed() && !brokenShown) {
+            game::BrokenContent::ShowScreen();
+            brokenShown = true;
+        }
         if (opt.frames && eng::Time::frameCount() >= *opt.frames) break;
         if (opt.seconds && eng::Time::unscaledTime() >= *opt.seconds - 1e-9) break;
         if (opt.exitAfterLevels && report.started >= *opt.exitAfterLevels) break;
@@ -212,5 +221,6 @@ int main(int argc, char** argv) {
     eng::Platform::Stop();
     eng::RenderSystem::Shutdown();
     SDL_Quit();
+    if (game::BrokenContent::failed()) code = game::BrokenContent::kExitCode;
     return code;
 }

@@ -3,23 +3,82 @@
 // renderer), beside plain Box2D stepping a copy of the same bodies (same shapes, places, body
 // types and materials) at the same fixed step for as many frames, in the same run. The figure is
 // the counter "ratio" (engine frame / Box2D frame); each repetition boots the level afresh.
-#include "LevelPlay.h"
-
-#include "engine/base/Log.h"
+#include "core/GameBoot.h"
+#include "core/LevelManager.h"
+#include "core/MainModel.h"
+#include "engine/assets/Catalogue.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/ScriptedInput.h"
+#include "play/hub/GameController.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/World.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/PrefStore.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/camera/ScreenMetrics.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+
+#include "bench/LevelRun.h"
 
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace fs = std::filesystem;
 
 namespace {
-using namespace benchlevel;
 
+using namespace benchrun;
+
+constexpr double kPlayFrom = 8.0;  // app time at which the demo scripts start the ball rolling
 constexpr double kMaxPlay = 40.0;  // seconds of play at most
 constexpr int kRounds = 5;
+
+struct Pick {
+    int world = 0, level = 0, objects = 0;
+    std::string path;
+};
+
+// The level of the configured worlds whose source has the most objects.
+Pick LargestLevel(const std::string& assets) {
+    Pick best;
+    std::ifstream in(assets + "/config/game.json");
+    nlohmann::json config = nlohmann::json::parse(in, nullptr, false);
+    if (config.is_discarded() || !config.contains("worlds")) return best;
+    int w = 0;
+    for (const auto& world : config["worlds"]) {
+        int l = 0;
+        for (const auto& level : world.value("levels", nlohmann::json::array())) {
+            std::string path = level.value("levelPath", "");
+            for (const char* dir : {"/levels/", "/bundle-src/levels/"}) {
+                std::ifstream f(assets + dir + path + ".json");
+                if (!f) continue;
+                nlohmann::json j = nlohmann::json::parse(f, nullptr, false);
+                if (j.is_discarded()) continue;
+                int n = CountObjects(j);
+                if (n > best.objects) best = {w, l, n, path};
+            }
+            ++l;
+        }
+        ++w;
+    }
+    return best;
+}
 
 Pick g_pick;
 std::string g_script;
@@ -29,7 +88,7 @@ std::string g_script;
 // the bodies as they were at that moment, stepped plainly for as many frames.
 void PlayRound(benchmark::State& st) {
     for (auto _ : st) {
-        if (!BootInto(g_pick, g_script)) {
+        if (!BootInto(g_pick.world, g_pick.level, g_script)) {
             st.SkipWithError("the game did not boot");
             break;
         }

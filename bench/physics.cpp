@@ -1,7 +1,7 @@
 // The physics layer against the same worlds built straight on Box2D, in one process.
 // Each case steps a fixed number of 0.02 s steps from the same start, so both sides do the same
 // simulation work; the figure is the ratio of their times (printed at the end).
-#include "PhysicsWorlds.h"
+#include "bench/PhysicsWorlds.h"
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"

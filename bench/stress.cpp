@@ -8,18 +8,22 @@
 //   physics_100    the engine's physics / raw Box2D, 100 bodies over a ground
 // Times are the thread's CPU time. `--quick` plays fewer frames and one round, `--only=NAME` one
 // figure (for callgrind).
-#include "LevelPlay.h"
-#include "PhysicsWorlds.h"
+#include "bench/PhysicsWorlds.h"
+#include "bench/LevelRun.h"
 
+#include "core/LevelManager.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/World.h"
 #include "engine/platform/Http.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 
 #include <box2d/box2d.h>
@@ -33,7 +37,10 @@
 #include <string>
 
 namespace {
-using namespace benchlevel;
+using namespace benchrun;
+
+constexpr double kPlayFrom = 8.0;  // app time at which the demo scripts start the ball rolling
+constexpr int kWorld = 0, kLevel = 6;  // World 1 level 7
 
 double CpuNow() {
     timespec t{};
@@ -44,7 +51,6 @@ double CpuNow() {
 int g_frames = 600;
 std::string g_only;  // one figure's name: only that figure's sides are played
 int g_rounds = 5;
-Pick g_pick;
 std::string g_script;
 
 enum class Extra { None, StaticCoins, PhysicsCoins, NoHud };
@@ -82,7 +88,7 @@ struct Played {
 // first of those frames is then stepped for as many frames.
 Played PlayLevel(Extra extra, bool scripted, bool rawCopy) {
     Played out;
-    if (!BootInto(g_pick, scripted ? g_script : std::string())) {
+    if (!BootInto(kWorld, kLevel, scripted ? g_script : std::string())) {
         std::fprintf(stderr, "the game did not boot\n");
         return out;
     }
@@ -168,9 +174,8 @@ int main(int argc, char** argv) {
             g_only = argv[i] + 7;
         }
     eng::Log::SetMinLevel(eng::LogLevel::Error);
-    g_pick = {0, 6, 0, "World1/Level7"};
     g_script = ReadText(std::string(GAME_ASSETS_DIR) + "/../tests/scripts/World1-Level7.script");
-    if (g_script.empty()) std::fprintf(stderr, "no input script for %s: the ball stays put\n", g_pick.path.c_str());
+    if (g_script.empty()) std::fprintf(stderr, "no input script for World 1 level 7: the ball stays put\n");
     eng::RenderSystem::Init(eng::BackendKind::Null, 960, 540, "bench");
     eng::Audio::Install(false);
 

@@ -20,14 +20,7 @@ namespace {
 // The world list repeats; a walk gives up after this many passes over it.
 constexpr int kMaxCycles = 1000;
 
-int ReadProgress(const char* key) {
-    int v = PrefStore::GetInt(key, 0);
-    if (v < 0) {
-        eng::Log::Warning("saved progress '{}' = {} is negative; reading 0", key, v);
-        return 0;
-    }
-    return v;
-}
+int ReadProgress(const char* key) { return PrefStore::GetCount(key, 0); }
 
 void WriteProgress(const char* key, int v) {
     PrefStore::SetInt(key, v);

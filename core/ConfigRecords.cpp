@@ -104,7 +104,15 @@ template <typename T> bool Read(T& out, const eng::Json& json, const std::string
     return set.ReadAll(out, json, ctx);
 }
 
-std::string ConfigDir() { return std::string(GAME_ASSETS_DIR) + "/config"; }
+namespace {
+std::string& ConfigDirSetting() {
+    static std::string dir = std::string(GAME_ASSETS_DIR) + "/config";
+    return dir;
+}
+} // namespace
+
+std::string ConfigDir() { return ConfigDirSetting(); }
+void SetConfigDir(std::string dir) { ConfigDirSetting() = std::move(dir); }
 
 std::string ReadConfigText(const std::string& fileName) {
     std::string path = ConfigDir() + "/" + fileName;

@@ -305,8 +305,10 @@ template <typename T> bool Read(T& out, const eng::Json& json, const std::string
 // file assets/config/<fileName>. A missing or unreadable source gives an empty record and a log line.
 template <typename T> T Load(const std::string& key, const std::string& fileName);
 
-// The directory the authored configuration files live in.
+// The directory the authored configuration files live in: the content's own (set at boot), else
+// the built-in one.
 std::string ConfigDir();
+void SetConfigDir(std::string dir);
 // The text of a configuration file, or "" with a log line.
 std::string ReadConfigText(const std::string& fileName);
 // The store configuration text: the catalogue entry "config-store" when present, else the

@@ -1,6 +1,7 @@
 #include "core/EncryptedBundleProvider.h"
 
 #include "core/EncryptedBundleUtils.h"
+#include "core/TextParse.h"
 #include "engine/base/Log.h"
 #include "engine/event/MainThread.h"
 #include "engine/scene/Runtime.h"
@@ -9,6 +10,7 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <set>
 #include <thread>
 
@@ -144,6 +146,10 @@ std::shared_ptr<BundleWebQueue>& Queue() {
 }
 
 bool IsUrl(const std::string& p) { return p.find("://") != std::string::npos; }
+
+// Bounds of a location's options: a day without progress, a hundred tries.
+constexpr double kLongestTimeout = 86400;
+constexpr int kMostRetries = 100;
 } // namespace
 
 // --- resource ---
@@ -269,7 +275,13 @@ void EncryptedBundleResource::WebRequestOperationCompleted() {
         m_bundleUrl = req->url();
         m_downloadHandler = req->data();
         if (!WebRequestUtilities::RequestHasErrors(req.get(), result)) {
-            if (!m_Completed) CompleteHandle(true, "");
+            // The bundle is made before the handle completes: bytes that are no bundle (a wrong
+            // key, damaged data, a CRC mismatch) fail the load instead of passing it with nothing.
+            // Retrying would fetch the same bytes, so this failure is final.
+            if (!m_Completed) {
+                const bool made = GetAssetBundle() != nullptr;
+                CompleteHandle(made, made ? "" : UnreadableBundleError());
+            }
             req->Dispose();
             return;
         }
@@ -294,6 +306,10 @@ void EncryptedBundleResource::WebRequestOperationCompleted() {
                                   "\n" + result.ToString());
     }
     if (req) req->Dispose();
+}
+
+std::string EncryptedBundleResource::UnreadableBundleError() const {
+    return "the bytes of '" + m_bundleUrl + "' are not a bundle (wrong key, damaged data or CRC mismatch)";
 }
 
 void EncryptedBundleResource::CompleteHandle(bool ok, const std::string& error) {
@@ -363,7 +379,7 @@ bool EncryptedBundleResource::WaitForCompletionHandler() {
     auto bundle = GetAssetBundle();
     if (m_Completed) return true;
     if (!req || !req->isDone()) return false;
-    CompleteHandle(bundle != nullptr, bundle ? "" : "the bundle could not be loaded");
+    CompleteHandle(bundle != nullptr, bundle ? "" : UnreadableBundleError());
     return true;
 }
 
@@ -417,16 +433,24 @@ std::pair<std::string, std::optional<AssetBundleRequestOptions>> EncryptedBundle
         std::string kv = rest.substr(pos, amp == std::string::npos ? std::string::npos : amp - pos);
         auto eq = kv.find('=');
         std::string k = kv.substr(0, eq), v = eq == std::string::npos ? "" : kv.substr(eq + 1);
-        try {
-            if (k == "timeout") o.timeout = std::stof(v);
-            else if (k == "retries") o.retryCount = std::stoi(v);
-            else if (k == "crc") o.crc = static_cast<std::uint32_t>(std::stoul(v));
-            else if (k == "hash") o.hash = v;
-            else if (k == "name") o.bundleName = v;
-            else if (!k.empty()) eng::Log::Warning("bundle location '{}': unknown option '{}'", location, k);
-        } catch (const std::exception&) {
-            eng::Log::Warning("bundle location '{}': bad value for '{}'", location, k);
-        }
+        // Numbers are read whole and in range; a bad one keeps the option's default.
+        bool good = true;
+        if (k == "timeout") {
+            auto t = text::ParseDouble(v);
+            good = t && *t >= 0 && *t <= kLongestTimeout;
+            if (good) o.timeout = static_cast<float>(*t);
+        } else if (k == "retries") {
+            auto n = text::ParseInt(v);
+            good = n && *n >= 0 && *n <= kMostRetries;
+            if (good) o.retryCount = *n;
+        } else if (k == "crc") {
+            auto n = text::ParseLong(v);
+            good = n && *n >= 0 && *n <= std::numeric_limits<std::uint32_t>::max();
+            if (good) o.crc = static_cast<std::uint32_t>(*n);
+        } else if (k == "hash") o.hash = v;
+        else if (k == "name") o.bundleName = v;
+        else if (!k.empty()) eng::Log::Warning("bundle location '{}': unknown option '{}'", location, k);
+        if (!good) eng::Log::Warning("bundle location '{}': bad value for '{}'", location, k);
         if (amp == std::string::npos) break;
         pos = amp + 1;
     }

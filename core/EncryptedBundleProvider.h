@@ -116,6 +116,7 @@ private:
     void BeginWebRequestOperation(std::shared_ptr<BundleWebRequest> op);
     void WebRequestOperationCompleted();
     void CompleteHandle(bool ok, const std::string& error);
+    std::string UnreadableBundleError() const;
     bool TimedOut() const;
     float TimeoutSeconds() const { return m_Options ? m_Options->timeout : 0; }
 

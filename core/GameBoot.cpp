@@ -1,5 +1,7 @@
 #include "core/GameBoot.h"
 
+#include "core/BrokenContent.h"
+#include "core/ConfigRecords.h"
 #include "core/EncryptedBundleProvider.h"
 #include "core/LoadingScene.h"
 #include "engine/assets/Catalogue.h"
@@ -30,6 +32,7 @@ void GameBoot::RegisterContent(const std::string& dir) {
                                                            {"config-cutscene-button-style", "cutscene-button-style.json"},
                                                            {"config-decor", "decor.json"}};
     for (auto [key, file] : configs) eng::Catalogue::Add({key, "file", dir + "/config/" + file});
+    records::SetConfigDir(dir + "/config");  // the fallbacks read this content's files too
     EncryptedBundleProvider::baseDirectory = dir;
     EncryptedBundleProvider::Install();
     if (fs::exists(dir + "/bundles/catalogue.json")) eng::Catalogue::LoadFile(dir + "/bundles/catalogue.json");
@@ -43,7 +46,7 @@ bool GameBoot::Start(const GameBootOptions& options) {
     GameAssetManager::initializeLoader = nullptr;  // the catalogue is complete from the start
     auto scene = eng::Catalogue::LoadNow("scene-loading");
     if (!scene || !scene->contains("objects") || !(*scene)["objects"].is_array()) {
-        eng::Log::Error("boot: the loading scene is missing or broken");
+        BrokenContent::Report("the loading scene 'scene-loading' is missing or cannot be read");
         return false;
     }
     for (const auto& o : (*scene)["objects"]) eng::Templates::Instantiate(o, "scene-loading");

@@ -10,6 +10,26 @@
 
 namespace game {
 
+namespace {
+// A level the ball cannot finish is said when it loads, not found out at its end.
+void ReportMissingParts(const std::string& name, eng::GameObject& level) {
+    bool ball = false, home = false;
+    std::vector<eng::GameObject*> open{&level};
+    while (!open.empty() && !(ball && home)) {
+        eng::GameObject* go = open.back();
+        open.pop_back();
+        ball = ball || go->CompareTag("Player");
+        for (const auto& c : go->components()) {
+            const std::string_view type = c->TypeName();
+            home = home || type == "ObjectHome" || type == "ObjectHome2";
+        }
+        for (int i = 0; i < go->transform().childCount(); ++i) open.push_back(&go->transform().GetChild(i)->gameObject());
+    }
+    if (!ball) eng::Log::Error("level '{}' has no ball (no object tagged Player)", name);
+    if (!home) eng::Log::Error("level '{}' has no home: it cannot be finished", name);
+}
+} // namespace
+
 ENGINE_REGISTER_COMPONENT(LevelManager);
 
 void LevelManager::Awake() {
@@ -90,6 +110,7 @@ eng::Routine LevelManager::ILoadLevel() {
     m_handle = handle;
     if (!m_level) co_return;
     eng::Log::Info("level started {}", m_levelName);
+    ReportMissingParts(m_levelName, *m_level);
     levelLoadedEvent.Raise(this);
 }
 

@@ -1,5 +1,6 @@
 #include "core/LoadingScene.h"
 
+#include "core/BrokenContent.h"
 #include "core/ConfigLoader.h"
 #include "core/ConfigRecords.h"
 #include "core/MainController.h"
@@ -166,6 +167,11 @@ eng::Routine GameAssetManager::IRun() {
     } else {
         eng::Log::Error("GameAssetManager: no ConfigLoader to hold the configuration");
     }
+    // Without worlds there is no level to play: the home and the game would both be empty.
+    if (!cl || cl->config.worlds.empty()) {
+        BrokenContent::Report("the game configuration '" + keys[0] + "' cannot be read or holds no worlds");
+        co_return;
+    }
 
     m_stage = Stage::PreWarming;
     if (cl) {
@@ -180,7 +186,11 @@ eng::Routine GameAssetManager::IRun() {
     m_stage = Stage::LoadingScene;
     eng::LoadHandle scene = eng::AssetLoader::LoadSceneAsync(m_mainScene.key, false);
     while (!scene.IsDone() && scene.progress() < 0.9f) co_await eng::Wait::NextFrame{};
-    if (scene.IsDone() && !scene.Succeeded()) eng::Log::Error("GameAssetManager: the main scene could not be loaded: {}", scene.error());
+    if (scene.IsDone() && !scene.Succeeded()) {
+        // Activating nothing would leave the loading screen up for ever.
+        BrokenContent::Report("the main scene '" + m_mainScene.key + "' cannot be read: " + scene.error());
+        co_return;
+    }
 
     m_stage = Stage::Loaded;
     completeEvent.Raise();
@@ -189,6 +199,10 @@ eng::Routine GameAssetManager::IRun() {
     co_await eng::Wait::NextFrame{};
     scene.setAllowSceneActivation(true);
     while (!scene.IsDone()) co_await eng::Wait::NextFrame{};
+    if (!scene.Succeeded()) {
+        BrokenContent::Report("the main scene '" + m_mainScene.key + "' cannot be built: " + scene.error());
+        co_return;
+    }
     m_stage = Stage::Activated;
 }
 

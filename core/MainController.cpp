@@ -5,6 +5,7 @@
 #include "core/MainModel.h"
 #include "core/PlayerPrefController.h"
 #include "core/RemoteConfig.h"
+#include "engine/base/Checked.h"
 #include "engine/platform/PrefStore.h"
 
 namespace game {
@@ -60,7 +61,7 @@ void MainController::UpdateKeyTreasure(int key) {
 }
 
 void MainController::UseAdsToken(const std::string& skinID) {
-    MainModel::totalAdsToken -= 1;
+    MainModel::totalAdsToken = eng::SaturatingAdd(MainModel::totalAdsToken, -1);
     eng::PrefStore::SetInt(DataKey::USER_ADS_TOKEN, MainModel::totalAdsToken);
     useAdsTokenEvent.Raise(skinID);
 }

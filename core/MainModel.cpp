@@ -3,6 +3,7 @@
 #include "core/ConfigLoader.h"
 #include "core/DataKey.h"
 #include "core/RemoteConfig.h"
+#include "engine/base/Checked.h"
 #include "engine/base/Log.h"
 #include "engine/platform/PrefStore.h"
 
@@ -18,7 +19,8 @@ namespace {
 bool Contains(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
-int Sum(const std::vector<int>& v) { return std::accumulate(v.begin(), v.end(), 0); }
+// Saved points may be damaged: a sum of them holds at the largest count rather than wrapping.
+int Sum(const std::vector<int>& v) { return std::accumulate(v.begin(), v.end(), 0, eng::SaturatingAdd<int>); }
 int FakeMapLevel() { return ConfigLoader::instance ? ConfigLoader::instance->fakeMapLevel() : 0; }
 } // namespace
 
@@ -33,16 +35,16 @@ void MainModel::LoadUserInfo() {
     m_oldSkin = PrefStore::GetString(DataKey::OLD_SKIN, "");
     unlockSkins = PPC::ReadSentinelList(DataKey::UNLOCK_SKINS, GameConstant::DEFAULT_SKIN);
     m_swapableSkin = PrefStore::GetString(DataKey::SWAPABLE_SKIN, "");
-    m_startSwapSkinLevel = PrefStore::GetInt(DataKey::LEVEL_START_SWAP_SKIN, 0);
+    m_startSwapSkinLevel = PrefStore::GetCount(DataKey::LEVEL_START_SWAP_SKIN, 0);
     gotUniqueSkins = PPC::GetGotUniqueSkin();
-    totalHeart = PrefStore::GetInt(DataKey::USER_HEART, 3);
-    totalCoin = PrefStore::GetInt(DataKey::USER_COIN, 0);
-    totalStar = PrefStore::GetInt(DataKey::USER_STAR, 0);
-    totalCoinStar = PrefStore::GetInt(DataKey::USER_COIN_STAR, 0);
-    totalCoinLeaf = PrefStore::GetInt(DataKey::USER_COIN_LEAF, 5);
-    spinQuatity = PrefStore::GetInt(DataKey::SPIN_QUANTITY, 1);
-    keyQuantity = PrefStore::GetInt(DataKey::KEY_QUANTITY, 0);
-    totalAdsToken = PrefStore::GetInt(DataKey::USER_ADS_TOKEN, 0);
+    totalHeart = PrefStore::GetCount(DataKey::USER_HEART, 3);
+    totalCoin = PrefStore::GetCount(DataKey::USER_COIN, 0);
+    totalStar = PrefStore::GetCount(DataKey::USER_STAR, 0);
+    totalCoinStar = PrefStore::GetCount(DataKey::USER_COIN_STAR, 0);
+    totalCoinLeaf = PrefStore::GetCount(DataKey::USER_COIN_LEAF, 5);
+    spinQuatity = PrefStore::GetCount(DataKey::SPIN_QUANTITY, 1);
+    keyQuantity = PrefStore::GetCount(DataKey::KEY_QUANTITY, 0);
+    totalAdsToken = PrefStore::GetCount(DataKey::USER_ADS_TOKEN, 0);
     introWorldTarget = PPC::ReadSentinelList(DataKey::INTRO_WORLD_TARGET, "-1");
     spinCounter = PrefStore::GetInt(DataKey::SPIN_COUNTER, 0);
     trySkinCounter = PrefStore::GetInt(DataKey::TRY_SKIN_COUNTER, 0);
@@ -99,7 +101,7 @@ void MainModel::ResetSavePoint() {
 
 #define GAME_COUNTER(Name, field)     \
     void MainModel::Name(int delta) { \
-        field += delta;               \
+        field = eng::SaturatingAdd(field, delta); \
         SaveAllInfo();                \
     }
 GAME_COUNTER(UpdateHeart, totalHeart)
@@ -114,12 +116,12 @@ GAME_COUNTER(UpdateTryTrailPetCounter, tryTrailPetCounter)
 #undef GAME_COUNTER
 
 void MainModel::UpdateSpin(int value) {
-    spinQuatity = std::max(0, spinQuatity + value);
+    spinQuatity = std::max(0, eng::SaturatingAdd(spinQuatity, value));
     SaveAllInfo();
 }
 
 void MainModel::UpdateTotalAdsToken(int value) {
-    totalAdsToken += value;
+    totalAdsToken = eng::SaturatingAdd(totalAdsToken, value);
     PrefStore::SetInt(DataKey::USER_ADS_TOKEN, totalAdsToken);
     PrefStore::Save();
 }

@@ -122,13 +122,13 @@ void PlayerPrefController::WriteModeList(const std::string& key, const std::vect
 }
 
 void PlayerPrefController::SetBoosterAmount(BoosterType type, int value) { PrefStore::SetInt(ToString(type), value); }
-int PlayerPrefController::GetBoosterAmount(BoosterType type) { return PrefStore::GetInt(ToString(type), 0); }
+int PlayerPrefController::GetBoosterAmount(BoosterType type) { return PrefStore::GetCount(ToString(type), 0); }
 
 void PlayerPrefController::SetAdsWatched(int index, int value) {
     PrefStore::SetInt(DataKey::PREFIX_ADS_WATCHED + std::to_string(index), value);
 }
 int PlayerPrefController::GetAdsWatched(int index) {
-    return PrefStore::GetInt(DataKey::PREFIX_ADS_WATCHED + std::to_string(index), 0);
+    return PrefStore::GetCount(DataKey::PREFIX_ADS_WATCHED + std::to_string(index), 0);
 }
 
 void PlayerPrefController::SetSoldOutList(const std::vector<int>& list) { WriteList(DataKey::SOLD_OUT_BOOSTER, list); }
@@ -140,7 +140,7 @@ void PlayerPrefController::SetAdsWatchedUniqueSkin(const std::string& skinID, in
     PrefStore::Save();
 }
 int PlayerPrefController::GetAdsWatchedUniqueSkin(const std::string& skinID) {
-    return PrefStore::GetInt(DataKey::PREFIX_BALL_SKILL + skinID, 0);
+    return PrefStore::GetCount(DataKey::PREFIX_BALL_SKILL + skinID, 0);
 }
 
 void PlayerPrefController::SetGotUniqueSkin(const std::vector<std::string>& skins) {
@@ -155,8 +155,8 @@ void PlayerPrefController::SetHistoryLevel(int level, std::pair<int, int> v) {
     PrefStore::Save();
 }
 std::pair<int, int> PlayerPrefController::GetHistoryLevel(int level) {
-    return {PrefStore::GetInt(DataKey::HISTORY_HIGHSCORE + std::to_string(level), 0),
-            PrefStore::GetInt(DataKey::HISTORY_STAR + std::to_string(level), 0)};
+    return {PrefStore::GetCount(DataKey::HISTORY_HIGHSCORE + std::to_string(level), 0),
+            PrefStore::GetCount(DataKey::HISTORY_STAR + std::to_string(level), 0)};
 }
 
 void PlayerPrefController::SaveAllPlayedCutscene(const std::string& name) {

@@ -5,8 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Renderer.h"
-#include "level/base/ObjectElevatorPath.h"
-#include "level/base/ObjectMoveableGround.h"
+#include "level/ObjectMoveableGround.h"
 #include "objects/base/HealPickup.h"
 
 namespace game {

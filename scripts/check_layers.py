@@ -57,7 +57,7 @@ FOLDERS = {
 # Folders of sources that are no library's: tools and benchmarks stand beside the layers.
 OUTSIDE = ("tests", "bench", "scripts", "build", "assets", "docs", "cmake")
 # Test folders that test the game as a whole rather than one folder.
-WHOLE_GAME_TESTS = ("tests/support", "tests/content", "tests/e2e", "tests/scripts", "tests/services/game")
+WHOLE_GAME_TESTS = ("tests/support", "tests/content", "tests/e2e", "tests/scripts", "tests/services/game", "tests/fuzz")
 CONTENT_LAYER = 5
 ORDER = {}  # each library's place in the document's block
 SOURCE_EXT = (".h", ".hpp", ".cpp", ".cc")

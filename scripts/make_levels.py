@@ -20,6 +20,7 @@ ASSETS = os.path.join(ROOT, "assets")
 
 GROUND_LAYER = 8
 BOTTOM = -14.0  # the ground's body reaches below what the camera shows
+DEADLY = 10  # damage of a gap's bottom: more than the ball's health
 HOME_BACK = 2.0  # from the house's middle to the cliff behind it (the house is 3.5 wide)
 
 
@@ -103,8 +104,12 @@ class Level:
         })
 
     def ditch(self, x0, x1, depth=2.5, y=0.0):
-        """The floor of a gap: a ball that misses the jump lands in it and can jump out again."""
+        """The floor of a gap, spiked: a ball that misses the jump dies there (a heart, and back
+        to the check point)."""
         self.ground((x0, y - depth), (x1, y - depth), corner=0)
+        self.objects.append({"template": "hazards/damage-zone", "name": self.unique("DeadlyBottom"),
+                             "transform": {"position": [r((x0 + x1) / 2), r(y - depth), 0], "scale": [r((x1 - x0) / 4), 1, 1]},
+                             "overrides": {"ObjectDealDamage": {"m_damage": DEADLY}}})
 
     def wall(self, x, top=9.0):
         """A cliff that closes the level on one side, x its inner face."""
@@ -797,6 +802,9 @@ def tune(rel, test_bin):
     pack()
     events = [(SHOWN, "down RightArrow")]
     for x, action, delay, landed in lv.actions:
+        if x is None:  # a set time after the previous action (a wait for a trap)
+            events.append((round(events[-1][0] + delay, 2), action))
+            continue
         rows, _ = run_trace(rel, events, test_bin)
         last = events[-1][0]
         after = [r for r in rows if r[0] > last + 0.05]
@@ -853,6 +861,424 @@ def main():
             build_layout(rel)
     pack()
     return 0
+
+
+
+# ---------------------------------------------------------------- mechanism levels
+# Keys, levers, plates, elevators, islands, the jelly, rotating bridges, music blocks and belts.
+# Each piece below places an object template and, where the ball must wait for it, the script's
+# waits (`after`).
+
+
+def roof(L, x0, x1, clearance=1.7, y=0.0):
+    """A low stone roof over the path: the ball rolls under it and cannot jump past what lies
+    beneath (a key, a lever, a box, plates); too tall to jump onto."""
+    h = 6.0
+    L.objects.append({
+        "name": L.unique("Roof"), "tag": "ground", "layer": GROUND_LAYER,
+        "transform": {"position": [r((x0 + x1) / 2), r(y + clearance + h / 2), 0]},
+        "components": [{"type": "BoxCollider2D", "size": [r(x1 - x0), h]},
+                       shape("roundedBox", (x1 - x0, h), "#7B7D7D", 1, cornerRadius=0.15,
+                             outlineColor="#4D5656", outlineWidth=0.08)]})
+
+
+def place(L, template, name, x, y, rotation=0, **overrides):
+    obj = {"template": template, "name": L.unique(name), "transform": {"position": [r(x), r(y), 0]}}
+    if rotation:
+        obj["transform"]["rotation"] = rotation
+    if overrides:
+        obj["overrides"] = overrides
+    L.objects.append(obj)
+    return obj["name"]
+
+
+def key_and_gate(L, key_x, gate_x, text):
+    """A key lying on the path and the lock gate it opens further on."""
+    place(L, "level/key", "Key", key_x, 0.8, ObjectKey={"m_key": text})
+    place(L, "level/door-key", "Gate", gate_x, 0, ObjectDoorKey={"m_key": text})
+
+
+def lever_bridge(L, lever_x, gap_x0, gap_x1, text):
+    """A hanging lever the ball swings on its way; its key lowers a bridge over the gap ahead."""
+    place(L, "level/switch", "Lever", lever_x, 0, ObjectSwitch={"m_keys": [text]})
+    L.ditch(gap_x0, gap_x1, depth=2.5)
+    width = gap_x1 - gap_x0
+    place(L, "level/rotate-bridge", "Bridge", gap_x0, -0.25,
+          ObjectRotate={"m_key": text, "m_minAngle": [r(gap_x0), 10], "m_maxAngle": [r(gap_x0 + 10), -0.25],
+                        "m_timeRotate": 1.2, "m_clockwise": True})
+    return width
+
+
+def box_plate_door(L, box_x, pit_x, door_x, text):
+    """A box the ball pushes into a pit onto the plate at its bottom; the plate opens the door."""
+    place(L, "level/box", "Box", box_x, 0.7)
+    place(L, "level/switch-press", "Plate", pit_x + 0.8, -1.45, ObjectSwitchPress={"m_key": text})
+    place(L, "level/door", "Door", door_x, 0, ObjectDoor={"m_key": text})
+
+
+def music_bridge(L, x0, n, text, door_x):
+    """n music blocks bridging a pit from x0; the middle one opens the door at door_x."""
+    L.ditch(x0, x0 + n, depth=2.5)
+    with open(os.path.join(ASSETS, "objects", "force", "music-block.json"), encoding="utf-8") as fh:
+        block = json.load(fh)
+    for i in range(n):
+        # Each block its own colour: the template's look with the skin of its note.
+        obj = json.loads(json.dumps(block))
+        obj["name"] = L.unique("MusicBlock")
+        obj["transform"] = {"position": [r(x0 + 0.5 + i), -0.5, 0]}
+        obj["children"][0]["components"][0]["initialSkinName"] = str(i % 7 + 1)
+        obj["components"][1]["m_skeleton"] = {"ref": obj["name"] + "/look"}  # references count from the level
+        if i == n // 2:
+            obj["components"][1]["m_keyTrigger"] = text
+        L.objects.append(obj)
+    place(L, "level/door", "Door", door_x, 0, ObjectDoor={"m_key": text})
+
+
+@layout("World2/Level3", theme="dusk")
+def w2_level3(L):
+    # Keys and levers: a key for the gate, a lever that lowers a bridge, a box that holds a plate
+    # down to open a door, and a row of music blocks that opens the last door.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (60, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    key_and_gate(L, 14, 28, "gate")
+    roof(L, 11, 17)
+    L.coins(17, 0.8, 23, 0.8, 5)
+    L.star(33, 0.9)
+    L.check_point(36, 0)
+    L.sign(38, 0, "PUSH")
+    lever_bridge(L, 44, 60, 66, "bridge")
+    roof(L, 41, 47)
+    L.coins(47, 0.8, 55, 0.8, 6)
+    L.coins(61, 0.8, 65, 0.8, 4)
+    L.ground((66, 0), (80, 0))
+    box_plate_door(L, 77, 80, 92, "door")
+    roof(L, 74, 80, clearance=1.7)
+    L.ground((80, -1.45), (81.6, -1.45), corner=0)
+    L.ground((81.6, 0), (100, 0))
+    L.star(86, 0.9)
+    L.coins(94, 0.8, 98, 0.8, 4)
+    music_bridge(L, 100, 6, "music", 114)
+    roof(L, 99, 107)
+    L.ground((106, 0), (140, 0))
+    L.coins(107, 0.8, 112, 0.8, 5)
+    L.at(116.3)
+    L.star(120, 4.0)
+    L.coins(126.5, 0.8, 130.5, 0.8, 5)
+    L.home(135, 0)
+    L.wall(140)
+
+
+def arrow_elevator(L, x, top):
+    """A slot in the ground with an elevator that rides up to the ledge at `top` on the right."""
+    L.ground((x - 1.5, -3), (x + 1.5, -3), corner=0)
+    place(L, "level/elevator-arrow", "Elevator", x, -0.25,
+          MovingPlatform={"localNodes": [[0, 0, 0], [0, r(top), 0]], "speed": 40, "waitTimes": [0.3, 0.3]})
+
+
+def island_chain(L, x0, x1, y):
+    """Islands carried one after another from x0 to x1 at ledge height y, close enough to roll
+    across."""
+    length = x1 - x0
+    L.objects.append({
+        "template": "level/island-infinity", "name": L.unique("IslandChain"),
+        "transform": {"position": [r(x0), r(y - 0.3), 0]},
+        "overrides": {"ObjectInfinityIsland": {"localNodes": [[0, 0, 0], [r(length), 0, 0]], "islandSpeed": 15}}})
+
+
+@layout("World2/Level4", theme="dusk")
+def w2_level4(L):
+    # Moving ground: an elevator up a cliff, a chain of islands over a pit, a jelly that springs
+    # the ball onto a high ledge and a belt across the last pit.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (15.5, 0))
+    L.coins(3, 0.8, 12, 0.8, 8)
+    place(L, "level/platform-scale", "Scaler", 6, 5)
+    arrow_elevator(L, 17, 6)
+    L.ground((18.5, 6), (30, 6), corner=0)
+    L.coins(20, 6.8, 27, 6.8, 6)
+    L.check_point(22, 6)
+    L.ditch(30, 50, depth=9)
+    island_chain(L, 32, 48, 6)
+    L.ground((50, 6), (62, 6), corner=0)
+    L.star(56, 6.9)
+    L.coins(52, 6.8, 54, 6.8, 3)
+    L.ground((62, 0), (68.5, 0), corner=0)
+    L.ground((68.5, -1), (71.5, -1), corner=0)
+    place(L, "level/jelly", "Jelly", 70, -0.2)
+    L.ground((71.5, 0), (72.5, 0), corner=0)
+    L.ground((72.5, 4.5), (88, 4.5), corner=0)
+    L.coins(76, 5.3, 82, 5.3, 5)
+    L.star(85, 5.4)
+    L.ditch(88, 96, depth=3, y=4.5)
+    place(L, "force/conveyor", "Conveyor", 88, 4.2)
+    L.ground((96, 4.5), (104, 4.5), (112, 0), (130, 0))
+    L.coins(98, 5.3, 102, 5.3, 3)
+    L.star(116, 0.9)
+    L.coins(118, 0.8, 122, 0.8, 5)
+    L.home(125, 0)
+    L.wall(130)
+
+
+
+def slot_lift(L, x, top, text):
+    """A lift in a slot of the ground, sent up to the ledge at `top` by the zone on it."""
+    L.ground((x - 1.5, -3), (x + 1.5, -3), corner=0)
+    name = place(L, "level/elevator-path", "Lift", x, -0.25,
+                 MovingPlatform={"localNodes": [[0, 0, 0], [0, r(top), 0]], "speed": 40, "waitTimes": [0.2, 0.2]},
+                 ObjectElevatorPath={"m_key": text})
+    place(L, "level/trigger", "LiftZone", x, 1.0, ObjectTrigger={"m_key": text, "m_value": True},
+          BoxCollider2D={"size": [3, 6]})
+    return name
+
+
+@layout("World2/Level6", theme="dusk")
+def w2_level6(L):
+    # The workshop: a beam, a gun and a bean to carry, plates pressed in turn, a keyed lift with
+    # the check point that resets it, a rock to roll into a pit, seesaws, a gear in a gap, a keyed
+    # bridge, a balance over a pit and a rainbow slide down to the home.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (40, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    place(L, "force/energy-bean", "Bean", 12, 0.8)
+    place(L, "force/energy-gun", "Gun", 16, 0.8)
+    L.coins(19, 0.8, 23, 0.8, 5)
+    # plates pressed in turn: the last opens the door
+    for i, px in enumerate((26, 30, 34)):
+        place(L, "level/press-group", "Plates", px, 0,
+              ObjectPressGroup={"m_priority": i, "m_key": "plates-done" if i == 2 else f"plate-{i}"})
+    place(L, "level/door", "Door", 38, 0, ObjectDoor={"m_key": "plates-done"})
+    roof(L, 24, 37)
+    # a lift up to the next ledge; the check point before it resets the lift at a revival
+    L.ground((40, 0), (41.5, 0), corner=0)
+    cp = L.unique("CheckPoint")
+    L.objects.append({"template": "level/check-point", "name": cp, "transform": {"position": [36, 0, 0]}})
+    lift = slot_lift(L, 43, 5, "lift")
+    L.objects[[o.get("name") for o in L.objects].index(cp)]["overrides"] = {"ObjectSavePoint": {"m_resetObjects": [{"ref": lift}]}}
+    L.ground((44.5, 5), (60, 5), corner=0)
+    L.coins(46, 5.8, 50, 5.8, 5)
+    # a rock to push into the pit ahead
+    place(L, "level/rock", "Rock", 53, 5.9)
+    L.ground((60, 3.2), (62, 3.2), corner=0)
+    L.ground((62, 5), (72, 5), corner=0)
+    L.star(66, 5.9)
+    place(L, "level/seesaw", "Seesaw", 76, 3.8)
+    L.ground((72, 3.8), (80, 3.8), corner=0)
+    L.ground((80, 5), (86, 5), corner=0)
+    # a gear turning in a gap
+    place(L, "force/gear", "Gear", 87.2, 3.8)
+    L.ground((86, 2), (88.4, 2), corner=0)
+    L.ground((88.4, 5), (96, 5), corner=0)
+    L.coins(90, 5.8, 94, 5.8, 4)
+    # a bridge that comes when the zone sends its key
+    place(L, "level/trigger", "BridgeZone", 92, 6, ObjectTrigger={"m_key": "bridge"})
+    L.ditch(96, 102, depth=3, y=5)
+    place(L, "level/moving-platform-key", "KeyBridge", 99, -2,
+          MovingPlatformByKey={"localNodes": [[0, 0, 0], [0, 6.75, 0]], "keys": ["", "bridge"], "speed": 60, "platformType": 1})
+    L.ground((102, 5), (108, 5), corner=0)
+    L.star(105, 5.9)
+    # a balance over a pit
+    L.ground((108, 5), (109.6, 5), corner=0)
+    L.objects.append({"template": "level/island-scale", "name": L.unique("Balance"),
+                      "transform": {"position": [113, 9.25, 0]}, "overrides": {"ObjectIslandScale": {"m_moveSpeed": 2}}})
+    L.ditch(109.6, 116.4, depth=4, y=5)
+    L.ground((116.4, 5), (124, 5), corner=0)
+    # a rainbow slide down to the home
+    place(L, "level/slide-rainbow", "Slide", 124, 5)
+    L.ground((132, 2.5), (160, 2.5), corner=0)
+    L.coins(136, 3.3, 142, 3.3, 6)
+    # scenery that moves: a path island, a scaling platform of music blocks, a lit seesaw
+    place(L, "level/island", "Island", 146, 7)
+    place(L, "level/platform-scale-music", "Scaler", 138, 8)
+    place(L, "level/seesaw-light", "LitSeesaw", -6, 0)
+    place(L, "level/moving-platform", "Platform", 60, 10)
+    place(L, "level/moveable-ground", "Ground", 120, 10)
+    place(L, "force/fan", "Fan", 145.5, 2.5)
+    L.star(146, 4.6)
+    L.home(155, 2.5)
+    L.wall(160)
+
+
+# ---------------------------------------------------------------- the trap levels
+# Each trap of the game is met on the way to a home here. Traps are templates from
+# assets/objects/hazards placed by `trap`; `after` makes the script wait at a trap (it acts a set
+# time after its previous action).
+
+
+def trap(L, template, x, y, name, overrides=None, scale=None, rotation=None):
+    t = {"position": [r(x), r(y), 0]}
+    if scale:
+        t["scale"] = [r(scale[0]), r(scale[1]), 1]
+    if rotation is not None:
+        t["rotation"] = r(rotation)
+    o = {"template": template, "name": L.unique(name), "transform": t}
+    if overrides:
+        o["overrides"] = overrides
+    L.objects.append(o)
+    return o
+
+
+def after(L, delay, action):
+    L.actions.append((None, action, float(delay), False))
+
+
+def hold_back(L, x, wait):
+    """The ball stops short of a trap at x (a short press back brakes it) and rolls on `wait`
+    seconds later."""
+    L.at(x, "up RightArrow", landed=True)
+    after(L, 0.0, "down LeftArrow")
+    after(L, 0.45, "up LeftArrow")
+    after(L, wait, "down RightArrow")
+
+
+def track(L, points, color="#6D4C41"):
+    """The groove a saw runs in."""
+    L.objects.append({"name": L.unique("SawTrack"), "components": [{
+        "type": "LineRenderer", "positions": [[r(x), r(y), 0] for x, y in points], "useWorldSpace": True,
+        "startWidth": 0.18, "endWidth": 0.18, "startColor": color, "endColor": color, "sortingOrder": 1}]})
+
+
+@layout("World2/Level8", theme="dusk")
+def w2_level8(L):
+    # Spikes and fire: a spike strip to jump, a fire bar to time, spikes that fall behind a
+    # rolling ball, and a saw that rises and falls over the road.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (90, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.sign(11, 0, "SPIKES")
+    trap(L, "hazards/spike-strip", 18, 0, "SpikeStrip", overrides={"ObjectFlax": {"m_width": 3}})
+    L.at(14.5)
+    L.jump(14.5, 0, 5)
+    L.star(18.2, 4.4)
+    # the fire bar: wait for it to swing up, then roll under
+    trap(L, "hazards/fire-bar", 33, 3.4, "FireBar", overrides={"ObjectFireStick": {"m_duration": 4, "m_lenght": 3.0}})
+    L.objects.append({"name": "FireBarPost", "transform": {"position": [33, 0, 0]},
+                      "components": [shape("box", (0.3, 3.4), "#5D4037", 0, offset=[0, 1.7])]})
+    hold_back(L, 24, WAIT_FIRE_BAR)
+    L.coins(30, 0.8, 36, 0.8, 5)
+    L.check_point(42, 0)
+    # falling spikes over the road: they drop just behind the ball
+    for x in (49, 53, 57):
+        trap(L, "hazards/falling-spike", x, 7.5, "FallingSpike")
+    L.coins(48, 0.8, 58, 0.8, 6)
+    # the saw rises and falls: roll under it while it is up
+    trap(L, "hazards/saw", 72, 0.9, "Saw", overrides={"ObjectSaw": {"m_path": [[72, 0.9, 0], [72, 5.5, 0]], "m_moveTime": 1.5}})
+    track(L, [(72, 0.9), (72, 5.5)])
+    hold_back(L, 64, WAIT_SAW)
+    L.coins(68, 0.8, 76, 0.8, 5)
+    L.at(77.5)
+    L.star(81.2, 4.0)
+    L.gap(90, 96)
+    L.ground((96, 0), (124, 0))
+    L.check_point(99, 0)
+    L.at(101)
+    L.star(104.7, 4.0)
+    L.coins(111, 0.8, 114, 0.8, 4)
+    L.home(119, 0)
+
+
+WAIT_FIRE_BAR = 1.0
+WAIT_SAW = 1.4
+WAIT_LASER = 3.2
+
+
+@layout("World2/Level9", theme="dusk")
+def w2_level9(L):
+    # Heavy and wet: a mace drops on the road, water to cross before it pulls the ball under,
+    # a chocolate puddle that slows it, and lava and green water to jump.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (30, 0), (31.5, -1.3), (35.5, -1.3), (37, 0), (60, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    trap(L, "hazards/mace", 18, 7.5, "Mace")
+    L.coins(16, 0.8, 20, 0.8, 3)
+    # water in the dip: roll straight through
+    trap(L, "hazards/water", 33.5, -0.75, "Water", overrides={"ObjectWater": {"m_size": [5, 2]}})
+    L.coins(31.5, -0.4, 35.5, -0.4, 3)
+    L.check_point(42, 0)
+    # a chocolate puddle: the ball slows but never sinks in
+    trap(L, "hazards/chocolate", 50, 0.1, "Chocolate", overrides={"ObjectChocolate": {"m_size": [5, 0.8]}})
+    L.coins(48, 0.8, 52, 0.8, 3)
+    L.star(62, 4.0)
+    # lava to jump
+    L.ground((60, -3), (66, -3), corner=0)
+    trap(L, "hazards/lava", 63, -2.1, "Lava", scale=(1, 0.9))
+    L.at(58.3)
+    L.jump(58.3, 0, 5, 0.2, 0.8)
+    L.ground((66, 0), (86, 0))
+    L.check_point(70, 0)
+    # green water to jump
+    L.ground((86, -3), (92, -3), corner=0)
+    trap(L, "hazards/green-water", 89, -2.1, "GreenWater", scale=(1, 0.9))
+    L.at(84.3)
+    L.star(88, 4.0)
+    L.ground((92, 0), (116, 0))
+    L.at(94)
+    L.star(97.7, 4.0)
+    L.coins(103.5, 0.8, 107.5, 0.8, 5)
+    L.home(111, 0)
+
+
+@layout("World3/Level1")
+def w3_level1(L):
+    # Light and dough: a laser sweeps the road (a roof in the middle is the only shade), then a
+    # donut rolls off its ledge after the ball, which must keep going to the home.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (140, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    # the laser: from high above it sweeps the road between x 24 and 36
+    trap(L, "hazards/laser", 30, 12, "Laser",
+         overrides={"ObjectLaser": {"m_minAngle": [24, 0], "m_maxAngle": [36, 0], "m_timeRotate": 3}})
+    L.block(30, 3.6, 3, 0.6)
+    L.objects.append({"name": "LaserPost", "transform": {"position": [30, 12.6, 0]},
+                      "components": [shape("box", (0.3, 1.4), "#37474F", 4)]})
+    hold_back(L, 18, WAIT_LASER)
+    L.coins(25, 0.8, 35, 0.8, 6)
+    L.star(30, 1.2)
+    L.check_point(44, 0)
+    L.at(48)
+    L.star(51.7, 4.0)
+    # the donut on its ledge: it sets off as the ball passes below
+    L.block(62, 4.0, 6, 0.6)
+    trap(L, "hazards/donut", 61, 5.2, "Donut", overrides={"ObjectDonut": {"m_targetPos": [118, 0, 0]}})
+    L.coins(66, 0.8, 100, 0.8, 12)
+    L.at(104)
+    L.star(107.7, 4.0)
+    L.sign(122, 0, "PHEW")
+    L.home(130, 0)
+
+
+@layout("World3/Level2")
+def w3_level2(L):
+    # Sweets and stones: pillars to hop, then the gumball machine throws its volley over the
+    # road; the ball runs through it.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (130, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    for x in (16, 30):
+        trap(L, "hazards/pillar", x, 0, "Pillar")
+        L.at(x - 4.5)
+        L.jump(x - 4.5, 0, 5)
+    L.star(29.2, 4.0)
+    L.check_point(38, 0)
+    # the machine stands on a ledge over the road it shells
+    L.platform(44, 4.5, 4)
+    trap(L, "hazards/gumball-machine", 43.5, 4.5, "GumballMachine")
+    L.coins(49, 0.8, 56, 0.8, 8)
+    L.at(58)
+    L.star(61.7, 4.0)
+    L.gap(76, 82)
+    L.check_point(86, 0)
+    L.at(92)
+    L.star(95.7, 4.0)
+    L.coins(103, 0.8, 108, 0.8, 5)
+    L.home(115, 0)
 
 
 if __name__ == "__main__":

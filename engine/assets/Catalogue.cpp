@@ -1,5 +1,6 @@
 #include "engine/assets/Catalogue.h"
 
+#include "engine/base/Checked.h"
 #include "engine/base/Log.h"
 #include "engine/event/MainThread.h"
 #include "engine/scene/Scene.h"
@@ -122,9 +123,14 @@ bool Catalogue::LoadFile(const std::string& path) {
         if (it->is_string()) {
             e.location = (base / it->get<std::string>()).string();
         } else if (it->is_object() && it->contains("location")) {
-            e.provider = it->value("provider", std::string("file"));
-            std::string loc = (*it)["location"].get<std::string>();
-            e.location = e.provider == "file" ? (base / loc).string() : loc;
+            const std::string where = "catalogue '" + path + "' entry '" + it.key() + "'";
+            e.provider = JsonMember<std::string>(*it, "provider", "file", where);
+            auto loc = JsonAs<std::string>((*it)["location"]);
+            if (!loc) {
+                Log::Warning("{}: the location is {}, not a text; the entry is left out", where, (*it)["location"].dump());
+                continue;
+            }
+            e.location = e.provider == "file" ? (base / *loc).string() : *loc;
         } else {
             Log::Warning("catalogue '{}': entry '{}' has no location", path, it.key());
             continue;
@@ -288,7 +294,15 @@ LoadHandle AssetLoader::LoadSceneAsync(const std::string& key, bool activateOnLo
     auto st = std::make_shared<LoadHandle::State>();
     st->key = key;
     st->allowActivation = activateOnLoad;
-    Fetch(st, [](const std::shared_ptr<LoadHandle::State>& s) { WaitForActivation(s); });
+    Fetch(st, [](const std::shared_ptr<LoadHandle::State>& s) {
+        // A text that is no scene fails the load now, not only when it is activated.
+        const Json& j = *s->json;
+        if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
+            Complete(s, false, "a scene template needs {\"objects\": [...]}");
+            return;
+        }
+        WaitForActivation(s);
+    });
     return LoadHandle(st);
 }
 

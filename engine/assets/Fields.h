@@ -20,6 +20,7 @@
 // enums as their integer; arrays for std::vector; an object for a record that has DeclareFields;
 // a reference to an object or component of the same template as {"ref": "child/path"} ("" is the
 // template's root); a template by catalogue key as a plain string (TemplateRef).
+#include "engine/base/Checked.h"
 #include "engine/base/Math.h"
 #include "engine/scene/GameObject.h"
 
@@ -79,7 +80,8 @@ template <typename C> void ReadRef(Ref<C>& out, const Json& v, FieldContext& ctx
     }
     if (v.is_object() && v.contains("live") && v["live"].is_array() && v["live"].size() == 2) {
         // A reference outside a cloned tree: the live object itself.
-        Object* o = Object::Lookup(v["live"][0].get<std::uint32_t>(), v["live"][1].get<std::uint32_t>());
+        auto id = ToInteger<std::uint32_t>(v["live"][0]), generation = ToInteger<std::uint32_t>(v["live"][1]);
+        Object* o = id && generation ? Object::Lookup(*id, *generation) : nullptr;
         if (auto* c = dynamic_cast<C*>(o)) out = c;
         else out.reset();
         return;
@@ -123,16 +125,21 @@ template <typename M> bool Read(M& out, const Json& v, FieldContext& ctx) {
             return true;
         } else if constexpr (std::is_same_v<M, bool>) {
             if (v.is_boolean()) out = v.get<bool>();
-            else if (v.is_number_integer()) out = v.get<int>() != 0;  // authored 0/1 flags
+            else if (v.is_number_integer()) out = v.get<std::int64_t>() != 0;  // authored 0/1 flags
             else throw Json::type_error::create(302, "expected a bool", &v);
             return true;
         } else if constexpr (std::is_enum_v<M>) {
             if (!v.is_number_integer()) throw Json::type_error::create(302, "expected an enum value", &v);
-            out = static_cast<M>(v.get<int>());
+            auto n = ToInteger<std::underlying_type_t<M>>(v);
+            if (!n) throw Json::out_of_range::create(406, "enum value out of range", &v);
+            out = static_cast<M>(*n);
             return true;
         } else if constexpr (std::is_arithmetic_v<M>) {
             if (!v.is_number()) throw Json::type_error::create(302, "expected a number", &v);
-            out = v.get<M>();
+            // A number that does not fit the field (1e20 for an int) keeps the field's value.
+            auto n = JsonAs<M>(v);
+            if (!n) throw Json::out_of_range::create(406, "number out of range for the field", &v);
+            out = *n;
             return true;
         } else if constexpr (std::is_same_v<M, std::string>) {
             if (!v.is_string()) throw Json::type_error::create(302, "expected a string", &v);
@@ -166,6 +173,9 @@ template <typename M> bool Read(M& out, const Json& v, FieldContext& ctx) {
             out = v.get<M>();
             return true;
         }
+    } catch (const Json::out_of_range& e) {
+        ctx.Report(ctx.fieldPath, std::string("out of range (") + v.dump() + "): " + e.what());
+        return false;
     } catch (const Json::exception& e) {
         ctx.Report(ctx.fieldPath, std::string("wrong value kind (") + KindName(v) + "): " + e.what());
         return false;

@@ -98,7 +98,7 @@ void ApplyObjectFields(TemplateContext& ctx, GameObject& go, const Json& j, bool
         else ctx.Report("tag", "expected a string");
     }
     if (auto it = j.find("layer"); it != j.end()) {
-        if (it->is_number_integer()) go.setLayer(it->get<int>());
+        if (it->is_number_integer()) go.setLayer(ToInteger<int>(*it).value_or(-1));  // out of range: reported there
         else if (it->is_string()) {
             int l = Layers::NameToLayer(it->get<std::string>());
             if (l < 0) ctx.Report("layer", "unknown layer '" + it->get<std::string>() + "'");

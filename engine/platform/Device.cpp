@@ -1,5 +1,6 @@
 #include "engine/platform/Device.h"
 
+#include "engine/base/Checked.h"
 #include "engine/base/Log.h"
 
 #include <fstream>
@@ -31,7 +32,15 @@ void to_json(nlohmann::json& j, const DeviceProfile& p) {
 
 void from_json(const nlohmann::json& j, DeviceProfile& p) {
     auto get = [&](const char* name, auto& field) {
-        if (j.contains(name)) j.at(name).get_to(field);
+        if (!j.contains(name)) return;
+        using F = std::decay_t<decltype(field)>;
+        if constexpr (std::is_integral_v<F> && !std::is_same_v<F, bool>) {
+            auto v = ToInteger<F>(j.at(name));
+            if (!v) throw nlohmann::json::out_of_range::create(406, std::string(name) + " must be a whole number in range", &j.at(name));
+            field = *v;
+        } else {
+            j.at(name).get_to(field);
+        }
     };
     bool sizeGiven = j.contains("screenWidth") || j.contains("screenHeight");
     get("screenWidth", p.screenWidth);
@@ -48,7 +57,7 @@ void from_json(const nlohmann::json& j, DeviceProfile& p) {
     get("systemLanguage", p.systemLanguage);
     if (j.contains("reachability")) {
         const auto& r = j.at("reachability");
-        if (r.is_number_integer()) p.reachability = static_cast<NetworkReachability>(std::clamp(r.get<int>(), 0, 2));
+        if (r.is_number_integer()) p.reachability = static_cast<NetworkReachability>(std::clamp<std::int64_t>(r.get<std::int64_t>(), 0, 2));
         else if (r.is_string()) {
             std::string s = r.get<std::string>();
             if (s != "NotReachable" && s != "ReachableViaCarrierDataNetwork" && s != "ReachableViaLocalAreaNetwork")

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -153,6 +154,17 @@ int PrefStore::GetInt(const std::string& key, int def) {
         return def;
     }
     return out;
+}
+
+int PrefStore::GetInt(const std::string& key, int def, int min, int max) {
+    const int v = GetInt(key, def);
+    if (v >= min && v <= max) return v;
+    Log::Warning("pref '{}' holds {}, outside {}..{}: a damaged value; reading the default {}", key, v, min, max, def);
+    return def;
+}
+
+int PrefStore::GetCount(const std::string& key, int def) {
+    return GetInt(key, def, 0, std::numeric_limits<int>::max());
 }
 
 float PrefStore::GetFloat(const std::string& key, float def) {

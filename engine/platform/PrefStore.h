@@ -62,6 +62,7 @@ private:
     Opened OpenFile();
     void CloseFile();
     bool Exec(const char* sql);
+    void ReportMissingTable();
     std::string path_;
     std::string movedAside_;
     ::sqlite3* db_ = nullptr;
@@ -84,6 +85,11 @@ public:
     static bool IsOpen();
 
     static int GetInt(const std::string& key, int def = 0);
+    // A count or index that only makes sense in [min, max]: a value outside is damage, read as the
+    // default with a warning.
+    static int GetInt(const std::string& key, int def, int min, int max);
+    // Something held a number of (coins, hearts, a best score): never negative.
+    static int GetCount(const std::string& key, int def = 0);
     static float GetFloat(const std::string& key, float def = 0.0f);
     static std::string GetString(const std::string& key, const std::string& def = "");
     static void SetInt(const std::string& key, int v);

@@ -1,9 +1,11 @@
 #include "engine/platform/ScriptedInput.h"
 
+#include "engine/base/Checked.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/time/Time.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,11 +33,14 @@ State& S() {
     return s;
 }
 
+// Pointer places beyond this are typing slips; the UI turns positions into pixels.
+constexpr double kFarthestPixel = 1e7;
+
 bool Number(const std::string& t, double& out) {
     if (t.empty()) return false;
     char* end = nullptr;
     out = std::strtod(t.c_str(), &end);
-    return *end == '\0';
+    return *end == '\0' && std::isfinite(out);  // "inf" and "nan" are no times or places
 }
 
 // Reads one line into steps; false with a reason when it cannot.
@@ -79,6 +84,15 @@ bool ParseLine(const std::string& text, int lineNo, std::vector<Step>& out, std:
             why = "expected 'pointer down|move|up ID X Y'";
             return false;
         }
+        auto pointerId = ToInteger<int>(id);
+        if (!pointerId) {
+            why = "pointer id '" + rest[1] + "' is out of range";
+            return false;
+        }
+        if (std::abs(x) > kFarthestPixel || std::abs(y) > kFarthestPixel) {
+            why = "pointer position is off any screen";
+            return false;
+        }
         PointerPhase ph;
         if (rest[0] == "down") ph = PointerPhase::Down;
         else if (rest[0] == "move") ph = PointerPhase::Move;
@@ -88,7 +102,7 @@ bool ParseLine(const std::string& text, int lineNo, std::vector<Step>& out, std:
             return false;
         }
         s.event.kind = InputEvent::Kind::Pointer;
-        s.event.pointer = PointerEvent{static_cast<int>(id), ph, Vec2{static_cast<float>(x), static_cast<float>(y)}};
+        s.event.pointer = PointerEvent{*pointerId, ph, Vec2{static_cast<float>(x), static_cast<float>(y)}};
         out.push_back(s);
     } else if (verb == "pause" || verb == "resume" || verb == "quit") {
         if (!rest.empty()) {

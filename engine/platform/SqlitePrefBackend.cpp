@@ -17,16 +17,11 @@ std::string MoveAside(const std::string& path) {
     std::error_code ec;
     for (int n = 1; fs::exists(target, ec); ++n) target = path + ".damaged-" + std::to_string(stamp) + "-" + std::to_string(n);
     fs::rename(path, target, ec);
-    if (ec) {
-        fs::remove(path, ec);
-        target.clear();
-    }
+    // A file that cannot be moved stays where it is: it may still hold the player's progress.
+    if (ec) return {};
     for (const char* suffix : {"-wal", "-shm"}) {
         std::error_code e2;
-        if (fs::exists(path + suffix, e2)) {
-            if (target.empty()) fs::remove(path + suffix, e2);
-            else fs::rename(path + suffix, target + suffix, e2);
-        }
+        if (fs::exists(path + suffix, e2)) fs::rename(path + suffix, target + suffix, e2);
     }
     return target;
 }
@@ -43,8 +38,14 @@ SqlitePrefBackend::SqlitePrefBackend(std::string path) : path_(std::move(path)) 
     }
     CloseFile();
     movedAside_ = MoveAside(path_);
-    Log::Error("preference file '{}' is damaged or not a database; moved aside to '{}', starting a fresh store",
-               path_, movedAside_.empty() ? std::string("(removed)") : movedAside_);
+    if (movedAside_.empty()) {
+        Log::Error("preference file '{}' is damaged or not a database and cannot be moved aside; it is left as it is "
+                   "and values this session will not be kept",
+                   path_);
+        return;
+    }
+    Log::Error("preference file '{}' is damaged or not a database; moved aside to '{}', starting a fresh store", path_,
+               movedAside_);
     if (OpenFile() != Opened::Ok) {
         Log::Error("preference file '{}' cannot be created: {}", path_, db_ ? sqlite3_errmsg(db_) : "no handle");
         CloseFile();
@@ -65,6 +66,9 @@ bool SqlitePrefBackend::Exec(const char* sql) {
 }
 
 SqlitePrefBackend::Opened SqlitePrefBackend::OpenFile() {
+    std::error_code sizeError;
+    if (fs::is_regular_file(path_, sizeError) && fs::file_size(path_, sizeError) == 0 && !sizeError)
+        Log::Warning("preference file '{}' is empty (a first save cut short?); starting a fresh store", path_);
     int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT ? Opened::Damaged : Opened::Failed;
@@ -92,6 +96,7 @@ SqlitePrefBackend::Opened SqlitePrefBackend::OpenFile() {
     if (sqlite3_db_readonly(db_, "main") == 1) return Opened::Failed;
     // WAL with NORMAL sync: a commit survives a killed process; the last one may be lost at power cut.
     if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL")) return verdict(sqlite3_errcode(db_));
+    ReportMissingTable();
     if (!Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
               "value TEXT NOT NULL)"))
         return verdict(sqlite3_errcode(db_));
@@ -104,6 +109,25 @@ SqlitePrefBackend::Opened SqlitePrefBackend::OpenFile() {
     if (sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &delete_, nullptr) != SQLITE_OK)
         return verdict(sqlite3_errcode(db_));
     return Opened::Ok;
+}
+
+void SqlitePrefBackend::ReportMissingTable() {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr) != SQLITE_OK) return;
+    std::string others;
+    bool hasPrefs = false;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const unsigned char* name = sqlite3_column_text(st, 0);
+        std::string n = name ? reinterpret_cast<const char*>(name) : "";
+        if (n == "prefs") hasPrefs = true;
+        else others += (others.empty() ? "'" : ", '") + n + "'";
+    }
+    sqlite3_finalize(st);
+    // The other tables are left as they are: whatever they hold is not dropped.
+    if (!hasPrefs && !others.empty())
+        Log::Error("preference file '{}' has no 'prefs' table (it holds {}); those tables are kept and a fresh 'prefs' "
+                   "table starts",
+                   path_, others);
 }
 
 void SqlitePrefBackend::CloseFile() {

@@ -14,10 +14,21 @@ class Behaviour;
 struct RoutineState;
 
 namespace Wait {
-struct Seconds { float seconds; };          // scaled game time: stands still at time scale 0
-struct RealSeconds { float seconds; };      // unscaled time
+// The waits with a value have constructors, so Wait::Seconds(1) and Wait::Seconds{1} both build
+// with compilers that lack parenthesised aggregate initialisation (clang before 16).
+struct Seconds {  // scaled game time: stands still at time scale 0
+    float seconds;
+    constexpr Seconds(float s) : seconds(s) {}
+};
+struct RealSeconds {  // unscaled time
+    float seconds;
+    constexpr RealSeconds(float s) : seconds(s) {}
+};
 struct NextFrame {};
-struct Frames { int count; };
+struct Frames {
+    int count;
+    constexpr Frames(int n) : count(n) {}
+};
 struct EndOfFrame {};                       // after rendering, before destruction of marked objects
 struct PhysicsStep {};                      // after the next physics step
 // g++ 12 destroys the temporaries of a co_await operand twice. A condition whose captures own

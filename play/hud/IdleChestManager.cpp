@@ -18,7 +18,10 @@
 #include "play/hub/LevelServices.h"
 #include "services/TrackingManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <fmt/format.h>
 
 namespace game {
@@ -35,7 +38,7 @@ std::optional<double> ReadDouble(const char* key) {
     std::string text = PrefStore::GetString(key);
     char* end = nullptr;
     double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || end == text.c_str()) {
+    if (text.empty() || end == text.c_str() || !std::isfinite(v)) {
         eng::Log::Warning("idle chest: unreadable {} '{}', starting the countdown again", key, text);
         return std::nullopt;
     }
@@ -143,7 +146,8 @@ eng::Routine IdleChestManager::ICountDown() {
     double remaining = length - (eng::WallClock::NowUnix() - start);
     if (eng::Button* b = m_button.get()) b->setInteractable(false);
     while (remaining > 0) {
-        int s = static_cast<int>(remaining);
+        // A damaged saved length may be far beyond an int; the timer shows minutes and seconds.
+        int s = static_cast<int>(std::min(remaining, static_cast<double>(std::numeric_limits<int>::max())));
         timerText = fmt::format("{:02}:{:02}", (s / 60) % 60, s % 60);
         hud::SetAnyText(m_timerText.get(), timerText);
         co_await eng::Wait::Seconds(1.0f);

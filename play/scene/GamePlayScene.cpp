@@ -323,10 +323,13 @@ eng::Routine GamePlayScene::IRevivalHeart(bool freeLife, eng::Vec2 savePoint) {
         co_await eng::Wait::Seconds(1.0f);
         auto arrived = std::make_shared<bool>(false);
         HudFlyIns* fly = FlyIns();
-        if (fly && fly->FlyRevivalHeart(savePoint, [arrived] { *arrived = true; }))
-            co_await eng::Wait::Until([arrived] { return *arrived; });
-        else
+        if (fly && fly->FlyRevivalHeart(savePoint, [arrived] { *arrived = true; })) {
+            // A condition owning a pointer is built on its own line (the compiler's co_await fault).
+            eng::Wait::Until landed([arrived] { return *arrived; });
+            co_await landed;
+        } else {
             co_await eng::Wait::Seconds(1.3f);
+        }
     }
     GameController::DoRevival();
     ShowText(hud.heartText, m_textHeart, std::to_string(MainModel::totalHeart));

@@ -1,8 +1,10 @@
 #include "services/standin/Script.h"
 
+#include "engine/base/Checked.h"
 #include "engine/base/Log.h"
 #include "engine/event/MainThread.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -92,7 +94,8 @@ int Script::delayFrames() {
     auto& s = S();
     auto it = s.answers.find("delayFrames");
     if (it == s.answers.end() || it->second.empty() || !it->second.front().is_number_integer()) return 1;
-    return std::max(1, it->second.front().get<int>());
+    // A delay beyond a minute of frames is a typing slip, not a wish to wait for ever.
+    return std::clamp<std::int64_t>(eng::ToInteger<std::int64_t>(it->second.front()).value_or(1), 1, 3600);
 }
 
 void Calls::Record(const std::string& service, const std::string& name, Json args) {

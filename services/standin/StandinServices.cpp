@@ -1,3 +1,4 @@
+#include "engine/base/Checked.h"
 #include "engine/base/Log.h"
 #include "services/standin/Standins.h"
 
@@ -97,7 +98,11 @@ std::int64_t StandinRemoteConfig::GetLong(const std::string& key) const {
     const Json* v = Find(key);
     if (!v) return 0;
     if (v->is_boolean()) return v->get<bool>() ? 1 : 0;
-    if (v->is_number()) return v->get<std::int64_t>();
+    if (v->is_number()) {
+        if (auto n = eng::ToInteger<std::int64_t>(*v)) return *n;
+        eng::Log::Warning("remote value '{}' = {} does not fit a whole number; reading 0", key, v->dump());
+        return 0;
+    }
     if (v->is_string()) {
         const std::string& s = v->get_ref<const std::string&>();
         char* end = nullptr;
@@ -192,7 +197,7 @@ StandinPushMessaging::StandinPushMessaging() {
     for (const Json& m : Script::All("push.messages")) {
         if (!m.is_object()) continue;
         PushMessage msg;
-        msg.from = m.value("from", std::string());
+        msg.from = eng::JsonMember<std::string>(m, "from", "", "services script 'push.messages'");
         if (m.contains("data") && m["data"].is_object())
             for (auto it = m["data"].begin(); it != m["data"].end(); ++it)
                 msg.data[it.key()] = it.value().is_string() ? it.value().get<std::string>() : it.value().dump();
@@ -265,9 +270,10 @@ void StandinUpdate::RequestUpdateInfo(std::function<void(const UpdateInfo&)> don
         Json a = Script::Next("update.check", Json{{"success", true}, {"available", false}});
         UpdateInfo info;
         if (a.is_object()) {
-            info.success = a.value("success", true);
-            info.updateAvailable = a.value("available", false);
-            info.error = a.value("error", std::string(info.success ? "NoError" : "ErrorUnknown"));
+            const char* what = "services script 'update.check'";
+            info.success = eng::JsonMember(a, "success", true, what);
+            info.updateAvailable = eng::JsonMember(a, "available", false, what);
+            info.error = eng::JsonMember<std::string>(a, "error", info.success ? "NoError" : "ErrorUnknown", what);
         }
         done(info);
     });

@@ -16,6 +16,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/platform/ScriptedInput.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/camera/ScreenMetrics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "play/hub/GameController.h"
+#include "play/hud/PanelRivive.h"
 #include "play/scene/GamePlayScene.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Transfers.h"
@@ -32,6 +34,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 using namespace eng;
@@ -68,12 +71,14 @@ void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.path; }
 // Boots the game at a stored progress and steps it frame by frame, as the app does headless.
 class GameRun {
 public:
-    GameRun(int world, int level, const std::string& script) {
+    // hearts: the stored hearts to start with (-1: what a fresh game has).
+    GameRun(int world, int level, const std::string& script, int hearts = -1) {
         Runtime::Reset();
         Catalogue::Clear();
         PrefStore::Open(std::make_unique<MemoryPrefBackend>());
         PrefStore::SetInt(DataKey::WORLD_LEVEL, world);
         PrefStore::SetInt(DataKey::MAP_LEVEL, level);
+        if (hearts >= 0) PrefStore::SetInt(DataKey::USER_HEART, hearts);
         MainModel::Reset();
         Input::Install();
         ScriptedInput::LoadText(script);
@@ -84,6 +89,13 @@ public:
         Device::Set(p);
         ScreenMetrics::SetSize(960, 540);
         trace = std::getenv("LEVEL_TRACE") != nullptr;
+        // LEVEL_SHOTS="t1,t2,..." writes pictures of those moments (into LEVEL_SHOT_DIR, else the
+        // temp folder), to look at a level.
+        if (const char* shots = std::getenv("LEVEL_SHOTS")) {
+            std::stringstream list(shots);
+            for (std::string t; std::getline(list, t, ',');) shotTimes.push_back(std::stod(t));
+            RenderSystem::Init(BackendKind::Software, 960, 540);
+        }
         ConnectGame();
         GameBootOptions boot;
         boot.assetsDir = GAME_ASSETS_DIR;
@@ -116,12 +128,14 @@ public:
         PrefStore::Close();
         Catalogue::Clear();
         Input::Reset();
+        if (!shotTimes.empty()) RenderSystem::Shutdown();
     }
 
     // Steps until `done` holds or `seconds` of play have passed.
     template <typename F> bool StepUntil(float seconds, F done) {
         return test::StepUntil(seconds, [&] {
             if (trace) Trace();
+            if (nextShot < shotTimes.size() && Time::unscaledTime() >= shotTimes[nextShot]) Shoot(shotTimes[nextShot++]);
             return done();
         });
     }
@@ -133,12 +147,22 @@ public:
         if (!b) return;
         Vec3 p = b->transform().position();
         int coins = MainModel::gameInfo ? MainModel::gameInfo->levelCoin : -1;
-        std::printf("t=%.2f x=%.2f y=%.2f coins=%d stars=%zu\n", Time::unscaledTime(), p.x, p.y, coins,
-                    Scene::FindGameObjectsWithTag("star").size());
+        int health = MainModel::gameInfo ? MainModel::gameInfo->health : -1;
+        std::printf("t=%.2f x=%.2f y=%.2f coins=%d stars=%zu health=%d\n", Time::unscaledTime(), p.x, p.y, coins,
+                    Scene::FindGameObjectsWithTag("star").size(), health);
+    }
+
+    void Shoot(double at) const {
+        const char* dir = std::getenv("LEVEL_SHOT_DIR");
+        std::string name = (dir ? std::string(dir) : std::string("/tmp")) + "/" + level + "-" + std::to_string(static_cast<int>(at * 100)) + ".png";
+        RenderSystem::RequestScreenshot(name);
     }
 
     bool started = false;
     bool trace = false;
+    std::vector<double> shotTimes;
+    std::size_t nextShot = 0;
+    std::string level;
     std::vector<std::string> loaded;
     double finishedAt = -1, readyAt = -1, loadedAt = -1;
     int readies = 0;
@@ -158,6 +182,7 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
                                         : std::string(GAME_SOURCE_DIR) + "/tests/scripts/" + Name(c) + ".script");
     ASSERT_FALSE(script.empty()) << "no script for " << c.path;
     GameRun run(c.world, c.level, script);
+    run.level = Name(c);
     ASSERT_TRUE(run.started);
     ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); })) << c.path << " never loaded";
     ASSERT_EQ(run.loaded.front(), c.path);
@@ -203,15 +228,17 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
     if (std::getenv("LEVEL_TRACE")) std::printf("result coins=%d of %d stars=%d\n", collected, coins, stars);
 }
 
-// A player who keeps Right and Space held from the start jumps the whole way: every gap has a floor
-// to jump out of, and the house has a cliff behind it, so the run ends in the home and never in a
-// pocket past it.
+// A player who keeps Right and Space held from the start jumps the whole way: the house has a cliff
+// behind it, so the run ends in the home and never in a pocket past it. The ball is kept from harm
+// (as in ghost mode): a gap's spiked bottom or a trap would otherwise end the run first, and under
+// the spikes every gap has a floor to jump out of.
 TEST_P(LevelPlaythrough, HoldingRightAndJumpReachesTheHome) {
     const LevelCase& c = GetParam();
     GameRun run(c.world, c.level, "t=8.00 down RightArrow\nt=8.00 down Space\n");
     ASSERT_TRUE(run.started);
     ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); })) << c.path << " never loaded";
     ASSERT_EQ(run.loaded.front(), c.path);
+    MainModel::gameInfo->activeGhost = true;
     ObjectHome* home = nullptr;
     for (ObjectHome* h : Scene::FindObjectsOfType<ObjectHome>()) home = h;
     ASSERT_NE(home, nullptr);
@@ -281,6 +308,11 @@ const LevelCase kLevels[] = {
     {0, 2, "World1/Level3", true, 3, ""}, {0, 3, "World1/Level4", true, 3, ""}, {0, 4, "World1/Level5", true, 3, ""},
     {0, 5, "World1/Level6", true, 3, ""}, {0, 6, "World1/Level7", true, 3, ""}, {0, 7, "World1/Level8", true, 3, ""},
     {0, 8, "World1/Level9", true, 3, ""}, {1, 0, "World2/Level1", true, 3, ""}, {1, 1, "World2/Level2", true, 3, ""},
+    // The mechanism levels.
+    {1, 2, "World2/Level3", true, 3, ""}, {1, 3, "World2/Level4", true, 3, ""}, {1, 5, "World2/Level6", true, 3, ""},
+    // The trap levels.
+    {1, 7, "World2/Level8", true, 3, ""}, {1, 8, "World2/Level9", true, 3, ""}, {2, 0, "World3/Level1", true, 3, ""},
+    {2, 1, "World3/Level2", true, 3, ""},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
@@ -293,6 +325,56 @@ TEST_F(LevelPlaythrough, LevelWithoutATemplateGoesBackHome) {
     EXPECT_TRUE(run.loaded.empty());
     EXPECT_TRUE(log.Contains("level 'World1/Level10_BossSnail' could not be loaded"));
     run.StepUntil(2, [] { return false; });  // and the home screen runs on
+}
+
+// A missed jump: the ball dies on the gap's spiked bottom, comes back at the check point with a
+// heart less and its health full, and the second try reaches the home. With no heart left the
+// same fall opens the revive panel instead.
+class DeathInAGap : public test::EngineTest {
+protected:
+    std::string Script() const { return ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/deaths/World1-Level2-gap.script"); }
+};
+
+TEST_F(DeathInAGap, CostsAHeartAndTheBallComesBackAtTheCheckPointAndFinishes) {
+    GameRun run(0, 1, Script());
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+    const int hearts = MainModel::totalHeart;
+    ASSERT_GT(hearts, 0);
+    int deaths = 0;
+    std::optional<Vec3> placed;
+    EventToken hurt = GameController::ballHurtEvent.Add([&](bool dead) { deaths += dead ? 1 : 0; });
+    EventToken back = GameController::loadSavePointEvent.Add([&](OptVec2) {
+        if (GameObject* b = run.ball()) placed = b->transform().position();
+    });
+    bool home = run.StepUntil(240, [&] { return run.finishedAt >= 0; });
+    GameController::ballHurtEvent.Remove(hurt);
+    GameController::loadSavePointEvent.Remove(back);
+    ASSERT_TRUE(home) << "the second try did not reach the home";
+    EXPECT_EQ(deaths, 1);
+    ASSERT_TRUE(placed.has_value());
+    EXPECT_NEAR(placed->x, 78, 0.01);  // the level's check point
+    EXPECT_EQ(MainModel::totalHeart, hearts - 1);
+    EXPECT_EQ(MainModel::gameInfo->health, 3);
+    EXPECT_EQ(3 - CountOf("star"), 3);
+}
+
+TEST_F(DeathInAGap, WithNoHeartLeftOpensTheRevivePanel) {
+    GameRun run(0, 1, Script(), 0);
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+    ASSERT_EQ(MainModel::totalHeart, 0);
+    std::vector<PopupType> opened;
+    EventToken open = MainController::openPopupEvent.Add([&](PopupType t, bool) { opened.push_back(t); });
+    bool shown = run.StepUntil(60, [&] {
+        PanelRivive* panel = Scene::FindObjectOfType<PanelRivive>();
+        return panel && panel->gameObject().activeInHierarchy();
+    });
+    MainController::openPopupEvent.Remove(open);
+    EXPECT_TRUE(shown) << "no revive panel";
+    EXPECT_NE(std::find(opened.begin(), opened.end(), PopupType::Revive), opened.end());
+    EXPECT_LT(run.finishedAt, 0);
+    EXPECT_LT(MainModel::gameInfo->health, 1);  // still dead: the panel waits for the player
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoLevels, LevelPlaythrough, ::testing::ValuesIn(kLevels),

@@ -100,6 +100,7 @@ TEST_F(BundleServerTest, BytesThatAreNotABundleFailTheLoad) {
     Await(h);
     ASSERT_TRUE(h.IsDone());
     EXPECT_FALSE(h.Succeeded());
+    EXPECT_NE(h.error().find("are not a bundle"), std::string::npos) << h.error();
     EXPECT_TRUE(EncryptedBundleResource::CachedUrls().empty());
 }
 

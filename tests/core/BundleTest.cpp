@@ -143,19 +143,40 @@ TEST_F(BundleResourceTest, LoadsAndCachesABundleByUrl) {
     EXPECT_EQ(EncryptedBundleResource::CachedUrls().size(), 1u);
 }
 
-TEST_F(BundleResourceTest, WrongBytesGiveNoBundleAndNothingIsCached) {
-    Outcome o;
-    auto r = Start("http://host/bad.bundle", AssetBundleRequestOptions{}, o);
-    queue->started[0]->Finish(1, {}, ToBytes("not scrambled at all"));
-    EXPECT_EQ(r->GetAssetBundle(), nullptr);
+// Bytes that arrive but make no bundle fail the handle itself, at once and without a retry (the
+// same bytes would come again); nothing is cached.
+TEST_F(BundleResourceTest, BytesThatMakeNoBundleFailTheHandle) {
+    Bytes wrongKey = ToBytes(Json{{"bundle", "x"}, {"assets", Json::object()}}.dump());
+    EncryptedBundleUtils::DecryptXOR(wrongKey, "com.someone.else");
+    Bytes damaged = ScrambledBundle("x", {{"level-1", {{"name", "L1"}}}});
+    damaged.resize(damaged.size() / 2);
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        std::uint32_t crc;
+    };
+    const Case cases[] = {
+        {"not scrambled", ToBytes("not scrambled at all"), 0},
+        {"wrong key", wrongKey, 0},
+        {"damaged", damaged, 0},
+        {"CRC mismatch", ScrambledBundle("x", Json::object()), 12345},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        queue->started.clear();
+        Outcome o;
+        AssetBundleRequestOptions opt;
+        opt.crc = c.crc;
+        opt.retryCount = 2;
+        auto r = Start(std::string("http://host/") + c.what + ".bundle", opt, o);
+        queue->started[0]->Finish(1, {}, c.bytes);
+        ASSERT_TRUE(o.called);
+        EXPECT_FALSE(o.ok);
+        EXPECT_NE(o.error.find("not a bundle"), std::string::npos) << o.error;
+        EXPECT_EQ(queue->started.size(), 1u);
+        EXPECT_EQ(r->GetAssetBundle(), nullptr);
+    }
     EXPECT_TRUE(EncryptedBundleResource::CachedUrls().empty());
-
-    Outcome c;
-    AssetBundleRequestOptions crc;
-    crc.crc = 12345;
-    auto r2 = Start("http://host/crc.bundle", crc, c);
-    queue->started[1]->Finish(1, {}, ScrambledBundle("x", Json::object()));
-    EXPECT_EQ(r2->GetAssetBundle(), nullptr);
 }
 
 TEST_F(BundleResourceTest, WithoutOptionsThePathIsInvalid) {
@@ -277,6 +298,12 @@ TEST(BundleLocation, ParsesOptions) {
     EXPECT_EQ(p2, "http://h/b.bundle");
     ASSERT_TRUE(o2);
     EXPECT_FLOAT_EQ(o2->timeout, EncryptedBundleProvider::defaultOptions->timeout);
+    // Numbers out of range keep the defaults rather than wrapping or throwing.
+    auto [p3, o3] = EncryptedBundleProvider::ParseLocation("b.bundle#timeout=1e300&retries=99999999999&crc=-1&timeout=inf");
+    ASSERT_TRUE(o3);
+    EXPECT_FLOAT_EQ(o3->timeout, EncryptedBundleProvider::defaultOptions->timeout);
+    EXPECT_EQ(o3->retryCount, EncryptedBundleProvider::defaultOptions->retryCount);
+    EXPECT_EQ(o3->crc, 0u);
 }
 
 } // namespace

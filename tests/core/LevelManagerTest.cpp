@@ -62,6 +62,20 @@ TEST_F(LevelManagerTest, LoadsTheFoldedWorldsLevelUnderItself) {
     EXPECT_TRUE(log.Contains("[DEBUG] - Load Asset Async Done - Time = "));
 }
 
+// A level the ball cannot finish is said when it loads.
+TEST_F(LevelManagerTest, ALevelWithoutABallOrAHomeIsReportedWhenItLoads) {
+    AddLevel("W0/L0", R"({"name": "Empty", "children": [{"name": "Ground"}]})");
+    AddLevel("W0/L1", R"({"name": "BallOnly", "children": [{"name": "Deep", "children": [{"name": "Ball", "tag": "Player"}]}]})");
+    Load(0, 0);
+    EXPECT_TRUE(log.Contains("level 'W0/L0' has no ball (no object tagged Player)"));
+    EXPECT_TRUE(log.Contains("level 'W0/L0' has no home: it cannot be finished"));
+    log.Clear();
+    Load(0, 1);
+    EXPECT_FALSE(log.Contains("has no ball"));
+    EXPECT_TRUE(log.Contains("level 'W0/L1' has no home"));
+    EXPECT_EQ(ready, 2);  // reported, not refused
+}
+
 TEST_F(LevelManagerTest, WaitsTwoFramesBeforeLoading) {
     AddLevel("W0/L0");
     MainModel::InitGameInfo(0, 0, PlayMode::Normal);

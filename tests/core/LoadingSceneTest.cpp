@@ -1,3 +1,4 @@
+#include "core/BrokenContent.h"
 #include "core/LoadingScene.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Scene.h"
@@ -5,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/time/Time.h"
 #include "tests/core/StartupFixture.h"
+#include "tests/support/Screenshot.h"
+#include "engine/render/camera/ScreenMetrics.h"
 
 using namespace eng;
 using namespace game;
@@ -61,6 +64,71 @@ TEST_F(LoadingSceneTest, FailedLoadsDoNotBlockStartUp) {
     EXPECT_EQ(am->stage(), GameAssetManager::Stage::Activated);
     EXPECT_NE(Scene::Find("MainRoot"), nullptr);
     EXPECT_NE(Scene::Find("Assets"), nullptr);  // kept across the scene load
+}
+
+// Content the game cannot start without ends the start-up with a message instead of a loading
+// screen that waits for ever or an empty game.
+TEST_F(LoadingSceneTest, BrokenMainSceneOrConfigurationIsReportedAndStopsTheStartUp) {
+    struct Case {
+        const char* what;
+        const char* sceneText;
+        const char* configText;  // the authored game configuration; "" keeps the shipped one
+        const char* expect;
+    };
+    const Case cases[] = {
+        {"cut main scene", R"({"objects": [{"name": "Main)", "", "the main scene 'scene-test' cannot be read"},
+        {"no object list", R"({"name": "MainRoot"})", "", "the main scene 'scene-test' cannot be read: a scene template needs"},
+        {"broken configuration", R"({"objects": []})", R"({"worlds": [)",
+         "the game configuration 'config-missing' cannot be read or holds no worlds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BrokenContent::Clear();
+        log.Clear();
+        std::ofstream(dir / "scene.json", std::ios::trunc) << c.sceneText;
+        Catalogue::ClearCache();
+        if (*c.configText) {
+            std::filesystem::create_directories(dir / "config");
+            std::ofstream(dir / "config" / "game.json", std::ios::trunc) << c.configText;
+            records::SetConfigDir((dir / "config").string());
+            ConfigLoader::instance->configAsset = {"config-missing"};
+        }
+        GameAssetManager* am = MakeAssets();
+        int complete = 0;
+        GameAssetManager::completeEvent.Add([&] { ++complete; });
+        Seconds(3);
+        EXPECT_TRUE(BrokenContent::failed());
+        EXPECT_NE(BrokenContent::message().find(c.expect), std::string::npos) << BrokenContent::message();
+        EXPECT_TRUE(log.Contains(std::string("the game cannot start: ") + c.expect));
+        EXPECT_EQ(complete, 0);  // the loading screen is not told to finish
+        EXPECT_NE(am->stage(), GameAssetManager::Stage::Activated);
+        GameAssetManager::completeEvent.Clear();
+        DestroyImmediate(&am->gameObject());
+    }
+}
+
+// In a window the message replaces everything: the loading screen would wait behind it for ever.
+TEST_F(LoadingSceneTest, TheBrokenContentScreenReplacesEverythingWithTheMessage) {
+    eng::ScreenMetrics::SetSize(960, 540);
+    eng::RenderSystem::Init(eng::BackendKind::Null, 960, 540);
+    GameObject::Create("Loading")->AddComponent<LoadingScene>();
+    DontDestroyOnLoad(GameObject::Create("Kept"));
+    Frames(2);
+    BrokenContent::Report("the main scene 'scene-main' cannot be read: cut short");
+    BrokenContent::ShowScreen();
+    Frames(2);
+    EXPECT_EQ(Scene::Find("Loading"), nullptr);
+    EXPECT_EQ(Scene::Find("Kept"), nullptr);
+    GameObject* message = Scene::Find("BrokenContent/Message");
+    ASSERT_NE(message, nullptr);
+    auto* text = message->GetComponent<Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(text->text().find("the main scene 'scene-main' cannot be read: cut short"), std::string::npos);
+    EXPECT_NE(text->text().find("Close the window"), std::string::npos);
+    EXPECT_TRUE(log.Contains("the game cannot start: the main scene"));
+    test::Screenshot("broken-content", "BROKEN_CONTENT_SHOT_DIR");  // to see by eye
+    eng::RenderSystem::Shutdown();
+    eng::ScreenMetrics::Reset();
 }
 
 TEST_F(LoadingSceneTest, SecondAssetManagerLeavesTheFirst) {

@@ -94,6 +94,56 @@ TEST_F(MainModelTest, ADamagedSavedValueLoadsItsDefault) {
     EXPECT_EQ(PrefStore::GetInt("user-heart"), 3);  // written back in its own encoding
 }
 
+// A count below zero cannot have been written by the game: it is damage, read as the default.
+TEST_F(MainModelTest, ANegativeSavedCountLoadsItsDefaultWithAWarning) {
+    struct Case {
+        const char* key;
+        int stored;
+        int* field;
+        int expected;
+    };
+    const Case cases[] = {
+        {"user-heart", -5, &MainModel::totalHeart, 3},
+        {"user-coin", -1, &MainModel::totalCoin, 0},
+        {"user-coin-leaf", -2147483647 - 1, &MainModel::totalCoinLeaf, 5},
+        {"spin-quantity", -3, &MainModel::spinQuatity, 1},
+        {"key-quantity", -1, &MainModel::keyQuantity, 0},
+        {"user-ads-token", -9, &MainModel::totalAdsToken, 0},
+    };
+    for (const Case& c : cases) PrefStore::SetInt(c.key, c.stored);
+    PrefStore::SetInt("user-star", 0);  // the edges themselves are counts
+    PrefStore::SetInt("user-coin-star", 2147483647);
+    MainModel::LoadConfig("{}");
+    for (const Case& c : cases) {
+        EXPECT_EQ(*c.field, c.expected) << c.key;
+        EXPECT_EQ(PrefStore::GetInt(c.key), c.expected) << c.key;  // the default is saved in its place
+        EXPECT_EQ(log.Count(std::string("pref '") + c.key + "' holds " + std::to_string(c.stored)), 1u) << c.key;
+    }
+    EXPECT_EQ(MainModel::totalStar, 0);
+    EXPECT_EQ(MainModel::totalCoinStar, 2147483647);
+}
+
+TEST_F(MainModelTest, GainsHoldAtTheLargestCountInsteadOfWrapping) {
+    PrefStore::SetInt("user-coin", 2147483600);
+    MainModel::LoadConfig("{}");
+    MainModel::UpdateTotalCoin(94);  // a level's coins
+    EXPECT_EQ(MainModel::totalCoin, 2147483647);
+    EXPECT_EQ(PrefStore::GetInt("user-coin"), 2147483647);
+    MainModel::UpdateTotalCoin(-47);  // a spend afterwards is an ordinary spend
+    EXPECT_EQ(MainModel::totalCoin, 2147483600);
+
+    MainModel::totalAdsToken = 2147483647;
+    MainModel::UpdateTotalAdsToken(1);
+    EXPECT_EQ(PrefStore::GetInt("user-ads-token"), 2147483647);
+    MainModel::spinQuatity = 2147483647;
+    MainModel::UpdateSpin(5);
+    EXPECT_EQ(MainModel::spinQuatity, 2147483647);
+    // Counters that may go below zero hold at the other end too.
+    MainModel::trySkinCounter = -2147483647 - 1;
+    MainModel::UpdateTrySkinCounter(-1);
+    EXPECT_EQ(MainModel::trySkinCounter, -2147483647 - 1);
+}
+
 TEST_F(MainModelTest, CountersAddTheSignedDeltaAndSaveTheWholeSet) {
     MainModel::LoadConfig("{}");
     struct Case {
@@ -278,6 +328,8 @@ TEST_F(MainModelTest, ModeStarTotals) {
     EXPECT_EQ(MainModel::GetTotalRamadanStars(), 6);
     EXPECT_EQ(MainModel::GetTotalRamadanEventStars(), 0);
     EXPECT_EQ(MainModel::GetTotalRedBlueStars(), 2);
+    PrefStore::SetString("red-blue-point", "2147483647,3");  // damaged: the total holds, not wraps
+    EXPECT_EQ(MainModel::GetTotalRedBlueStars(), 2147483647);
 }
 
 TEST_F(MainModelTest, ABrokenStoreTextGivesAnEmptyStoreAndTheLoadGoesOn) {

@@ -164,6 +164,22 @@ TEST_F(RemoteConfigTest, ATableOfTheWrongShapeIsRejected) {
     EXPECT_EQ(RemoteConfig::m_interstitialTimes, "");
 }
 
+// A cool-down of 1e20 seconds fits no int: the table is refused, never cast.
+TEST_F(RemoteConfigTest, ACoolDownOutOfRangeKeepsThePreviousTable) {
+    const std::string goodTable = R"({"data":[{"level_start":0,"level_end":9,"time":20}]})";
+    PrefStore::SetString("TIME_DELAY_SHOW_INTER", goodTable);
+    PrefStore::SetInt("SHOW_INTER_AT_LEVEL", 4);
+    fake->remote["TIME_DELAY_SHOW_INTER"] = R"({"data":[{"level_start":0,"level_end":9,"time":1e20}]})";
+    fake->remote["SHOW_INTER_AT_LEVEL"] = "1e20";
+    Start();
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(RemoteConfig::interstitialTimes.GetTime(3), 20);
+    EXPECT_EQ(PrefStore::GetString("TIME_DELAY_SHOW_INTER"), goodTable);
+    EXPECT_TRUE(log.Contains("field 'data[0].time': out of range (1e+20)"));
+    EXPECT_EQ(RemoteConfig::levelShowInterstitial, 4);
+    EXPECT_FALSE(InterstitialTimeConfig::Parse(R"({"data":[{"level_start":-1e30,"level_end":5,"time":3}]})").has_value());
+}
+
 TEST_F(RemoteConfigTest, AnEmptyTableTextKeepsThePreviousTable) {
     PrefStore::SetString("TIME_DELAY_SHOW_INTER", R"({"data":[{"level_start":0,"level_end":9,"time":20}]})");
     fake->remote["TIME_DELAY_SHOW_INTER"] = "";

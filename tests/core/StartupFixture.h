@@ -1,7 +1,9 @@
 #pragma once
 // A clean game state for the start-up and level tests: memory preference store, default remote
 // values, empty hubs, a configuration of three worlds whose levels are templates in a temp folder.
+#include "core/BrokenContent.h"
 #include "core/ConfigLoader.h"
+#include "core/ConfigRecords.h"
 #include "core/EncryptedBundleProvider.h"
 #include "core/MainController.h"
 #include "core/MainModel.h"
@@ -28,6 +30,7 @@ protected:
         game::MainModel::Reset();
         eng::Catalogue::Clear();
         game::EncryptedBundleResource::ClearCache();
+        game::BrokenContent::Clear();
         dir = std::filesystem::temp_directory_path() / ("core-test-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
     }
@@ -37,6 +40,8 @@ protected:
         game::SystemController::ClearAll();
         eng::Catalogue::Clear();
         game::EncryptedBundleResource::ClearCache();
+        game::BrokenContent::Clear();
+        game::records::SetConfigDir(std::string(GAME_ASSETS_DIR) + "/config");
         std::filesystem::remove_all(dir);
     }
     // A ConfigLoader with `worlds` worlds of `levels` levels, paths "W<w>/L<l>".

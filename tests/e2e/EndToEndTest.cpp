@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -207,6 +208,42 @@ TEST_F(EndToEnd, AFolderScriptAndAScreenshotPastTheLastFrameAreReported) {
     EXPECT_FALSE(fs::exists(png));
 }
 
+// Shipped content the game cannot start without: said in the log, and the run ends at once with a
+// code of its own instead of a loading screen that waits until the time runs out.
+TEST_F(EndToEnd, BrokenShippedContentEndsTheRunWithAClearMessage) {
+    struct Case {
+        const char* what;
+        const char* file;  // under the content folder; cut to its first half, or removed
+        bool remove;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"cut main scene", "scenes/main.json", false, "the game cannot start: the main scene 'scene-main' cannot be read"},
+        {"missing loading scene", "scenes/loading.json", true, "the game cannot start: the loading scene 'scene-loading'"},
+        {"cut game configuration", "config/game.json", false,
+         "the game cannot start: the game configuration 'config-game' cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string n = std::to_string(&c - cases);
+        const fs::path assets = Fresh("assets-" + n);
+        fs::copy(GAME_ASSETS_DIR, assets, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        const fs::path victim = assets / c.file;
+        if (c.remove) {
+            fs::remove(victim);
+        } else {
+            std::ifstream in(victim);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::ofstream(victim, std::ios::trunc) << text.substr(0, text.size() / 2);
+        }
+        RunResult r = RunGame({"--headless", "--quiet", "--data-dir", Fresh("data-" + n).string(),
+                               "--assets", assets.string(), "--seconds", "60"});
+        EXPECT_EQ(r.exitCode, 3) << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("opening the"), std::string::npos) << r.output;  // no content was opened
+    }
+}
+
 TEST(EndToEndCommandLine, HelpAndBadOptions) {
     RunResult help = RunGame({"--help"});
     EXPECT_EQ(help.exitCode, 0);
@@ -223,6 +260,9 @@ TEST(EndToEndCommandLine, HelpAndBadOptions) {
         {{"--exit-after-levels"}, "--exit-after-levels needs"},
         {{"--frames", "-3"}, "--frames takes a whole number"},
         {{"--nonsense"}, "unknown option '--nonsense'"},
+        // A time with no frame count (the frame loop would cast it) is refused, not run.
+        {{"--seconds", "1e300"}, "--seconds takes a number from 0 to"},
+        {{"--seconds", "inf"}, "--seconds takes a number from 0 to"},
     };
     for (const Bad& b : bad) {
         RunResult r = RunGame(b.args);

@@ -1,6 +1,5 @@
 // Check points: the save point, which one is active, and what it restores at a revival.
-#include "level/base/ObjectElevatorPath.h"
-#include "level/base/ObjectMoveableGround.h"
+#include "level/ObjectMoveableGround.h"
 #include "objects/base/HealPickup.h"
 #include "level/ObjectSavePoint.h"
 #include "tests/support/game/ContentFixture.h"

@@ -117,6 +117,11 @@ TEST_F(TemplateTest, BadPartsAreLoggedWithKeyAndPathAndTheRestLoads) {
         {R"({"type": "Mover", "m_speed": "fast"})", "components[0](Mover).m_speed: wrong value kind"},
         {R"({"type": "Mover", "m_steps": [1, "x"]})", "components[0](Mover).m_steps[1]: wrong value kind"},
         {R"({"type": "Mover", "m_target": {"ref": "Nowhere"}})", "dangling reference 'Nowhere'"},
+        // Numbers that do not fit their field: casting them would be undefined.
+        {R"({"type": "Mover", "m_count": 1e20})", "components[0](Mover).m_count: out of range (1e+20)"},
+        {R"({"type": "Mover", "m_count": -2147483649})", "components[0](Mover).m_count: out of range"},
+        {R"({"type": "Mover", "m_steps": [1, 1e20]})", "components[0](Mover).m_steps[1]: out of range"},
+        {R"({"type": "Mover", "m_speed": 1e300})", "components[0](Mover).m_speed: out of range"},
     };
     for (const auto& c : cases) {
         log.Clear();
@@ -133,6 +138,36 @@ TEST_F(TemplateTest, BadPartsAreLoggedWithKeyAndPathAndTheRestLoads) {
         EXPECT_NE(root->transform().Find("Kid"), nullptr);
         DestroyImmediate(root);
     }
+}
+
+TEST_F(TemplateTest, ANumberOutOfRangeLeavesTheFieldAsItWas) {
+    GameObject* root = Templates::Instantiate(
+        Json::parse(R"({"name": "Root", "components": [{"type": "Mover", "m_count": 1e20, "m_speed": 2.5,
+                        "m_target": {"live": [1e20, -1]}}]})"),
+        "obj-range");
+    ASSERT_NE(root, nullptr);
+    Mover* m = root->GetComponent<Mover>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->m_count, 0);
+    EXPECT_FLOAT_EQ(m->m_speed, 2.5f);
+    EXPECT_FALSE(m->m_target);
+    DestroyImmediate(root);
+}
+
+// A catalogue entry of the wrong shape is left out with a log line; the others load.
+TEST_F(TemplateTest, CatalogueEntriesOfTheWrongKindAreLeftOut) {
+    Write("cat.json", R"({"entries": {
+        "level-number": {"location": 5, "provider": "bundle"},
+        "level-provider": {"location": "b.bundle", "provider": 7},
+        "level-good": {"location": "good.bundle", "provider": "bundle"}}})");
+    ASSERT_TRUE(Catalogue::LoadFile((dir_ / "cat.json").string()));
+    EXPECT_FALSE(Catalogue::Contains("level-number"));
+    EXPECT_TRUE(log.Contains("entry 'level-number': the location is 5, not a text"));
+    ASSERT_TRUE(Catalogue::Contains("level-provider"));
+    EXPECT_EQ(Catalogue::Find("level-provider")->provider, "file");  // the default, said in the log
+    EXPECT_TRUE(log.Contains("'provider' holds 7"));
+    ASSERT_TRUE(Catalogue::Contains("level-good"));
+    EXPECT_EQ(Catalogue::Find("level-good")->location, "good.bundle");
 }
 
 TEST_F(TemplateTest, ValidateListsProblemsWithoutWakingAnything) {

@@ -181,9 +181,14 @@ TEST_F(InputTest, BadScriptLinesAreLoggedWithTheirNumberAndSkipped) {
                                          "t=1 pointer down 0 1\n"
                                          "t=1 pointer sideways 0 1 2\n"
                                          "t=1 quit now\n"
+                                         "t=1 pointer down 1e20 5 5\n"
+                                         "t=inf tap Space\n"
+                                         "f=nan down Right\n"
+                                         "t=1 pointer move 0 1e300 5\n"
                                          "t=0.2 up Space\n"));
     EXPECT_EQ(ScriptedInput::remaining(), 2u);
-    for (int line = 2; line <= 7; ++line) EXPECT_TRUE(log.Contains("line " + std::to_string(line) + " skipped")) << line;
+    EXPECT_TRUE(log.Contains("line 8 skipped: pointer id '1e20' is out of range"));
+    for (int line = 2; line <= 11; ++line) EXPECT_TRUE(log.Contains("line " + std::to_string(line) + " skipped")) << line;
     EXPECT_FALSE(ScriptedInput::LoadFile("/nonexistent/script.txt"));
     EXPECT_TRUE(ScriptedInput::finished());
     EXPECT_FALSE(ScriptedInput::LoadFile(GAME_SOURCE_DIR));

@@ -205,6 +205,55 @@ TEST_F(PrefStoreTest, AStoreThatCannotBeOpenedIsLeftAlone) {
     PrefStore::Save();
 }
 
+TEST_F(PrefStoreTest, AnEmptyFileIsReportedAndAFreshStoreStartsInIt) {
+    PrefStore::Close();
+    { std::ofstream(File(), std::ios::binary | std::ios::trunc); }
+    PrefStore::OpenDirectory(dir.str());
+    EXPECT_TRUE(log.Contains("is empty"));
+    PrefStore::SetInt("fresh", 3);
+    Reopen();
+    EXPECT_EQ(PrefStore::GetInt("fresh"), 3);
+}
+
+// A store whose table was renamed is no store to read, but what it holds stays in the file.
+TEST_F(PrefStoreTest, ARenamedTableIsReportedAndKept) {
+    PrefStore::SetInt("user-coin", 900);
+    PrefStore::Close();
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE prefs RENAME TO prefs_old", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    PrefStore::OpenDirectory(dir.str());
+    EXPECT_TRUE(log.Contains("has no 'prefs' table (it holds 'prefs_old')"));
+    EXPECT_FALSE(log.Contains("moved aside"));
+    EXPECT_EQ(PrefStore::GetInt("user-coin", -1), -1);
+    PrefStore::SetInt("user-coin", 5);
+    PrefStore::Close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM prefs_old WHERE key = 'user-coin'", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "900");
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    PrefStore::OpenDirectory(dir.str());
+}
+
+TEST_F(PrefStoreTest, CountsOutsideTheirRangeReadAsTheDefault) {
+    PrefStore::SetInt("hearts", -5);
+    PrefStore::SetInt("coins", 2147483647);
+    PrefStore::SetInt("level", 40);
+    EXPECT_EQ(PrefStore::GetCount("hearts", 3), 3);
+    EXPECT_TRUE(log.Contains("pref 'hearts' holds -5, outside 0..2147483647: a damaged value; reading the default 3"));
+    EXPECT_EQ(PrefStore::GetCount("coins", 0), 2147483647);
+    EXPECT_EQ(PrefStore::GetInt("level", 1, 0, 39), 1);
+    EXPECT_EQ(PrefStore::GetInt("level", 1, 0, 40), 40);
+    EXPECT_EQ(PrefStore::GetCount("absent", 7), 7);
+}
+
 // The child writes one frame after another and reports each finished frame; it is killed in the
 // middle of the stream. Every reported frame must be there, and no frame may be half there.
 TEST_F(PrefStoreTest, AKilledProcessKeepsEveryFinishedFrame) {

@@ -187,6 +187,34 @@ TEST_F(ServicesStandin, ScriptedPushTokenAndMessagesArriveAfterTheFirstAsk) {
     EXPECT_EQ(got, (std::vector<std::string>{"token tok-1", "from a n=2", "from b"}));
 }
 
+// Answers of the wrong kind are logged and read as the default; they never end the game.
+TEST_F(ServicesStandin, ScriptedAnswersOfTheWrongKindReadAsTheDefault) {
+    Script::LoadText(R"({"push.messages": [{"from": 5, "data": {"k": 1}}, {"from": "b"}],
+                         "update.check": {"success": "yes", "available": 1, "error": 7},
+                         "remote.values": {"CHEST_REWARD": 1e20, "LEVEL": 12.0}, "delayFrames": 99999999999})");
+    auto& push = Services::push();
+    std::vector<std::string> got;
+    push.messageReceived.Add([&](const PushMessage& m) {
+        got.push_back("from '" + m.from + "'" + (m.data.count("k") ? " k=" + m.data.at("k") : ""));
+    });
+    std::optional<UpdateInfo> info;
+    Services::update().RequestUpdateInfo([&](const UpdateInfo& i) { info = i; });
+    auto& remote = Services::remoteConfig();
+    bool fetched = false;
+    remote.Fetch(0, [&](bool) { remote.Activate([&](bool) { fetched = true; }); });
+    Frames(3600 * 3 + 2);  // the longest delay a script may ask for, for the three steps
+    EXPECT_EQ(got, (std::vector<std::string>{"from '' k=1", "from 'b'"}));
+    EXPECT_TRUE(log.Contains("'from' holds 5 where a text was expected"));
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->success);
+    EXPECT_FALSE(info->updateAvailable);
+    EXPECT_EQ(info->error, "NoError");
+    ASSERT_TRUE(fetched);
+    EXPECT_EQ(remote.GetLong("CHEST_REWARD"), 0);
+    EXPECT_TRUE(log.Contains("'CHEST_REWARD' = 1e+20 does not fit a whole number"));
+    EXPECT_EQ(remote.GetLong("LEVEL"), 12);
+}
+
 // The example script loads and every answer in it is one the stand-ins understand.
 TEST_F(ServicesStandin, TheExampleScriptLoadsCleanly) {
     ASSERT_TRUE(Script::LoadFile(std::string(GAME_SOURCE_DIR) + "/services/standin/services-example.json"));

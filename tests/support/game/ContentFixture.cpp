@@ -116,4 +116,19 @@ eng::GameObject* ContentTest::Zone(eng::Vec2 at, eng::Vec2 size) {
     return go;
 }
 
+void ContentTest::SpawnQuietly(const std::vector<const char*>& templates) {
+    Ground();
+    FloatingBall({-30, 3});
+    float x = 0;
+    for (const char* k : templates) {
+        log.Clear();
+        ASSERT_NE(Spawn(k, {x, 2, 0}), nullptr) << k;
+        Seconds(0.5f);
+        for (const auto& line : log.lines())
+            if (line.find("is not in the clip library") == std::string::npos) ADD_FAILURE() << k << ": " << line;
+        x += 25;
+    }
+    Seconds(3);
+}
+
 } // namespace test

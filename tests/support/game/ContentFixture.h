@@ -81,6 +81,10 @@ protected:
     // A trigger box.
     eng::GameObject* Zone(eng::Vec2 at, eng::Vec2 size);
 
+    // Builds each template beside a floating ball and runs it a while: every log line but a
+    // missing sound (no clip library without WithSound) fails the test.
+    void SpawnQuietly(const std::vector<const char*>& templates);
+
     // Whole frames until `done` holds, for at most `seconds`; true when it held.
     bool StepUntil(float seconds, const std::function<bool()>& done) { return test::StepUntil(seconds, done); }
     // Whole frames until the clock reads `time` seconds.

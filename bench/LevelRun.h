@@ -1,0 +1,129 @@
+#pragma once
+// What the level benchmarks share: the game booted headless into a level with its input script,
+// its frames as the app makes them, and a plain Box2D copy of its bodies.
+#include "app/GameWiring.h"
+#include "core/GameBoot.h"
+#include "core/MainModel.h"
+#include "engine/assets/Catalogue.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/PrefStore.h"
+#include "engine/platform/ScriptedInput.h"
+#include "engine/render/camera/ScreenMetrics.h"
+#include "engine/scene/Runtime.h"
+
+#include <box2d/box2d.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace benchrun {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Objects of a template, nested instances counted as one each (they are small).
+inline int CountObjects(const nlohmann::json& o) {
+    int n = 1;
+    if (auto c = o.find("children"); c != o.end() && c->is_array())
+        for (const auto& child : *c) n += CountObjects(child);
+    return n;
+}
+
+inline std::string ReadText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The game as the app boots it, headless, on a throw-away saved game that points at `pick`, its
+// input script (if the level has one) loaded as from the app's start.
+inline bool BootInto(int world, int level, const std::string& script) {
+    eng::PrefStore::Open(std::make_unique<eng::MemoryPrefBackend>());
+    eng::PrefStore::SetInt("world-level", world);
+    eng::PrefStore::SetInt("map-level", level);
+    game::MainModel::Reset();
+    eng::Input::Install();
+    if (!script.empty()) eng::ScriptedInput::LoadText(script);
+    eng::DeviceProfile profile = eng::Device::profile();
+    profile.screenWidth = 960;
+    profile.screenHeight = 540;
+    profile.safeArea = {0, 0, 960, 540};
+    eng::Device::Set(profile);
+    eng::ScreenMetrics::SetSize(960, 540);
+    game::ConnectGame();
+    game::GameBootOptions boot;
+    boot.audio = false;
+    return game::GameBoot::Start(boot);
+}
+
+inline void TearDown() {
+    eng::ScriptedInput::Clear();
+    eng::Runtime::Reset();
+    game::MainModel::Reset();
+    eng::PrefStore::Close();
+    eng::Catalogue::Clear();
+    eng::Input::Reset();
+}
+
+// One frame as the app makes it headless: bundles being read land before the frame.
+inline void Frame() {
+    while (eng::Http::queued() + eng::Http::active() > 0) std::this_thread::sleep_for(std::chrono::microseconds(50));
+    eng::Runtime::Step(kFrame);
+}
+
+// A copy of the engine's simulation on a world of its own: no listeners, no filter, nothing but
+// the bodies and their fixtures.
+inline std::unique_ptr<b2World> CopyWorld(const b2World& from, int& bodies, int& fixtures) {
+    auto to = std::make_unique<b2World>(from.GetGravity());
+    to->SetAllowSleeping(from.GetAllowSleeping());
+    to->SetContinuousPhysics(from.GetContinuousPhysics());
+    bodies = fixtures = 0;
+    for (const b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
+        b2BodyDef d;
+        d.type = b->GetType();
+        d.position = b->GetPosition();
+        d.angle = b->GetAngle();
+        d.linearVelocity = b->GetLinearVelocity();
+        d.angularVelocity = b->GetAngularVelocity();
+        d.linearDamping = b->GetLinearDamping();
+        d.angularDamping = b->GetAngularDamping();
+        d.gravityScale = b->GetGravityScale();
+        d.fixedRotation = b->IsFixedRotation();
+        d.bullet = b->IsBullet();
+        d.awake = b->IsAwake();
+        d.allowSleep = b->IsSleepingAllowed();
+        d.enabled = b->IsEnabled();
+        b2Body* c = to->CreateBody(&d);
+        for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            b2FixtureDef fd;
+            fd.shape = f->GetShape();  // copied by CreateFixture
+            fd.density = f->GetDensity();
+            fd.friction = f->GetFriction();
+            fd.restitution = f->GetRestitution();
+            fd.restitutionThreshold = f->GetRestitutionThreshold();
+            fd.isSensor = f->IsSensor();
+            fd.filter = f->GetFilterData();
+            c->CreateFixture(&fd);
+            ++fixtures;
+        }
+        if (d.type == b2_dynamicBody) {
+            b2MassData md;
+            b->GetMassData(&md);
+            c->SetMassData(&md);
+        }
+        ++bodies;
+    }
+    return to;
+}
+
+inline double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+
+} // namespace benchrun

@@ -1,0 +1,176 @@
+// A frame of the busiest mechanism level (the one with the most moving pieces: platforms,
+// elevators, islands, rotators, gears, jelly, switches), headless, played by its input script
+// with every mover running, beside plain Box2D stepping a copy of the same bodies at the same
+// fixed step for as many frames, in the same run. The copy's kinematic bodies are driven to the
+// places the engine's movers took them frame by frame, the way a kinematic move is made, so both
+// sides carry the same moving load. The figure is the counter "ratio" (engine frame / Box2D frame).
+#include "bench/LevelRun.h"
+#include "core/LevelManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/World.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "play/hub/GameController.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+using namespace benchrun;
+
+namespace {
+
+constexpr double kPlayFrom = 8.0;
+constexpr double kMaxPlay = 40.0;
+constexpr int kRounds = 5;
+// The mechanism levels and their places in the configured worlds.
+struct Candidate {
+    int world, level;
+    const char* path;
+};
+constexpr Candidate kLevels[] = {{1, 2, "World2/Level3"}, {1, 3, "World2/Level4"}, {1, 5, "World2/Level6"}};
+const char* kMoverTemplates[] = {"level/moving-platform", "level/moving-platform-key", "level/moveable-ground", "level/elevator-path",
+                                 "level/elevator-arrow", "level/island-infinity", "level/island", "level/island-scale",
+                                 "level/platform-scale", "level/platform-scale-music", "level/jelly", "level/rotate-bridge",
+                                 "level/switch", "level/seesaw", "level/seesaw-light", "level/rock", "force/gear", "force/conveyor"};
+
+int CountMovers(const nlohmann::json& o) {
+    int n = 0;
+    if (auto t = o.find("template"); t != o.end() && t->is_string())
+        for (const char* m : kMoverTemplates) n += *t == m;
+    if (auto c = o.find("children"); c != o.end() && c->is_array())
+        for (const auto& child : *c) n += CountMovers(child);
+    return n;
+}
+
+Candidate g_level{};
+int g_movers = 0;
+std::string g_script;
+
+void PlayRound(benchmark::State& st) {
+    for (auto _ : st) {
+        if (!BootInto(g_level.world, g_level.level, g_script)) {
+            st.SkipWithError("the game did not boot");
+            break;
+        }
+        bool loaded = false, home = false;
+        game::LevelManager::levelLoadedEvent.Add([&loaded](game::LevelManager*) { loaded = true; });
+        game::GameController::finishEvent.Add([&home](eng::Vec2, eng::Vec2) { home = true; });
+        while (!loaded && eng::Time::unscaledTime() < 30) Frame();
+        while (eng::Time::unscaledTime() < kPlayFrom) Frame();
+        if (!loaded) {
+            st.SkipWithError("the level did not start");
+            TearDown();
+            break;
+        }
+        b2World& engineWorld = *eng::physics_detail::World::Get().world;
+        int bodies = 0, fixtures = 0;
+        auto raw = CopyWorld(engineWorld, bodies, fixtures);
+        // The kinematic bodies of both worlds, paired in list order (the copy keeps it).
+        std::vector<std::pair<const b2Body*, b2Body*>> movers;
+        for (const b2Body *a = engineWorld.GetBodyList(), *b = raw->GetBodyList(); a && b; a = a->GetNext(), b = b->GetNext())
+            if (a->GetType() == b2_kinematicBody) movers.emplace_back(a, const_cast<b2Body*>(b));
+
+        // Played: only the frames are timed; where each mover stood after each frame is noted
+        // between them.
+        std::vector<std::vector<std::pair<b2Vec2, float>>> poses;
+        int frames = 0;
+        double played = 0;
+        while (!home && frames < static_cast<int>(kMaxPlay * 60)) {
+            const double t0 = Now();
+            Frame();
+            played += Now() - t0;
+            ++frames;
+            std::set<const b2Body*> alive;
+            for (const b2Body* b = engineWorld.GetBodyList(); b; b = b->GetNext()) alive.insert(b);
+            auto& row = poses.emplace_back();
+            row.reserve(movers.size());
+            for (auto& [src, dst] : movers) {
+                if (alive.count(src)) row.emplace_back(src->GetPosition(), src->GetAngle());
+                else row.emplace_back(dst->GetPosition(), dst->GetAngle());  // gone: it stands
+            }
+        }
+        const double frameTime = played / frames;
+        const std::size_t objects = eng::Scene::ObjectCount();
+
+        const float dt = eng::Time::fixedDeltaTime();
+        const int vel = eng::Physics2D::velocityIterations(), pos = eng::Physics2D::positionIterations();
+        double acc = 0;
+        const double t0 = Now();
+        for (int i = 0; i < frames; ++i) {
+            acc += kFrame;
+            int steps = 0;
+            for (double a = acc; a >= dt - 1e-6; a -= dt) ++steps;
+            if (steps == 0) continue;
+            // Each mover heads for where the engine's took it this frame.
+            const auto& row = poses[static_cast<std::size_t>(i)];
+            for (std::size_t m = 0; m < movers.size(); ++m) {
+                b2Body* b = movers[m].second;
+                const float span = dt * static_cast<float>(steps);
+                b->SetLinearVelocity((1.0f / span) * (row[m].first - b->GetPosition()));
+                b->SetAngularVelocity((row[m].second - b->GetAngle()) / span);
+            }
+            for (; steps > 0; --steps) {
+                raw->Step(dt, vel, pos);
+                acc -= dt;
+            }
+        }
+        const double rawTime = (Now() - t0) / frames;
+        st.SetIterationTime(frameTime);
+        st.counters["frame_us"] = frameTime * 1e6;
+        st.counters["box2d_us"] = rawTime * 1e6;
+        st.counters["ratio"] = frameTime / rawTime;
+        st.counters["frames"] = frames;
+        st.counters["home"] = home ? 1 : 0;
+        st.counters["objects"] = static_cast<double>(objects);
+        st.counters["bodies"] = bodies;
+        st.counters["kinematic"] = static_cast<double>(movers.size());
+        st.counters["fixtures"] = fixtures;
+        raw.reset();
+        TearDown();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    eng::Log::SetMinLevel(eng::LogLevel::Error);
+    benchmark::Initialize(&argc, argv);
+    for (const Candidate& c : kLevels) {
+        std::ifstream f(std::string(GAME_ASSETS_DIR) + "/levels/" + c.path + ".json");
+        nlohmann::json j = nlohmann::json::parse(f, nullptr, false);
+        if (j.is_discarded()) continue;
+        const int n = CountMovers(j);
+        if (n > g_movers) g_movers = n, g_level = c;
+    }
+    if (!g_level.path) {
+        std::fprintf(stderr, "no mechanism level found under %s\n", GAME_ASSETS_DIR);
+        return 1;
+    }
+    std::string name = g_level.path;
+    std::replace(name.begin(), name.end(), '/', '-');
+    g_script = ReadText(std::string(GAME_ASSETS_DIR) + "/../tests/scripts/" + name + ".script");
+    std::printf("level %s (%d moving pieces), %s\n", g_level.path, g_movers,
+                g_script.empty() ? "no script: the ball stays where it starts" : "played by its script");
+    eng::RenderSystem::Init(eng::BackendKind::Null, 960, 540, "bench");
+    eng::Audio::Install(false);
+    benchmark::RegisterBenchmark("Mechanisms/PlayedFrame", PlayRound)
+        ->Iterations(1)
+        ->Repetitions(kRounds)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    eng::Audio::Shutdown();
+    eng::Http::Shutdown();
+    eng::RenderSystem::Shutdown();
+    return 0;
+}

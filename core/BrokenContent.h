@@ -1,0 +1,24 @@
+#pragma once
+// Shipped content the game cannot run without: the loading scene, the main scene and the game
+// configuration. The first failure is kept and logged; the frame loop then puts the message on
+// screen and ends the run with kExitCode (headless at once, a window once the player closes it),
+// instead of a loading screen that waits for ever or an empty game.
+#include <string>
+
+namespace game {
+
+class BrokenContent {
+public:
+    static constexpr int kExitCode = 3;
+
+    // Logs the failure as an error; the first one is the one shown.
+    static void Report(const std::string& what);
+    static bool failed();
+    static const std::string& message();
+    static void Clear();
+
+    // Replaces everything on screen with the message.
+    static void ShowScreen();
+};
+
+} // namespace game

@@ -1,0 +1,210 @@
+#include "level/ObjectKey.h"
+
+#include "core/MainModel.h"
+#include "core/SoundManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+#include "play/hub/GameController.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(ObjectKey);
+ENGINE_REGISTER_COMPONENT(ObjectDoorKey);
+ENGINE_REGISTER_COMPONENT(ObjectDoor);
+
+// ---- key
+
+void ObjectKey::Start() {
+    m_stop = false;
+    m_active = false;
+    m_sortingGroup = GetComponent<eng::SortingGroup>();
+    m_subs.Add(GameController::keyActiveEvent, this, &ObjectKey::OnKeyActive);
+    pulse_ = eng::DOScale(transform(), eng::Vec3{m_baseScale.x + 0.15f, m_baseScale.y + 0.15f, 1}, 0.2f)
+                 .SetLoops(-1, eng::LoopType::Yoyo)
+                 .SetEase(eng::Ease::Linear);
+}
+
+void ObjectKey::OnDestroy() {
+    m_subs.Clear();
+    pulse_.Kill();
+    fly_.Kill();
+    eng::DOKill(transform());
+    if (auto* carrier = m_target.get()) carrier->RemoveFollowingObject(this);
+}
+
+void ObjectKey::OnTriggerEnter2D(eng::Collider2D& other) {
+    if (other.destroyed() || m_stop || !other.gameObject().CompareTag("Player")) return;
+    SoundManager::PlaySound3D(m_audio.clip, 5, false, transform().position().xy());
+    pulse_.Kill();
+    transform().setLocalScale(m_baseScale);
+    m_stop = true;
+    const std::string key = m_key;
+    eng::GameObject* fx = m_effect.get();
+    eng::SkeletonAnimation* fxAnim = fx ? fx->GetComponentInChildren<eng::SkeletonAnimation>(true) : nullptr;
+    if (fx) {
+        fx->transform().SetParent(transform().parent(), false);
+        fx->transform().setPosition(transform().position());
+        fx->SetActive(true);
+    }
+    // Counted as carried once the pick-up effect has played (at once without one).
+    eng::TrackEntryPtr e = fxAnim && fxAnim->valid() ? fxAnim->state().GetCurrent(0) : nullptr;
+    if (e) {
+        eng::Ref<eng::GameObject> fxRef = fx;
+        m_subs.Add(e->Complete, [key, fxRef](eng::TrackEntry&) {
+            GameController::PickupKey(key);
+            if (auto* f = fxRef.get()) eng::Destroy(f);
+        });
+    } else {
+        GameController::PickupKey(key);
+        if (fx) eng::Destroy(fx);
+    }
+    if (m_target.get()) return;
+    auto* ball = other.gameObject().GetComponent<PlayerMovement>();
+    if (!ball) return;
+    if (auto* group = m_sortingGroup.get()) group->setEnabled(true);
+    ball->AddFollowingObject(this);
+    m_target = ball;
+    eng::DOScale(transform(), eng::Vec3{1, 1, 1}, 0.5f);
+    if (auto* light = m_lightEff.get()) light->SetActive(true);
+}
+
+void ObjectKey::Update() {
+    auto* ball = m_target.get();
+    if (!ball || index <= 0) return;
+    eng::Vec3 b = ball->transform().position();
+    eng::Vec3 p = transform().position();
+    eng::Vec2 to = FollowPoint(b.xy(), index);
+    eng::Vec2 next = eng::Mathf::SmoothDamp(p.xy(), to, velocity, m_smoothTime * index, eng::Time::deltaTime());
+    transform().setPosition({next.x, next.y, b.z});
+}
+
+void ObjectKey::OnKeyActive(std::string key, eng::Vec2 position) {
+    if (key != m_key || m_active || !m_target.get()) return;
+    const long long frame = eng::Time::frameCount();
+    if (s_answered && s_answered->frame == frame && s_answered->key == key && s_answered->position == position) return;
+    s_answered = Answer{frame, key, position};
+    m_target->RemoveFollowingObject(this);
+    m_target = nullptr;
+    index = 0;
+    m_active = true;
+    GameController::RemoveKey(m_key);
+    fly_ = eng::DOMove(transform(), eng::Vec3{position.x, position.y, 0}, 0.5f)
+               .SetEase(eng::Ease::OutQuad)
+               .OnComplete([this] {
+                   GameController::DoTrigger(m_key, true, nullptr);
+                   eng::Destroy(&gameObject());
+               });
+}
+
+// ---- lock gate
+
+void ObjectDoorKey::Start() {
+    m_stop = false;
+    m_trigger = false;
+    m_collider = GetComponent<eng::BoxCollider2D>();
+    m_subs.Add(GameController::triggerEvent, this, &ObjectDoorKey::OnTrigger);
+}
+
+void ObjectDoorKey::OnDestroy() {
+    m_subs.Clear();
+    eng::DOKill(transform());
+    if (auto* t = m_top.get()) eng::DOKill(t->transform());
+    if (auto* b = m_bot.get()) eng::DOKill(b->transform());
+}
+
+void ObjectDoorKey::OnTriggerEnter2D(eng::Collider2D& other) {
+    if (other.destroyed() || m_stop || m_trigger || !MainModel::gameInfo) return;
+    if (!MainModel::gameInfo->HasKey(m_key) || !other.gameObject().CompareTag("Player")) return;
+    m_trigger = true;
+    GameController::ActiveKey(m_key, transform().position().xy());
+}
+
+void ObjectDoorKey::OnTrigger(std::string key, bool, eng::GameObject*) {
+    if (key != m_key || m_stop) return;
+    eng::Ref<AudioHelper> sound = SoundManager::PlaySound3D(m_audioOpen.clip, 10, true, transform().position().xy());
+    m_stop = true;
+    if (auto* top = m_top.get())
+        eng::DOLocalMoveY(top->transform(), 2.5f, 0.5f).OnComplete([this, sound] {
+            if (auto* c = m_topCollider.get()) c->setEnabled(false);
+            if (auto* s = sound.get()) s->Stop();
+        });
+    if (auto* bot = m_bot.get())
+        eng::DOLocalMoveY(bot->transform(), -2.5f, 0.5f).OnComplete([this] {
+            if (auto* c = m_botCollider.get()) c->setEnabled(false);
+            if (auto* c = m_collider.get()) c->setEnabled(false);
+        });
+}
+
+// ---- sliding door
+
+void ObjectDoor::Awake() {
+    m_state = m_openFirst;
+    m_subs.Add(GameController::triggerEvent, this, &ObjectDoor::OnTrigger);
+    if (auto* door = m_door.get()) {
+        eng::Vec3 p = door->transform().localPosition();
+        door->transform().setLocalPosition({p.x, m_openFirst ? m_distance : 0.0f, 0});
+    }
+    if (auto* s = m_sprite.get()) s->m_maskInteraction = m_maskInteraction;
+}
+
+void ObjectDoor::OnDestroy() {
+    m_subs.Clear();
+    move_.Kill();
+    StopSound();
+}
+
+void ObjectDoor::OnTrigger(std::string key, bool, eng::GameObject*) {
+    if (key != m_key || !gameObject().activeInHierarchy()) return;
+    const bool wasOpen = m_state;
+    m_state = !m_state;
+    if (wasOpen) Close();
+    else Open();
+    if (!m_first && m_activeCamera) StartRoutine(IShow());
+}
+
+void ObjectDoor::StartSound() {
+    if (m_sound.get()) return;
+    m_sound = SoundManager::PlaySound3D(m_audioOpen.clip, 10, true, transform().position().xy());
+}
+
+void ObjectDoor::StopSound() {
+    if (auto* s = m_sound.get()) s->Stop();
+    m_sound = nullptr;
+}
+
+void ObjectDoor::Open() {
+    StartSound();
+    StartRoutine(IOpen());
+}
+
+eng::Routine ObjectDoor::IOpen() {
+    co_await eng::Wait::NextFrame();
+    auto* door = m_door.get();
+    if (!door) co_return;
+    move_.Kill();
+    move_ = eng::DOLocalMoveY(door->transform(), m_distance, m_time).OnComplete([this] {
+        if (auto* c = m_collider.get()) c->setEnabled(false);
+        StopSound();
+    });
+}
+
+void ObjectDoor::Close() {
+    StartSound();
+    if (auto* c = m_collider.get()) c->setEnabled(true);
+    auto* door = m_door.get();
+    if (!door) return;
+    move_.Kill();
+    move_ = eng::DOLocalMoveY(door->transform(), 0, m_time).OnComplete([this] { StopSound(); });
+}
+
+eng::Routine ObjectDoor::IShow() {
+    m_first = true;
+    GameController::ActiveInput(false);
+    if (auto* cam = m_virtualCamera.get()) cam->SetActive(true);
+    co_await eng::Wait::Seconds{m_time + 0.5f};
+    if (!MainModel::inCutscene) GameController::ActiveInput(true);
+    if (auto* cam = m_virtualCamera.get()) cam->SetActive(false);
+}
+
+} // namespace game

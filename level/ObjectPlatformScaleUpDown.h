@@ -1,0 +1,78 @@
+#pragma once
+// A row of blocks that fans out into a long platform and gathers into one block in turn, while
+// the whole platform shuttles between two end points with a pause at each.
+#include "engine/anim/Tween.h"
+#include "engine/assets/Fields.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace game {
+
+enum class BlockColor { Red = 1, Orange = 2, Yellow = 3, Green = 4, Jade = 5, Blue = 6, Purple = 7 };
+
+class ObjectPlatformScaleUpDown : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(ObjectPlatformScaleUpDown)
+    bool m_firstScaleUp = false;
+    float m_firstScaleDelay = 2;
+    float m_scaleDuration = 5;
+    float m_scaleTime = 1;
+    float m_moveTime = 1;
+    eng::Ref<eng::Rigidbody2D> m_rigibody;
+    eng::Ref<eng::BoxCollider2D> m_box;
+    std::vector<eng::Ref<eng::GameObject>> blocks;
+    eng::Vec3 endPosition;
+    std::vector<eng::Vec3> m_worldNodes;
+    std::vector<eng::Vec3> m_blockOutPositions;
+    int m_targetIndex = 1;
+    float m_distance = 0;
+    float m_moveSpeed = 0;
+
+    static void DeclareFields(eng::FieldSet<ObjectPlatformScaleUpDown>& f) {
+        using T = ObjectPlatformScaleUpDown;
+        f.Field("m_firstScaleUp", &T::m_firstScaleUp)
+            .Field("m_firstScaleDelay", &T::m_firstScaleDelay)
+            .Field("m_scaleDuration", &T::m_scaleDuration)
+            .Field("m_scaleTime", &T::m_scaleTime)
+            .Field("m_moveTime", &T::m_moveTime)
+            .Field("m_rigibody", &T::m_rigibody)
+            .Field("m_box", &T::m_box)
+            .Field("blocks", &T::blocks)
+            .Field("endPosition", &T::endPosition);
+    }
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void FanOut(float delay);
+    void Gather(float delay);
+    void Reshape(bool fanOut, float delay);
+    void Move(float delay);
+    bool Even() const { return blocks.size() % 2 == 0; }
+    eng::Tween shape_, move_;
+    std::vector<eng::Tween> blockTweens_;
+};
+
+// The same platform of music blocks; colours and notes are handed to the blocks when the level is
+// laid out.
+class ObjectPlatformScaleUpDownBlockMusic : public ObjectPlatformScaleUpDown {
+public:
+    ENGINE_COMPONENT(ObjectPlatformScaleUpDownBlockMusic)
+    std::vector<BlockColor> blockColors;
+    std::vector<eng::AudioClipRef> blockSounds;
+    eng::AudioClipRef m_audioDefault;
+    static void DeclareFields(eng::FieldSet<ObjectPlatformScaleUpDownBlockMusic>& f) {
+        f.Inherit<ObjectPlatformScaleUpDown>()
+            .Field("blockColors", &ObjectPlatformScaleUpDownBlockMusic::blockColors)
+            .Field("blockSounds", &ObjectPlatformScaleUpDownBlockMusic::blockSounds)
+            .Field("m_audioDefault", &ObjectPlatformScaleUpDownBlockMusic::m_audioDefault);
+    }
+};
+
+} // namespace game

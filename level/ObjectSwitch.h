@@ -1,0 +1,142 @@
+#pragma once
+// What turns the ball's (or a box's) presence into trigger keys: a lever on a hinge, a pressure
+// plate that is down while something rests on it, and a sequence of plates shown one at a time.
+#include "engine/assets/Fields.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/event/Event.h"
+#include "engine/event/Subscriptions.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Joint2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SkeletonRenderer.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+// Marks the parts of a switch; no behaviour.
+class ObjectSwitchChild : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(ObjectSwitchChild)
+    static void DeclareFields(eng::FieldSet<ObjectSwitchChild>&) {}
+};
+
+class ObjectSwitch : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(ObjectSwitch)
+    static constexpr float kOffBelow = 315;  // lever angles between the two bounds keep the state
+    static constexpr float kOnAbove = 45;
+
+    std::vector<std::string> m_keys;
+    std::string m_syncKey = "SYNC-KEY-1";
+    bool m_invert = false;
+    eng::Ref<eng::GameObject> m_switchJoin;
+    eng::AudioClipRef m_audio;
+    bool m_on = false;
+    bool m_master = false;
+
+    // Shared by every switch of the level: who is master, and the master's lever pose.
+    static inline eng::Event<eng::GameObject*> s_masterEvent;
+    static inline eng::Event<eng::Vec3, float, std::string, bool> s_syncTransformEvent;
+
+    static void DeclareFields(eng::FieldSet<ObjectSwitch>& f) {
+        f.Field("m_keys", &ObjectSwitch::m_keys)
+            .Field("m_syncKey", &ObjectSwitch::m_syncKey)
+            .Field("m_invert", &ObjectSwitch::m_invert)
+            .Field("m_switchJoin", &ObjectSwitch::m_switchJoin)
+            .Field("m_audio", &ObjectSwitch::m_audio);
+    }
+    const eng::MessageTable* Messages() const override;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void Update() override;
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+
+    void ResetState();
+    void InitDirection();
+    void OnMaster(eng::GameObject* master);
+    void OnSyncTransform(eng::Vec3 position, float rotation, std::string key, bool state);
+    // The lever's local angle, 0 to 360.
+    float LeverAngle() const;
+
+private:
+    eng::Subscriptions m_subs;
+};
+
+// Hinge limits with the lower above the upper are swapped rather than handed to the physics.
+void SetHingeLimits(eng::HingeJoint2D& hinge, float lower, float upper);
+
+class ObjectSwitchPress : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(ObjectSwitchPress)
+    std::string m_key;
+    eng::Ref<eng::SkeletonAnimation> m_button;
+    bool m_playerAcceptOnly = false;
+    bool m_oneWayOnly = false;
+    eng::AudioClipRef m_audio;
+    bool m_on = false;
+    std::vector<eng::Ref<eng::Collider2D>> m_colliders;
+
+    static void DeclareFields(eng::FieldSet<ObjectSwitchPress>& f) {
+        f.Field("m_key", &ObjectSwitchPress::m_key)
+            .Field("m_button", &ObjectSwitchPress::m_button)
+            .Field("m_playerAcceptOnly", &ObjectSwitchPress::m_playerAcceptOnly)
+            .Field("m_oneWayOnly", &ObjectSwitchPress::m_oneWayOnly)
+            .Field("m_audio", &ObjectSwitchPress::m_audio);
+    }
+    const eng::MessageTable* Messages() const override;
+
+    void Start() override;
+    void OnDestroy() override { m_subs.Clear(); }
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+    void OnTriggerExit2D(eng::Collider2D& other) override;
+    void ResetState();
+    void SetKey(std::string key) { m_key = std::move(key); }
+
+private:
+    bool Accepts(eng::Collider2D& other) const;
+    eng::Subscriptions m_subs;
+};
+
+class ObjectPressGroup : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(ObjectPressGroup)
+    std::string m_key;
+    int m_priority = 0;
+    bool m_delayExcute = false;
+    eng::Ref<eng::SkeletonAnimation> m_button;
+    eng::AudioClipRef m_audio;
+    bool m_on = false;
+
+    static inline eng::Event<> updateEvt;
+    static inline int m_turn = 0;
+    static inline int m_total = 0;
+
+    static void DeclareFields(eng::FieldSet<ObjectPressGroup>& f) {
+        f.Field("m_key", &ObjectPressGroup::m_key)
+            .Field("m_priority", &ObjectPressGroup::m_priority)
+            .Field("m_delayExcute", &ObjectPressGroup::m_delayExcute)
+            .Field("m_button", &ObjectPressGroup::m_button)
+            .Field("m_audio", &ObjectPressGroup::m_audio);
+    }
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+    void OnUpdate();
+
+private:
+    eng::Routine IReady();
+    void BeginReady();
+    void Pressed();
+    eng::Subscriptions m_subs;
+};
+
+} // namespace game

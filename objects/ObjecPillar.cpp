@@ -1,0 +1,13 @@
+#include "objects/ObjecPillar.h"
+
+#include "objects/HazardRules.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(ObjecPillar);
+
+void ObjecPillar::OnTriggerEnter2D(eng::Collider2D& other) {
+    if (!hazard::Gone(&other) && hazard::IsBall(other)) hazard::Hurt(1);
+}
+
+} // namespace game

@@ -1,0 +1,78 @@
+#include "objects/ObjectChocolate.h"
+
+#include "core/SoundManager.h"
+#include "objects/HazardRules.h"
+#include "objects/ObjectWater.h"
+#include "play/hub/GameController.h"
+#include "play/ball/PlayerMovement.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(ObjectChocolate);
+
+namespace {
+constexpr float kInsideCheck = 0.2f;
+}
+
+void ObjectChocolate::DeclareFields(eng::FieldSet<ObjectChocolate>& f) {
+    f.Field("m_size", &ObjectChocolate::m_size)
+        .Field("m_renderer", &ObjectChocolate::m_renderer)
+        .Field("m_boxCollider", &ObjectChocolate::m_boxCollider)
+        .Field("m_buoyancyEffector", &ObjectChocolate::m_buoyancyEffector)
+        .Field("m_soundFall", &ObjectChocolate::m_soundFall)
+        .Field("m_bubble", &ObjectChocolate::m_bubble)
+        .Field("m_speed", &ObjectChocolate::m_speed)
+        .Field("m_jump", &ObjectChocolate::m_jump);
+}
+
+void ObjectChocolate::Awake() {
+    ObjectWater::Layout(m_size, m_boxCollider.get(), m_buoyancyEffector.get(), m_renderer.get());
+}
+
+void ObjectChocolate::OnTriggerEnter2D(eng::Collider2D& other) {
+    if (hazard::Gone(&other) || !LiquidBall::MovingBody(other)) return;
+    SoundManager::PlaySound3D(m_soundFall.clip, 10, false, other.transform().position().xy());
+    if (!hazard::IsBall(other)) {
+        LiquidBall::SinkBox(other);
+        return;
+    }
+    m_ball.Take(other.gameObject());
+    m_playerCollider = &other;
+    m_playerMovement = other.gameObject().GetComponent<PlayerMovement>();
+    if (PlayerMovement* pm = m_playerMovement.get()) {
+        pm->UpdateMoveSpeed(m_speed);
+        pm->UpdateJumpSpeed(m_jump);
+    }
+    StartRoutine(IUpdateGraduallySink());
+}
+
+bool ObjectChocolate::IsInsideCollider() const {
+    const eng::Collider2D* ball = m_playerCollider.get();
+    const eng::BoxCollider2D* pool = m_boxCollider.get();
+    if (!ball || !pool) return false;
+    eng::Bounds b = ball->bounds(), p = pool->bounds();
+    return p.Contains(b.min()) && p.Contains(b.max());
+}
+
+eng::Routine ObjectChocolate::IUpdateGraduallySink() {
+    StartRoutine(m_ball.ISink(m_bubble));
+    for (;;) {
+        co_await eng::Wait::Seconds{kInsideCheck};
+        if (!m_playerCollider.get()) co_return;
+        if (IsInsideCollider()) break;
+    }
+    GameController::ActiveInput(false);
+    co_await LiquidBall::IDrown(m_bubble);
+}
+
+void ObjectChocolate::OnTriggerExit2D(eng::Collider2D& other) {
+    if (!m_ball.Leave(*this, other, m_soundFall.clip, m_bubble.get())) return;
+    if (PlayerMovement* pm = m_playerMovement.get()) {
+        pm->ResetMoveSpeed();
+        pm->ResetJumpSpeed();
+    }
+    m_playerMovement.reset();
+    m_playerCollider.reset();
+}
+
+} // namespace game

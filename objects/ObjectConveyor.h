@@ -1,0 +1,79 @@
+#pragma once
+// Moving terrain over physics features: a belt whose surface drives what lies on it, a wind
+// column (a buoyancy zone), and a gear that turns at a steady rate and pushes what it touches.
+#include "engine/assets/Fields.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Effector2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Shapes.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace game {
+
+class ObjectConveyor : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(ObjectConveyor)
+    static constexpr float kTextureWidth = 24;
+    static constexpr float kGearTurn = 200;
+    float m_speed = 10;
+    eng::Vec3 m_startPoint, m_endPoint;
+    eng::Ref<eng::GameObject> m_startPointObj, m_endPointObj;
+    eng::Ref<eng::GameObject> m_gearStart, m_gearEnd;
+    eng::Ref<eng::ShapeRenderer> m_line;
+    eng::Ref<eng::BoxCollider2D> m_collider;
+    eng::Ref<eng::SurfaceEffector2D> m_effector;
+    std::string m_shader;  // the belt's scrolling look; empty: the belt stands still
+    eng::Ref<eng::GameObject> m_stripes;  // what the scrolling look moves
+    bool m_material = false;
+    float m_offsetX = 0;
+
+    static void DeclareFields(eng::FieldSet<ObjectConveyor>& f) {
+        f.Field("m_speed", &ObjectConveyor::m_speed)
+            .Field("m_startPoint", &ObjectConveyor::m_startPoint)
+            .Field("m_endPoint", &ObjectConveyor::m_endPoint)
+            .Field("m_startPointObj", &ObjectConveyor::m_startPointObj)
+            .Field("m_endPointObj", &ObjectConveyor::m_endPointObj)
+            .Field("m_gearStart", &ObjectConveyor::m_gearStart)
+            .Field("m_gearEnd", &ObjectConveyor::m_gearEnd)
+            .Field("m_line", &ObjectConveyor::m_line)
+            .Field("m_collider", &ObjectConveyor::m_collider)
+            .Field("m_effector", &ObjectConveyor::m_effector)
+            .Field("m_shader", &ObjectConveyor::m_shader)
+            .Field("m_stripes", &ObjectConveyor::m_stripes);
+    }
+    void Start() override;
+    void Update() override;
+};
+
+class ObjectFan : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(ObjectFan)
+    eng::Ref<eng::BoxCollider2D> m_collider;
+    eng::Ref<eng::BuoyancyEffector2D> m_effector;
+    eng::Ref<eng::GameObject> m_wind;
+    float m_height = 5;
+    static void DeclareFields(eng::FieldSet<ObjectFan>& f) {
+        f.Field("m_collider", &ObjectFan::m_collider)
+            .Field("m_effector", &ObjectFan::m_effector)
+            .Field("m_wind", &ObjectFan::m_wind)
+            .Field("m_height", &ObjectFan::m_height);
+    }
+};
+
+class ObjectGear : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(ObjectGear)
+    float m_time = 2;
+    bool m_clockwise = false;
+    eng::Ref<eng::Rigidbody2D> m_rigid;
+    float m_angle = 0;
+    static void DeclareFields(eng::FieldSet<ObjectGear>& f) {
+        f.Field("m_time", &ObjectGear::m_time).Field("m_clockwise", &ObjectGear::m_clockwise);
+    }
+    void Awake() override;
+    void FixedUpdate() override;
+};
+
+} // namespace game

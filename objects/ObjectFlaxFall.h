@@ -1,0 +1,40 @@
+#pragma once
+// A falling spike: it hangs still until the ball enters the column below it (reaching down to
+// the ground), then drops after `m_timeDelay` seconds. Its tip (ObjectFlaxFallChild) hurts.
+#include "engine/assets/Fields.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+
+#include <cstdint>
+
+namespace game {
+
+class ObjectFlaxFall : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(ObjectFlaxFall)
+    float m_timeDelay = 0;
+    eng::Ref<eng::Rigidbody2D> m_bodyRigid;
+    eng::Ref<eng::BoxCollider2D> m_bodyBox;
+    std::uint32_t m_layerGround = 0;
+    eng::AudioClipRef m_audio;
+    bool m_fall = false;
+
+    static void DeclareFields(eng::FieldSet<ObjectFlaxFall>& f) {
+        f.Field("m_timeDelay", &ObjectFlaxFall::m_timeDelay)
+            .Field("m_bodyRigid", &ObjectFlaxFall::m_bodyRigid)
+            .Field("m_bodyBox", &ObjectFlaxFall::m_bodyBox)
+            .Field("m_layerGround", &ObjectFlaxFall::m_layerGround)
+            .Field("m_audio", &ObjectFlaxFall::m_audio);
+    }
+
+    void Start() override;
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+
+private:
+    eng::Routine DelayFall();
+};
+
+} // namespace game

@@ -1,0 +1,35 @@
+#include "objects/ObjectFlaxFallChild.h"
+
+#include "core/SoundManager.h"
+#include "engine/assets/Template.h"
+#include "objects/HazardRules.h"
+#include "objects/ObjectFlaxFall.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(ObjectFlaxFallChild);
+
+void ObjectFlaxFallChild::DeclareFields(eng::FieldSet<ObjectFlaxFallChild>& f) {
+    f.Field("m_flax", &ObjectFlaxFallChild::m_flax)
+        .Field("m_effectDead", &ObjectFlaxFallChild::m_effectDead)
+        .Field("m_audio", &ObjectFlaxFallChild::m_audio);
+}
+
+void ObjectFlaxFallChild::OnTriggerEnter2D(eng::Collider2D& other) {
+    ObjectFlaxFall* spike = m_flax.get();
+    if (m_stop || !spike || !spike->m_fall || hazard::Gone(&other)) return;
+    m_stop = true;
+    if (hazard::IsBall(other)) hazard::Hurt(1);
+    else hazard::HitWeakPoint(other);
+    eng::Vec3 at = transform().position();
+    SoundManager::PlaySound3D(m_audio.clip, 10, false, {at.x, at.y});
+    if (!m_effectDead.empty()) {
+        eng::InstantiateOptions opt;
+        opt.parent = spike->transform().parent();
+        opt.position = at;
+        eng::Templates::Instantiate(m_effectDead.key, opt);
+    }
+    eng::Destroy(&spike->gameObject());
+}
+
+} // namespace game
