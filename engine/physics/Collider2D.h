@@ -93,6 +93,10 @@ private:
     Vec3 builtScale_{1, 1, 1};
     Vec2 staticPos_;                // pose of our own static body
     float staticRot_ = 0;
+    // The transform's change count when the pose and scale were last compared: while it holds,
+    // the step does not read the transform chain again.
+    std::uint32_t poseVersion_ = 0;
+    bool poseChecked_ = false;
     int listIndex_ = -1;            // in the world's list of attached colliders
     // Whether any component that can hear contacts sits on our object or our body's object,
     // cached against the component lists it was worked out from.

@@ -165,6 +165,7 @@ void World::Attach(Collider2D* c) {
     c->rbRaw_ = rb;
     c->attached_ = true;
     c->layer_ = c->gameObject().layer();
+    c->poseChecked_ = false;
     ListAdd(colliders, c, c->listIndex_);
 
     Transform::Affine toBody = ToBody(*c, *bodyT);
@@ -263,7 +264,9 @@ void World::CheckCollider(Collider2D* c) {
         if (auto* rb = c->rbRaw_) rb->ApplyMass();
     }
     const Transform& t = c->transform();
-    if (c->ownStatic_) {
+    // Nothing from here to the collider's body moved: its pose and scale are as last compared.
+    const bool still = c->poseChecked_ && c->poseVersion_ == t.changeVersion();
+    if (c->ownStatic_ && !still) {
         Vec3 p = t.position();
         float r = t.rotation();
         if (p.x != c->staticPos_.x || p.y != c->staticPos_.y || r != c->staticRot_) {
@@ -274,7 +277,7 @@ void World::CheckCollider(Collider2D* c) {
     }
     bool changed = c->GeometryChanged() || !(c->offset == c->builtOffset_);
     Rigidbody2D* rb = c->rbRaw_;
-    if (!changed) {
+    if (!changed && !still) {
         if (!rb || &rb->gameObject() == &c->gameObject()) {
             Vec3 s = t.lossyScale();
             changed = !(s == c->builtScale_);
@@ -283,6 +286,8 @@ void World::CheckCollider(Collider2D* c) {
         }
     }
     if (changed) Rebuild(c, true);
+    c->poseVersion_ = t.changeVersion();
+    c->poseChecked_ = true;
 }
 
 void World::SayGoodbye(b2Joint* j) {

@@ -152,14 +152,18 @@ void RenderSystem::RenderFrame() {
     bool painting = s.backend->kind() != BackendKind::Null;
     Vec2 px{static_cast<float>(s.view.pixelWidth) / 2, static_cast<float>(s.view.pixelHeight) / 2};
     Bounds screenBounds{px, px};
-    for (Renderer* r : RendererRegistry::Active()) {
-        Ref<Renderer> keep(r);
+    // Renderers resting out of view stay invisible without being visited.
+    std::vector<Ref<Renderer>> candidates = RendererRegistry::Candidates(viewBounds);
+    for (const Ref<Renderer>& keep : candidates) {
+        Renderer* r = keep.get();
+        if (!r) continue;
         bool onScreen = r->drawsOnScreen();
         bool inView = r->bounds().Intersects(onScreen ? screenBounds : viewBounds);
         r->SetVisible(inView);  // callbacks may destroy or disable it
         if (!keep || !r->isActiveAndEnabled()) continue;
         if (painting && inView) r->Draw(onScreen ? DrawList::Screen() : world);
     }
+    RendererRegistry::NoteShown(candidates);
     if (shotDue) s.backend->CaptureNextPaint();
     s.backend->Paint(s.view, world, DrawList::Screen());
     world.Clear();

@@ -4,7 +4,12 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
 
+#include "engine/scene/Transform.h"
+
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 namespace eng {
 
@@ -102,35 +107,185 @@ void Renderer::OnDisable() {
     RendererRegistry::Remove(this);
     SetVisible(false);
 }
+// A renderer freed without being disabled leaves no dangling entry behind.
+Renderer::~Renderer() { RendererRegistry::Remove(this); }
+
+// The registry: renderers in enabling order (a slot each, holes closed up now and then so that
+// adding and removing stay O(1)); those that sit still and whose bounds follow their transform
+// rest in a grid of cells by the centre of their bounds, the others are loose and visited on every
+// pass. A watched transform's change moves its renderers back to loose.
+struct RenderIndex {
+    static constexpr float kCell = 8;        // world units
+    static constexpr float kMaxHalf = 4;     // larger renderers stay loose
+    static constexpr long long kSettle = 30; // passes without a move before a renderer rests
+
+    std::vector<Renderer*> slots;
+    std::size_t holes = 0;
+    std::vector<Renderer*> loose;
+    std::unordered_map<long long, std::vector<Renderer*>> cells;
+    std::vector<Ref<Renderer>> shown;  // visible after the last pass
+    long long pass = 0;
+
+    static long long CellKey(int cx, int cy) {
+        return (static_cast<long long>(cx) << 32) ^ static_cast<long long>(static_cast<std::uint32_t>(cy));
+    }
+    static int CellOf(float v) { return static_cast<int>(std::floor(v / kCell)); }
+
+    static void Put(std::vector<Renderer*>& v, Renderer* r) {
+        r->bucket_ = static_cast<int>(v.size());
+        v.push_back(r);
+    }
+    static void Take(std::vector<Renderer*>& v, Renderer* r) {
+        auto i = static_cast<std::size_t>(r->bucket_);
+        if (i >= v.size() || v[i] != r) return;
+        v[i] = v.back();
+        v[i]->bucket_ = static_cast<int>(i);
+        v.pop_back();
+        r->bucket_ = -1;
+    }
+    void Unbin(Renderer* r) {
+        if (r->inGrid_) {
+            auto it = cells.find(r->cell_);
+            if (it != cells.end()) {
+                Take(it->second, r);
+                if (it->second.empty()) cells.erase(it);
+            }
+            r->inGrid_ = false;
+        } else {
+            Take(loose, r);
+        }
+    }
+    void Add(Renderer* r) {
+        if (r->slot_ >= 0) return;
+        r->slot_ = static_cast<int>(slots.size());
+        slots.push_back(r);
+        r->lastMove_ = pass;
+        r->inGrid_ = false;
+        Put(loose, r);
+        if (r->boundsFollowTransform()) r->transform().Watch();
+    }
+    void Remove(Renderer* r) {
+        if (r->slot_ < 0) return;
+        Unbin(r);
+        slots[static_cast<std::size_t>(r->slot_)] = nullptr;
+        r->slot_ = -1;
+        if (++holes > 64 && holes * 2 > slots.size()) Compact();
+    }
+    void Compact() {
+        std::size_t w = 0;
+        for (Renderer* r : slots)
+            if (r) {
+                r->slot_ = static_cast<int>(w);
+                slots[w++] = r;
+            }
+        slots.resize(w);
+        holes = 0;
+    }
+    bool Rests(Renderer* r) const {
+        return pass - r->lastMove_ >= kSettle && !r->drawsOnScreen() && r->boundsFollowTransform();
+    }
+    // Into its cell when it has sat still long enough and is small enough.
+    void Settle(Renderer* r) {
+        Bounds b = r->bounds();
+        if (b.extents.x > kMaxHalf || b.extents.y > kMaxHalf) {
+            r->lastMove_ = pass;  // asked again later, in case it shrinks
+            return;
+        }
+        Take(loose, r);
+        r->inGrid_ = true;
+        r->cell_ = CellKey(CellOf(b.center.x), CellOf(b.center.y));
+        Put(cells[r->cell_], r);
+    }
+    void TakeMoves() {
+        for (const Ref<Transform>& ref : Transform::TakeMoved()) {
+            Transform* t = ref.get();
+            if (!t) continue;
+            for (Renderer* r : t->gameObject().GetComponents<Renderer>()) {
+                if (r->slot_ < 0) continue;
+                r->lastMove_ = pass;
+                if (r->inGrid_) {
+                    Unbin(r);
+                    Put(loose, r);
+                }
+            }
+        }
+    }
+    std::vector<Ref<Renderer>> Candidates(const Bounds& view) {
+        ++pass;
+        TakeMoves();
+        std::vector<Renderer*> out;
+        auto take = [&](Renderer* r) {
+            if (!r || r->slot_ < 0 || r->visit_ == pass) return;
+            r->visit_ = pass;
+            out.push_back(r);
+        };
+        for (std::size_t i = 0; i < loose.size();) {
+            Renderer* r = loose[i];
+            if (Rests(r)) {
+                Settle(r);
+                if (r->inGrid_) continue;  // loose[i] now holds another
+            }
+            take(r);
+            ++i;
+        }
+        for (const Ref<Renderer>& s : shown) take(s.get());
+        const int x0 = CellOf(view.min().x - kMaxHalf), x1 = CellOf(view.max().x + kMaxHalf);
+        const int y0 = CellOf(view.min().y - kMaxHalf), y1 = CellOf(view.max().y + kMaxHalf);
+        if (static_cast<long long>(x1 - x0 + 1) * (y1 - y0 + 1) > static_cast<long long>(cells.size())) {
+            for (auto& [key, cell] : cells)
+                for (Renderer* r : cell) take(r);
+        } else {
+            for (int cx = x0; cx <= x1; ++cx)
+                for (int cy = y0; cy <= y1; ++cy)
+                    if (auto it = cells.find(CellKey(cx, cy)); it != cells.end())
+                        for (Renderer* r : it->second) take(r);
+        }
+        // Back into enabling order: sorted when they are few, picked from the slots when many.
+        if (out.size() * 16 < slots.size()) {
+            std::sort(out.begin(), out.end(), [](const Renderer* a, const Renderer* b) { return a->slot_ < b->slot_; });
+        } else {
+            out.clear();
+            for (Renderer* r : slots)
+                if (r && r->visit_ == pass) out.push_back(r);
+        }
+        std::vector<Ref<Renderer>> refs;
+        refs.reserve(out.size());
+        for (Renderer* r : out) {
+            if (!r->isActiveAndEnabled() || r->destroyed()) continue;
+            refs.emplace_back(r);
+        }
+        return refs;
+    }
+    // After the pass: the visible ones, for the next pass to look at again.
+    void NoteShown(const std::vector<Ref<Renderer>>& passed) {
+        shown.clear();
+        for (const Ref<Renderer>& r : passed)
+            if (Renderer* p = r.get(); p && p->isVisible()) shown.push_back(p);
+    }
+};
 
 namespace {
-// Generation-checked handles: a renderer freed without being disabled reads as none.
-std::vector<Ref<Renderer>>& List() {
-    static std::vector<Ref<Renderer>> v;
-    return v;
+RenderIndex& Index() {
+    static RenderIndex* index = new RenderIndex();  // outlives the renderers freed at exit
+    return *index;
 }
 } // namespace
 
-void RendererRegistry::Add(Renderer* r) {
-    auto& v = List();
-    if (std::find(v.begin(), v.end(), r) == v.end()) v.push_back(r);
-}
-void RendererRegistry::Remove(Renderer* r) {
-    auto& v = List();
-    v.erase(std::remove_if(v.begin(), v.end(), [r](const Ref<Renderer>& x) { return x == r || !x; }), v.end());
-}
+void RendererRegistry::Add(Renderer* r) { Index().Add(r); }
+void RendererRegistry::Remove(Renderer* r) { Index().Remove(r); }
 std::vector<Renderer*> RendererRegistry::Active() {
     std::vector<Renderer*> out;
-    auto& v = List();
-    std::size_t w = 0;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        Renderer* r = v[i].get();
-        if (!r) continue;
-        v[w++] = v[i];
-        if (r->isActiveAndEnabled() && !r->destroyed()) out.push_back(r);
-    }
-    v.resize(w);
+    for (Renderer* r : Index().slots)
+        if (r && r->isActiveAndEnabled() && !r->destroyed()) out.push_back(r);
     return out;
 }
+std::vector<Ref<Renderer>> RendererRegistry::Candidates(const Bounds& worldView) { return Index().Candidates(worldView); }
+void RendererRegistry::NoteShown(const std::vector<Ref<Renderer>>& passed) { Index().NoteShown(passed); }
+std::size_t RendererRegistry::gridCount() {
+    std::size_t n = 0;
+    for (auto& [key, cell] : Index().cells) n += cell.size();
+    return n;
+}
+std::size_t RendererRegistry::looseCount() { return Index().loose.size(); }
 
 } // namespace eng

@@ -94,14 +94,27 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    ~Renderer() override;
 
     // Render system side.
     void SetVisible(bool v);
+    // Whether bounds() changes only when this renderer's transform does (or a field it reads is
+    // set while the renderer is in view): such a renderer, once it sits still, is culled through
+    // the spatial grid and not visited while it is out of view.
+    virtual bool boundsFollowTransform() const { return false; }
 
 private:
+    friend struct RenderIndex;
     Material material_;
     MaterialPropertyBlock block_;
     bool visible_ = false;
+    // The registry's bookkeeping (see RenderIndex in Renderer.cpp).
+    int slot_ = -1;             // place in enabling order; -1 when not registered
+    int bucket_ = -1;           // place in the loose list or in its grid cell
+    long long cell_ = 0;        // the grid cell, when inGrid_
+    bool inGrid_ = false;
+    long long lastMove_ = 0;    // the cull pass at which its transform last moved (or it came)
+    long long visit_ = -1;      // the cull pass that last took it as a candidate
 };
 
 // Everything under this object sorts as one unit at the group's layer and order, in the group's
@@ -120,10 +133,20 @@ public:
 
 class RendererRegistry {
 public:
+    // O(1) both.
     static void Add(Renderer* r);
     static void Remove(Renderer* r);
     // Enabled renderers on active objects, in the order they were enabled.
     static std::vector<Renderer*> Active();
+    // The renderers whose visibility may differ from what it was or that may be in `worldView`,
+    // in the order they were enabled: every renderer but those resting in grid cells out of view
+    // that were not visible. Counts a cull pass.
+    static std::vector<Ref<Renderer>> Candidates(const Bounds& worldView);
+    // The candidates once their visibility is set: the visible ones are candidates next pass.
+    static void NoteShown(const std::vector<Ref<Renderer>>& passed);
+    // Statistics for tests: renderers resting in the grid, and those visited every pass.
+    static std::size_t gridCount();
+    static std::size_t looseCount();
 };
 
 } // namespace eng

@@ -132,8 +132,17 @@ Bounds TransformedBounds(const Transform& t, Vec2 size, Vec2 offset) {
 
 // ---------------------------------------------------------------- ShapeRenderer
 
+ShapeKind ShapeRenderer::kind() const {
+    if (!kindRead_ || kindName_ != m_shape) {
+        kindName_ = m_shape;
+        kind_ = ShapeFromName(m_shape);
+        kindRead_ = true;
+    }
+    return kind_;
+}
+
 Bounds ShapeRenderer::bounds() const {
-    if (!m_points.empty() && ShapeFromName(m_shape) == ShapeKind::Polygon) {  // the cheap test first: this runs for every shape every frame
+    if (!m_points.empty() && kind() == ShapeKind::Polygon) {
         Vec2 lo = m_points[0], hi = m_points[0];
         for (auto p : m_points) {
             lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
@@ -141,12 +150,22 @@ Bounds ShapeRenderer::bounds() const {
         }
         return TransformedBounds(transform(), hi - lo, m_offset + (lo + hi) * 0.5f);
     }
+    const std::uint32_t version = transform().changeVersion();
+    if (boundsValid_ && boundsVersion_ == version && boundsSize_ == m_size && boundsOffset_ == m_offset &&
+        boundsRotation_ == m_rotation)
+        return bounds_;
     float big = std::max(m_size.x, m_size.y);
-    return TransformedBounds(transform(), m_rotation != 0 ? Vec2{big, big} * 1.4142f : m_size, m_offset);
+    bounds_ = TransformedBounds(transform(), m_rotation != 0 ? Vec2{big, big} * 1.4142f : m_size, m_offset);
+    boundsVersion_ = version;
+    boundsSize_ = m_size;
+    boundsOffset_ = m_offset;
+    boundsRotation_ = m_rotation;
+    boundsValid_ = true;
+    return bounds_;
 }
 
 void ShapeRenderer::Draw(DrawList& list) {
-    ShapeKind kind = ShapeFromName(m_shape);
+    ShapeKind kind = this->kind();
     Vec2 size = m_size, offset = m_offset;
     float cutoff = Mathf::Clamp01(PropertyFloat("_Cutoff", 0));
     if (cutoff > 0 && kind != ShapeKind::Polygon && kind != ShapeKind::Circle) {

@@ -3,6 +3,7 @@
 //   {"type":"ShapeRenderer","shape":"circle","color":"#FF8800","size":[1,1],"sortingOrder":5}
 #include "engine/render/Renderer.h"
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -48,6 +49,21 @@ public:
     }
     Bounds bounds() const override;
     void Draw(DrawList& list) override;
+    // A polygon's bounds follow its points as well; every other shape's only its transform.
+    bool boundsFollowTransform() const override { return m_points.empty() || kind() != ShapeKind::Polygon; }
+    // The shape named by m_shape, read once for each name it is given.
+    ShapeKind kind() const;
+
+private:
+    mutable std::string kindName_;
+    mutable ShapeKind kind_ = ShapeKind::Box;
+    mutable bool kindRead_ = false;
+    // The last bounds and what they were made from.
+    mutable Bounds bounds_{};
+    mutable std::uint32_t boundsVersion_ = 0;
+    mutable Vec2 boundsSize_{}, boundsOffset_{};
+    mutable float boundsRotation_ = 0;
+    mutable bool boundsValid_ = false;
 };
 
 // A named look for sprites: a shape, a colour and a native size.

@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace eng {
 namespace {
@@ -20,6 +21,10 @@ struct State {
     std::vector<FrameSystem*> systems;
     std::vector<Component*> live;
     std::size_t holes = 0;
+    // For FixedUpdate, Update and LateUpdate: the places in `live` of the components whose class
+    // overrides the hook, in the same order; made again after live gains members or closes holes.
+    std::vector<std::uint32_t> hooks[3];
+    bool hooksStale = true;
     std::vector<Ref<Component>> pendingStart;
     std::vector<PendingDestroy> destroys;
     double accumulator = 0;
@@ -54,6 +59,48 @@ struct RuntimeAccess {
 };
 
 namespace {
+enum Hook { kFixed, kUpdate, kLate };
+using HookFn = void (Component::*)();
+constexpr HookFn kHookFns[3] = {&Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+// The body a virtual hook resolves to for this object (GCC's bound member pointer conversion).
+const void* HookBody(Component* c, HookFn h) { return reinterpret_cast<const void*>(c->*h); }
+#pragma GCC diagnostic pop
+// A transform overrides none of the hooks: its bodies are the empty defaults.
+bool Overrides(Component* c, HookFn h) { return HookBody(c, h) != HookBody(&c->transform(), h); }
+#else
+bool Overrides(Component*, HookFn) { return true; }  // no way to tell: every component is called
+#endif
+
+void MakeHookLists() {
+    auto& s = S();
+    for (auto& h : s.hooks) h.clear();
+    for (std::size_t i = 0; i < s.live.size(); ++i) {
+        Component* c = s.live[i];
+        if (!c) continue;
+        for (int k = 0; k < 3; ++k)
+            if (Overrides(c, kHookFns[k])) s.hooks[k].push_back(static_cast<std::uint32_t>(i));
+    }
+    s.hooksStale = false;
+}
+
+// Calls hook `k` on the live components that override it, in the order they came. Components
+// that come during the pass have not started and are not called by it.
+void ForHook(Hook k) {
+    auto& s = S();
+    if (s.hooksStale) MakeHookLists();
+    const HookFn fn = kHookFns[k];
+    const auto& list = s.hooks[k];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i] >= s.live.size()) break;  // the runtime was reset by a hook
+        Component* c = s.live[list[i]];       // live only grows or gains holes during the pass
+        if (c && RuntimeAccess::Callable(c)) (c->*fn)();
+    }
+}
+
 // Closes the holes destroyed components left; only then do the survivors' slots move.
 void CompactLive() {
     auto& s = S();
@@ -66,6 +113,7 @@ void CompactLive() {
     }
     s.live.resize(w);
     s.holes = 0;
+    s.hooksStale = true;
 }
 } // namespace
 
@@ -85,6 +133,7 @@ void Runtime::RegisterLive(Component* c) {
     auto& s = S();
     c->liveIndex_ = static_cast<int>(s.live.size());
     s.live.push_back(c);
+    s.hooksStale = true;
 }
 
 void Runtime::UnregisterLive(Component* c) {
@@ -234,9 +283,7 @@ void Runtime::Step(float realDelta) {
         Time::AdvanceFixedTime();
         Time::BeginFixedStep();
         RunStarts();
-        ForLive([](Component* c) {
-            if (RuntimeAccess::Callable(c)) c->FixedUpdate();
-        });
+        ForHook(kFixed);
         for (auto* sys : std::vector<FrameSystem*>(s.systems)) sys->FixedStep(fixed);
         s.afterPhysics.Raise();
         Routines::ResumePhysicsStep();
@@ -249,18 +296,14 @@ void Runtime::Step(float realDelta) {
 
     s.phase = Phase::Update;
     RunStarts();
-    ForLive([](Component* c) {
-        if (RuntimeAccess::Callable(c)) c->Update();
-    });
+    ForHook(kUpdate);
 
     s.phase = Phase::Late;
     MainThread::Drain(Time::frameCount());
     Routines::ResumeFrame();
     for (auto* sys : std::vector<FrameSystem*>(s.systems)) sys->Animate(Time::deltaTime(), Time::unscaledDeltaTime());
     RunStarts();
-    ForLive([](Component* c) {
-        if (RuntimeAccess::Callable(c)) c->LateUpdate();
-    });
+    ForHook(kLate);
 
     s.phase = Phase::Render;
     for (auto* sys : std::vector<FrameSystem*>(s.systems)) sys->Render();

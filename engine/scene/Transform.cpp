@@ -61,12 +61,29 @@ Transform::Affine Transform::localToWorld() const {
 
 namespace {
 std::uint64_t g_changeCount = 0;
+std::vector<Ref<Transform>>& Moved() {
+    static std::vector<Ref<Transform>> v;
+    return v;
 }
+} // namespace
 
 std::uint64_t Transform::changeCount() { return g_changeCount; }
 
+std::vector<Ref<Transform>> Transform::TakeMoved() {
+    std::vector<Ref<Transform>> out;
+    out.swap(Moved());
+    for (auto& r : out)
+        if (Transform* t = r.get()) t->inMoved_ = false;
+    return out;
+}
+
 void Transform::MarkChanged() {
     ++g_changeCount;
+    ++version_;
+    if (watched_ && !inMoved_) {
+        inMoved_ = true;
+        Moved().push_back(this);
+    }
     hasChanged = true;
     worldValid_ = false;
     for (auto* c : children_) c->MarkChanged();

@@ -58,6 +58,14 @@ public:
     bool hasChanged = false;
     // Counts placement changes of all transforms (lets caches of world poses see that nothing moved).
     static std::uint64_t changeCount();
+    // Counts placement changes of this transform and of those above it: a cache of something
+    // placed by this transform is good while the count it was made at still holds.
+    std::uint32_t changeVersion() const { return version_; }
+    // A watched transform is written into the moved list by its next change (once until the list
+    // is taken): what sits still is then never visited to find that it did not move.
+    void Watch() { watched_ = true; }
+    // The watched transforms that changed since the last call (destroyed ones read as null).
+    static std::vector<Ref<Transform>> TakeMoved();
 
     struct Affine {
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0;  // [a c tx; b d ty]
@@ -82,6 +90,9 @@ private:
     // The last localToWorld, good until this transform or one above it changes.
     mutable Affine world_;
     mutable bool worldValid_ = false;
+    std::uint32_t version_ = 0;
+    bool watched_ = false;
+    bool inMoved_ = false;
 };
 
 } // namespace eng

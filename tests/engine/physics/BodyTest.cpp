@@ -315,3 +315,33 @@ TEST_F(BodyTest, BodiesPlacedUnderAMovingBodyRideAlong) {
     Steps(1);
     EXPECT_NEAR(brb->position().x, 11, 0.05f);  // the platform jumped 9 from x = 3
 }
+
+namespace {
+// A collider that has sat still for many steps is not read again until something changes: each
+// change below must still reach the next step.
+TEST_F(BodyTest, ChangesToAStillColliderReachTheNextStep) {
+    auto* holder = GameObject::Create("holder");
+    auto* wall = GameObject::Create("wall", &holder->transform());
+    auto* c = wall->AddComponent<BoxCollider2D>();
+    c->size = {1, 1};
+    Steps(20);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), c);
+    holder->transform().setPosition({10, 0});  // only the parent moves
+    Steps(1);
+    EXPECT_EQ(Physics2D::OverlapPoint({10, 0}), c);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+    Steps(20);
+    holder->transform().setLocalScale({4, 4, 1});  // the parent grows it
+    Steps(1);
+    EXPECT_EQ(Physics2D::OverlapPoint({11.5f, 0}), c);
+    Steps(20);
+    c->size = {2, 2};  // a field, with no transform change
+    Steps(1);
+    EXPECT_EQ(Physics2D::OverlapPoint({13.5f, 0}), c);
+    Steps(20);
+    wall->setLayer(8);
+    Steps(1);
+    EXPECT_EQ(Physics2D::OverlapPoint({10, 0}, 1u << 8), c);
+    EXPECT_EQ(Physics2D::OverlapPoint({10, 0}, 1u << 0), nullptr);
+}
+} // namespace

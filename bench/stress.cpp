@@ -1,0 +1,220 @@
+// The stress figures: how the frame's cost follows what is added to a level. Each figure is a
+// ratio of two measurements made side by side in this one run, the two sides taken in turn over
+// several rounds and the fastest of each kept (noise on a shared machine only adds):
+//   static_coins   World 1 level 7 plus 3,000 static coins out of view / the level alone
+//   physics_coins  the level plus 1,000 dynamic physics coins / raw Box2D stepping the same bodies
+//   hud            the level's frame / the same frame with the HUD canvas disabled, the ball idle
+//                  so that nothing on the HUD changes
+//   physics_100    the engine's physics / raw Box2D, 100 bodies over a ground
+// Times are the thread's CPU time. `--quick` plays fewer frames and one round, `--only=NAME` one
+// figure (for callgrind).
+#include "bench/PhysicsWorlds.h"
+#include "bench/LevelRun.h"
+
+#include "core/LevelManager.h"
+#include "engine/assets/Template.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/World.h"
+#include "engine/platform/Http.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <functional>
+#include <limits>
+#include <string>
+
+namespace {
+using namespace benchrun;
+
+constexpr double kPlayFrom = 8.0;  // app time at which the demo scripts start the ball rolling
+constexpr int kWorld = 0, kLevel = 6;  // World 1 level 7
+
+double CpuNow() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+int g_frames = 600;
+std::string g_only;  // one figure's name: only that figure's sides are played
+int g_rounds = 5;
+std::string g_script;
+
+enum class Extra { None, StaticCoins, PhysicsCoins, NoHud };
+
+// Far below the level, where the camera never looks.
+constexpr float kAwayY = -400;
+
+void AddStaticCoins(int n) {
+    for (int i = 0; i < n; ++i) {
+        eng::InstantiateOptions opt;
+        opt.position = eng::Vec3{(i % 100) * 1.5f - 75.0f, kAwayY - (i / 100) * 1.5f, 0};
+        eng::Templates::Instantiate("collect/coin", opt);
+    }
+}
+
+// A floor out of view and the coins in rows above it, close enough that their pickup triggers
+// touch their neighbours' while they fall and settle.
+void AddPhysicsCoins(int n) {
+    auto* floor = eng::GameObject::Create("stress-floor");
+    floor->transform().setPosition({0, kAwayY, 0});
+    floor->AddComponent<eng::BoxCollider2D>()->size = {80, 1};
+    for (int i = 0; i < n; ++i) {
+        eng::InstantiateOptions opt;
+        opt.position = eng::Vec3{(i % 50) * 0.6f - 15.0f, kAwayY + 1.0f + (i / 50) * 0.6f, 0};
+        eng::Templates::Instantiate("collect/coin-physics", opt);
+    }
+}
+
+struct Played {
+    double frameUs = 0, box2dUs = 0;
+};
+
+// The level booted and played (by its input script when `scripted`) from the moment the ball may roll, `extra` added then, and
+// g_frames frames timed. With `rawCopy`, a plain Box2D copy of the bodies as they were after the
+// first of those frames is then stepped for as many frames.
+Played PlayLevel(Extra extra, bool scripted, bool rawCopy) {
+    Played out;
+    if (!BootInto(kWorld, kLevel, scripted ? g_script : std::string())) {
+        std::fprintf(stderr, "the game did not boot\n");
+        return out;
+    }
+    bool loaded = false;
+    game::LevelManager::levelLoadedEvent.Add([&loaded](game::LevelManager*) { loaded = true; });
+    while (!loaded && eng::Time::unscaledTime() < 30) Frame();
+    while (eng::Time::unscaledTime() < kPlayFrom) Frame();
+    if (!loaded) {
+        std::fprintf(stderr, "the level did not start\n");
+        TearDown();
+        return out;
+    }
+    if (extra == Extra::StaticCoins) AddStaticCoins(3000);
+    if (extra == Extra::PhysicsCoins) AddPhysicsCoins(1000);
+    if (extra == Extra::NoHud) {
+        eng::GameObject* hud = eng::Scene::Find("HUD");
+        eng::Canvas* canvas = hud ? hud->GetComponent<eng::Canvas>() : nullptr;
+        if (canvas) canvas->setEnabled(false);
+        else std::fprintf(stderr, "no HUD canvas found\n");
+    }
+    Frame();  // the additions settle into the engine's lists and the physics world
+    int bodies = 0, fixtures = 0;
+    std::unique_ptr<b2World> raw;
+    if (rawCopy) raw = CopyWorld(*eng::physics_detail::World::Get().world, bodies, fixtures);
+
+    double t0 = CpuNow();
+    for (int i = 0; i < g_frames; ++i) Frame();
+    out.frameUs = (CpuNow() - t0) / g_frames * 1e6;
+
+    if (raw) {
+        const float dt = eng::Time::fixedDeltaTime();
+        const int vel = eng::Physics2D::velocityIterations(), pos = eng::Physics2D::positionIterations();
+        double acc = 0;
+        t0 = CpuNow();
+        for (int i = 0; i < g_frames; ++i) {
+            acc += kFrame;  // the engine's fixed-step clock
+            while (acc >= dt - 1e-6) {
+                raw->Step(dt, vel, pos);
+                acc -= dt;
+            }
+        }
+        out.box2dUs = (CpuNow() - t0) / g_frames * 1e6;
+        raw.reset();
+    }
+    TearDown();
+    return out;
+}
+
+// Engine physics against raw Box2D on the same 100 bodies, microseconds a step.
+Played Physics100() {
+    using namespace benchphys;
+    constexpr int kSteps = 300;
+    Played out;
+    {
+        Raw raw(100, 0);
+        double t0 = CpuNow();
+        for (int i = 0; i < kSteps; ++i) raw.world.Step(kDt, 8, 3);
+        out.box2dUs = (CpuNow() - t0) / kSteps * 1e6;
+    }
+    BuildEngine(100, 0);
+    double t0 = CpuNow();
+    for (int i = 0; i < kSteps; ++i) eng::Runtime::Step(kDt);
+    out.frameUs = (CpuNow() - t0) / kSteps * 1e6;
+    eng::Runtime::Reset();
+    return out;
+}
+
+struct Best {
+    double v = std::numeric_limits<double>::max();
+    void Take(double x) {
+        if (x > 0) v = std::min(v, x);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--quick") == 0) {
+            g_frames = 120;
+            g_rounds = 1;
+        } else if (std::strncmp(argv[i], "--only=", 7) == 0) {
+            g_only = argv[i] + 7;
+        }
+    eng::Log::SetMinLevel(eng::LogLevel::Error);
+    g_script = ReadText(std::string(GAME_ASSETS_DIR) + "/../tests/scripts/World1-Level7.script");
+    if (g_script.empty()) std::fprintf(stderr, "no input script for World 1 level 7: the ball stays put\n");
+    eng::RenderSystem::Init(eng::BackendKind::Null, 960, 540, "bench");
+    eng::Audio::Install(false);
+
+    Best level, coins, idle, noHud, phys, physRaw, p100, p100Raw;
+    for (int r = 0; r < g_rounds; ++r) {
+        // The sides of each figure in turn, so both see the same machine load.
+        auto wanted = [](const char* name) { return g_only.empty() || g_only == name; };
+        if (wanted("static_coins")) {
+            level.Take(PlayLevel(Extra::None, true, false).frameUs);
+            coins.Take(PlayLevel(Extra::StaticCoins, true, false).frameUs);
+        }
+        if (wanted("physics_coins")) {
+            Played p = PlayLevel(Extra::PhysicsCoins, true, true);
+            phys.Take(p.frameUs);
+            physRaw.Take(p.box2dUs);
+        }
+        if (wanted("hud")) {
+            idle.Take(PlayLevel(Extra::None, false, false).frameUs);
+            noHud.Take(PlayLevel(Extra::NoHud, false, false).frameUs);
+        }
+        if (wanted("physics_100")) {
+            Played q = Physics100();
+            p100.Take(q.frameUs);
+            p100Raw.Take(q.box2dUs);
+        }
+        std::printf("round %d done\n", r + 1);
+        std::fflush(stdout);
+    }
+    std::printf("\n%d frames a side, fastest of %d rounds, thread CPU time\n", g_frames, g_rounds);
+    auto row = [](const char* name, double a, double b, double aim) {
+        if (!g_only.empty() && g_only != name) return;
+        std::printf("  %-14s %9.1f us / %9.1f us  ratio %6.2f  (aim <= %.2f)\n", name, a, b, a / b, aim);
+    };
+    row("static_coins", coins.v, level.v, 1.5);
+    row("physics_coins", phys.v, physRaw.v, 1.5);
+    row("hud", idle.v, noHud.v, 1.15);
+    row("physics_100", p100.v, p100Raw.v, 1.15);
+    eng::Audio::Shutdown();
+    eng::Http::Shutdown();
+    eng::RenderSystem::Shutdown();
+    return 0;
+}
