@@ -20,7 +20,8 @@ protected:
         m->m_explosionTime = 1;
         m->m_moveSpeed = 0;
         m->gameObject().AddComponent<TriggerController>()->deadKeys = {"boom-door"};
-        paid = eng::GameObject::Create("coins", &m->transform())->AddComponent<Paid>();
+        // At the root, not under the monster: the test reads it after the monster is gone.
+        paid = eng::GameObject::Create("coins")->AddComponent<Paid>();
         m->coinEffect = paid;
         Wake(m);
         return m;

@@ -29,7 +29,8 @@ protected:
         m->m_moveSpeed = 0;
         m->m_coinExplode = {"collect/coin"};
         m->gameObject().AddComponent<TriggerController>()->deadKeys = std::move(deadKeys);
-        auto* probe = eng::GameObject::Create("coins", &m->transform())->AddComponent<CoinsProbe>();
+        // At the root, not under the monster: the test reads it after the monster is gone.
+        auto* probe = eng::GameObject::Create("coins")->AddComponent<CoinsProbe>();
         probe->order = &order;
         m->coinEffect = probe;
         coins = probe;

@@ -25,7 +25,8 @@ public:
 class Mended : public test::MonsterTest {
 protected:
     template <typename T> PaidCount* Coins(T* m) {
-        auto* p = eng::GameObject::Create("coins", &m->transform())->template AddComponent<PaidCount>();
+        // At the root, not under the monster: the test reads it after the monster is gone.
+        auto* p = eng::GameObject::Create("coins")->template AddComponent<PaidCount>();
         m->coinEffect = p;
         return p;
     }
