@@ -65,6 +65,7 @@ TEST_F(AdPickups, EachKindPaysOnceOnlyWhenFreeOrRewardedAndEarnsATokenOnlyWhenNo
             MainModel::gameInfo->levelCoin = 0;
             MainModel::totalAdsToken = 0;
             auto* go = Spawn(k.tpl, {0, 2, 0});
+            eng::Ref<eng::GameObject> alive(go);  // a paying pickup is gone by the checks below
             auto* ad = go->GetComponent<ObjectAdsPath>();
             ad->m_spriteType = k.kind;
             ad->m_quantity = k.quantity;
@@ -83,10 +84,10 @@ TEST_F(AdPickups, EachKindPaysOnceOnlyWhenFreeOrRewardedAndEarnsATokenOnlyWhenNo
             EXPECT_EQ(MainModel::gameInfo->levelCoin, pays && k.kind == T::Coin ? 3 : 0);
             EXPECT_EQ(eng::Scene::FindObjectsOfType<ObjectDezEzur>().size(), pays && k.kind == T::DezEzur ? 1u : 0u);
             EXPECT_EQ(keys, pays && k.kind == T::None ? std::vector<std::string>{"ad-gate"} : std::vector<std::string>{});
-            EXPECT_EQ(go->destroyMarked(), pays);
-            if (!pays) EXPECT_FALSE(ad->paid());  // still there to be touched again
+            EXPECT_EQ(!alive.get() || alive->destroyMarked(), pays);
+            if (!pays && alive.get()) EXPECT_FALSE(ad->paid());  // still there to be touched again
             eng::Destroy(ball);
-            if (!go->destroyMarked()) eng::Destroy(go);
+            if (alive.get() && !alive->destroyMarked()) eng::Destroy(alive.get());
             for (auto* d : eng::Scene::FindObjectsOfType<ObjectDezEzur>()) eng::Destroy(&d->gameObject());
             Frames(1);
         }
