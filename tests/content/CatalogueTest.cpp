@@ -31,3 +31,15 @@ TEST(ContentCatalogue, EveryTemplateAndSceneValidates) {
     Runtime::Reset();
     Catalogue::Clear();
 }
+
+// Every component class of the game registers soundly: none refused (a subclass without its own
+// declaration, a wrong name, two classes under one name), and a subclass carries its base's fields.
+TEST(ContentCatalogue, EveryComponentClassRegistersWithItsBasesFields) {
+    for (const auto& p : ComponentRegistry::Problems()) ADD_FAILURE() << p;
+    const auto* boss = ComponentRegistry::Find("ObjectBoss");
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->fieldNames, (std::vector<std::string>{"health", "itemDamage", "itemHealth"}));
+    const auto* revive = ComponentRegistry::Find("PanelReviveRedBlue");
+    ASSERT_NE(revive, nullptr);
+    EXPECT_EQ(revive->fieldNames, (std::vector<std::string>{"m_textTime", "m_buttonRevive", "m_buttonClose"}));
+}
