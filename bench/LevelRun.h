@@ -3,6 +3,7 @@
 // its frames as the app makes them, and a plain Box2D copy of its bodies.
 #include "app/GameWiring.h"
 #include "core/GameBoot.h"
+#include "core/LevelManager.h"
 #include "core/MainModel.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/platform/Device.h"
@@ -12,6 +13,10 @@
 #include "engine/platform/ScriptedInput.h"
 #include "engine/render/camera/ScreenMetrics.h"
 #include "engine/scene/Runtime.h"
+#include "engine/time/Time.h"
+#include "play/hub/GameController.h"
+
+#include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
 #include <nlohmann/json.hpp>
@@ -76,6 +81,30 @@ inline void TearDown() {
 inline void Frame() {
     while (eng::Http::queued() + eng::Http::active() > 0) std::this_thread::sleep_for(std::chrono::microseconds(50));
     eng::Runtime::Step(kFrame);
+}
+
+// Boots the level and plays it up to the app time at which the demo scripts start the ball
+// rolling; `home` turns true when the ball reaches the home. Reports on `st` and returns false when
+// the game did not boot or the level did not start.
+constexpr double kPlayFrom = 8.0;
+constexpr double kMaxPlay = 40.0;  // seconds of play at most
+inline bool PlayUpToTheRoll(benchmark::State& st, int world, int level, const std::string& script, bool& home) {
+    if (!BootInto(world, level, script)) {
+        st.SkipWithError("the game did not boot");
+        return false;
+    }
+    bool loaded = false;
+    home = false;
+    game::LevelManager::levelLoadedEvent.Add([&loaded](game::LevelManager*) { loaded = true; });
+    game::GameController::finishEvent.Add([&home](eng::Vec2, eng::Vec2) { home = true; });
+    while (!loaded && eng::Time::unscaledTime() < 30) Frame();
+    while (eng::Time::unscaledTime() < kPlayFrom) Frame();
+    if (!loaded) {
+        st.SkipWithError("the level did not start");
+        TearDown();
+        return false;
+    }
+    return true;
 }
 
 // A copy of the engine's simulation on a world of its own: no listeners, no filter, nothing but

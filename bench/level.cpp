@@ -45,8 +45,6 @@ namespace {
 
 using namespace benchrun;
 
-constexpr double kPlayFrom = 8.0;  // app time at which the demo scripts start the ball rolling
-constexpr double kMaxPlay = 40.0;  // seconds of play at most
 constexpr int kRounds = 5;
 
 struct Pick {
@@ -88,20 +86,8 @@ std::string g_script;
 // the bodies as they were at that moment, stepped plainly for as many frames.
 void PlayRound(benchmark::State& st) {
     for (auto _ : st) {
-        if (!BootInto(g_pick.world, g_pick.level, g_script)) {
-            st.SkipWithError("the game did not boot");
-            break;
-        }
-        bool loaded = false, home = false;
-        game::LevelManager::levelLoadedEvent.Add([&loaded](game::LevelManager*) { loaded = true; });
-        game::GameController::finishEvent.Add([&home](eng::Vec2, eng::Vec2) { home = true; });
-        while (!loaded && eng::Time::unscaledTime() < 30) Frame();
-        while (eng::Time::unscaledTime() < kPlayFrom) Frame();
-        if (!loaded) {
-            st.SkipWithError("the level did not start");
-            TearDown();
-            break;
-        }
+        bool home = false;
+        if (!PlayUpToTheRoll(st, g_pick.world, g_pick.level, g_script, home)) break;
         int bodies = 0, fixtures = 0;
         auto raw = CopyWorld(*eng::physics_detail::World::Get().world, bodies, fixtures);
 

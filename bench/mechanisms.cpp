@@ -28,8 +28,6 @@ using namespace benchrun;
 
 namespace {
 
-constexpr double kPlayFrom = 8.0;
-constexpr double kMaxPlay = 40.0;
 constexpr int kRounds = 5;
 // The mechanism levels and their places in the configured worlds.
 struct Candidate {
@@ -57,20 +55,8 @@ std::string g_script;
 
 void PlayRound(benchmark::State& st) {
     for (auto _ : st) {
-        if (!BootInto(g_level.world, g_level.level, g_script)) {
-            st.SkipWithError("the game did not boot");
-            break;
-        }
-        bool loaded = false, home = false;
-        game::LevelManager::levelLoadedEvent.Add([&loaded](game::LevelManager*) { loaded = true; });
-        game::GameController::finishEvent.Add([&home](eng::Vec2, eng::Vec2) { home = true; });
-        while (!loaded && eng::Time::unscaledTime() < 30) Frame();
-        while (eng::Time::unscaledTime() < kPlayFrom) Frame();
-        if (!loaded) {
-            st.SkipWithError("the level did not start");
-            TearDown();
-            break;
-        }
+        bool home = false;
+        if (!PlayUpToTheRoll(st, g_level.world, g_level.level, g_script, home)) break;
         b2World& engineWorld = *eng::physics_detail::World::Get().world;
         int bodies = 0, fixtures = 0;
         auto raw = CopyWorld(engineWorld, bodies, fixtures);
