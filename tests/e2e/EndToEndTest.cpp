@@ -215,9 +215,9 @@ TEST_F(EndToEnd, TheHomeOpensAndItsMapPagesUnderTheMouseAndStartsALevel) {
     auto lines = Lines(run.output);
     const int home = Find(lines, "opening the home content");
     ASSERT_GE(home, 0) << run.output;
-    const int opened = Find(lines, "level map: page 1 of 3, world 1", home);
-    const int dragged = Find(lines, "level map: page 2 of 3, world 2", opened);
-    const int back = Find(lines, "level map: page 1 of 3, world 1", dragged);
+    const int opened = Find(lines, "level map: page 1 of 7, world 1", home);
+    const int dragged = Find(lines, "level map: page 2 of 7, world 2", opened);
+    const int back = Find(lines, "level map: page 1 of 7, world 1", dragged);
     const int started = Find(lines, "level started World1/Level1", back);
     EXPECT_GE(opened, 0) << run.output;
     EXPECT_GE(dragged, 0) << run.output;
