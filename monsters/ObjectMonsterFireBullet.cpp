@@ -1,7 +1,7 @@
 #include "monsters/ObjectMonsterFireBullet.h"
 
 #include "engine/time/Time.h"
-#include "monsters/base/LevelBounds.h"
+#include "monsters/base/ShotHelpers.h"
 #include "monsters/base/ObjectBase.h"
 #include "play/hub/GameController.h"
 
@@ -33,7 +33,7 @@ void ObjectMonsterFireBullet::Init(int damage, float bulletSpeed, int direction,
         const eng::Vec3 up = muzzle->parent() ? muzzle->parent()->localScale() : eng::Vec3{1, 1, 1};
         m_scale = {up.x * own.x, up.y * own.y, 1};
     }
-    m_bounds = LevelBounds(transform(), kBoundsMargin);
+    m_bounds.Take(transform());
     if (soundDefault) ObjectBase::Play3D(m_audioShoot, 10, transform().position().xy());
 }
 
@@ -64,7 +64,7 @@ void ObjectMonsterFireBullet::LateUpdate() {
     transform().setLocalScale(s);
     m_lastPos = p;
     // It has no lifetime: past the level's ground it could only fly on for ever.
-    if (m_bounds && !m_bounds->Contains(p.xy())) {
+    if (m_bounds.Outside(p.xy())) {
         m_dead = true;
         eng::Destroy(&gameObject());
     }

@@ -1,9 +1,8 @@
 #include "monsters/base/ObjectEnemyBullet.h"
 
 #include "bosses/base/ObjectBoss.h"
-#include "engine/assets/Template.h"
 #include "engine/time/Time.h"
-#include "monsters/base/LevelBounds.h"
+#include "monsters/base/ShotHelpers.h"
 #include "monsters/base/MonsterWeakPoint.h"
 #include "monsters/base/ObjectBase.h"
 #include "play/hub/GameController.h"
@@ -30,7 +29,7 @@ void ObjectEnemyBullet::Init(eng::Vec2 direction, float speed, ObjectBoss* boss)
         m_isFromBoss = true;
     }
     m_start = true;
-    m_bounds = LevelBounds(transform(), kBoundsMargin);
+    m_bounds.Take(transform());
     if (m_autoDestroy) eng::Destroy(&gameObject(), kLifeTime);
 }
 
@@ -39,7 +38,7 @@ void ObjectEnemyBullet::Update() {
     const float elapsed = static_cast<float>(eng::Time::time() - m_startTime);
     const eng::Vec2 p = m_startPos + m_direction * (m_speed * elapsed);
     transform().setPosition(eng::Vec3{p.x, p.y, 0});
-    if (m_bounds && !m_bounds->Contains(p)) {
+    if (m_bounds.Outside(p)) {
         m_start = false;
         m_burst = true;
         eng::Destroy(&gameObject());
@@ -83,12 +82,7 @@ void ObjectEnemyBullet::ExplosionEffect() {
     if (m_burst) return;
     m_burst = true;
     m_start = false;
-    if (!m_fxExplosion.empty()) {
-        eng::InstantiateOptions opt;
-        opt.parent = transform().parent();
-        opt.position = transform().position();
-        eng::Templates::Instantiate(m_fxExplosion.key, opt);
-    }
+    SpawnBurst(m_fxExplosion, transform());
     ObjectBase::Play2D(m_audioExplode);
     eng::Destroy(&gameObject());
 }

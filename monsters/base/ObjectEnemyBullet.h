@@ -8,8 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-
-#include <optional>
+#include "monsters/base/ShotHelpers.h"
 
 namespace game {
 
@@ -19,7 +18,6 @@ class ObjectEnemyBullet : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(ObjectEnemyBullet)
     static constexpr float kLifeTime = 10;      // with m_autoDestroy
-    static constexpr float kBoundsMargin = 10;  // how far past the level's ground and walls it may fly
 
     eng::TemplateRef m_fxExplosion;
     bool m_autoDestroy = false;
@@ -56,7 +54,7 @@ private:
     bool m_isFromBoss = false;
     bool m_start = false;
     bool m_burst = false;
-    std::optional<eng::Bounds> m_bounds;
+    ShotBounds m_bounds;
 };
 
 } // namespace game

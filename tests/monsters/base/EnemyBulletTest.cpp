@@ -4,7 +4,7 @@
 #include "engine/time/Time.h"
 #include "monsters/base/MonsterWeakPoint.h"
 #include "monsters/base/ObjectEnemyBullet.h"
-#include "tests/monsters/MonsterFixture.h"
+#include "tests/monsters/base/ShotFixture.h"
 
 using namespace game;
 
@@ -12,25 +12,9 @@ namespace {
 
 class HitBoss : public ObjectBoss {};
 
-class Bullet : public test::MonsterTest {
+class Bullet : public test::ShotTest {
 protected:
-    void SetUp() override {
-        MonsterTest::SetUp();
-        level = eng::GameObject::Create("level");
-        auto* g = Box({0, -0.5f}, {60, 1});
-        g->transform().SetParent(&level->transform(), true);
-    }
-    // A bullet under the level at `at`, not yet fired.
-    ObjectEnemyBullet* MakeBullet(eng::Vec2 at) {
-        auto* go = eng::GameObject::Create("bullet", &level->transform());
-        go->transform().setPosition(at);
-        go->setTag("bullet");
-        go->AddComponent<eng::Rigidbody2D>()->setBodyType(eng::RigidbodyType2D::Kinematic);
-        auto* c = go->AddComponent<eng::CircleCollider2D>();
-        c->isTrigger = true;
-        c->radius = 0.2f;
-        return go->AddComponent<ObjectEnemyBullet>();
-    }
+    ObjectEnemyBullet* MakeBullet(eng::Vec2 at) { return Shot<ObjectEnemyBullet>(at); }
     // A floating monster with a weak point child, logging the messages it gets.
     test::MessageLog* WeakMonster(eng::Vec2 at, eng::GameObject** weakOut = nullptr) {
         auto* m = Monster<ObjectBase>(at, 0.5f, false);
@@ -51,7 +35,6 @@ protected:
         Wake(b);
         return b;
     }
-    eng::GameObject* level = nullptr;
 };
 
 TEST_F(Bullet, OnTheBallItCostsOneHealthAndBursts) {

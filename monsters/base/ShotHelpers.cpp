@@ -1,5 +1,6 @@
-#include "monsters/base/LevelBounds.h"
+#include "monsters/base/ShotHelpers.h"
 
+#include "engine/assets/Template.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
@@ -29,6 +30,14 @@ std::optional<eng::Bounds> LevelBounds(eng::Transform& inLevel, float margin) {
     }
     if (box) box->extents = box->extents + eng::Vec2{margin, margin};
     return box;
+}
+
+void SpawnBurst(const eng::TemplateRef& fx, eng::Transform& shot) {
+    if (fx.empty()) return;
+    eng::InstantiateOptions opt;
+    opt.parent = shot.parent();
+    opt.position = shot.position();
+    eng::Templates::Instantiate(fx.key, opt);
 }
 
 } // namespace game
