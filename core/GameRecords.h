@@ -76,6 +76,7 @@ struct BoostDamageItem {
     int price = 0;
     int ratio = 1;
     bool active = false;
+    const void* offeredBy = nullptr;  // the boss that offers it, at run time (not authored)
     static void DeclareFields(eng::FieldSet<BoostDamageItem>& f) {
         f.Field("price", &BoostDamageItem::price).Field("ratio", &BoostDamageItem::ratio).Field("active", &BoostDamageItem::active);
     }
@@ -85,6 +86,7 @@ struct BoostHealthItem {
     int price = 0;
     int ratio = 1;
     bool active = false;
+    const void* offeredBy = nullptr;  // the boss that offers it, at run time (not authored)
     static void DeclareFields(eng::FieldSet<BoostHealthItem>& f) {
         f.Field("price", &BoostHealthItem::price).Field("ratio", &BoostHealthItem::ratio).Field("active", &BoostHealthItem::active);
     }

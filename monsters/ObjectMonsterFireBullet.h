@@ -9,6 +9,7 @@
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "monsters/base/ShotHelpers.h"
 
 #include <optional>
 #include <string>
@@ -18,7 +19,6 @@ namespace game {
 class ObjectMonsterFireBullet : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(ObjectMonsterFireBullet, eng::Behaviour)
-    static constexpr float kBoundsMargin = 10;  // how far past the level's ground it may fly
 
     eng::Ref<eng::Transform> m_shootPoint;
     eng::Ref<eng::SkeletonAnimation> m_skeleton;
@@ -39,8 +39,6 @@ public:
 private:
     void Touch(eng::GameObject* other);
     void StartDestroy();
-    // The box around the level's ground and walls, worked out once per shot.
-    static std::optional<eng::Bounds> LevelBounds(eng::Transform& inLevel);
 
     bool m_dead = false;
     double m_startTime = 0;
@@ -48,7 +46,7 @@ private:
     float m_bulletSpeed = 0;
     int m_direction = 0;
     eng::Vec3 m_startPos, m_scale{1, 1, 1}, m_lastPos, m_baseScale{1, 1, 1};
-    std::optional<eng::Bounds> m_bounds;
+    ShotBounds m_bounds;  // it has no lifetime: past the level it is destroyed
     eng::Subscriptions m_subs;
     bool m_started = false;
 };

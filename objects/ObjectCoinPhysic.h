@@ -9,14 +9,15 @@
 #include "engine/scene/Component.h"
 #include "core/CollisionData.h"
 #include "engine/scene/Message.h"
+#include "objects/base/ScatteredCoins.h"
 
 #include <vector>
 
 namespace game {
 
-class ObjectCoinPhysic : public eng::Behaviour {
+class ObjectCoinPhysic : public ScatteredCoins {
 public:
-    ENGINE_COMPONENT(ObjectCoinPhysic, eng::Behaviour)
+    ENGINE_COMPONENT(ObjectCoinPhysic, ScatteredCoins)
     static constexpr float kHoming = 0.2f;  // share of the remaining distance pulled per frame
     static constexpr float kPullDelay = 2.0f;
 
@@ -33,7 +34,7 @@ public:
     static void DeclareFields(eng::FieldSet<ObjectCoinPhysic>& f);
 
     // The burst's count from a total of coins: one coin per m_valueCoins.
-    void UpdateCoin(int coin);
+    void UpdateCoin(int coin) override;
     void OnEnable() override;
     void Update() override;
     void OnCoinTriggerEnter(CollisionData data);
