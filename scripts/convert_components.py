@@ -179,6 +179,10 @@ def ancestors(classes, k):
 def insert_base_decl(text, k, base):
     """ENGINE_COMPONENT_BASE at the head of k's body, keeping the access of what follows."""
     after = text[k.open_brace + 1:]
+    if re.match(r"\s*\}", after):  # an empty body on one line: `class T : public B {};`
+        close = k.open_brace + 1 + after.index("}")
+        return (text[:k.open_brace + 1] + "\npublic:\n    ENGINE_COMPONENT_BASE(%s, %s)\n" % (k.name, base)
+                + text[close:])
     nl = after.find("\n")
     head, rest = after[:nl + 1], after[nl + 1:]
     indent = "    "

@@ -11,11 +11,10 @@ using namespace game;
 
 namespace {
 
-class HitBoss : public ObjectBoss {};
+class HitBoss : public ObjectBoss {
 public:
     ENGINE_COMPONENT_BASE(HitBoss, ObjectBoss)
-    ENGINE_COMPONENT_BASE(HitBoss, ObjectBoss)
-private:
+};
 
 class Bullet : public test::ShotTest {
 protected:
