@@ -43,6 +43,8 @@ void ObjectEnemyBullet::Update() {
     }
 }
 
+ObjectBoss* ObjectEnemyBullet::boss() const { return m_boss.get(); }
+
 bool ObjectEnemyBullet::IsOwnBoss(const eng::GameObject& other) const {
     ObjectBoss* b = m_boss.get();
     if (!b) return false;

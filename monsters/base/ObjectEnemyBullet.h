@@ -6,6 +6,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "monsters/base/ShotHelpers.h"
@@ -38,7 +39,7 @@ public:
 
     bool flying() const { return m_start; }
     bool isFromBoss() const { return m_isFromBoss; }
-    ObjectBoss* boss() const { return m_boss.get(); }
+    ObjectBoss* boss() const;
     eng::Vec2 direction() const { return m_direction; }
     float speed() const { return m_speed; }
 

@@ -3,7 +3,6 @@
 #include "bosses/base/ObjectBoss.h"
 #include "engine/assets/Fields.h"
 #include "engine/time/Time.h"
-#include "monsters/base/MonsterWeakPoint.h"
 #include "monsters/base/ObjectEnemyBullet.h"
 #include "tests/monsters/base/ShotFixture.h"
 
@@ -19,18 +18,6 @@ public:
 class Bullet : public test::ShotTest {
 protected:
     ObjectEnemyBullet* MakeBullet(eng::Vec2 at) { return Shot<ObjectEnemyBullet>(at); }
-    // A floating monster with a weak point child, logging the messages it gets.
-    test::MessageLog* WeakMonster(eng::Vec2 at, eng::GameObject** weakOut = nullptr) {
-        auto* m = Monster<ObjectBase>(at, 0.5f, false);
-        auto* logger = m->gameObject().AddComponent<test::MessageLog>();
-        auto* weak = eng::GameObject::Create("weak", &m->transform());
-        weak->transform().setLocalPosition({0, 0, 0});
-        weak->AddComponent<eng::BoxCollider2D>()->size = {1, 1};
-        weak->AddComponent<MonsterWeakPoint>();
-        Wake(m);
-        if (weakOut) *weakOut = weak;
-        return logger;
-    }
     HitBoss* MakeBoss(eng::Vec2 at, int hp) {
         auto* b = Monster<HitBoss>(at);
         b->transform().SetParent(&level->transform(), true);

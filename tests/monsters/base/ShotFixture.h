@@ -1,6 +1,7 @@
 #pragma once
 // A stage for shots: a level with 60 units of ground, and shots built as the shipped ones are (a
 // kinematic body with a small trigger circle) under it, so they know the level they fly in.
+#include "monsters/base/MonsterWeakPoint.h"
 #include "tests/monsters/MonsterFixture.h"
 
 namespace test {
@@ -22,6 +23,18 @@ protected:
         c->isTrigger = true;
         c->radius = radius;
         return go->AddComponent<T>();
+    }
+    // A still monster with a weak point over its middle; the log records its messages.
+    MessageLog* WeakMonster(eng::Vec2 at) {
+        auto* m = Monster<game::ObjectBase>(at, 0.5f, false);
+        m->transform().SetParent(&level->transform(), true);
+        auto* logger = m->gameObject().AddComponent<MessageLog>();
+        auto* weak = eng::GameObject::Create("weak", &m->transform());
+        weak->transform().setLocalPosition({0, 0, 0});
+        weak->AddComponent<eng::BoxCollider2D>()->size = {1, 1};
+        weak->AddComponent<game::MonsterWeakPoint>();
+        Wake(m);
+        return logger;
     }
     eng::GameObject* level = nullptr;
 };

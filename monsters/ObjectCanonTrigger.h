@@ -1,0 +1,44 @@
+#pragma once
+// A cannon that fires one enemy bullet each time its trigger key arrives with state true; it may
+// be drawn fully transparent, a hidden gun in the wall.
+#include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
+#include "engine/render/SkeletonRenderer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+
+#include <string>
+
+namespace game {
+
+class ObjectEnemyBullet;
+
+class ObjectCanonTrigger : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(ObjectCanonTrigger)
+    std::string m_key;
+    float m_bulletSpeed = 1;
+    eng::TemplateRef m_bullet;
+    eng::Ref<eng::SkeletonAnimation> m_gun;
+    eng::Ref<eng::Transform> m_head;
+    bool m_invisible = false;
+
+    static void DeclareFields(eng::FieldSet<ObjectCanonTrigger>& f) {
+        f.Field("m_key", &ObjectCanonTrigger::m_key)
+            .Field("m_bulletSpeed", &ObjectCanonTrigger::m_bulletSpeed)
+            .Field("m_bullet", &ObjectCanonTrigger::m_bullet)
+            .Field("m_gun", &ObjectCanonTrigger::m_gun)
+            .Field("m_head", &ObjectCanonTrigger::m_head)
+            .Field("m_invisible", &ObjectCanonTrigger::m_invisible);
+    }
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override { m_subs.Clear(); }
+    ObjectEnemyBullet* Shot();
+
+private:
+    eng::Subscriptions m_subs;
+};
+
+} // namespace game
