@@ -1579,6 +1579,180 @@ def w3_level6_skin(L):
     L.home(85, 0)
     L.wall(90)
 
+# ---------------------------------------------------------------- Starry Caves: fliers, bats, universe
+# monsters, stacks and stick fighters
+
+
+def path(*points):
+    return [[r(x), r(y), 0] for x, y in points]
+
+
+@layout("World5/Level1", theme="dusk")
+def w5_level1(L):
+    # Fliers on their paths: a teal flier sweeps to and fro high over the road, a blue one bobs
+    # above a ledge, a fire flier crosses the sky shooting sideways, and one more teal flier rides
+    # up and down over the last stretch. The ball rolls on beneath them.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (150, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.star(14, 0.9)
+    monster(L, "fly2", 20, 5.6, "Flier", overrides={"ObjectMonsterFly2": {"m_path": path((18, 5.6), (34, 5.6)), "m_moveTime": 3}})
+    L.coins(20, 0.8, 32, 0.8, 7)
+    monster(L, "fly1", 44, 6.0, "Bobber", overrides={"ObjectMonsterFly1": {"m_path": path((44, 5.4), (44, 7.0)), "m_moveTime": 1.5}})
+    L.coins(40, 0.8, 48, 0.8, 5)
+    L.check_point(54, 0)
+    monster(L, "fly3", 62, 6.4, "FireFlier", overrides={"ObjectMonsterFly3": {"m_path": path((60, 6.4), (80, 6.4)), "m_moveTime": 5,
+                                                                             "m_fireDirectionX": True, "m_timeShoot": 2.5}})
+    L.coins(60, 0.8, 72, 0.8, 6)
+    L.at(74)
+    L.jump(74, 0, 5)
+    L.star(77.7, 4.0)
+    L.coins(86, 0.8, 94, 0.8, 5)
+    monster(L, "fly2", 104, 6.0, "Riser", overrides={"ObjectMonsterFly2": {"m_path": path((104, 5.5), (104, 8.0)), "m_moveTime": 2}})
+    L.check_point(100, 0)
+    L.coins(108, 0.8, 116, 0.8, 5)
+    L.star(122, 0.9)
+    L.home(136, 0)
+    L.wall(150)
+
+
+@layout("World5/Level2", theme="dusk")
+def w5_level2(L):
+    # A bat cave: bats hang asleep under the roof; one wakes when the ball passes and chases it,
+    # hovering over it, and the last one flies off, opens two portals and calls its allies, which
+    # chase the ball until they tire. Bats over a rolling ball do not reach it.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (150, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    roof(L, 16, 44, clearance=7.0)
+    for x in (20, 28, 36):
+        monster(L, "bat-sleep", x, 6.3, "SleepingBat", overrides={"ObjectMonsterFlyBatSleep": {"m_batType": 0}})
+    L.coins(18, 0.8, 40, 0.8, 9)
+    L.star(30, 0.9)
+    L.check_point(50, 0)
+    monster(L, "bat-sleep", 64, 6.0, "AngryBat", overrides={"ObjectMonsterFlyBatSleep": {"m_batType": 1, "m_distance": [0, 3.2]}})
+    L.coins(58, 0.8, 70, 0.8, 6)
+    L.star(76, 0.9)
+    monster(L, "bat-sleep", 96, 6.0, "CallingBat", overrides={"ObjectMonsterFlyBatSleep": {
+        "m_batType": 2, "m_distance": [0, 3.4], "m_monsterAllys": [
+            {"name": "Ally1", "position": [100, 6, 0], "timeLife": 6, "distance": [2.5, 3.0], "health": 1, "healthReduce": 0},
+            {"name": "Ally2", "position": [106, 6.5, 0], "timeLife": 7, "distance": [-2.5, 3.6], "health": 1, "healthReduce": 0}]}})
+    L.coins(90, 0.8, 104, 0.8, 7)
+    L.check_point(110, 0)
+    L.coins(116, 0.8, 124, 0.8, 5)
+    L.star(128, 0.9)
+    L.home(138, 0)
+    L.wall(150)
+
+
+@layout("World5/Level3", theme="dusk")
+def w5_level3(L):
+    # Out among the stars: bubble fliers patrol high and shoot at the ball that comes near, and
+    # floating bombs wake as it passes, drift after it and burst behind it. Keep rolling.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (150, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    monster(L, "fly-universe", 24, 5.8, "Bubble", overrides={"ObjectMonsterFlyUniverse": {
+        "m_path": path((20, 5.8), (30, 5.8)), "m_moveTime": 3, "m_observerRange": 4}})
+    L.coins(18, 0.8, 30, 0.8, 7)
+    L.star(34, 0.9)
+    monster(L, "boom-universe", 46, 5.2, "Bomb", overrides={"ObjectMonsterBoomUniverse": {"m_explosionTime": 2.5, "m_observerRange": 5}})
+    L.coins(42, 0.8, 52, 0.8, 6)
+    L.check_point(58, 0)
+    monster(L, "boom-universe", 70, 5.6, "Bomb", overrides={"ObjectMonsterBoomUniverse": {"m_explosionTime": 2.0, "m_observerRange": 5}})
+    monster(L, "fly-universe", 80, 6.2, "Bubble", overrides={"ObjectMonsterFlyUniverse": {
+        "m_path": path((76, 6.2), (90, 6.2)), "m_moveTime": 4, "m_observerRange": 4}})
+    L.coins(66, 0.8, 88, 0.8, 9)
+    L.star(94, 0.9)
+    L.check_point(100, 0)
+    L.coins(106, 0.8, 116, 0.8, 6)
+    L.star(122, 0.9)
+    L.home(136, 0)
+    L.wall(150)
+
+
+@layout("World5/Level4", theme="dusk")
+def w5_level4(L):
+    # Columns to topple: a column of three stands in the road; jump into it and each box the
+    # ball touches in the air goes. A taller fall column loses everything above the box it loses
+    # in its middle. The last column hops toward the ball while it is near.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (150, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.sign(12, 0, "JUMP IN!")
+    monster(L, "stack-square", 26, 0, "Column", overrides={"ObjectStackSquare": {"m_quantity": 3}})
+    L.at(19.5)
+    L.coins(30, 0.8, 40, 0.8, 6)
+    L.star(36, 0.9)
+    L.check_point(44, 0)
+    monster(L, "stack-square", 60, 0, "FallColumn", overrides={"ObjectStackSquare": {"m_quantity": 6, "m_isFallStack": True,
+                                                                                     "m_season": 2}})
+    L.at(53.5)
+    L.coins(64, 0.8, 74, 0.8, 6)
+    L.star(70, 0.9)
+    L.check_point(80, 0)
+    monster(L, "stack-square", 98, 0, "HopColumn", overrides={"ObjectStackSquare": {"m_quantity": 2, "m_bodyType": 1,
+                                                                                    "m_season": 3}})
+    L.at(91.5)
+    L.coins(104, 0.8, 116, 0.8, 7)
+    L.star(120, 0.9)
+    L.home(134, 0)
+    L.wall(150)
+
+
+@layout("World5/Level5", theme="dusk")
+def w5_level5(L):
+    # Stick fighters guard the road and cannot be beaten: a blue mushroom springs the ball over
+    # each. The first fighter strikes with a blade, the second fires bursts along the road.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (160, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.sign(12, 0, "AVOID!")
+    monster(L, "mushroom-hide", 22, 0, "Spring")
+    L.at(17.5)
+    L.star(27, 6.5)
+    monster(L, "stick1", 34, 0, "Guard", overrides={"ObjectStick1": {"m_rangeMoveAuto": 4}})
+    L.coins(42, 0.8, 50, 0.8, 5)
+    L.check_point(56, 0)
+    monster(L, "mushroom-hide", 68, 0, "Spring", overrides={"ObjectMonsterMushroomHide": {"m_path": path((66, 0), (70, 0)), "m_moveTime": 2}})
+    L.at(63.5)
+    monster(L, "stick2", 82, 0, "Gunner", overrides={"ObjectStick2": {"m_rangeMoveAuto": 0}})
+    L.coins(90, 0.8, 100, 0.8, 6)
+    L.star(104, 0.9)
+    L.check_point(110, 0)
+    L.coins(116, 0.8, 126, 0.8, 6)
+    L.star(130, 0.9)
+    L.home(142, 0)
+    L.wall(160)
+
+
+@layout("World5/Level6", theme="dusk")
+def w5_level6(L):
+    # A jumping stack: three round monsters build a tower when the ball comes near and burst it
+    # when the ball reaches their leader; they scatter and gather again. A mushroom springs the
+    # ball over the tower.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (150, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.star(14, 0.9)
+    monster(L, "mushroom-hide", 36, 0, "Spring")
+    L.at(31.5)
+    monster(L, "stack-jump", 46, 0, "Tower")
+    L.star(44, 7.0)
+    L.coins(58, 0.8, 70, 0.8, 7)
+    L.check_point(76, 0)
+    L.coins(84, 0.8, 96, 0.8, 7)
+    L.star(104, 0.9)
+    L.coins(110, 0.8, 118, 0.8, 5)
+    L.home(132, 0)
+    L.wall(150)
+
 
 if __name__ == "__main__":
     sys.exit(main())
