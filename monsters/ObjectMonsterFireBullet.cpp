@@ -1,10 +1,9 @@
 #include "monsters/ObjectMonsterFireBullet.h"
 
 #include "engine/time/Time.h"
+#include "monsters/base/LevelBounds.h"
 #include "monsters/base/ObjectBase.h"
 #include "play/hub/GameController.h"
-
-#include <algorithm>
 
 namespace game {
 
@@ -34,26 +33,8 @@ void ObjectMonsterFireBullet::Init(int damage, float bulletSpeed, int direction,
         const eng::Vec3 up = muzzle->parent() ? muzzle->parent()->localScale() : eng::Vec3{1, 1, 1};
         m_scale = {up.x * own.x, up.y * own.y, 1};
     }
-    m_bounds = LevelBounds(transform());
+    m_bounds = LevelBounds(transform(), kBoundsMargin);
     if (soundDefault) ObjectBase::Play3D(m_audioShoot, 10, transform().position().xy());
-}
-
-std::optional<eng::Bounds> ObjectMonsterFireBullet::LevelBounds(eng::Transform& inLevel) {
-    std::optional<eng::Bounds> box;
-    for (auto* c : inLevel.root()->gameObject().GetComponentsInChildren<eng::Collider2D>()) {
-        const std::string& tag = c->gameObject().tag();
-        if (tag != "ground" && tag != "wall") continue;
-        eng::Bounds b = c->bounds();
-        if (!box) {
-            box = b;
-            continue;
-        }
-        eng::Vec2 lo{std::min(box->min().x, b.min().x), std::min(box->min().y, b.min().y)};
-        eng::Vec2 hi{std::max(box->max().x, b.max().x), std::max(box->max().y, b.max().y)};
-        box = eng::Bounds{(lo + hi) * 0.5f, (hi - lo) * 0.5f};
-    }
-    if (box) box->extents = box->extents + eng::Vec2{kBoundsMargin, kBoundsMargin};
-    return box;
 }
 
 void ObjectMonsterFireBullet::Start() {

@@ -39,8 +39,6 @@ public:
 private:
     void Touch(eng::GameObject* other);
     void StartDestroy();
-    // The box around the level's ground and walls, worked out once per shot.
-    static std::optional<eng::Bounds> LevelBounds(eng::Transform& inLevel);
 
     bool m_dead = false;
     double m_startTime = 0;

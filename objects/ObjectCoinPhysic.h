@@ -8,6 +8,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Message.h"
+#include "objects/base/ScatteredCoins.h"
 
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace game {
 
 class CollisionData;
 
-class ObjectCoinPhysic : public eng::Behaviour {
+class ObjectCoinPhysic : public ScatteredCoins {
 public:
     ENGINE_COMPONENT(ObjectCoinPhysic)
     static constexpr float kHoming = 0.2f;  // share of the remaining distance pulled per frame
@@ -34,7 +35,7 @@ public:
     static void DeclareFields(eng::FieldSet<ObjectCoinPhysic>& f);
 
     // The burst's count from a total of coins: one coin per m_valueCoins.
-    void UpdateCoin(int coin);
+    void UpdateCoin(int coin) override;
     void OnEnable() override;
     void Update() override;
     void OnCoinTriggerEnter(CollisionData data);

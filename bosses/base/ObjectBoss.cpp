@@ -1,5 +1,168 @@
 #include "bosses/base/ObjectBoss.h"
 
+#include "core/MainController.h"
+#include "core/PresentationHelpers.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "objects/base/ScatteredCoins.h"
+#include "play/ball/PlayerMovement.h"
+
+#include <algorithm>
+
 namespace game {
+
 ENGINE_REGISTER_COMPONENT(ObjectBoss);
+
+void ObjectBoss::DeclareFields(eng::FieldSet<ObjectBoss>& f) {
+    f.Inherit<ObjectBase>()
+        .Field("visibleRange", &ObjectBoss::visibleRange)
+        .Field("keyExecute", &ObjectBoss::keyExecute)
+        .Field("animIdle", &ObjectBoss::animIdle)
+        .Field("itemDamage", &ObjectBoss::itemDamage)
+        .Field("itemHealth", &ObjectBoss::itemHealth)
+        .Field("visibleCollider", &ObjectBoss::visibleCollider)
+        .Field("m_coinPhysic", &ObjectBoss::m_coinPhysic)
+        .Field("m_ballForce", &ObjectBoss::m_ballForce);
+}
+
+const eng::MessageTable* ObjectBoss::BossMessages() {
+    static const eng::MessageTable t =
+        eng::MessageTable::Of<ObjectBoss>({{"OnHurt", &ObjectBoss::OnHurt}}).Inherit(ObjectBase::BaseMessages());
+    return &t;
+}
+
+void ObjectBoss::Awake() {
+    ObjectBase::Awake();
+    m_subs.Add(GameController::readyEvent, [this] { OnReady(); });
+    m_subs.Add(GameController::useBoostItemEvent, [this](std::any item) { OnUseBoostItem(std::move(item)); });
+    m_subs.Add(GameController::bossReadyEvent, [this] { OnReadyPlay(); });
+    m_subs.Add(GameController::stopPlayerEvent, [this](bool isFinish) { OnFinish(isFinish); });
+    m_subs.Add(GameController::loadSavePointEvent, [this](OptVec2 at) { OnResetSavePoint(at); });
+    m_subs.Add(GameController::bossAppearEvent, [this] { OnAppear(); });
+    // A boss shows no hurt animation or slow-down of the base unless it asks for them again.
+    ignoreHit = true;
+    // The burst waits inactive: it takes its count now, one coin per its own coin value.
+    if (eng::GameObject* burst = m_coinPhysic.get())
+        if (auto* coins = burst->GetComponent<ScatteredCoins>()) coins->UpdateCoin(coin);
+    sameBossesInLevel.clear();
+    for (ObjectBoss* b : eng::Scene::FindObjectsOfType<ObjectBoss>()) sameBossesInLevel.emplace_back(b);
+    if (std::none_of(sameBossesInLevel.begin(), sameBossesInLevel.end(), [this](const auto& r) { return r.get() == this; }))
+        sameBossesInLevel.emplace_back(this);
+}
+
+void ObjectBoss::Start() {
+    player = eng::Scene::FindObjectOfType<PlayerMovement>();
+    if (eng::CircleCollider2D* range = visibleCollider.get()) range->radius = visibleRange;
+    Init();
+}
+
+void ObjectBoss::OnDestroy() { ObjectBase::OnDestroy(); }
+
+void ObjectBoss::OnReady() { StartRoutine(WaitBegin()); }
+
+eng::Routine ObjectBoss::WaitBegin() {
+    co_await eng::Wait::NextFrame{};
+    PlayLoop(animIdle);
+    if (itemDamage.active) GameController::ActiveBoostItem(&itemDamage);
+    if (itemHealth.active) GameController::ActiveBoostItem(&itemHealth);
+}
+
+void ObjectBoss::OfferBoostItems() {
+    if (isDead()) return;
+    if (itemDamage.active || itemHealth.active) MainController::OpenPopup(PopupType::BoostItems, true);
+    else GameController::BossReady();
+}
+
+void ObjectBoss::OnReadyPlay() {
+    if (player.get() && !isDead()) StartBoss();
+}
+
+void ObjectBoss::OnHurt() {
+    if (!isDead()) Hurt(1, "hit");
+}
+
+bool ObjectBoss::AnyOtherBossAlive() const {
+    auto alive = [this](const ObjectBoss* b) { return b && b != this && !b->isDead() && !b->destroying(); };
+    for (const auto& r : sameBossesInLevel)
+        if (alive(r.get())) return true;
+    // A boss made after this one (summoned) counts as well.
+    for (ObjectBoss* b : eng::Scene::FindObjectsOfType<ObjectBoss>())
+        if (alive(b)) return true;
+    return false;
+}
+
+void ObjectBoss::Hurt(int hpToReduce, const std::string& hurtAnim) {
+    (void)hurtAnim;
+    if (isDead()) return;
+    // "The others" are the bosses alive at the moment of this death: of two that fall together,
+    // the second to fall is the last one standing.
+    if (m_currentHp - hpToReduce <= 0 && !m_deathJudged) {
+        m_deathJudged = true;
+        m_lastStanding = !AnyOtherBossAlive();
+    }
+    ObjectBase::Hurt(hpToReduce, "hit");
+    // The boss bar sums the bosses' hit points: a dead boss adds nothing, never less.
+    if (m_currentHp < 0) m_currentHp = 0;
+    GameController::UpdateBossHp(health, m_currentHp);
+}
+
+void ObjectBoss::OnUseBoostItem(std::any item) {
+    // Only this boss's own damage item counts: the panel hands back the item it was offered.
+    BoostDamageItem* used = nullptr;
+    if (auto* p = std::any_cast<BoostDamageItem*>(&item)) used = *p;
+    if (!used || used != &itemDamage || isDead()) return;
+    int ratio = itemDamage.ratio;
+    if (ratio < 1) {
+        eng::Log::Warning("boss '{}': damage item ratio {} is below 1, using 1", gameObject().name(), ratio);
+        ratio = 1;
+    }
+    health = std::max(1, health / ratio);
+    m_currentHp = std::max(1, m_currentHp / ratio);
+    GameController::UpdateBossHp(health, m_currentHp);
+}
+
+bool ObjectBoss::TouchBall(eng::GameObject& ball, bool hittable) {
+    if (isDead() || !ball.CompareTag("Player")) return false;
+    auto* body = ball.GetComponent<eng::Rigidbody2D>();
+    PushBall(body, transform().position().xy(), m_ballForce);
+    if (!hittable) {
+        GameController::UpdateHealth(-1);
+        return false;
+    }
+    StopAllRoutines();
+    Hurt(1, "hit");
+    return true;
+}
+
+void ObjectBoss::OnDeadFinish(bool spawnCoin) {
+    if (m_paid) return;
+    m_paid = true;
+    if (!m_deathJudged) {
+        // A boss that died some other way than through Hurt.
+        m_deathJudged = true;
+        m_lastStanding = !AnyOtherBossAlive();
+    }
+    if (eng::GameObject* burst = m_coinPhysic.get(); burst && spawnCoin) {
+        burst->transform().SetParent(transform().parent(), true);
+        burst->transform().setRotation(0);
+        burst->SetActive(true);
+    }
+    // The routine outlives the boss but not its level: it copies what it needs now.
+    struct Points {
+        static eng::Routine Run(std::string key, eng::Vec3 at, bool pay) {
+            if (pay) {
+                for (int i = 0; i < 3; ++i) {
+                    if (i > 0) co_await eng::Wait::Seconds(0.25f);
+                    GameController::UpdatePoint(1, at, 1);
+                }
+            }
+            GameController::DoTrigger(key, true, nullptr);
+        }
+    };
+    eng::Routine r = Points::Run(keyExecute, transform().position(), m_lastStanding);
+    eng::Transform* up = transform().parent();
+    if (up) NewLevelRoutine(std::move(r), &up->root()->gameObject());
+    else RoutineHelper::NewRoutine(std::move(r));
+}
+
 } // namespace game

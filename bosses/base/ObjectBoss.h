@@ -1,21 +1,93 @@
 #pragma once
-// The bosses' base component, with the two boost items authored on each boss.
+// The base of every boss: it waits until the ball comes within its visible range, plays its intro
+// with the ball's input off, offers the boost items, fights once the hub says the boss is ready,
+// reports its hit points to the HUD's boss bar, and when beaten releases its coin burst, awards the
+// level's points (the last boss standing only) and fires its execute key.
+//
+// A boss derives from this class and overrides the hooks: OnAppear (its intro, ending with
+// OfferBoostItems), Init (first frame), StartBoss (its attack cycle), Dead (its death, ending with
+// OnDeadFinish(true) and DestroySelf), and where it needs them OnFinish, OnResetSavePoint and the
+// engine hooks (calling these base versions first).
 #include "core/GameRecords.h"
 #include "monsters/base/ObjectBase.h"
+#include "play/hub/GameController.h"
 #include "play/hub/LevelContent.h"
 
+#include <any>
+#include <string>
+#include <vector>
+
 namespace game {
+
+class PlayerMovement;
 
 class ObjectBoss : public ObjectBase, public LevelBoss {
 public:
     ENGINE_COMPONENT(ObjectBoss)
 
+    float visibleRange = 10;
+    std::string keyExecute;
+    std::string animIdle;
     BoostDamageItem itemDamage;
     BoostHealthItem itemHealth;
+    eng::Ref<eng::CircleCollider2D> visibleCollider;
+    eng::Ref<eng::GameObject> m_coinPhysic;
+    float m_ballForce = 3000;
 
-    static void DeclareFields(eng::FieldSet<ObjectBoss>& f) {
-        f.Field("health", static_cast<int ObjectBoss::*>(&ObjectBoss::health)).Field("itemDamage", &ObjectBoss::itemDamage).Field("itemHealth", &ObjectBoss::itemHealth);
-    }
+    // Every boss active in the scene when this one was made, itself included.
+    std::vector<eng::Ref<ObjectBoss>> sameBossesInLevel;
+    eng::Ref<PlayerMovement> player;
+    // Set by a BossDetectPlayer while the ball is within its sensor.
+    bool m_isPlayerNearby = false;
+
+    static void DeclareFields(eng::FieldSet<ObjectBoss>& f);
+
+    // Engine hooks: creation (hub events, coin burst, the bosses present), the first frame (the
+    // ball, the visible range, Init), destruction.
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // A boss is always hurt with its "hit" animation; the boss bar hears every change.
+    void Hurt(int hpToReduce, const std::string& hurtAnim) override;
+
+    virtual void OnAppear() {}
+    virtual void OnResetSavePoint(OptVec2 savePoint) { (void)savePoint; }
+    virtual void OnFinish(bool isFinish) { (void)isFinish; }
+    virtual void OnReadyPlay();
+    virtual void OnReady();
+    virtual void Init() {}
+    virtual void StartBoss() {}
+    // The message "OnHurt" (a head part, a bullet) lands here: one hit while alive.
+    virtual void OnHurt();
+    // Releases the coin burst (when `spawnCoin`) and starts the points routine.
+    virtual void OnDeadFinish(bool spawnCoin);
+
+    void OnUseBoostItem(std::any item);
+
+    // How an intro ends: the boost-items panel when this boss offers an item, else the fight.
+    void OfferBoostItems();
+
+    // The contact rule of the bosses' bodies: the ball is pushed away, and loses a health unless
+    // the boss is hittable, in which case the boss stops its routines and takes a hit. Returns
+    // true when the boss took the hit; a boss still alive then resumes its own attack cycle.
+    bool TouchBall(eng::GameObject& ball, bool hittable);
+
+    // Whether this boss's death left no other boss of the level alive (known once it is dead).
+    bool lastStanding() const { return m_lastStanding; }
+
+    const eng::MessageTable* Messages() const override { return BossMessages(); }
+    static const eng::MessageTable* BossMessages();
+
+protected:
+    // Every other boss of the level that is alive now.
+    bool AnyOtherBossAlive() const;
+
+private:
+    eng::Routine WaitBegin();
+    bool m_lastStanding = true;
+    bool m_deathJudged = false;
+    bool m_paid = false;
 };
 
 } // namespace game

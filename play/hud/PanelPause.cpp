@@ -1,5 +1,6 @@
 #include "play/hud/PanelPause.h"
 
+#include "bosses/base/ObjectBoss.h"
 #include "core/ConfigLoader.h"
 #include "core/GameUtils.h"
 #include "core/MainController.h"
@@ -8,6 +9,7 @@
 #include "core/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "play/hub/GameController.h"
@@ -189,9 +191,16 @@ void PanelBoostItems::Start() {
     bindRow(m_itemDamage.get(), [this] { BuyItemDamageOnclick(); }, [this] { GetItemDamageOnclick(); });
     bindRow(m_itemHealth.get(), [this] { BuyItemHealthOnclick(); }, [this] { GetItemHealthOnclick(); });
     Bind(m_subs, m_buttonClose, [this] { CloseOnclick(); });
-    // The boss raised its activation before this panel existed: take its items now.
-    OnActiveItem(offeredDamage ? offeredDamage : &m_damageRecord);
-    OnActiveItem(offeredHealth ? offeredHealth : &m_healthRecord);
+    // The boss raised its activation before this panel existed: take its items now, from the
+    // bosses of the level when no one handed them over.
+    BoostDamageItem* damage = offeredDamage;
+    BoostHealthItem* health = offeredHealth;
+    for (ObjectBoss* boss : eng::Scene::FindObjectsOfType<ObjectBoss>()) {
+        if (!damage && boss->itemDamage.active) damage = &boss->itemDamage;
+        if (!health && boss->itemHealth.active) health = &boss->itemHealth;
+    }
+    OnActiveItem(damage ? damage : &m_damageRecord);
+    OnActiveItem(health ? health : &m_healthRecord);
 }
 
 void PanelBoostItems::OnDestroy() {

@@ -12,6 +12,7 @@
 #include "play/hud/BoosterButtons.h"
 #include "play/hud/IdleChestManager.h"
 #include "play/hud/PanelPause.h"
+#include "bosses/base/ObjectBoss.h"
 
 using game::GameController;
 using game::PlayMode;
@@ -163,6 +164,29 @@ TEST_F(HudPanels, TakingBothItemsClosesOnceHalfASecondLater) {
     EXPECT_EQ(closed, std::vector<PopupType>{PopupType::BoostItems});
     Seconds(1);
     EXPECT_EQ(boosts, 1);
+}
+
+// The panel is made when the boss's intro opens it, after the boss offered its items: it finds
+// the boss's own item, so that buying it reaches that boss.
+TEST_F(HudPanels, BoostPanelTakesTheItemOfTheBossInTheLevel) {
+    StartRun(2, 1);
+    game::MainModel::totalCoin = 1000;
+    auto* bossObject = eng::GameObject::Create("boss");
+    bossObject->SetActive(false);
+    auto* boss = bossObject->AddComponent<game::ObjectBoss>();
+    boss->health = 6;
+    boss->itemDamage = {100, 3, true};
+    bossObject->SetActive(true);
+    auto* panel = eng::GameObject::Create("boost")->AddComponent<game::PanelBoostItems>();
+    panel->m_itemDamage = Row("damage");
+    panel->m_itemHealth = Row("health");
+    Frames(1);
+    EXPECT_EQ(panel->m_count, 1);
+    EXPECT_EQ(Title(panel->m_itemDamage.get()), "X3 DAMAGE");
+    EXPECT_FALSE(panel->m_itemHealth->activeSelf());
+    panel->BuyItemDamageOnclick();
+    EXPECT_EQ(boss->health, 2);
+    EXPECT_EQ(boss->currentHp(), 2);
 }
 
 TEST_F(HudPanels, BoosterButtonSpendsUntilEmptyAndHidesInRideModes) {

@@ -1,0 +1,96 @@
+#include "monsters/base/ObjectEnemyBullet.h"
+
+#include "bosses/base/ObjectBoss.h"
+#include "engine/assets/Template.h"
+#include "engine/time/Time.h"
+#include "monsters/base/LevelBounds.h"
+#include "monsters/base/MonsterWeakPoint.h"
+#include "monsters/base/ObjectBase.h"
+#include "play/hub/GameController.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(ObjectEnemyBullet);
+
+void ObjectEnemyBullet::DeclareFields(eng::FieldSet<ObjectEnemyBullet>& f) {
+    f.Field("m_fxExplosion", &ObjectEnemyBullet::m_fxExplosion)
+        .Field("m_autoDestroy", &ObjectEnemyBullet::m_autoDestroy)
+        .Field("m_fromMonster", &ObjectEnemyBullet::m_fromMonster)
+        .Field("m_noNeedInit", &ObjectEnemyBullet::m_noNeedInit)
+        .Field("m_audioExplode", &ObjectEnemyBullet::m_audioExplode);
+}
+
+void ObjectEnemyBullet::Init(eng::Vec2 direction, float speed, ObjectBoss* boss) {
+    m_direction = ObjectBase::AwayFrom({0, 0}, direction);
+    m_speed = speed;
+    m_startTime = eng::Time::time();
+    m_startPos = transform().position().xy();
+    if (boss) {
+        m_boss = boss;
+        m_isFromBoss = true;
+    }
+    m_start = true;
+    m_bounds = LevelBounds(transform(), kBoundsMargin);
+    if (m_autoDestroy) eng::Destroy(&gameObject(), kLifeTime);
+}
+
+void ObjectEnemyBullet::Update() {
+    if (!m_start || m_burst || m_speed == 0) return;
+    const float elapsed = static_cast<float>(eng::Time::time() - m_startTime);
+    const eng::Vec2 p = m_startPos + m_direction * (m_speed * elapsed);
+    transform().setPosition(eng::Vec3{p.x, p.y, 0});
+    if (m_bounds && !m_bounds->Contains(p)) {
+        m_start = false;
+        m_burst = true;
+        eng::Destroy(&gameObject());
+    }
+}
+
+bool ObjectEnemyBullet::IsOwnBoss(const eng::GameObject& other) const {
+    ObjectBoss* b = m_boss.get();
+    if (!b) return false;
+    for (const eng::Transform* t = &other.transform(); t; t = t->parent())
+        if (t == &b->transform()) return true;
+    return false;
+}
+
+void ObjectEnemyBullet::OnTriggerEnter2D(eng::Collider2D& other) {
+    if (m_burst) return;
+    if (!m_start && !m_noNeedInit) return;
+    eng::GameObject& hit = other.gameObject();
+    if (m_fromMonster && hit.CompareTag("monster")) return;
+    if (m_isFromBoss) {
+        ObjectBoss* b = m_boss.get();
+        // A bullet outlives its boss, harmlessly.
+        if (!b || b->isDead()) {
+            ExplosionEffect();
+            return;
+        }
+        if (IsOwnBoss(hit)) return;
+    }
+    m_start = false;
+    if (hit.CompareTag("Player")) {
+        GameController::UpdateHealth(-1);
+    } else if (auto* weak = hit.GetComponent<MonsterWeakPoint>(); weak && !m_fromMonster) {
+        weak->OnHit();
+    } else {
+        hit.SendMessage("OnHurt", {}, eng::SendMessageOptions::DontRequireReceiver);
+    }
+    ExplosionEffect();
+}
+
+void ObjectEnemyBullet::ExplosionEffect() {
+    if (m_burst) return;
+    m_burst = true;
+    m_start = false;
+    if (!m_fxExplosion.empty()) {
+        eng::InstantiateOptions opt;
+        opt.parent = transform().parent();
+        opt.position = transform().position();
+        eng::Templates::Instantiate(m_fxExplosion.key, opt);
+    }
+    ObjectBase::Play2D(m_audioExplode);
+    eng::Destroy(&gameObject());
+}
+
+} // namespace game

@@ -1,0 +1,7 @@
+#include "objects/base/ScatteredCoins.h"
+
+namespace game {
+
+ScatteredCoins::~ScatteredCoins() = default;
+
+} // namespace game
