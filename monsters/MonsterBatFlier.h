@@ -29,7 +29,6 @@ public:
 
     void OnBodyTriggerEnter2D(eng::Collider2D* other);
     void OnBodyTriggerExit2D(eng::Collider2D* other);
-    void OnTriggerEnter2D(eng::Collider2D& other) override { OnBodyTriggerEnter2D(&other); }
     void OnHitCount(int damage) override;
     void OnHit(eng::Collider2D*) override { OnHitCount(1); }
     void OnKilled() override { OnHitCount(m_currentHp); }

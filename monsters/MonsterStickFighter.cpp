@@ -89,11 +89,11 @@ void MonsterStickFighter::FixedUpdate() {
 void MonsterStickFighter::Move(int direction) {
     if (!isDead()) Face(direction);
     if (isDead() || m_state == State::Attack || m_state == State::Hit) return;
-    if (eng::Rigidbody2D* rb = body()) rb->setVelocity({m_moveSpeed * static_cast<float>(direction), rb->velocity().y});
     if (m_state == State::Idle) {
-        Constrain(false);
+        Constrain(false);  // before the speed: a locked body drops what it is given
         if (eng::AnimationState* a = Anim()) a->SetAnimation(0, "run", true);
     }
+    if (eng::Rigidbody2D* rb = body()) rb->setVelocity({m_moveSpeed * static_cast<float>(direction), rb->velocity().y});
     m_state = State::Run;
 }
 

@@ -34,7 +34,6 @@ public:
     void Start() override;
     void OnDestroy() override;
     void FixedUpdate() override;
-    void OnTriggerEnter2D(eng::Collider2D& other) override { OnBodyTriggerEnter2D(&other); }
     // A statue's body is solid: its contacts come as collisions.
     void OnCollisionEnter2D(eng::Collision2D& c) override {
         if (m_isGold) OnBodyTriggerEnter2D(c.collider());

@@ -3,6 +3,7 @@
 #include "engine/anim/Ease.h"
 #include "engine/assets/Template.h"
 #include "monsters/base/TriggerController.h"
+#include "objects/base/ScatteredCoins.h"
 #include "play/ball/PlayerMovement.h"
 #include "play/ball/PlayerView.h"
 #include "play/hub/GameController.h"
@@ -56,7 +57,7 @@ void Bat::Start() {
     if (animated) m_baseTimeSkeleton = s->animationState().timeScale;
     if (m_batType == BatType::AngryCallAlly) {
         if (eng::GameObject* coins = m_coinPhysic.get())
-            coins->SendMessage("UpdateCoin", coin, eng::SendMessageOptions::DontRequireReceiver);
+            if (auto* scattered = coins->GetComponent<ScatteredCoins>()) scattered->UpdateCoin(coin);
         if (!m_monsterAllys.empty() && !m_monsterAlly.empty()) {
             for (const MonsterAlly& record : m_monsterAllys) {
                 eng::InstantiateOptions opt;

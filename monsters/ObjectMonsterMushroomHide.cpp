@@ -61,7 +61,8 @@ void Hide::Start() {
             if (!me) return;
             const std::string& n = e.animationName();
             if (n == "dead") {
-                me->PlayLoop("dead_idle");
+                // Without its resting animation the squash still ends.
+                if (!me->PlayLoop("dead_idle")) me->m_hasSpring = false;
             } else if (n == "attack") {
                 if (me->m_path.empty()) {
                     me->PlayLoop("idle");

@@ -1674,33 +1674,37 @@ def w5_level3(L):
     L.wall(150)
 
 
+def column_pit(L, x, name, fields):
+    """A column of three boxes standing in a pit at x, its top level with the road: the ball
+    jumps onto it from 9 back, drops through it and jumps out of the pit."""
+    monster(L, "stack-square", x, -3.15, name, overrides={"ObjectStackSquare": dict({"m_quantity": 3}, **fields)})
+    L.at(x - 9.1)
+    L.at(x - 0.5, landed=True)
+
+
 @layout("World5/Level4", theme="dusk")
 def w5_level4(L):
-    # Columns to topple: a column of three stands in the road; jump into it and each box the
-    # ball touches in the air goes. A taller fall column loses everything above the box it loses
-    # in its middle. The last column hops toward the ball while it is near.
+    # Columns to topple: each column of boxes stands in a pit with its top level with the road.
+    # Rolling onto a box costs a health; landing on it from a jump knocks it off, and the ball
+    # drops through the column box by box, then jumps out of the pit.
     L.start = (0, 0.6)
     L.wall(-10)
-    L.ground((-10, 0), (150, 0))
+    L.ground((-10, 0), (26.3, 0), (26.3, -3.15), (27.7, -3.15), (27.7, 0), (66.3, 0), (66.3, -3.15), (67.7, -3.15),
+             (67.7, 0), (150, 0), corner=0)
     L.coins(3, 0.8, 9, 0.8, 7)
-    L.sign(12, 0, "JUMP IN!")
-    monster(L, "stack-square", 26, 0, "Column", overrides={"ObjectStackSquare": {"m_quantity": 3}})
-    L.at(19.5)
-    L.coins(30, 0.8, 40, 0.8, 6)
-    L.star(36, 0.9)
-    L.check_point(44, 0)
-    monster(L, "stack-square", 60, 0, "FallColumn", overrides={"ObjectStackSquare": {"m_quantity": 6, "m_isFallStack": True,
-                                                                                     "m_season": 2}})
-    L.at(53.5)
-    L.coins(64, 0.8, 74, 0.8, 6)
-    L.star(70, 0.9)
-    L.check_point(80, 0)
-    monster(L, "stack-square", 98, 0, "HopColumn", overrides={"ObjectStackSquare": {"m_quantity": 2, "m_bodyType": 1,
-                                                                                    "m_season": 3}})
-    L.at(91.5)
-    L.coins(104, 0.8, 116, 0.8, 7)
-    L.star(120, 0.9)
-    L.home(134, 0)
+    L.sign(12, 0, "STOMP!")
+    column_pit(L, 27, "Column", {})
+    L.coins(34, 0.8, 42, 0.8, 5)
+    L.star(38, 0.9)
+    L.check_point(46, 0)
+    L.coins(50, 0.8, 56, 0.8, 4)
+    column_pit(L, 67, "FallColumn", {"m_isFallStack": True, "m_season": 2})
+    L.coins(74, 0.8, 84, 0.8, 6)
+    L.star(88, 0.9)
+    L.check_point(94, 0)
+    L.coins(100, 0.8, 110, 0.8, 6)
+    L.star(116, 0.9)
+    L.home(132, 0)
     L.wall(150)
 
 
@@ -1714,38 +1718,44 @@ def w5_level5(L):
     L.coins(3, 0.8, 9, 0.8, 7)
     L.sign(12, 0, "AVOID!")
     monster(L, "mushroom-hide", 22, 0, "Spring")
-    L.at(17.5)
+    L.at(13.7)
     L.star(27, 6.5)
-    monster(L, "stick1", 34, 0, "Guard", overrides={"ObjectStick1": {"m_rangeMoveAuto": 4}})
+    monster(L, "stick1", 31, 0, "Guard", overrides={"ObjectStick1": {"m_rangeMoveAuto": 4}})
     L.coins(42, 0.8, 50, 0.8, 5)
     L.check_point(56, 0)
     monster(L, "mushroom-hide", 68, 0, "Spring", overrides={"ObjectMonsterMushroomHide": {"m_path": path((66, 0), (70, 0)), "m_moveTime": 2}})
-    L.at(63.5)
-    monster(L, "stick2", 82, 0, "Gunner", overrides={"ObjectStick2": {"m_rangeMoveAuto": 0}})
-    L.coins(90, 0.8, 100, 0.8, 6)
-    L.star(104, 0.9)
-    L.check_point(110, 0)
-    L.coins(116, 0.8, 126, 0.8, 6)
-    L.star(130, 0.9)
+    L.at(59.6)
+    L.coins(84, 0.8, 90, 0.8, 4)
+    monster(L, "stick2", 98, 0, "Gunner", overrides={"ObjectStick2": {"m_rangeMoveAuto": 0}})
+    L.at(93.6)
+    L.jump(93.6, 0, 5)
+    L.coins(106, 0.8, 114, 0.8, 5)
+    L.star(116, 0.9)
+    L.check_point(120, 0)
+    L.coins(124, 0.8, 130, 0.8, 4)
+    L.star(134, 0.9)
     L.home(142, 0)
     L.wall(160)
 
 
 @layout("World5/Level6", theme="dusk")
 def w5_level6(L):
-    # A jumping stack: three round monsters build a tower when the ball comes near and burst it
-    # when the ball reaches their leader; they scatter and gather again. A mushroom springs the
-    # ball over the tower.
+    # A jumping stack on a shelf over the road: when the ball comes near, the three round monsters
+    # jump onto their middle one and build a tower, and more drop in from above. A blue mushroom
+    # springs the ball up to a star first.
     L.start = (0, 0.6)
     L.wall(-10)
     L.ground((-10, 0), (150, 0))
     L.coins(3, 0.8, 9, 0.8, 7)
     L.star(14, 0.9)
-    monster(L, "mushroom-hide", 36, 0, "Spring")
-    L.at(31.5)
-    monster(L, "stack-jump", 46, 0, "Tower")
-    L.star(44, 7.0)
-    L.coins(58, 0.8, 70, 0.8, 7)
+    monster(L, "mushroom-hide", 28, 0, "Spring")
+    L.at(20.1)
+    L.star(32.5, 6.6)
+    L.block(58, 5.0, 9, 0.6)
+    L.block(53.8, 7.4, 0.6, 2.4)
+    L.block(62.2, 7.4, 0.6, 2.4)
+    monster(L, "stack-jump", 58, 5.0, "Tower")
+    L.coins(48, 0.8, 68, 0.8, 9)
     L.check_point(76, 0)
     L.coins(84, 0.8, 96, 0.8, 7)
     L.star(104, 0.9)

@@ -532,7 +532,7 @@ SEASON_SKINS = {"1": "#EC407A", "1_gold": "#FFC107", "2": "#66BB6A", "2_gold": "
 def stacks():
     skeleton("monster-stack-jump", "#EC407A", shape="circle", size=(1.0, 1.0))
     reskin("monster-stack-jump", skins={k: {"body": c} for k, c in SEASON_SKINS.items()})
-    member = dict(base_fields(10), **{"type": "ObjectMonsterStackJump", "m_groundLayer": GROUND, "m_collider": {"ref": ""},
+    member = dict(base_fields(0), **{"type": "ObjectMonsterStackJump", "m_groundLayer": GROUND, "m_collider": {"ref": ""},
                                       "m_rangeSpread": {"ref": "spread"}, "m_audioDead": "explosion",
                                       "m_audioDeadCoin": "collect-coin", "m_audioTransform": "collect-coin"})
     write(os.path.join(OBJECTS, "stack-jump-member.json"), {
@@ -555,7 +555,7 @@ def stacks():
                         "m_objectRangeHide": {"ref": "range"}, "m_spawnEffect": "fx-portal",
                         "m_objectMonster": "monsters/stack-jump-member"}],
         "children": [{"name": "range", "components": [
-            {"type": "BoxCollider2D", "isTrigger": True, "size": [16, 8], "offset": [-2, 3]},
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [18, 14], "offset": [-3, -1]},
             relay("OnSpawner")]}]})
     skeleton("monster-stack-square", "#EC407A", size=(1.0, 1.0))
     reskin("monster-stack-square", anims={"cutscreen_ghost": FADE_OUT},

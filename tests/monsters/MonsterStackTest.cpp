@@ -116,7 +116,7 @@ TEST_F(MonsterStack, WhoFallsWithADyingMemberOfAColumnOfSeven) {
         std::size_t falling;
     };
     // Bottom and top minimum 2: a fall needs 2 below and more than 2 above.
-    const Case cases[] = {{2, 4}, {1, 0}, {4, 0}, {3, 0}, {0, 0}};
+    const Case cases[] = {{2, 4}, {3, 3}, {1, 0}, {4, 0}, {0, 0}};
     for (const Case& c : cases) {
         auto* stack = SquareStack(7);
         stack->m_monsters.erase(stack->m_monsters.begin() + c.killed);

@@ -1,4 +1,5 @@
 // The path fliers: the ping-pong flight, the facing rule and its pause, and the flier's touches.
+#include "core/MainModel.h"
 #include "monsters/ObjectMonsterFly2.h"
 #include "tests/monsters/MonsterFixture.h"
 
@@ -73,16 +74,17 @@ TEST_F(PathFlier, NoPathMeansNoFlightAndOneWaypointHoversMirrored) {
 // A side touch costs the normal ball one health; with the harmless setting the touch kills the
 // flier instead; landing on its top hurts it by one.
 TEST_F(PathFlier, SideTouchTopTouchAndTheHarmlessSetting) {
+    Seconds(1.5f);  // past the ball's first moments of immortality
     auto* ball = BallOnGround(0);
-    int health = 0;
-    GameController::updateHealthEvent.Add([&](int d) { health += d; });
+    const int start = MainModel::gameInfo->health;
+    auto health = [start] { return MainModel::gameInfo->health - start; };
     eng::Collider2D* ballCollider = ball->GetComponent<eng::Collider2D>();
 
     auto* hurtful = Flier({}, 2);
-    hurtful->health = 2;
+    hurtful->health = hurtful->m_currentHp = 2;
     Frames(1);
     hurtful->OnBodyTriggerEnter2D(ballCollider);
-    EXPECT_EQ(health, -1);
+    EXPECT_EQ(health(), -1);
     EXPECT_TRUE(dead.empty());
     hurtful->OnTopTriggerEnter2D(ballCollider);
     EXPECT_EQ(hurtful->currentHp(), hurtful->health - 1);
@@ -91,7 +93,7 @@ TEST_F(PathFlier, SideTouchTopTouchAndTheHarmlessSetting) {
     harmless->m_healthReduce = 0;
     Frames(1);
     harmless->OnBodyTriggerEnter2D(ballCollider);
-    EXPECT_EQ(health, -1);  // the ball keeps its health
+    EXPECT_EQ(health(), -1);  // the ball keeps its health
     ASSERT_EQ(dead.size(), 1u);
     EXPECT_EQ(dead[0], &harmless->gameObject());
     // A second death request is the same death.
