@@ -43,10 +43,6 @@ const eng::MessageTable* Stack::Messages() const {
 }
 
 void Stack::Awake() {
-    // A stack placed without an authored row lines its members up now, as the editor would.
-    if (m_monsters.empty() && m_quantityDefault > 0 && !m_objectMonster.empty()) UpdateMonsters();
-    for (std::size_t i = 0; i < m_monsters.size(); ++i)
-        if (ObjectMonsterStackJump* m = Member(i)) m->setStack(this);
     m_subs.Add(GameController::updateTransformGoldMonstersEvent, this, &Stack::OnUpdateTransformGoldMonsters);
     m_subs.Add(GameController::updateTeamLeaderMonsterStackEvent, this, &Stack::OnUpdateTeamLeaderStackMonster);
     m_subs.Add(GameController::onSpreadMonsterStackEvent, this, &Stack::OnSpreadMonster);
@@ -54,6 +50,11 @@ void Stack::Awake() {
 }
 
 void Stack::Start() {
+    // A stack placed without an authored row lines its members up now, as the editor would: at
+    // the first frame, once the level has placed the stack and set its fields.
+    if (m_monsters.empty() && m_quantityDefault > 0 && !m_objectMonster.empty()) UpdateMonsters();
+    for (std::size_t i = 0; i < m_monsters.size(); ++i)
+        if (ObjectMonsterStackJump* m = Member(i)) m->setStack(this);
     m_currentTeamLeader = nullptr;
     m_spawned = false;
     m_initStack = false;

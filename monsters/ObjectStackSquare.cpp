@@ -49,10 +49,6 @@ const eng::MessageTable* Stack::Messages() const {
 }
 
 void Stack::Awake() {
-    // A stack placed without an authored column builds it now, as the editor would.
-    if (m_monsters.empty() && m_quantity > 0 && !m_objectMonster.empty()) UpdateMonsters();
-    for (std::size_t i = 0; i < m_monsters.size(); ++i)
-        if (ObjectMonsterStackSquare* m = Member(i)) m->setStack(this);
     if (m_directionType != Direction::Left && m_directionType != Direction::Right) {
         eng::Log::Warning("square stack '{}': direction {} is neither left nor right, going right", gameObject().name(),
                           static_cast<int>(m_directionType));
@@ -63,6 +59,11 @@ void Stack::Awake() {
 }
 
 void Stack::Start() {
+    // A stack placed without an authored column builds it now, as the editor would: at the first
+    // frame, once the level has placed the stack and set its fields.
+    if (m_monsters.empty() && m_quantity > 0 && !m_objectMonster.empty()) UpdateMonsters();
+    for (std::size_t i = 0; i < m_monsters.size(); ++i)
+        if (ObjectMonsterStackSquare* m = Member(i)) m->setStack(this);
     m_jumping = false;
     m_isJump = false;
     m_direction = static_cast<int>(m_directionType);

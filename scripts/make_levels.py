@@ -1689,8 +1689,8 @@ def w5_level4(L):
     # drops through the column box by box, then jumps out of the pit.
     L.start = (0, 0.6)
     L.wall(-10)
-    L.ground((-10, 0), (26.3, 0), (26.3, -3.15), (27.7, -3.15), (27.7, 0), (66.3, 0), (66.3, -3.15), (67.7, -3.15),
-             (67.7, 0), (150, 0), corner=0)
+    for x0, x1, y in ((-10, 26.3, 0), (26.3, 27.7, -3.15), (27.7, 66.3, 0), (66.3, 67.7, -3.15), (67.7, 150, 0)):
+        L.ground((x0, y), (x1, y), corner=0)
     L.coins(3, 0.8, 9, 0.8, 7)
     L.sign(12, 0, "STOMP!")
     column_pit(L, 27, "Column", {})

@@ -279,7 +279,7 @@ def reskin(name, anims=None, skins=None, drop=()):
             data.setdefault("events", {})[e["name"]] = {}
     base = data["skins"][0]["attachments"]
     for skin, colours in (skins or {}).items():
-        atts = [dict(a, color=colours.get(a["name"], a["color"])) for a in base if a["name"] in colours]
+        atts = [dict(a, color=colours.get(a["name"], a["color"])) for a in base]
         data["skins"].append({"name": skin, "attachments": atts})
     write(path, data)
 
@@ -521,7 +521,8 @@ def mushroom_hide():
                        {"type": "BoxCollider2D", "size": [0.8, 0.75], "offset": [0, 0.37]}, comp],
         "children": [look("monster-mushroom-hide"), center(0.5),
                      {"name": "cap", "transform": {"position": [0, 1.05, 0]}, "components": [
-                         {"type": "BoxCollider2D", "isTrigger": True, "size": [1.5, 0.35]}, relay("MushroomSpring")]}]})
+                         {"type": "BoxCollider2D", "isTrigger": True, "size": [1.5, 0.35]}, relay("MushroomSpring")]},
+                     coin_burst()]})
 
 
 
@@ -562,7 +563,7 @@ def stacks():
            skins={k: {"body": c} for k, c in SEASON_SKINS.items()})
     member = dict(base_fields(10), **{"type": "ObjectMonsterStackSquare", "m_collider": {"ref": ""},
                                       "m_audioDead": "explosion", "m_audioDeadCoin": "collect-coin",
-                                      "m_audioTransform": "collect-coin", "m_wallLayer": GROUND})
+                                      "m_audioTransform": "collect-coin"})
     write(os.path.join(OBJECTS, "stack-square-member.json"), {
         "name": "MonsterStackSquare", "tag": "monster",
         "components": [{"type": "Rigidbody2D", "mass": 1, "gravityScale": 3, "freezeRotation": True},
@@ -610,7 +611,7 @@ def stick(name, kind, colour, parts, extra_fields, anims):
                          {"type": kind + "Range", "m_monster": {"ref": ""}}]},
                      {"name": "attack", "components": [
                          {"type": "BoxCollider2D", "isTrigger": True, "size": [4.4, 2.5], "offset": [0, 1.1]},
-                         {"type": kind + "AttackRange", "m_monster": {"ref": ""}}]}] + parts})
+                         {"type": kind + "AttackRange", "m_monster": {"ref": ""}}]}] + parts + [coin_burst()]})
 
 
 def sticks():
