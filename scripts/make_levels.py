@@ -1579,6 +1579,190 @@ def w3_level6_skin(L):
     L.home(85, 0)
     L.wall(90)
 
+# ---------------------------------------------------------------- Starry Caves: fliers, bats, universe
+# monsters, stacks and stick fighters
+
+
+def path(*points):
+    return [[r(x), r(y), 0] for x, y in points]
+
+
+@layout("World5/Level1", theme="dusk")
+def w5_level1(L):
+    # Fliers on their paths: a teal flier sweeps to and fro high over the road, a blue one bobs
+    # above a ledge, a fire flier crosses the sky shooting sideways, and one more teal flier rides
+    # up and down over the last stretch. The ball rolls on beneath them.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (150, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.star(14, 0.9)
+    monster(L, "fly2", 20, 5.6, "Flier", overrides={"ObjectMonsterFly2": {"m_path": path((18, 5.6), (34, 5.6)), "m_moveTime": 3}})
+    L.coins(20, 0.8, 32, 0.8, 7)
+    monster(L, "fly1", 44, 6.0, "Bobber", overrides={"ObjectMonsterFly1": {"m_path": path((44, 5.4), (44, 7.0)), "m_moveTime": 1.5}})
+    L.coins(40, 0.8, 48, 0.8, 5)
+    L.check_point(54, 0)
+    monster(L, "fly3", 62, 6.4, "FireFlier", overrides={"ObjectMonsterFly3": {"m_path": path((60, 6.4), (80, 6.4)), "m_moveTime": 5,
+                                                                             "m_fireDirectionX": True, "m_timeShoot": 2.5}})
+    L.coins(60, 0.8, 72, 0.8, 6)
+    L.at(74)
+    L.jump(74, 0, 5)
+    L.star(77.7, 4.0)
+    L.coins(86, 0.8, 94, 0.8, 5)
+    monster(L, "fly2", 104, 6.0, "Riser", overrides={"ObjectMonsterFly2": {"m_path": path((104, 5.5), (104, 8.0)), "m_moveTime": 2}})
+    L.check_point(100, 0)
+    L.coins(108, 0.8, 116, 0.8, 5)
+    L.star(122, 0.9)
+    L.home(136, 0)
+    L.wall(150)
+
+
+@layout("World5/Level2", theme="dusk")
+def w5_level2(L):
+    # A bat cave: bats hang asleep under the roof; one wakes when the ball passes and chases it,
+    # hovering over it, and the last one flies off, opens two portals and calls its allies, which
+    # chase the ball until they tire. Bats over a rolling ball do not reach it.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (150, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    roof(L, 16, 44, clearance=7.0)
+    for x in (20, 28, 36):
+        monster(L, "bat-sleep", x, 6.3, "SleepingBat", overrides={"ObjectMonsterFlyBatSleep": {"m_batType": 0}})
+    L.coins(18, 0.8, 40, 0.8, 9)
+    L.star(30, 0.9)
+    L.check_point(50, 0)
+    monster(L, "bat-sleep", 64, 6.0, "AngryBat", overrides={"ObjectMonsterFlyBatSleep": {"m_batType": 1, "m_distance": [0, 3.2]}})
+    L.coins(58, 0.8, 70, 0.8, 6)
+    L.star(76, 0.9)
+    monster(L, "bat-sleep", 96, 6.0, "CallingBat", overrides={"ObjectMonsterFlyBatSleep": {
+        "m_batType": 2, "m_distance": [0, 3.4], "m_monsterAllys": [
+            {"name": "Ally1", "position": [100, 6, 0], "timeLife": 6, "distance": [2.5, 3.0], "health": 1, "healthReduce": 0},
+            {"name": "Ally2", "position": [106, 6.5, 0], "timeLife": 7, "distance": [-2.5, 3.6], "health": 1, "healthReduce": 0}]}})
+    L.coins(90, 0.8, 104, 0.8, 7)
+    L.check_point(110, 0)
+    L.coins(116, 0.8, 124, 0.8, 5)
+    L.star(128, 0.9)
+    L.home(138, 0)
+    L.wall(150)
+
+
+@layout("World5/Level3", theme="dusk")
+def w5_level3(L):
+    # Out among the stars: bubble fliers patrol high and shoot at the ball that comes near, and
+    # floating bombs wake as it passes, drift after it and burst behind it. Keep rolling.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (150, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    monster(L, "fly-universe", 24, 5.8, "Bubble", overrides={"ObjectMonsterFlyUniverse": {
+        "m_path": path((20, 5.8), (30, 5.8)), "m_moveTime": 3, "m_observerRange": 4}})
+    L.coins(18, 0.8, 30, 0.8, 7)
+    L.star(34, 0.9)
+    monster(L, "boom-universe", 46, 5.2, "Bomb", overrides={"ObjectMonsterBoomUniverse": {"m_explosionTime": 2.5, "m_observerRange": 5}})
+    L.coins(42, 0.8, 52, 0.8, 6)
+    L.check_point(58, 0)
+    monster(L, "boom-universe", 70, 5.6, "Bomb", overrides={"ObjectMonsterBoomUniverse": {"m_explosionTime": 2.0, "m_observerRange": 5}})
+    monster(L, "fly-universe", 80, 6.2, "Bubble", overrides={"ObjectMonsterFlyUniverse": {
+        "m_path": path((76, 6.2), (90, 6.2)), "m_moveTime": 4, "m_observerRange": 4}})
+    L.coins(66, 0.8, 88, 0.8, 9)
+    L.star(94, 0.9)
+    L.check_point(100, 0)
+    L.coins(106, 0.8, 116, 0.8, 6)
+    L.star(122, 0.9)
+    L.home(136, 0)
+    L.wall(150)
+
+
+def column_pit(L, x, name, fields):
+    """A column of three boxes standing in a pit at x, its top level with the road: the ball
+    jumps onto it from 9 back, drops through it and jumps out of the pit."""
+    monster(L, "stack-square", x, -3.15, name, overrides={"ObjectStackSquare": dict({"m_quantity": 3}, **fields)})
+    L.at(x - 9.1)
+    L.at(x - 0.5, landed=True)
+
+
+@layout("World5/Level4", theme="dusk")
+def w5_level4(L):
+    # Columns to topple: each column of boxes stands in a pit with its top level with the road.
+    # Rolling onto a box costs a health; landing on it from a jump knocks it off, and the ball
+    # drops through the column box by box, then jumps out of the pit.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    for x0, x1, y in ((-10, 26.3, 0), (26.3, 27.7, -3.15), (27.7, 66.3, 0), (66.3, 67.7, -3.15), (67.7, 150, 0)):
+        L.ground((x0, y), (x1, y), corner=0)
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.sign(12, 0, "STOMP!")
+    column_pit(L, 27, "Column", {})
+    L.coins(34, 0.8, 42, 0.8, 5)
+    L.star(38, 0.9)
+    L.check_point(46, 0)
+    L.coins(50, 0.8, 56, 0.8, 4)
+    column_pit(L, 67, "FallColumn", {"m_isFallStack": True, "m_season": 2})
+    L.coins(74, 0.8, 84, 0.8, 6)
+    L.star(88, 0.9)
+    L.check_point(94, 0)
+    L.coins(100, 0.8, 110, 0.8, 6)
+    L.star(116, 0.9)
+    L.home(132, 0)
+    L.wall(150)
+
+
+@layout("World5/Level5", theme="dusk")
+def w5_level5(L):
+    # Stick fighters guard the road and cannot be beaten: a blue mushroom springs the ball over
+    # each. The first fighter strikes with a blade, the second fires bursts along the road.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (160, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.sign(12, 0, "AVOID!")
+    monster(L, "mushroom-hide", 22, 0, "Spring")
+    L.at(13.7)
+    L.star(27, 6.5)
+    monster(L, "stick1", 31, 0, "Guard", overrides={"ObjectStick1": {"m_rangeMoveAuto": 4}})
+    L.coins(42, 0.8, 50, 0.8, 5)
+    L.check_point(56, 0)
+    monster(L, "mushroom-hide", 68, 0, "Spring", overrides={"ObjectMonsterMushroomHide": {"m_path": path((66, 0), (70, 0)), "m_moveTime": 2}})
+    L.at(59.6)
+    L.coins(84, 0.8, 90, 0.8, 4)
+    monster(L, "stick2", 98, 0, "Gunner", overrides={"ObjectStick2": {"m_rangeMoveAuto": 0}})
+    L.at(93.6)
+    L.jump(93.6, 0, 5)
+    L.coins(106, 0.8, 114, 0.8, 5)
+    L.star(116, 0.9)
+    L.check_point(120, 0)
+    L.coins(124, 0.8, 130, 0.8, 4)
+    L.star(134, 0.9)
+    L.home(142, 0)
+    L.wall(160)
+
+
+@layout("World5/Level6", theme="dusk")
+def w5_level6(L):
+    # A jumping stack on a shelf over the road: when the ball comes near, the three round monsters
+    # jump onto their middle one and build a tower, and more drop in from above. A blue mushroom
+    # springs the ball up to a star first.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (150, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.star(14, 0.9)
+    monster(L, "mushroom-hide", 28, 0, "Spring")
+    L.at(20.1)
+    L.star(32.5, 6.6)
+    L.block(58, 5.0, 9, 0.6)
+    L.block(53.8, 7.4, 0.6, 2.4)
+    L.block(62.2, 7.4, 0.6, 2.4)
+    monster(L, "stack-jump", 58, 5.0, "Tower")
+    L.coins(48, 0.8, 68, 0.8, 9)
+    L.check_point(76, 0)
+    L.coins(84, 0.8, 96, 0.8, 7)
+    L.star(104, 0.9)
+    L.coins(110, 0.8, 118, 0.8, 5)
+    L.home(132, 0)
+    L.wall(150)
+
 
 if __name__ == "__main__":
     sys.exit(main())

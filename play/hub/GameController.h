@@ -106,9 +106,9 @@ using OptVec3 = std::optional<eng::Vec3>;
     X(objectDestroyedEvent, eng::GameObject*)                                                                          \
     X(updateTransformGoldMonstersEvent)                                                                                \
     X(killMonsterStackEvent, eng::GameObject*)                                                                         \
-    X(updateTeamLeaderMonsterStackEvent)                                                                               \
-    X(onSpreadMonsterStackEvent)                                                                                       \
-    X(onUnifyMonsterStackEvent)                                                                                        \
+    X(updateTeamLeaderMonsterStackEvent, eng::GameObject*)                                                             \
+    X(onSpreadMonsterStackEvent, eng::GameObject*)                                                                     \
+    X(onUnifyMonsterStackEvent, eng::GameObject*)                                                                      \
     X(onBlossomRainbowEvent)                                                                                           \
     X(onStopRainEvent)                                                                                                 \
     X(onDisableNativeAdPubScale, bool)                                                                                 \
@@ -259,9 +259,10 @@ public:
     static void ObjectDestroyed(eng::GameObject* obj) { objectDestroyedEvent.Raise(obj); }
     static void UpdateTransformGoldMonsters() { updateTransformGoldMonstersEvent.Raise(); }
     static void KillMonsterStackSquare(eng::GameObject* obj) { killMonsterStackEvent.Raise(obj); }
-    static void UpdateTeamLeaderMonsterStack() { updateTeamLeaderMonsterStackEvent.Raise(); }
-    static void UpdateSpreadMonsterStack() { onSpreadMonsterStackEvent.Raise(); }
-    static void UpdateUnifyMonsterStack() { onUnifyMonsterStackEvent.Raise(); }
+    // The stack events name the stack they are for; only that stack's members answer.
+    static void UpdateTeamLeaderMonsterStack(eng::GameObject* stack) { updateTeamLeaderMonsterStackEvent.Raise(stack); }
+    static void UpdateSpreadMonsterStack(eng::GameObject* stack) { onSpreadMonsterStackEvent.Raise(stack); }
+    static void UpdateUnifyMonsterStack(eng::GameObject* stack) { onUnifyMonsterStackEvent.Raise(stack); }
     static void BlossomRainbow() { onBlossomRainbowEvent.Raise(); }
     static void StopRain() { onStopRainEvent.Raise(); }
     static void DisableNativeAdPubScale(bool disable) { onDisableNativeAdPubScale.Raise(disable); }

@@ -343,6 +343,10 @@ const LevelCase kLevels[] = {
     {1, 4, "World2/Level5_bonus", true, 3, ""},
     // The carrier levels.
     {1, 6, "World2/Level7", true, 3, ""}, {2, 5, "World3/Level6_skin", true, 3, ""},
+    // Starry Caves: fliers, bats, universe monsters, stacks and stick fighters.
+    {4, 0, "World5/Level1", true, 3, ""}, {4, 1, "World5/Level2", true, 3, ""}, {4, 2, "World5/Level3", true, 3, ""},
+    {4, 3, "World5/Level4", true, 3, "", true}, {4, 4, "World5/Level5", true, 3, "", true},
+    {4, 5, "World5/Level6", true, 3, "", true},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:

@@ -1,0 +1,13 @@
+#include "monsters/BodyJumpState.h"
+
+namespace game {
+
+const char* BodyJumpStateName(BodyJumpState s) {
+    switch (s) {
+    case BodyJumpState::Jumping: return "Jumping";
+    case BodyJumpState::Done: return "Done";
+    default: return "Unknown";
+    }
+}
+
+} // namespace game

@@ -1,0 +1,7 @@
+#include "monsters/ObjectMonsterFly4.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(ObjectMonsterFly4);
+
+} // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+// The melee fighter's attack range: it strikes while the ball is inside.
+#include "monsters/ObjectStick1.h"
+
+namespace game {
+
+class ObjectStick1AttackRange : public StickFighterPart {
+public:
+    ENGINE_COMPONENT(ObjectStick1AttackRange)
+    eng::Ref<MonsterStickFighter> m_monster;
+    static void DeclareFields(eng::FieldSet<ObjectStick1AttackRange>& f) { f.Field("m_monster", &ObjectStick1AttackRange::m_monster); }
+    void Start() override { Bind(m_monster); }
+    void OnTriggerEnter2D(eng::Collider2D& other) override { AttackEnter(other); }
+    void OnTriggerExit2D(eng::Collider2D& other) override { AttackExit(other); }
+};
+
+} // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+// The melee fighter's weapon: a touch costs the ball a health.
+#include "monsters/ObjectStick1.h"
+
+namespace game {
+
+class ObjectStick1Weapon : public StickFighterPart {
+public:
+    ENGINE_COMPONENT(ObjectStick1Weapon)
+    eng::Ref<MonsterStickFighter> m_monster;
+    static void DeclareFields(eng::FieldSet<ObjectStick1Weapon>& f) { f.Field("m_monster", &ObjectStick1Weapon::m_monster); }
+    void Start() override { Bind(m_monster); }
+    void OnTriggerEnter2D(eng::Collider2D& other) override { Touch(other); }
+};
+
+} // namespace game
