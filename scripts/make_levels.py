@@ -1600,7 +1600,7 @@ def glow(L, x, y, radius=2.5, auto_resume=False):
         "components": [{"type": "CircleCollider2D", "isTrigger": True, "radius": radius},
                        {"type": "ObjectEnergyBeanArea", "m_autoResumeGhost": auto_resume},
                        shape("circle", (radius * 2, radius * 2), "#FFF59D44", -1),
-                       {"type": "Light2D", "lightType": "point", "intensity": 0.7, "pointLightOuterRadius": radius,
+                       {"type": "Light2D", "lightType": "point", "intensity": 0.35, "pointLightOuterRadius": radius,
                         "pointLightInnerRadius": radius * 0.4, "color": "#FFF3B0"}],
         "children": [{"name": "lantern", "components": [shape("circle", (0.5, 0.5), "#FFEB3B", 3)]}]})
 
@@ -1610,9 +1610,6 @@ def pond(L, x0, x1, floor=-2.2):
     L.ground((x0, 0), (x0 + 0.3, floor), (x1 - 0.3, floor), (x1, 0), corner=0.2)
     w = x1 - x0
     trap(L, "hazards/water", (x0 + x1) / 2, floor + 1.2, "Water", overrides={"ObjectWater": {"m_size": [r(w), 2]}})
-
-
-FLOWER_JUMP = 12.2
 
 
 @layout("World7/Level1", theme="marsh")
@@ -1626,8 +1623,8 @@ def w7_level1(L):
     L.coins(3, 0.8, 9, 0.8, 7)
     # it rises as the ball comes and walks, then runs, at it: the jump lands on it
     monster(L, "flower", 24, 0, "Flower")
-    L.at(FLOWER_JUMP)
-    L.star(FLOWER_JUMP + 3.7, 4.0)
+    L.at(12.2)
+    L.star(12.2 + 3.7, 4.0)
     L.coins(27, 0.8, 31, 0.8, 4)
     L.check_point(33, 0)
     pond(L, 36, 44)
@@ -1659,6 +1656,8 @@ def w7_level2(L):
     monster(L, "fire-snake", 24, 0, "FireSnake", overrides={"ObjectMonsterFireSnake": {"m_borderLenght": 4}})
     L.at(21)
     L.jump(21, 0, 5)
+    # a lidded square where that jump comes down: the landing stomps it
+    monster(L, "square-top", 30.3, 0, "Square", overrides={"ObjectMonsterSquare": {"m_moveSpeed": 0}})
     L.coins(31, 0.8, 34, 0.8, 4)
     L.check_point(37, 0)
     monster(L, "snake-vines", 50, 0, "VineSnake")
@@ -1668,9 +1667,11 @@ def w7_level2(L):
     L.gap(60, 64, coins=3)
     L.ground((64, 0), (96, 0))
     L.check_point(67, 0)
-    monster(L, "follow", 82, 0, "Roller")
-    L.at(76.5)
-    L.star(80.2, 4.0)
+    # the roller leans on a low wall, waiting: jump the wall and it, and outrun it
+    L.block(76, 1.2, 1, 1.2)
+    monster(L, "follow", 80, 0, "Roller")
+    L.at(71.5)
+    L.star(75.2, 4.0)
     L.coins(88, 0.8, 92, 0.8, 5)
     L.gap(96, 100, coins=3)
     L.star(94.5 + 3.7, 4.0)

@@ -22,7 +22,7 @@ def write(path, data):
         fh.write("\n")
 
 
-def skeleton(name, body, shape="roundedBox", size=(1.0, 1.0), extra=(), events=None, more=None, skins=None):
+def skeleton(name, body, shape="roundedBox", size=(1.0, 1.0), extra=(), events=None, more=None, skins=None, eyes=True):
     """A body bone with the monster's shape and two eyes; the shared animations key its scale.
     `more` adds animations of the monster's own; `skins` adds named skins that recolour
     attachments (name -> {attachment: colour})."""
@@ -39,6 +39,8 @@ def skeleton(name, body, shape="roundedBox", size=(1.0, 1.0), extra=(), events=N
         {"name": "pupil-r", "bone": "bone", "shape": "circle", "color": "#212121", "size": [0.12, 0.14],
          "offset": [0.16, h * 0.63], "order": 2},
     ] + list(extra)
+    if not eyes:  # a monster in disguise shows its eyes on a part of its own
+        attachments = [a for a in attachments if not a["name"].startswith(("eye-", "pupil-"))]
     squash = lambda t, sx, sy: {"time": t, "scaleX": sx, "scaleY": sy}
     anims = {
         "idle": {"duration": 1.0, "bones": {"bone": [squash(0, 1, 1), squash(0.5, 1.05, 0.95), squash(1.0, 1, 1)]}},
@@ -376,7 +378,7 @@ def flower():
         "name": "MonsterGroundFlowerDead",
         "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [1.0, 1.0], "offset": [0, -0.1]},
                        {"type": "ObjectMonsterGroundFlowerDead", "center": {"ref": "center"},
-                        "m_audioDeadCoin": "collect-coin", "m_effectDead": "fx-monster-dead"}],
+                        "m_audioDeadCoin": "collect-coin", "m_effectDead": "monsters/flower-poof"}],
         "children": [{"name": "body", "children": [
             {"name": "stem", "transform": {"position": [0, -0.35, 0]}, "components": [
                 {"type": "ShapeRenderer", "shape": "box", "size": [0.12, 0.5], "color": "#8D6E63", "sortingOrder": 5,
@@ -423,7 +425,7 @@ def snake_vines():
                      "offset": [-0.5, 0.55], "order": 3},
                     {"name": "leaf2", "bone": "bone", "shape": "circle", "color": "#7CB342", "size": [0.4, 0.25],
                      "offset": [0.45, 0.5], "order": 3}],
-             events=[("attack", "attack", 0.4)],
+             events=[("attack", "attack", 0.4)], eyes=False,
              more={"trans": {"duration": 0.4, "bones": {"bone": [bone_y(0, 0, 1, 0.6), bone_y(0.4, 0)]}},
                    "attack": {"duration": 0.8, "bones": {"bone": [
                        {"time": 0, "x": 0, "scaleX": 1, "scaleY": 1}, {"time": 0.35, "x": 0.2, "scaleX": 0.9, "scaleY": 1.1},
@@ -625,6 +627,46 @@ def move_up_down():
              "children": [look("monster-spider"), center(0.4)]}, coin_burst()]})
 
 
+def square_top():
+    """A square with a solid lid: landing on the lid stomps it, its sides burn at a touch."""
+    comp = dict(base_fields(10), **{"type": "ObjectMonsterSquare", "m_moveSpeed": 1.5, "m_groundLayer": GROUND,
+                                    "m_collider": {"ref": ""}, "m_audioDead": "explosion"})
+    write(os.path.join(OBJECTS, "square-top.json"), {
+        "name": "MonsterSquareTop", "tag": "monster",
+        "components": [
+            {"type": "Rigidbody2D", "mass": 1, "gravityScale": 3, "freezeRotation": True},
+            {"type": "BoxCollider2D", "size": [0.9, 0.7], "offset": [0, 0.35]},
+            {"type": "TriggerController", "deadKeys": []},
+            comp],
+        "children": [look("monster-square"), center(0.45),
+                     {"name": "body", "components": [
+                         {"type": "BoxCollider2D", "size": [1.0, 0.2], "offset": [0, 0.8]},
+                         {"type": "MonsterTop"}]},
+                     {"name": "sides", "components": [
+                         {"type": "Rigidbody2D", "bodyType": 1},
+                         {"type": "BoxCollider2D", "isTrigger": True, "size": [1.3, 0.45], "offset": [0, 0.3]},
+                         {"type": "MonsterDamgeable", "m_damage": 1}]},
+                     coin_burst()]})
+
+
+def poof():
+    """The puff a collected flower leaves: gone when its animation ends."""
+    write(os.path.join(SKELETONS, "fx-poof.json"), {
+        "bones": [{"name": "root"}, {"name": "bone", "parent": "root"}],
+        "skins": [{"name": "default", "attachments": [
+            {"name": "puff", "bone": "bone", "shape": "circle", "color": "#F8BBD0", "size": [0.6, 0.6], "order": 0},
+            {"name": "puff2", "bone": "bone", "shape": "circle", "color": "#FFFFFF", "size": [0.3, 0.3],
+             "offset": [0.25, 0.2], "order": 1}]}],
+        "animations": {"poof": {"duration": 0.4, "bones": {"bone": [{"time": 0, "scaleX": 0.5, "scaleY": 0.5},
+                                                                    {"time": 0.4, "scaleX": 2.2, "scaleY": 2.2}]},
+                                "color": [{"time": 0, "color": "#FFFFFF"}, {"time": 0.4, "color": "#FFFFFF00"}]}}})
+    write(os.path.join(OBJECTS, "flower-poof.json"), {
+        "name": "FlowerPoof",
+        "components": [{"type": "SkeletonAnimation", "skeletonData": "fx-poof", "animationName": "poof", "loop": False,
+                        "sortingOrder": 12},
+                       {"type": "EffectJump", "m_skeleton": {"ref": ""}}]})
+
+
 def effect():
     write(os.path.join(ROOT, "assets", "objects", "fx-monster-dead.json"), {
         "name": "FxMonsterDead",
@@ -653,4 +695,6 @@ if __name__ == "__main__":
     cactus()
     follow()
     move_up_down()
+    square_top()
+    poof()
     effect()
