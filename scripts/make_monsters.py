@@ -154,22 +154,26 @@ def static_thorn():
         "children": [look("monster-thorn"), center(0.55), coin_burst()]})
 
 
-def square():
-    skeleton("monster-square", "#1E88E5", size=(1.0, 0.9))
+def square_template(file, name, height, parts):
+    """A square: solid on the ground, its parts (how the ball meets it) added as children."""
     comp = dict(base_fields(10), **{"type": "ObjectMonsterSquare", "m_moveSpeed": 1.5, "m_groundLayer": GROUND,
                                     "m_collider": {"ref": ""}, "m_audioDead": "explosion"})
-    write(os.path.join(OBJECTS, "square.json"), {
-        "name": "MonsterSquare", "tag": "monster",
+    write(os.path.join(OBJECTS, file), {
+        "name": name, "tag": "monster",
         "components": [
             {"type": "Rigidbody2D", "mass": 1, "gravityScale": 3, "freezeRotation": True},
-            {"type": "BoxCollider2D", "size": [0.9, 0.8], "offset": [0, 0.4]},
+            {"type": "BoxCollider2D", "size": [0.9, height], "offset": [0, height / 2]},
             {"type": "TriggerController", "deadKeys": []},
             comp],
-        "children": [look("monster-square"), center(0.45),
-                     {"name": "body", "components": [
-                         {"type": "BoxCollider2D", "isTrigger": True, "size": [1.2, 1.15], "offset": [0, 0.5]},
-                         {"type": "MonsterBody"}]},
-                     coin_burst()]})
+        "children": [look("monster-square"), center(0.45)] + parts + [coin_burst()]})
+
+
+def square():
+    skeleton("monster-square", "#1E88E5", size=(1.0, 0.9))
+    square_template("square.json", "MonsterSquare", 0.8, [
+        {"name": "body", "components": [
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [1.2, 1.15], "offset": [0, 0.5]},
+            {"type": "MonsterBody"}]}])
 
 
 def move_flat():
@@ -629,24 +633,14 @@ def move_up_down():
 
 def square_top():
     """A square with a solid lid: landing on the lid stomps it, its sides burn at a touch."""
-    comp = dict(base_fields(10), **{"type": "ObjectMonsterSquare", "m_moveSpeed": 1.5, "m_groundLayer": GROUND,
-                                    "m_collider": {"ref": ""}, "m_audioDead": "explosion"})
-    write(os.path.join(OBJECTS, "square-top.json"), {
-        "name": "MonsterSquareTop", "tag": "monster",
-        "components": [
-            {"type": "Rigidbody2D", "mass": 1, "gravityScale": 3, "freezeRotation": True},
-            {"type": "BoxCollider2D", "size": [0.9, 0.7], "offset": [0, 0.35]},
-            {"type": "TriggerController", "deadKeys": []},
-            comp],
-        "children": [look("monster-square"), center(0.45),
-                     {"name": "body", "components": [
-                         {"type": "BoxCollider2D", "size": [1.0, 0.2], "offset": [0, 0.8]},
-                         {"type": "MonsterTop"}]},
-                     {"name": "sides", "components": [
-                         {"type": "Rigidbody2D", "bodyType": 1},
-                         {"type": "BoxCollider2D", "isTrigger": True, "size": [1.3, 0.45], "offset": [0, 0.3]},
-                         {"type": "MonsterDamgeable", "m_damage": 1}]},
-                     coin_burst()]})
+    square_template("square-top.json", "MonsterSquareTop", 0.7, [
+        {"name": "body", "components": [
+            {"type": "BoxCollider2D", "size": [1.0, 0.2], "offset": [0, 0.8]},
+            {"type": "MonsterTop"}]},
+        {"name": "sides", "components": [
+            {"type": "Rigidbody2D", "bodyType": 1},
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [1.3, 0.45], "offset": [0, 0.3]},
+            {"type": "MonsterDamgeable", "m_damage": 1}]}])
 
 
 def poof():
