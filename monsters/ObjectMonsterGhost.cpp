@@ -27,7 +27,9 @@ void Ghost::DeclareFields(eng::FieldSet<Ghost>& f) {
 
 const eng::MessageTable* Ghost::Messages() const {
     static const eng::MessageTable t = [] {
-        auto table = eng::MessageTable::Of<Ghost>({{"FollowPlayer", &Ghost::FollowPlayer}, {"Resume", &Ghost::Resume}});
+        // The light areas reach the ghost by message: "Cry" on entry, "Resume" on leaving.
+        auto table = eng::MessageTable::Of<Ghost>(
+            {{"FollowPlayer", &Ghost::FollowPlayer}, {"Cry", &Ghost::Cry}, {"Resume", &Ghost::Resume}});
         table.Inherit(BaseMessages());
         return table;
     }();

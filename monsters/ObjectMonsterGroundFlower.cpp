@@ -91,6 +91,9 @@ void F::Start() {
 void F::UpdateCollision(bool passThrough) {
     BodyEffector(!passThrough);
     IgnoreBall(m_collider.get(), passThrough);
+    // A buried flower lets the ball roll over it: its body part must not tell that as a touch.
+    if (eng::Transform* part = transform().Find("body"))
+        if (auto* c = part->gameObject().GetComponent<eng::Collider2D>()) c->setEnabled(!passThrough);
 }
 
 bool F::ZoneMessage(eng::Collider2D* other) const {

@@ -119,9 +119,14 @@ void Vines::FixedUpdate() {
     if (m_following && target) {
         m_direction = transform().position().x < target->position().x ? 1 : -1;
     } else if (eng::BoxCollider2D* w = m_colliderWall.get()) {
-        eng::Bounds b = w->bounds();
-        if (WallOrEdgeAhead({b.center.x, b.center.y - 0.3f}, m_direction, {b.extents.x, b.extents.y + 0.3f}, 0.4f, m_wallLayer))
-            m_direction = -m_direction;
+        // The wall probe runs a little below the middle; the ledge probe drops from the leading
+        // edge at the middle's height, so it starts above the ground the snake crawls on.
+        const eng::Bounds b = w->bounds();
+        const float d = static_cast<float>(m_direction);
+        const bool wall = !!eng::Physics2D::Raycast({b.center.x, b.center.y - 0.3f}, {d, 0}, b.extents.x + 0.4f, m_wallLayer);
+        const bool ledge = !wall && !eng::Physics2D::Raycast({b.center.x + d * b.extents.x, b.center.y}, {0, -1},
+                                                              b.extents.y + 0.1f, m_wallLayer);
+        if (wall || ledge) m_direction = -m_direction;
     }
     if (eng::Rigidbody2D* rb = body()) {
         rb->setVelocity({m_speed * static_cast<float>(m_direction), 0});

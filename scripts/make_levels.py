@@ -469,6 +469,7 @@ def w1_level3(L):
     L.ground((114, 0), (139, 0))
     L.at(122)
     L.jump(122, 0, 7)
+    monster(L, "square", 126.5, 0, "Square", overrides={"ObjectMonsterSquare": {"m_moveSpeed": 0}})
     L.bush(133, 0.2)
     L.home(137, 0)
 
@@ -504,6 +505,7 @@ def w1_level4(L):
     L.check_point(119, 0)
     L.at(123)
     L.jump(123, 0, 6)
+    monster(L, "ground-jump", 127.5, 0, "Jumper", overrides={"ObjectMonsterGroundJump": {"m_moveSpeed": 0}})
     L.gap(136, 141, coins=5)
     L.ground((141, 0), (153, 0))
     L.tree(145, 0)
@@ -721,6 +723,7 @@ def w2_level1(L):
     L.jump(105.5, -2, 3, 0.05, 0.3)
     L.at(105.5)
     L.star(109.1, 2.0)
+    monster(L, "square", 108.6, -2, "Square", overrides={"ObjectMonsterSquare": {"m_moveSpeed": 0}})
     L.gap(122, 128)
     L.ground((128, 0), (147, 0))
     L.coins(132, 0.8, 138, 0.8, 5)
@@ -743,6 +746,7 @@ def w2_level2(L):
     L.check_point(end + 14, top)
     L.star(end + 19, top + 4.0)
     L.at(end + 15.4)
+    monster(L, "ground-jump", end + 19.5, top, "Jumper", overrides={"ObjectMonsterGroundJump": {"m_moveSpeed": 0}})
     x = end + 33.5
     y = top - 3
     L.at(x)
@@ -1762,6 +1766,132 @@ def w5_level6(L):
     L.coins(110, 0.8, 118, 0.8, 5)
     L.home(132, 0)
     L.wall(150)
+
+
+# ---------------------------------------------------------------- the marsh monsters (World 7)
+# The hiding flower, the fish, the hanging monster, the snakes, the roller, the ghost and the
+# cactus, each met on the way to a home.
+
+THEMES["marsh"] = {"sky": "#7E8FA6", "hill1": "#5B6B5A", "hill2": "#6F7F68", "body": "#4E3B2E", "grass": "#6B8E23",
+                   "grass2": "#8FA84A", "plank": "#6D5A4A", "block": "#8A7F72", "bush": "#3E5B2E",
+                   "cloud": "#D9DEE8CC"}
+
+
+def glow(L, x, y, radius=2.5, auto_resume=False):
+    """A lantern's glow on a post: a ghost that drifts into it cries and can be hurt."""
+    L.objects.append({
+        "name": L.unique("Glow"), "transform": {"position": [r(x), r(y), 0]},
+        "components": [{"type": "CircleCollider2D", "isTrigger": True, "radius": radius},
+                       {"type": "ObjectEnergyBeanArea", "m_autoResumeGhost": auto_resume},
+                       shape("circle", (radius * 2, radius * 2), "#FFF59D44", -1),
+                       {"type": "Light2D", "lightType": "point", "intensity": 0.35, "pointLightOuterRadius": radius,
+                        "pointLightInnerRadius": radius * 0.4, "color": "#FFF3B0"}],
+        "children": [{"name": "lantern", "components": [shape("circle", (0.5, 0.5), "#FFEB3B", 3)]}]})
+
+
+def pond(L, x0, x1, floor=-2.2):
+    """A dip of water between two banks; the ball drowns if it stays in, so it jumps across."""
+    L.ground((x0, 0), (x0 + 0.3, floor), (x1 - 0.3, floor), (x1, 0), corner=0.2)
+    w = x1 - x0
+    trap(L, "hazards/water", (x0 + x1) / 2, floor + 1.2, "Water", overrides={"ObjectWater": {"m_size": [r(w), 2]}})
+
+
+@layout("World7/Level1", theme="marsh")
+def w7_level1(L):
+    # A flower buried by the road rises and runs at the ball: land on it and collect the flower
+    # it leaves. A fish leaps out of a pond the ball jumps across (land on it or pass between its
+    # leaps; the sign warns). A spider drops on its thread over the road: roll under, don't jump.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (36, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    # it rises as the ball comes and walks, then runs, at it: the jump lands on it
+    monster(L, "flower", 24, 0, "Flower")
+    L.at(12.2)
+    L.star(12.2 + 3.7, 4.0)
+    L.coins(27, 0.8, 31, 0.8, 4)
+    L.check_point(33, 0)
+    pond(L, 36, 44)
+    monster(L, "fish", 40, -1.35, "Fish")
+    L.at(34.6)
+    L.jump(34.6, 0, 5)
+    L.ground((44, 0), (100, 0))
+    L.at(46)
+    L.jump(46, 0, 5)
+    L.star(46 + 3.7, 4.0)
+    # the spider comes down to just over a rolling ball
+    monster(L, "move-up-down", 60, 7.0, "Spider", overrides={"ObjectMonsterMoveUpDown": {"m_range": 4.9}})
+    L.coins(57, 0.8, 63, 0.8, 7)
+    L.check_point(70, 0)
+    L.at(74)
+    L.star(77.7, 4.0)
+    L.home(94, 0)
+
+
+@layout("World7/Level2", theme="marsh")
+def w7_level2(L):
+    # A fire snake hops along the road, its burning tail trailing: jump it while it is down. A
+    # vine by the road wakes as a snake and crawls at the ball: hop it before it strikes. A
+    # spiked roller comes at the ball along the road: hop it and outrun it over the ditch.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (60, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    monster(L, "fire-snake", 24, 0, "FireSnake", overrides={"ObjectMonsterFireSnake": {"m_borderLenght": 4}})
+    L.at(21)
+    L.jump(21, 0, 5)
+    # a lidded square where that jump comes down: the landing stomps it
+    monster(L, "square-top", 30.3, 0, "Square", overrides={"ObjectMonsterSquare": {"m_moveSpeed": 0}})
+    L.coins(31, 0.8, 34, 0.8, 4)
+    L.check_point(37, 0)
+    monster(L, "snake-vines", 50, 0, "VineSnake")
+    L.at(42.5)
+    L.star(46.2, 4.0)
+    L.coins(53, 0.8, 56, 0.8, 4)
+    L.gap(60, 64, coins=3)
+    L.ground((64, 0), (96, 0))
+    L.check_point(67, 0)
+    # the roller leans on a low wall, waiting: jump the wall and it, and outrun it
+    L.block(76, 1.2, 1, 1.2)
+    monster(L, "follow", 80, 0, "Roller")
+    L.at(71.5)
+    L.star(75.2, 4.0)
+    L.coins(88, 0.8, 92, 0.8, 5)
+    L.gap(96, 100, coins=3)
+    L.star(94.5 + 3.7, 4.0)
+    L.ground((100, 0), (130, 0))
+    L.coins(109, 0.8, 113, 0.8, 5)
+    L.home(120, 0)
+
+
+@layout("World7/Level3", theme="marsh")
+def w7_level3(L):
+    # Ghosts: one hovers over the road and drifts after the ball (outrun it); one sits in a
+    # lantern's glow, crying, and a touch there sends it off. A kind cactus hugs the ball and
+    # gives it a heart; a grumpy one further on hugs for a health: hop it.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (130, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    monster(L, "ghost", 24, 3.6, "Ghost")
+    L.coins(20, 0.8, 28, 0.8, 5)
+    L.check_point(36, 0)
+    glow(L, 50, 1.0)
+    monster(L, "ghost", 50, 0.1, "Ghost")
+    L.coins(46, 0.8, 54, 0.8, 5)
+    L.at(58)
+    L.star(61.7, 4.0)
+    L.check_point(66, 0)
+    monster(L, "cactus-kind", 80, 0, "Cactus")
+    L.coins(72, 0.8, 76, 0.8, 3)
+    L.check_point(88, 0)
+    monster(L, "cactus", 104, 0, "Cactus")
+    L.at(99.5)
+    L.star(103.2, 4.0)
+    L.coins(110, 0.8, 114, 0.8, 5)
+    L.at(114)
+    L.star(117.7, 4.0)
+    L.home(124, 0)
 
 
 if __name__ == "__main__":

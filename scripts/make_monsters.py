@@ -22,8 +22,10 @@ def write(path, data):
         fh.write("\n")
 
 
-def skeleton(name, body, shape="roundedBox", size=(1.0, 1.0), extra=(), events=None):
-    """A body bone with the monster's shape and two eyes; the shared animations key its scale."""
+def skeleton(name, body, shape="roundedBox", size=(1.0, 1.0), extra=(), events=None, more=None, skins=None, eyes=True):
+    """A body bone with the monster's shape and two eyes; the shared animations key its scale.
+    `more` adds animations of the monster's own; `skins` adds named skins that recolour
+    attachments (name -> {attachment: colour})."""
     w, h = size
     attachments = [
         {"name": "body", "bone": "bone", "shape": shape, "color": body, "size": [w, h], "offset": [0, h / 2],
@@ -37,6 +39,8 @@ def skeleton(name, body, shape="roundedBox", size=(1.0, 1.0), extra=(), events=N
         {"name": "pupil-r", "bone": "bone", "shape": "circle", "color": "#212121", "size": [0.12, 0.14],
          "offset": [0.16, h * 0.63], "order": 2},
     ] + list(extra)
+    if not eyes:  # a monster in disguise shows its eyes on a part of its own
+        attachments = [a for a in attachments if not a["name"].startswith(("eye-", "pupil-"))]
     squash = lambda t, sx, sy: {"time": t, "scaleX": sx, "scaleY": sy}
     anims = {
         "idle": {"duration": 1.0, "bones": {"bone": [squash(0, 1, 1), squash(0.5, 1.05, 0.95), squash(1.0, 1, 1)]}},
@@ -51,8 +55,13 @@ def skeleton(name, body, shape="roundedBox", size=(1.0, 1.0), extra=(), events=N
                  "color": [{"time": 0, "color": "#FFFFFF"}, {"time": 0.45, "color": "#FFFFFF00"}]},
         "attack": {"duration": 0.8, "bones": {"bone": [squash(0, 1, 1), squash(0.4, 1.2, 0.85), squash(0.8, 1, 1)]}},
     }
+    anims.update(more or {})
+    all_skins = [{"name": "default", "attachments": attachments}]
+    for skin, colours in (skins or {}).items():
+        all_skins.append({"name": skin, "attachments": [dict(a, color=colours.get(a["name"], a["color"]))
+                                                        for a in attachments]})
     out = {"bones": [{"name": "root"}, {"name": "bone", "parent": "root"}],
-           "skins": [{"name": "default", "attachments": attachments}], "animations": anims}
+           "skins": all_skins, "animations": anims}
     if events:
         out["events"] = {e: {} for e, _, _ in events}
         for e, anim, t in events:
@@ -145,22 +154,26 @@ def static_thorn():
         "children": [look("monster-thorn"), center(0.55), coin_burst()]})
 
 
-def square():
-    skeleton("monster-square", "#1E88E5", size=(1.0, 0.9))
+def square_template(file, name, height, parts):
+    """A square: solid on the ground, its parts (how the ball meets it) added as children."""
     comp = dict(base_fields(10), **{"type": "ObjectMonsterSquare", "m_moveSpeed": 1.5, "m_groundLayer": GROUND,
                                     "m_collider": {"ref": ""}, "m_audioDead": "explosion"})
-    write(os.path.join(OBJECTS, "square.json"), {
-        "name": "MonsterSquare", "tag": "monster",
+    write(os.path.join(OBJECTS, file), {
+        "name": name, "tag": "monster",
         "components": [
             {"type": "Rigidbody2D", "mass": 1, "gravityScale": 3, "freezeRotation": True},
-            {"type": "BoxCollider2D", "size": [0.9, 0.8], "offset": [0, 0.4]},
+            {"type": "BoxCollider2D", "size": [0.9, height], "offset": [0, height / 2]},
             {"type": "TriggerController", "deadKeys": []},
             comp],
-        "children": [look("monster-square"), center(0.45),
-                     {"name": "body", "components": [
-                         {"type": "BoxCollider2D", "isTrigger": True, "size": [1.2, 1.15], "offset": [0, 0.5]},
-                         {"type": "MonsterBody"}]},
-                     coin_burst()]})
+        "children": [look("monster-square"), center(0.45)] + parts + [coin_burst()]})
+
+
+def square():
+    skeleton("monster-square", "#1E88E5", size=(1.0, 0.9))
+    square_template("square.json", "MonsterSquare", 0.8, [
+        {"name": "body", "components": [
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [1.2, 1.15], "offset": [0, 0.5]},
+            {"type": "MonsterBody"}]}])
 
 
 def move_flat():
@@ -243,6 +256,409 @@ def ground_boom():
                          {"type": "BoxCollider2D", "isTrigger": True, "size": [12, 4], "offset": [0, 1.5]},
                          {"type": "MonsterVision"}]},
                      bomb(), coin_burst()]})
+
+
+# ---------------------------------------------------------------- the marsh monsters
+# Fish, flowers, snakes, the ghost, the cactus, the roller and the hanging monster. Their zones
+# are child triggers that forward to the monster by name; each zone carries a kinematic body of
+# its own so that a zone's contacts never reach the monster's own trigger handlers.
+
+def bone_y(t, y, sx=1, sy=1):
+    return {"time": t, "y": y, "scaleX": sx, "scaleY": sy}
+
+
+def zone(name, size, enter=None, exit=None, offset=(0, 0), circle=None, target=""):
+    helper = {"type": "Trigger2DHelper"}
+    if enter:
+        helper["m_onTriggerEnter2D"] = [{"targetObject": {"ref": target}, "method": enter}]
+    if exit:
+        helper["m_onTriggerExit2D"] = [{"targetObject": {"ref": target}, "method": exit}]
+    shape = ({"type": "CircleCollider2D", "isTrigger": True, "radius": circle} if circle else
+             {"type": "BoxCollider2D", "isTrigger": True, "size": list(size), "offset": list(offset)})
+    return {"name": name, "components": [{"type": "Rigidbody2D", "bodyType": 1}, shape, helper]}
+
+
+def hp_bar(y):
+    """The hit-point bar over a monster: white behind red, hidden until a hurt shows it."""
+    w = 0.78125
+    return {"name": "hp", "active": False, "transform": {"position": [0, y, 0]}, "children": [
+        {"name": "hp-back", "components": [{"type": "SpriteRenderer", "sprite": "hp-back", "drawMode": "sliced",
+                                            "size": [w + 0.08, 0.2], "sortingOrder": 20}]},
+        {"name": "hp-progress-white", "components": [{"type": "SpriteRenderer", "sprite": "hp-white",
+                                                      "drawMode": "sliced", "size": [w, 0.12], "sortingOrder": 21}]},
+        {"name": "hp-progress", "components": [{"type": "SpriteRenderer", "sprite": "hp-red", "drawMode": "sliced",
+                                                "size": [w, 0.12], "sortingOrder": 22}]}]}
+
+
+def looks():
+    """The named sprite looks the monsters' stretched parts use (bars and threads)."""
+    os.makedirs(os.path.join(ROOT, "assets", "looks"), exist_ok=True)
+    write(os.path.join(ROOT, "assets", "looks", "sprites.json"), {
+        "hp-back": {"shape": "roundedBox", "color": "#212121", "size": [0.86, 0.2], "cornerRadius": 0.08},
+        "hp-white": {"shape": "box", "color": "#FFFFFF", "size": [0.78, 0.12]},
+        "hp-red": {"shape": "box", "color": "#E53935", "size": [0.78, 0.12]},
+        "thread": {"shape": "box", "color": "#D7CCC8", "size": [0.06, 1]},
+        "thread-anchor": {"shape": "circle", "color": "#5D4037", "size": [0.4, 0.4]}})
+
+
+def fish():
+    skeleton("monster-fish", "#FF8A65", shape="circle", size=(1.3, 0.8),
+             extra=[{"name": "tail", "bone": "bone", "shape": "polygon", "color": "#F4511E", "size": [1, 1],
+                     "points": [[0.55, 0.4], [1.05, 0.75], [1.05, 0.05]], "order": -1},
+                    {"name": "fin", "bone": "bone", "shape": "polygon", "color": "#F4511E", "size": [1, 1],
+                     "points": [[-0.1, 0.75], [0.35, 0.75], [0.2, 1.05]], "order": -1}],
+             more={"ready_attack": {"duration": 0.3, "bones": {"bone": [bone_y(0, 0), bone_y(0.3, -0.1, 1.15, 0.8)]}},
+                   "jump_1": {"duration": 0.2, "bones": {"bone": [bone_y(0, 0, 0.9, 1.15), bone_y(0.2, 0)]}},
+                   "jump_2": {"duration": 0.4, "bones": {"bone": [bone_y(0, 0), bone_y(0.4, 0, 1.05, 0.95)]}},
+                   "jump_3": {"duration": 0.2, "bones": {"bone": [bone_y(0, 0, 0.9, 1.1), bone_y(0.2, 0)]}},
+                   "jump_4": {"duration": 0.3, "bones": {"bone": [bone_y(0, 0, 1.2, 0.8), bone_y(0.3, 0)]}}})
+    comp = dict(base_fields(10), **{"type": "ObjectMonsterFish", "m_moveSpeed": 1.5, "m_jumpHeight": 4,
+                                    "m_jumpTime": 1.2, "m_jumpDuration": 2.5, "m_alertTime": 0.8,
+                                    "m_impactForce": 3000, "m_wallCheckDistance": 0.4, "m_collider": {"ref": ""},
+                                    "m_alert": {"ref": "alert"}, "m_top": {"ref": "top"}, "m_body": {"ref": "body"},
+                                    "m_audioDead": "splash", "m_wallLayer": GROUND})
+    write(os.path.join(OBJECTS, "fish.json"), {
+        "name": "MonsterFish", "tag": "monster",
+        "components": [
+            {"type": "Rigidbody2D", "bodyType": 1},
+            {"type": "BoxCollider2D", "size": [1.3, 0.75], "offset": [0, 0.4]},
+            comp],
+        "children": [look("monster-fish"), center(0.4),
+                     {"name": "alert", "active": False, "transform": {"position": [0, 1.5, 0]}, "components": [
+                         {"type": "TextRenderer", "text": "!", "fontSize": 0.7, "color": "#D50000", "bold": True,
+                          "sortingOrder": 14}]},
+                     zone("top", (1.1, 0.35), enter="OnTopTrigger", offset=(0, 0.9)),
+                     zone("body", (1.5, 0.55), enter="OnBodyTrigger", offset=(0, 0.35)),
+                     coin_burst()]})
+
+
+def flower_skeleton(name, petals, stem="#43A047"):
+    skeleton(name, stem, size=(0.7, 1.0),
+             extra=[{"name": "petals", "bone": "bone", "shape": "circle", "color": petals, "size": [1.3, 0.7],
+                     "offset": [0, 1.15], "order": -1},
+                    {"name": "leaf", "bone": "bone", "shape": "circle", "color": "#2E7D32", "size": [0.7, 0.25],
+                     "offset": [0.45, 0.3], "order": 3}],
+             more={"down": {"duration": 0.35, "bones": {"bone": [bone_y(0, 0), bone_y(0.35, -1.05)]}},
+                   "down_idle": {"duration": 1.0, "bones": {"bone": [bone_y(0, -1.05), bone_y(0.5, -1.0), bone_y(1.0, -1.05)]}},
+                   "up": {"duration": 0.35, "bones": {"bone": [bone_y(0, -1.05), bone_y(0.35, 0, 0.9, 1.1)]}},
+                   "dead_idle": {"duration": 0.6, "bones": {"bone": [bone_y(0, 0, 1.1, 0.9), bone_y(0.3, 0, 0.95, 1.05),
+                                                                     bone_y(0.6, 0, 1.1, 0.9)]}}})
+
+
+def flower_root(name, comp, children):
+    return {"name": name, "tag": "monster",
+            "components": [
+                {"type": "Rigidbody2D", "mass": 1, "gravityScale": 3, "freezeRotation": True},
+                {"type": "BoxCollider2D", "size": [0.8, 1.1], "offset": [0, 0.55]},
+                {"type": "TriggerController", "deadKeys": []},
+                comp],
+            "children": [look(comp.get("_look", "monster-flower"), order=0), center(0.6),
+                         {"name": "body", "components": [
+                             {"type": "BoxCollider2D", "isTrigger": True, "size": [1.1, 1.4], "offset": [0, 0.65]},
+                             {"type": "MonsterBody"}]}] + children + [coin_burst()]}
+
+
+def flower():
+    """The hiding flower, the flower it leaves when stomped, and its gold form."""
+    flower_skeleton("monster-flower", "#EC407A")
+    flower_skeleton("monster-flower-gold", "#FFD54F", stem="#FFB300")
+    base = dict(base_fields(20), **{"type": "ObjectMonsterGroundFlower", "m_walkSpeed": 2, "m_runSpeedRatio": 2,
+                                    "m_timeDelayRise": 2.5, "m_timeDelayCheckWalk": 2.5, "m_borderLenght": 6,
+                                    "m_collider": {"ref": ""}, "m_audioDead": "stomp", "m_audioDeadCoin": "collect-coin"})
+    comp = dict(base, **{"m_deadFlower": "monsters/flower-dead", "m_goldForm": "monsters/flower-gold",
+                         "m_colliderWalk": {"ref": "walk-zone"}, "m_colliderRun": {"ref": "run-zone"},
+                         "m_colliderEscape": {"ref": "escape-zone"}})
+    write(os.path.join(OBJECTS, "flower.json"), flower_root("MonsterGroundFlower", comp, [
+        zone("walk-zone", (24, 3), enter="OnWalk", offset=(0, 1.2)),
+        zone("run-zone", (6, 3), enter="OnRun", offset=(0, 1.2)),
+        zone("jump-zone", (3.6, 4), enter="OnJumpZoneTriggerEnter2D", exit="OnJumpZoneTriggerExit2D", offset=(0, 1.5)),
+        zone("escape-zone", (30, 6), exit="OnEscape", offset=(0, 2))]))
+    gold = dict(base, **{"m_isGold": True, "m_walkSpeed": 0, "coin": 60, "m_deadFlower": "monsters/flower-dead",
+                         "m_friction1": {"friction": 1, "bounciness": 0}, "_look": "monster-flower-gold"})
+    root = flower_root("MonsterGroundFlowerGold", gold, [])
+    del gold["_look"]
+    write(os.path.join(OBJECTS, "flower-gold.json"), root)
+    write(os.path.join(OBJECTS, "flower-dead.json"), {
+        "name": "MonsterGroundFlowerDead",
+        "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [1.0, 1.0], "offset": [0, -0.1]},
+                       {"type": "ObjectMonsterGroundFlowerDead", "center": {"ref": "center"},
+                        "m_audioDeadCoin": "collect-coin", "m_effectDead": "monsters/flower-poof"}],
+        "children": [{"name": "body", "children": [
+            {"name": "stem", "transform": {"position": [0, -0.35, 0]}, "components": [
+                {"type": "ShapeRenderer", "shape": "box", "size": [0.12, 0.5], "color": "#8D6E63", "sortingOrder": 5,
+                 "rotation": 20}]},
+            {"name": "petals", "transform": {"position": [0.12, -0.1, 0]}, "components": [
+                {"type": "ShapeRenderer", "shape": "circle", "size": [0.7, 0.35], "color": "#F8BBD0", "sortingOrder": 6,
+                 "outlineWidth": 0.05, "outlineColor": "#AD1457"}]},
+            {"name": "coin", "transform": {"position": [0, 0.4, 0]}, "components": [
+                {"type": "ShapeRenderer", "shape": "circle", "size": [0.4, 0.4], "color": "#FFD54F", "sortingOrder": 7,
+                 "outlineWidth": 0.05, "outlineColor": "#F9A825"}]}]},
+            {"name": "center"}]})
+
+
+def fire_snake():
+    skeleton("monster-fire-snake", "#D84315", shape="circle", size=(0.8, 0.75),
+             extra=[{"name": "flame", "bone": "bone", "shape": "circle", "color": "#FFCA28", "size": [0.35, 0.5],
+                     "offset": [0.1, 0.85], "order": -1}])
+    write(os.path.join(OBJECTS, "fire-snake-tail.json"), {
+        "name": "FireSnakeTail", "active": False,
+        "components": [{"type": "Rigidbody2D", "bodyType": 1},
+                       {"type": "CircleCollider2D", "isTrigger": True, "radius": 0.28, "offset": [0, 0.35]},
+                       {"type": "MonsterDamgeable", "m_damage": 1},
+                       {"type": "ShapeRenderer", "shape": "circle", "size": [0.56, 0.56], "color": "#FF7043",
+                        "offset": [0, 0.35], "sortingOrder": 5, "outlineWidth": 0.05, "outlineColor": "#BF360C"}]})
+    comp = dict(base_fields(15), **{"type": "ObjectMonsterFireSnake", "m_tailCount": 5, "m_dealDamageDuration": 1,
+                                    "m_jumpDuration": 2.2, "m_jumpForce": 12, "m_horizontalMoveSpeed": 2.5,
+                                    "m_borderLenght": 6, "m_groundLayer": GROUND, "m_slerpTime": 0.25,
+                                    "m_head": {"ref": "head"}, "m_tail": "monsters/fire-snake-tail",
+                                    "m_headRigidbody": {"ref": "head"}, "m_headCollider": {"ref": "head"},
+                                    "skeleton": {"ref": "head/look"}, "center": {"ref": "head/center"}})
+    write(os.path.join(OBJECTS, "fire-snake.json"), {
+        "name": "MonsterFireSnake", "tag": "monster", "components": [comp],
+        "children": [{"name": "head", "components": [
+            {"type": "Rigidbody2D", "mass": 1, "gravityScale": 3, "freezeRotation": True},
+            {"type": "BoxCollider2D", "size": [0.75, 0.7], "offset": [0, 0.35]}],
+            "children": [look("monster-fire-snake"), center(0.4),
+                         zone("body-zone", (1.0, 0.95), enter="BodyOnHit", offset=(0, 0.45))]},
+            coin_burst()]})
+
+
+def snake_vines():
+    skeleton("monster-vines", "#558B2F", size=(1.6, 0.5),
+             extra=[{"name": "leaf1", "bone": "bone", "shape": "circle", "color": "#7CB342", "size": [0.4, 0.25],
+                     "offset": [-0.5, 0.55], "order": 3},
+                    {"name": "leaf2", "bone": "bone", "shape": "circle", "color": "#7CB342", "size": [0.4, 0.25],
+                     "offset": [0.45, 0.5], "order": 3}],
+             events=[("attack", "attack", 0.4)], eyes=False,
+             more={"trans": {"duration": 0.4, "bones": {"bone": [bone_y(0, 0, 1, 0.6), bone_y(0.4, 0)]}},
+                   "attack": {"duration": 0.8, "bones": {"bone": [
+                       {"time": 0, "x": 0, "scaleX": 1, "scaleY": 1}, {"time": 0.35, "x": 0.2, "scaleX": 0.9, "scaleY": 1.1},
+                       {"time": 0.45, "x": -0.5, "scaleX": 1.3, "scaleY": 0.9}, {"time": 0.8, "x": 0, "scaleX": 1, "scaleY": 1}]}}})
+    comp = dict(base_fields(0), **{"type": "ObjectMonsterSnakeVines", "m_speed": 2, "m_timeRotate": 0.6,
+                                   "m_groundLayer": GROUND, "m_wallLayer": GROUND, "m_collider": {"ref": ""},
+                                   "m_colliderGround": {"ref": ""}, "m_colliderWall": {"ref": ""},
+                                   "m_body": {"ref": "body"}, "m_rangeFollow": {"ref": "follow-range"},
+                                   "m_audioHurt": "explosion"})
+    comp.pop("coinEffect")
+    write(os.path.join(OBJECTS, "snake-vines.json"), {
+        "name": "MonsterSnakeVines", "tag": "monster",
+        "components": [
+            {"type": "Rigidbody2D", "mass": 1, "gravityScale": 3, "freezeRotation": True},
+            {"type": "PolygonCollider2D", "isTrigger": True,
+             "points": [[-0.85, 0.05], [0.85, 0.05], [0.85, 0.6], [-0.85, 0.6]]},
+            # what it stands on and probes walls and ledges with: tall enough that the wall probe,
+            # a little below its middle, runs clear of the ground
+            {"type": "BoxCollider2D", "size": [1.5, 0.8], "offset": [0, 0.4]},
+            {"type": "TriggerController", "deadKeys": []},
+            comp],
+        "children": [look("monster-vines"), center(0.3),
+                     {"name": "body", "children": [
+                         {"name": "eye", "transform": {"position": [-0.62, 0.42, 0]}, "components": [
+                             {"type": "ShapeRenderer", "shape": "circle", "size": [0.22, 0.22], "color": "#FFEB3B",
+                              "sortingOrder": 8}]},
+                         {"name": "tongue", "transform": {"position": [-0.92, 0.22, 0]}, "components": [
+                             {"type": "ShapeRenderer", "shape": "box", "size": [0.3, 0.06], "color": "#E53935",
+                              "sortingOrder": 8}]}]},
+                     zone("wake-zone", (7, 5), enter="WakeUp", offset=(0, 0)),
+                     zone("attack-zone", (1.4, 1.2), enter="AttackEnter", exit="AttackExit", offset=(-1.2, 0.5)),
+                     zone("follow-range", (12, 4), enter="FollowTarget", exit="LoseTrackTarget", offset=(0, 1))]})
+
+
+def ghost():
+    skeleton("monster-ghost", "#ECEFF1", size=(1.0, 1.1),
+             extra=[{"name": "wisp", "bone": "bone", "shape": "polygon", "color": "#CFD8DC", "size": [1, 1],
+                     "points": [[-0.5, 0.1], [0.5, 0.1], [0.25, -0.3], [0, 0.0], [-0.25, -0.3]], "order": -1},
+                    {"name": "mouth", "bone": "bone", "shape": "circle", "color": "#37474F", "size": [0.25, 0.18],
+                     "offset": [0, 0.35], "order": 2}],
+             more={"idle_cry": {"duration": 0.8, "bones": {"bone": [bone_y(0, 0, 1.1, 0.9), bone_y(0.8, 0)]},
+                                "color": [{"time": 0, "color": "#90CAF9"}, {"time": 0.8, "color": "#90CAF9"}]},
+                   "idle": {"duration": 1.6, "bones": {"bone": [bone_y(0, 0), bone_y(0.8, 0.2), bone_y(1.6, 0)]},
+                            "color": [{"time": 0, "color": "#FFFFFFDD"}, {"time": 1.6, "color": "#FFFFFFDD"}]}})
+    write(os.path.join(OBJECTS, "ghost-burst.json"), {
+        "name": "GhostBurst",
+        "components": [{"type": "ParticleSystem", "sortingOrder": 12,
+                        "main": {"duration": 0.3, "looping": False, "startLifetime": 0.6, "startSpeed": 3,
+                                 "startSize": 0.3, "startColor": "#ECEFF1", "startColor2": "#90CAF9",
+                                 "gravityModifier": -0.2, "maxParticles": 20}},
+                       {"type": "FadeObjectTimer", "m_useFade": True, "m_timeLife": 1, "m_isDestroy": True}]})
+    comp = dict(base_fields(0, health=1), **{"type": "ObjectMonsterGhost", "m_movementSpeed": 2.5, "m_followRange": 4,
+                                             "m_unfollowRange": 9, "m_explosion": "monsters/ghost-burst",
+                                             "m_deadMoveRange": 4, "m_fadeOutTime": 1.5, "m_resumeDelayTime": 1,
+                                             "m_activeRangeCollider": {"ref": "range"}, "m_light": {"ref": "light"},
+                                             "m_audioFollow": "click", "m_audioDead": "explosion",
+                                             "healthProgress": {"ref": "hp/hp-progress"}, "center": {"ref": "look"}})
+    comp.pop("coinEffect")
+    write(os.path.join(OBJECTS, "ghost.json"), {
+        "name": "MonsterGhost", "tag": "monster",
+        "components": [
+            {"type": "Rigidbody2D", "gravityScale": 0, "freezeRotation": True},
+            {"type": "CircleCollider2D", "isTrigger": True, "radius": 0.5, "offset": [0, 0.5]},
+            comp],
+        "children": [look("monster-ghost", order=9),
+                     {"name": "range", "components": [
+                         {"type": "Rigidbody2D", "bodyType": 1},
+                         {"type": "CircleCollider2D", "isTrigger": True, "radius": 4, "offset": [0, 0.5]},
+                         {"type": "Trigger2DHelper", "m_onTriggerEnter2D": [{"targetObject": {"ref": ""},
+                                                                             "method": "FollowPlayer"}]}]},
+                     {"name": "light", "components": [{"type": "Light2D", "lightType": "point", "intensity": 0.5,
+                                                       "pointLightOuterRadius": 1.6, "pointLightInnerRadius": 0.5,
+                                                       "color": "#B3E5FC"}]},
+                     hp_bar(1.4)]})
+
+
+def cactus_skeleton(name, body, arm):
+    skeleton(name, body, size=(0.9, 1.5),
+             extra=[{"name": "arm-l", "bone": "bone", "shape": "roundedBox", "color": arm, "size": [0.25, 0.6],
+                     "offset": [-0.6, 0.9], "order": -1},
+                    {"name": "arm-r", "bone": "bone", "shape": "roundedBox", "color": arm, "size": [0.25, 0.6],
+                     "offset": [0.6, 0.9], "order": -1},
+                    {"name": "mouth", "bone": "bone", "shape": "box", "color": "#33691E", "size": [0.3, 0.08],
+                     "offset": [0, 0.7], "order": 2},
+                    {"name": "feet", "bone": "bone", "shape": "box", "color": "#6D4C41", "size": [0.8, 0.15],
+                     "offset": [0, 0.05], "order": 1}],
+             skins={"dumb": {"mouth": "#33691E"}, "angry": {"mouth": "#B71C1C", "pupil-l": "#B71C1C",
+                                                            "pupil-r": "#B71C1C"}},
+             more={"foot": {"duration": 0.4, "bones": {"bone": [bone_y(0, -0.2), bone_y(0.4, 0.15, 0.9, 1.1)]}},
+                   "foot_idle": {"duration": 1.2, "bones": {"bone": [bone_y(0, -0.2), bone_y(0.6, -0.18, 1.02, 0.98),
+                                                                     bone_y(1.2, -0.2)]}},
+                   "hug_1": {"duration": 0.4, "bones": {"bone": [bone_y(0, 0), bone_y(0.4, 0, 1.25, 0.85)]}},
+                   "hug_2": {"duration": 0.5, "bones": {"bone": [bone_y(0, 0, 1.25, 0.85), bone_y(0.25, 0, 1.15, 0.9),
+                                                                 bone_y(0.5, 0, 1.25, 0.85)]}},
+                   "hug_3_end": {"duration": 0.4, "bones": {"bone": [bone_y(0, 0, 1.25, 0.85), bone_y(0.4, 0)]}}})
+
+
+def cactus_root(name, comp, skin, children, look_name="monster-cactus"):
+    lk = look(look_name)
+    lk["components"][0]["initialSkinName"] = skin
+    return {"name": name, "tag": "monster",
+            "components": [
+                {"type": "Rigidbody2D", "mass": 1, "gravityScale": 3, "freezeRotation": True},
+                {"type": "BoxCollider2D", "size": [0.9, 1.5], "offset": [0, 0.75]},
+                {"type": "TriggerController", "deadKeys": []},
+                comp],
+            "children": [lk, center(0.75), {"name": "hug-pos", "transform": {"position": [0.8, 0.6, 0]}}] + children}
+
+
+def cactus():
+    """The hugging cactus: its dumb skin costs a health at the end of a hug, its angry one gives a
+    heart; and its gold form."""
+    cactus_skeleton("monster-cactus", "#689F38", "#558B2F")
+    cactus_skeleton("monster-cactus-gold", "#FFCA28", "#FFB300")
+    write(os.path.join(OBJECTS, "lose-health.json"), {
+        "name": "LoseHealth", "active": False,
+        "components": [{"type": "HealthSingleEffect"},
+                       {"type": "TextRenderer", "text": "-1", "fontSize": 0.6, "color": "#E53935", "bold": True,
+                        "sortingOrder": 30}]})
+    base = dict(base_fields(0), **{"type": "ObjectMonsterGroundCatus", "m_speed": 2.5, "m_runSpeedRatio": 1.6,
+                                   "m_hugDuration": 1.0, "m_heartBonus": 1, "m_collider": {"ref": ""},
+                                   "m_hugPos": {"ref": "hug-pos"}, "m_playerScream": "jump",
+                                   "m_loseHealthEff": "monsters/lose-health", "m_skinDumb": "dumb",
+                                   "m_skinAngry": "angry"})
+    base.pop("coinEffect")
+    zones = [zone("entry-zone", (11, 3), enter="OnPlayerEntry", offset=(0, 1.2)),
+             zone("run-zone", (5, 3), enter="OnRun2", offset=(0, 1.2)),
+             zone("hug-zone", (1.5, 1.6), enter="OnHug", offset=(0, 0.8)),
+             zone("escape-zone", (20, 7), exit="OnPlayerEscape", offset=(0, 2.5))]
+    refs = {"m_goldForm": "monsters/cactus-gold", "m_colliderRun": {"ref": "run-zone"},
+            "m_colliderHug": {"ref": "hug-zone"}, "m_colliderEscape": {"ref": "escape-zone"}}
+    write(os.path.join(OBJECTS, "cactus.json"), cactus_root("MonsterGroundCatus", dict(base, **refs), "dumb", zones))
+    write(os.path.join(OBJECTS, "cactus-kind.json"),
+          cactus_root("MonsterGroundCatusKind", dict(base, **refs), "angry", [dict(z) for z in zones]))
+    write(os.path.join(OBJECTS, "cactus-gold.json"),
+          cactus_root("MonsterGroundCatusGold", dict(base, m_isGold=True, m_speed=0), "dumb", [],
+                      look_name="monster-cactus-gold"))
+
+
+def follow():
+    """The roller: pushed toward the ball whenever the ball is level with it; an authored hop
+    (an animation calling its jump part by name) bounces it now and then."""
+    write(os.path.join(OBJECTS, "follow.json"), {
+        "name": "MonsterFollow", "tag": "monster",
+        "components": [
+            {"type": "Rigidbody2D", "mass": 1, "gravityScale": 3, "linearDrag": 12, "angularDrag": 0.5},
+            {"type": "CircleCollider2D", "radius": 0.55, "offset": [0, 0.55],
+             "sharedMaterial": {"friction": 0.6, "bounciness": 0}},
+            dict({k: v for k, v in base_fields(10).items() if k != "skeleton"}, **{"type": "ObjectMonsterFollow", "m_force": 60, "m_timeWaitToHit": 1,
+                                     "m_coin": 10, "m_playerLayer": 1 << 9, "m_collider": {"ref": ""},
+                                     "m_body": {"ref": "look"}, "m_audioHurt": "explosion"}),
+            {"type": "MonsterJump", "m_rigidbody": {"ref": ""}},
+            {"type": "Animator", "controller": {
+                "name": "roller-hop",
+                "clips": [{"name": "hop", "length": 2.4, "loop": True,
+                           "events": [{"time": 2.0, "function": "OnJump", "parameter": "float", "floatParameter": 5}]}],
+                "layers": [{"defaultState": "hop", "states": [{"name": "hop", "clip": "hop"}]}]}}],
+        "children": [
+            {"name": "look", "transform": {"position": [0, 0.55, 0]}, "components": [
+                {"type": "ShapeRenderer", "shape": "circle", "size": [1.1, 1.1], "color": "#5E35B1", "sortingOrder": 6,
+                 "outlineWidth": 0.08, "outlineColor": "#311B92"}],
+             "children": [
+                 {"name": "spike0", "transform": {"position": [0, 0.55, 0]}, "components": [
+                     {"type": "ShapeRenderer", "shape": "box", "size": [0.14, 0.35], "color": "#311B92", "sortingOrder": 5}]},
+                 {"name": "spike1", "transform": {"position": [0, -0.55, 0]}, "components": [
+                     {"type": "ShapeRenderer", "shape": "box", "size": [0.14, 0.35], "color": "#311B92", "sortingOrder": 5}]},
+                 {"name": "spike2", "transform": {"position": [0.55, 0, 0]}, "components": [
+                     {"type": "ShapeRenderer", "shape": "box", "size": [0.35, 0.14], "color": "#311B92", "sortingOrder": 5}]},
+                 {"name": "spike3", "transform": {"position": [-0.55, 0, 0]}, "components": [
+                     {"type": "ShapeRenderer", "shape": "box", "size": [0.35, 0.14], "color": "#311B92", "sortingOrder": 5}]},
+                 {"name": "eye", "transform": {"position": [0.15, 0.15, 0]}, "components": [
+                     {"type": "ShapeRenderer", "shape": "circle", "size": [0.3, 0.3], "color": "#FFFFFF", "sortingOrder": 7}]}]},
+            center(0.55), coin_burst()]})
+
+
+def move_up_down():
+    """The hanging monster on its thread: down and up forever, hurting at a touch."""
+    skeleton("monster-spider", "#424242", shape="circle", size=(0.9, 0.8),
+             extra=[{"name": f"leg{i}", "bone": "bone", "shape": "box", "color": "#212121", "size": [0.5, 0.08],
+                     "offset": [ox, 0.4 + oy], "rotation": rot, "order": -1}
+                    for i, (ox, oy, rot) in enumerate([(-0.55, 0.1, 30), (-0.55, -0.1, -30), (0.55, 0.1, -30),
+                                                       (0.55, -0.1, 30)])])
+    child = dict(base_fields(10), **{"type": "ObjectMonsterMoveUpDownChild", "m_body": {"ref": "monster/look"},
+                                     "m_audioHurt": "explosion", "coinEffect": {"ref": "coins"},
+                                     "skeleton": {"ref": "monster/look"}, "center": {"ref": "monster/center"}})
+    write(os.path.join(OBJECTS, "move-up-down.json"), {
+        "name": "MonsterMoveUpDown", "tag": "monster",
+        "components": [
+            {"type": "ObjectMonsterMoveUpDown", "m_range": 3.5, "m_moveTime": 1.6, "m_monster": {"ref": "monster"},
+             "m_line": {"ref": "thread"}, "m_lineHead": {"ref": "anchor"}}],
+        "children": [
+            {"name": "anchor", "components": [{"type": "SpriteRenderer", "sprite": "thread-anchor", "sortingOrder": 4}]},
+            {"name": "thread", "components": [{"type": "SpriteRenderer", "sprite": "thread", "drawMode": "tiled",
+                                                "size": [0.06, 1], "sortingOrder": 3}]},
+            {"name": "monster", "transform": {"position": [0, -0.6, 0]}, "components": [
+                {"type": "Rigidbody2D", "bodyType": 1},
+                {"type": "CircleCollider2D", "isTrigger": True, "radius": 0.45, "offset": [0, 0.4]},
+                child],
+             "children": [look("monster-spider"), center(0.4)]}, coin_burst()]})
+
+
+def square_top():
+    """A square with a solid lid: landing on the lid stomps it, its sides burn at a touch."""
+    square_template("square-top.json", "MonsterSquareTop", 0.7, [
+        {"name": "body", "components": [
+            {"type": "BoxCollider2D", "size": [1.0, 0.2], "offset": [0, 0.8]},
+            {"type": "MonsterTop"}]},
+        {"name": "sides", "components": [
+            {"type": "Rigidbody2D", "bodyType": 1},
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [1.3, 0.45], "offset": [0, 0.3]},
+            {"type": "MonsterDamgeable", "m_damage": 1}]}])
+
+
+def poof():
+    """The puff a collected flower leaves: gone when its animation ends."""
+    write(os.path.join(SKELETONS, "fx-poof.json"), {
+        "bones": [{"name": "root"}, {"name": "bone", "parent": "root"}],
+        "skins": [{"name": "default", "attachments": [
+            {"name": "puff", "bone": "bone", "shape": "circle", "color": "#F8BBD0", "size": [0.6, 0.6], "order": 0},
+            {"name": "puff2", "bone": "bone", "shape": "circle", "color": "#FFFFFF", "size": [0.3, 0.3],
+             "offset": [0.25, 0.2], "order": 1}]}],
+        "animations": {"poof": {"duration": 0.4, "bones": {"bone": [{"time": 0, "scaleX": 0.5, "scaleY": 0.5},
+                                                                    {"time": 0.4, "scaleX": 2.2, "scaleY": 2.2}]},
+                                "color": [{"time": 0, "color": "#FFFFFF"}, {"time": 0.4, "color": "#FFFFFF00"}]}}})
+    write(os.path.join(OBJECTS, "flower-poof.json"), {
+        "name": "FlowerPoof",
+        "components": [{"type": "SkeletonAnimation", "skeletonData": "fx-poof", "animationName": "poof", "loop": False,
+                        "sortingOrder": 12},
+                       {"type": "EffectJump", "m_skeleton": {"ref": ""}}]})
 
 
 def effect():
@@ -641,6 +1057,17 @@ if __name__ == "__main__":
     move_flat()
     mushroom()
     ground_boom()
+    looks()
+    fish()
+    flower()
+    fire_snake()
+    snake_vines()
+    ghost()
+    cactus()
+    follow()
+    move_up_down()
+    square_top()
+    poof()
     effect()
     fly1()
     fly2()

@@ -347,6 +347,8 @@ const LevelCase kLevels[] = {
     {4, 0, "World5/Level1", true, 3, ""}, {4, 1, "World5/Level2", true, 3, ""}, {4, 2, "World5/Level3", true, 3, ""},
     {4, 3, "World5/Level4", true, 3, "", true}, {4, 4, "World5/Level5", true, 3, "", true},
     {4, 5, "World5/Level6", true, 3, "", true},
+    // The marsh monsters.
+    {6, 0, "World7/Level1", true, 3, ""}, {6, 1, "World7/Level2", true, 3, ""}, {6, 2, "World7/Level3", true, 3, ""},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
