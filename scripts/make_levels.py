@@ -1580,5 +1580,52 @@ def w3_level6_skin(L):
     L.wall(90)
 
 
+# ---------------------------------------------------------------- Iron Works: rides and rewards
+# The cars, the circular movers, the teleport screen, the tracking cannon and the carried lantern;
+# then the rewards that need a choice, a video or a catch.
+
+
+@layout("World6/Level1", theme="dusk")
+def w6_level1(L):
+    # Rides: a rail cart over a long spiked pit (jump out at its far end), stones that swing into
+    # a bridge, a screen that sends the ball past a wall, a tracking cannon up to a high ledge and
+    # a buggy to push home. An aiming cannon watches the ball from the start.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    place(L, "collect/lantern", "Lantern", 0, 0.6)
+    L.ground((-10, 0), (20, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    place(L, "level/canon-ball-rotate", "Watcher", 13, 0, ObjectCanonBallRotate={"m_target": {"ref": "Player"}})
+    # the rail cart: the pit is far too wide to jump
+    place(L, "level/rail-car", "RailCar", 21.2, 0)
+    L.ditch(20, 36, depth=3)
+    L.coins(25, 1.0, 33, 1.0, 6)
+    L.at(35.0)
+    L.ground((36, 0), (52, 0))
+    L.check_point(40, 0)
+    L.star(44, 1.0)
+    # the stones swing up into a bridge when the ball comes near
+    place(L, "level/circular-bridge", "Bridge", 47, 0)
+    L.ditch(52.9, 63.9, depth=3)
+    L.coins(54, 0.8, 62, 0.8, 5)
+    L.ground((63.9, 0), (100, 0))
+    # the screen sends the ball past a wall too high to jump
+    place(L, "level/teleport-mask", "Mask", 69, 0, ObjectTeleportMask={"m_destination": [76, 1, 0]})
+    L.block(72, 12, 2, 12)
+    L.star(79, 1.0)
+    L.coins(81, 0.8, 85, 0.8, 4)
+    L.check_point(84, 0)
+    # the tracking cannon follows a rising and falling mark; a hanging wall stops the flight over
+    # the ledge
+    place(L, "level/canon-ball-dynamic", "Cannon", 90, 0)
+    L.at(89.5, "tap Space", delay=1.0, landed=True)
+    L.ground((100, 6), (130, 6), corner=0)
+    L.block(105, 25, 2, 17.5)
+    L.coins(108, 6.8, 112, 6.8, 4)
+    L.star(114, 7.0)
+    place(L, "level/ground-car", "Buggy", 117, 6.4)
+    L.home(126, 6)
+
+
 if __name__ == "__main__":
     sys.exit(main())

@@ -343,6 +343,8 @@ const LevelCase kLevels[] = {
     {1, 4, "World2/Level5_bonus", true, 3, ""},
     // The carrier levels.
     {1, 6, "World2/Level7", true, 3, ""}, {2, 5, "World3/Level6_skin", true, 3, ""},
+    // Iron Works: rides and rewards.
+    {5, 0, "World6/Level1", true, 3, "", true},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
