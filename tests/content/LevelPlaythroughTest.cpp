@@ -344,7 +344,7 @@ const LevelCase kLevels[] = {
     // The carrier levels.
     {1, 6, "World2/Level7", true, 3, ""}, {2, 5, "World3/Level6_skin", true, 3, ""},
     // Iron Works: rides and rewards.
-    {5, 0, "World6/Level1", true, 3, "", true},
+    {5, 0, "World6/Level1", true, 3, "", true}, {5, 1, "World6/Level2", false, 3, "", true},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
