@@ -32,6 +32,13 @@ eng::Vec2 ObjectCanonBall::Muzzle() const {
     return (m ? m->position() : transform().position()).xy();
 }
 
+void ObjectCanonBall::PointAt(eng::Transform& barrel, eng::Vec2 target) {
+    const eng::Vec2 from = barrel.position().xy();
+    const eng::Vec2 d{target.x - from.x, target.y - from.y};
+    if (d.Length() <= 0.00001f) return;
+    barrel.setRotation(std::atan2(d.y, d.x) * eng::kRad2Deg - 90.0f);
+}
+
 void ObjectCanonBall::Start() {
     m_subs.Add(InputController::jumpAction, this, &ObjectCanonBall::OnJump);
     m_subs.Add(GameController::ballHurtEvent, this, &ObjectCanonBall::OnHurt);
@@ -48,10 +55,20 @@ void ObjectCanonBall::OnDestroy() {
 
 eng::Routine ObjectCanonBall::ISetUp() {
     co_await eng::Wait::Frames{2};
+    AimFrom(Muzzle());
+}
+
+void ObjectCanonBall::AimFrom(eng::Vec2 from) {
     const eng::Transform* target = m_target.get();
-    if (!target) co_return;
-    const eng::Vec2 from = Muzzle(), to = target->position().xy();
-    m_direction = eng::Vec2{to.x - from.x, to.y - from.y}.Normalized();
+    if (!target) return;
+    const eng::Vec2 to = target->position().xy();
+    const eng::Vec2 d{to.x - from.x, to.y - from.y};
+    m_direction = d.Length() <= 0.00001f ? eng::Vec2{} : d.Normalized();
+}
+
+eng::Tween ObjectCanonBall::Present(PlayerView& view) {
+    const eng::Vec2 muzzle = Muzzle();
+    return eng::DOMove(view.transform(), {muzzle.x + m_direction.x, muzzle.y + m_direction.y, 0}, kPresentTime);
 }
 
 void ObjectCanonBall::OnTriggerEnter2D(eng::Collider2D& other) {
@@ -73,14 +90,14 @@ eng::Routine ObjectCanonBall::IPrepare() {
     SoundManager::PlaySound(m_audioSwallow.clip, false, false, false);
     view->Visible(false);
     view->GetComponent<PlayerMovement>()->KinematicBody(true);
+    OnSwallow(*view);
     const eng::Vec2 muzzle = Muzzle();
     view->transform().setPosition({muzzle.x, muzzle.y, 0});
     co_await eng::Wait::Frames{kHiddenFrames};
     view = m_player.get();
     if (!view) co_return;
     view->Visible(true);
-    m_present = eng::DOMove(view->transform(), {muzzle.x + m_direction.x, muzzle.y + m_direction.y, 0}, kPresentTime)
-                    .OnComplete([this] {
+    m_present = Present(*view).OnComplete([this] {
                         if (PlayerView* v = m_player.get()) v->GetComponent<PlayerMovement>()->SetWallCheck(true);
                         m_ready = true;
                     });
@@ -106,8 +123,9 @@ void ObjectCanonBall::Shoot() {
     if (!view) return;
     PlayerMovement* move = view->GetComponent<PlayerMovement>();
     SoundManager::PlaySound(m_audioShoot.clip, false, false, false);
+    BeforeShot(*view);
     move->SetTrigger(true);
-    move->ImproveWallCheckDistance(1, m_direction);
+    move->ImproveWallCheckDistance(WallReach(), m_direction);
     // Still kinematic: the ball flies straight, without gravity.
     if (auto* rb = move->playerRigidbody.get()) rb->setVelocity({m_speed * m_direction.x, m_speed * m_direction.y});
     move->setFaceDirection(m_direction.x > 0 ? 1 : -1);
@@ -135,6 +153,7 @@ void ObjectCanonBall::EndFlight() {
     // Gone with the level: nothing to give back.
     PlayerMovement* move = view ? view->GetComponent<PlayerMovement>() : nullptr;
     if (view && move) {
+        OnRelease(*view);
         view->Visible(true);
         move->SetWallCheck(true);
         move->SetTrigger(false);

@@ -38,23 +38,35 @@ public:
 
     PlayerView* player() const { return m_player.get(); }
     eng::Vec2 Muzzle() const;
+    // Turns a barrel (drawn pointing up its own y axis) toward `target`.
+    static void PointAt(eng::Transform& barrel, eng::Vec2 target);
 
     void Start() override;
     void Update() override;
     void OnDestroy() override;
     void OnTriggerEnter2D(eng::Collider2D& other) override;
 
+protected:
+    // The family's differences: where the aim comes from, where the ball waits, how far its wall
+    // probe reaches in flight.
+    virtual eng::Routine ISetUp();
+    virtual void OnSwallow(PlayerView& view) { (void)view; }
+    virtual eng::Tween Present(PlayerView& view);
+    virtual void BeforeShot(PlayerView& view) { (void)view; }
+    virtual void OnRelease(PlayerView& view) { (void)view; }
+    virtual float WallReach() const { return 1; }
+    void AimFrom(eng::Vec2 from);
+    eng::Subscriptions m_subs;
+
 private:
     void OnJump();
     void OnHurt(bool isDead);
     void Shoot();
     void EndFlight();
-    eng::Routine ISetUp();
     eng::Routine IPrepare();
     eng::Routine IFire();
     eng::Ref<PlayerView> m_player;
     eng::Tween m_present;
-    eng::Subscriptions m_subs;
 };
 
 } // namespace game

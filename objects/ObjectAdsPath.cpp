@@ -59,14 +59,20 @@ void ObjectAdsPath::Start() {
     UpdateText();
     StartRoutine(DelayLoadForm());
     m_pointIndex = 0;
-    for (eng::Transform* child : transform().children()) {
-        if (child->gameObject().name() == "vision") m_vision = &child->gameObject();
-        // Found here, so a pickup that is not free always has its badge to show and to fly from.
-        if (child->gameObject().name() == "token") m_adsTokenIcon = &child->gameObject();
-    }
-    if (eng::GameObject* token = m_adsTokenIcon.get(); token && !m_isFree) token->SetActive(true);
+    FindVision();
     if (HasPath()) UpdateSprite();
     UpdateText();
+    TakeParts();
+}
+
+void ObjectAdsPath::FindVision() {
+    if (eng::Transform* v = transform().Find("vision")) m_vision = &v->gameObject();
+}
+
+void ObjectAdsPath::TakeParts() {
+    // Found here, so a pickup that is not free always has its badge to show and to fly from.
+    if (eng::Transform* t = transform().Find("token")) m_adsTokenIcon = &t->gameObject();
+    if (eng::GameObject* token = m_adsTokenIcon.get(); token && !m_isFree) token->SetActive(true);
     m_boxCollider = GetComponent<eng::BoxCollider2D>();
     if (eng::SkeletonAnimation* look = m_background.get(); look && look->valid())
         m_subs.Add(look->state().Complete, this, &ObjectAdsPath::OnAnimComplete);
@@ -112,13 +118,14 @@ void ObjectAdsPath::OnTriggerEnter2D(eng::Collider2D& other) {
         return;
     }
     eng::Ref<ObjectAdsPath> self = this;
-    LevelAds::ShowVideoReward(Placement(m_spriteType), [self] {
+    LevelAds::ShowVideoReward(VideoPlacement(), [self] {
         ObjectAdsPath* me = self.get();
         if (!me || me->m_claimed) return;  // one payout, whatever the video reports
         me->m_claimed = true;
         SoundManager::PlaySound(me->m_audioEatItem.clip, false, false, false);
         me->TrackPaid();
         me->PlayAnimClaim();
+        if ((me = self.get())) me->AfterClaim();
     });
 }
 
@@ -154,12 +161,15 @@ void ObjectAdsPath::Payout() {
     CollectReward();
 }
 
+void ObjectAdsPath::EarnToken() {
+    if (m_isFree) return;
+    eng::GameObject* token = m_adsTokenIcon.get();
+    GameController::UpdateAdsToken(1, token ? token->transform().position() : transform().position());
+    if (token) token->SetActive(false);
+}
+
 void ObjectAdsPath::CollectReward() {
-    if (!m_isFree) {
-        eng::GameObject* token = m_adsTokenIcon.get();
-        GameController::UpdateAdsToken(1, token ? token->transform().position() : transform().position());
-        if (token) token->SetActive(false);
-    }
+    EarnToken();
     const eng::Vec3 at = transform().position();
     const int q = m_quantity;
     bool destroyed = false;

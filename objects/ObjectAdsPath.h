@@ -55,9 +55,9 @@ public:
     // The amount label of a kind and quantity.
     static std::string LabelFor(Type kind, int quantity);
 
-    void CollectReward();
+    virtual void CollectReward();
     void PlayAnimClaim();
-    void UpdateForm();
+    virtual void UpdateForm();
     void UpdateText();
     void UpdateSprite();
     void ShowCoinEffect();
@@ -68,7 +68,14 @@ public:
 
 protected:
     virtual bool HasPath() const { return true; }
+    virtual const char* VideoPlacement() const { return Placement(m_spriteType); }
     virtual void TrackPaid();
+    virtual void AfterClaim() {}
+    // The badge, the collider and the wings' listener, as every form takes them before its first frame.
+    void TakeParts();
+    void FindVision();
+    // Earns the token of a pickup that is not free, at its badge.
+    void EarnToken();
 
 private:
     eng::Routine DelayLoadForm();

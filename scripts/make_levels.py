@@ -1553,9 +1553,11 @@ def w2_level7(L):
     L.ground((90, 1.5), (103, 1.5), corner=0)
     place(L, "level/canon-ball", "Cannon", 96, 1.5)
     L.at(96.9, "tap Space", delay=0.6, landed=True)
-    L.ground((103, 5), (107, 5), corner=0)
-    L.home(105, 5)
-    L.wall(107, top=20)
+    # a hanging wall ends the flight over the ledge, short of the home; the ball rolls on under it
+    L.ground((103, 5), (117, 5), corner=0)
+    L.block(106, 20, 2, 13.2)
+    L.home(114, 5)
+    L.wall(117, top=20)
 
 
 @layout("World3/Level6_skin")
@@ -1892,6 +1894,100 @@ def w7_level3(L):
     L.at(114)
     L.star(117.7, 4.0)
     L.home(124, 0)
+
+
+# ---------------------------------------------------------------- Iron Works: rides and rewards
+# The cars, the circular movers, the teleport screen, the tracking cannon and the carried lantern;
+# then the rewards that need a choice, a video or a catch.
+
+
+@layout("World6/Level1", theme="dusk")
+def w6_level1(L):
+    # Rides: a rail cart over a long spiked pit (jump out at its far end), stones that swing into
+    # a bridge, a screen that sends the ball past a wall, a tracking cannon up to a high ledge and
+    # a buggy to push home. An aiming cannon watches the ball from the start.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    place(L, "collect/lantern", "Lantern", 0, 0.6)
+    L.ground((-10, 0), (20, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    place(L, "level/canon-ball-rotate", "Watcher", 13, 0, ObjectCanonBallRotate={"m_target": {"ref": "Player"}})
+    # the rail cart: the pit is far too wide to jump
+    place(L, "level/rail-car", "RailCar", 21.2, 0)
+    L.ditch(20, 36, depth=3)
+    L.coins(25, 1.0, 33, 1.0, 6)
+    L.at(35.0)
+    L.ground((36, 0), (52, 0))
+    L.check_point(40, 0)
+    L.star(44, 1.0)
+    # the stones swing up into a bridge when the ball comes near
+    place(L, "level/circular-bridge", "Bridge", 47, 0)
+    L.ditch(52.9, 63.9, depth=3)
+    L.coins(54, 0.8, 62, 0.8, 5)
+    L.ground((63.9, 0), (100, 0))
+    # the screen sends the ball past a wall too high to jump
+    place(L, "level/teleport-mask", "Mask", 69, 0, ObjectTeleportMask={"m_destination": [76, 1, 0]})
+    L.block(72, 12, 2, 12)
+    L.star(79, 1.0)
+    L.coins(81, 0.8, 85, 0.8, 4)
+    L.check_point(84, 0)
+    # the tracking cannon follows a rising and falling mark; a hanging wall stops the flight over
+    # the ledge
+    place(L, "level/canon-ball-dynamic", "Cannon", 90, 0)
+    L.at(89.5, "tap Space", delay=1.0, landed=True)
+    L.ground((100, 6), (130, 6), corner=0)
+    L.block(105, 25, 2, 17.5)
+    L.coins(108, 6.8, 112, 6.8, 4)
+    L.star(114, 7.0)
+    place(L, "level/ground-car", "Buggy", 117, 6.4)
+    L.home(126, 6)
+
+
+
+def tap_screen(L, delay, x, y):
+    """The script taps the screen at (x, y) pixels from the lower left, `delay` after its last action."""
+    after(L, delay, f"pointer down 0 {x} {y}")
+    after(L, 0.1, f"pointer up 0 {x} {y}")
+
+
+CHOOSE_BUTTON = (865, 95)  # the make-choice button, in place of the jump button
+LUCKY_DECLINE = (480, 180)  # the lucky-chest panel's "no, thanks"
+
+
+@layout("World6/Level2", theme="dusk")
+def w6_level2(L):
+    # Rewards: a coin pickup, a gold potion and a skin to try, each paid by a video; a skin that
+    # runs ahead along its path; a box to bump open; the lucky-chest game behind a low wall (pick a
+    # chest, then jump the wall); and a special mushroom to catch before the home.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (120, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    place(L, "collect/ads-pickup", "CoinAd", 16, 1.0, ObjectAds={"m_isFree": False, "m_spriteType": 1, "m_quantity": 3})
+    L.star(22, 1.0)
+    place(L, "collect/gold-potion", "GoldPotion", 28, 1.0)
+    place(L, "collect/ads-skin", "SkinTrial", 34, 1.0)
+    L.coins(37, 0.8, 41, 0.8, 5)
+    runner = place(L, "collect/ads-skin-path", "SkinRunner", 46, 1.0,
+                   ObjectAdsSkinPath={"m_isFree": True, "m_skin": 12, "m_path": [[50, 1.0, 0], [54, 1.0, 0]]})
+    place(L, "collect/ads-skin-path-area", "RunnerArea", 43, 0, ObjectAdsSkinPathChild={"m_parent": {"ref": runner}})
+    place(L, "collect/cracking-box", "Box", 60, 2.9)
+    L.at(57.4)
+    L.coins(62, 0.8, 64, 0.8, 3)
+    L.check_point(64, 0)
+    # the lucky chest: its chests land between it and the wall
+    place(L, "collect/lucky-chest", "LuckyChest", 66, 0)
+    L.block(77.5, 1.4, 1, 1.4)
+    L.at(76.0, "down RightArrow", landed=True)
+    tap_screen(L, 8.0, *CHOOSE_BUTTON)
+    tap_screen(L, 4.0, *LUCKY_DECLINE)
+    after(L, 0.8, "tap Space")
+    L.coins(80, 0.8, 86, 0.8, 6)
+    L.star(88, 1.0)
+    place(L, "collect/mushroom-special", "Mushroom", 96, 0)
+    L.star(92, 1.0)
+    L.coins(100, 0.8, 104, 0.8, 3)
+    L.home(112, 0)
 
 
 if __name__ == "__main__":

@@ -349,6 +349,8 @@ const LevelCase kLevels[] = {
     {4, 5, "World5/Level6", true, 3, "", true},
     // The marsh monsters.
     {6, 0, "World7/Level1", true, 3, ""}, {6, 1, "World7/Level2", true, 3, ""}, {6, 2, "World7/Level3", true, 3, ""},
+    // Iron Works: rides and rewards.
+    {5, 0, "World6/Level1", true, 3, "", true}, {5, 1, "World6/Level2", false, 3, "", true},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:

@@ -191,3 +191,51 @@ TEST_F(Carriers, CannonWhoseBallWasHurtInsideOpensAgain) {
 }
 
 } // namespace
+
+namespace {
+
+// A screen that stays after it fires is armed again only 2 s after a mask teleport has closed;
+// one that does not stay is gone once it has fired.
+TEST_F(Carriers, TeleportMaskFiresOnceAndRearmsTwoSecondsAfterATeleportClosed) {
+    FloatingBall({-5, 0});
+    std::vector<eng::Vec3> sent;
+    eng::EventToken t = GameController::teleportEvent.Add([&](eng::Vec3 to) { sent.push_back(to); });
+    auto* stays = Zone({0, 0}, {1, 2});
+    stays->SetActive(false);
+    auto* mask = stays->AddComponent<ObjectTeleportMask>();
+    mask->m_destination = {20, 1, 0};
+    mask->m_hasDestroy = false;
+    stays->SetActive(true);
+    auto* goes = Zone({10, 0}, {1, 2});
+    goes->SetActive(false);
+    goes->AddComponent<ObjectTeleportMask>()->m_destination = {30, 1, 0};
+    goes->SetActive(true);
+    eng::Ref<eng::GameObject> gone = goes;
+    Frames(2);
+    auto passThrough = [&](float x) {
+        MoveBall({x, 0});
+        Frames(2);
+        MoveBall({-5, 0});
+        Frames(2);
+    };
+    passThrough(0);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].x, 20);
+    passThrough(0);
+    EXPECT_EQ(sent.size(), 1u) << "off until a teleport has closed";
+    GameController::MaskTeleClosed({20, 1, 0});
+    Seconds(1.8f);
+    passThrough(0);
+    EXPECT_EQ(sent.size(), 1u) << "re-armed too soon";
+    Seconds(0.4f);
+    passThrough(0);
+    EXPECT_EQ(sent.size(), 2u) << "re-armed 2 s after the close";
+    passThrough(10);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[2].x, 30);
+    Frames(1);
+    EXPECT_EQ(gone.get(), nullptr) << "a mask that does not stay is destroyed";
+    GameController::teleportEvent.Remove(t);
+}
+
+} // namespace

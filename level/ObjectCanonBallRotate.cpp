@@ -1,0 +1,17 @@
+#include "level/ObjectCanonBallRotate.h"
+
+#include "engine/physics/Rigidbody2D.h"
+#include "level/ObjectCanonBall.h"
+#include "play/ball/PlayerView.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(ObjectCanonBallRotate);
+
+void ObjectCanonBallRotate::Aim() {
+    eng::Transform* target = m_target.get();
+    eng::Transform* barrel = m_aimBone.get();
+    if (target && barrel) ObjectCanonBall::PointAt(*barrel, target->position().xy());
+}
+
+} // namespace game

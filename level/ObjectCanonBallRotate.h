@@ -1,0 +1,27 @@
+#pragma once
+// A cannon that only aims: its barrel turns toward its target every frame; it never takes the ball.
+#include "engine/assets/Fields.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+namespace game {
+
+class ObjectCanonBallRotate : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(ObjectCanonBallRotate)
+    eng::Ref<eng::Transform> m_target;
+    eng::Ref<eng::Transform> m_aimBone;   // the barrel
+    eng::Ref<eng::Transform> m_rootBone;  // its muzzle
+
+    static void DeclareFields(eng::FieldSet<ObjectCanonBallRotate>& f) {
+        f.Field("m_target", &ObjectCanonBallRotate::m_target)
+            .Field("m_aimBone", &ObjectCanonBallRotate::m_aimBone)
+            .Field("m_rootBone", &ObjectCanonBallRotate::m_rootBone);
+    }
+
+    void Awake() override { Aim(); }
+    void Update() override { Aim(); }
+    void Aim();
+};
+
+} // namespace game

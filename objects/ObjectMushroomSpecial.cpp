@@ -1,0 +1,130 @@
+#include "objects/ObjectMushroomSpecial.h"
+
+#include "core/SoundManager.h"
+#include "engine/assets/Template.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/scene/GameObject.h"
+#include "play/ball/PlayerMovement.h"
+#include "play/ball/PlayerView.h"
+#include "play/hub/GameController.h"
+#include "objects/RewardText.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(ObjectMushroomSpecial);
+
+namespace {
+constexpr float kCrouchTime = 0.2f;  // the hop's wind-up before it leaves the ground
+constexpr float kSoundDistance = 5;
+} // namespace
+
+void ObjectMushroomSpecial::DeclareFields(eng::FieldSet<ObjectMushroomSpecial>& f) {
+    f.Field("m_distanceJump", &ObjectMushroomSpecial::m_distanceJump)
+        .Field("m_forceJump", &ObjectMushroomSpecial::m_forceJump)
+        .Field("m_timeJump", &ObjectMushroomSpecial::m_timeJump)
+        .Field("m_timeWaitJump", &ObjectMushroomSpecial::m_timeWaitJump)
+        .Field("m_radiusRange", &ObjectMushroomSpecial::m_radiusRange)
+        .Field("m_countDownJump", &ObjectMushroomSpecial::m_countDownJump)
+        .Field("m_timeOnBling", &ObjectMushroomSpecial::m_timeOnBling)
+        .Field("m_timeOffBling", &ObjectMushroomSpecial::m_timeOffBling)
+        .Field("m_durationDezEzur", &ObjectMushroomSpecial::m_durationDezEzur)
+        .Field("m_durationTinyBall", &ObjectMushroomSpecial::m_durationTinyBall)
+        .Field("m_timesTinyBall", &ObjectMushroomSpecial::m_timesTinyBall)
+        .Field("m_deadEffect", &ObjectMushroomSpecial::m_deadEffect)
+        .Field("m_audioJump", &ObjectMushroomSpecial::m_audioJump)
+        .Field("m_audioDead", &ObjectMushroomSpecial::m_audioDead)
+        .Field("m_skeleton", &ObjectMushroomSpecial::m_skeleton)
+        .Field("m_glow", &ObjectMushroomSpecial::m_glow)
+        .Field("m_rigidbody", &ObjectMushroomSpecial::m_rigidbody)
+        .Field("m_colliderRange", &ObjectMushroomSpecial::m_colliderRange);
+}
+
+const eng::MessageTable* ObjectMushroomSpecial::Messages() const {
+    static const eng::MessageTable t = eng::MessageTable::Of<ObjectMushroomSpecial>(
+        {{"OnFollowBall", &ObjectMushroomSpecial::OnFollowBall}, {"CatchMushroom", &ObjectMushroomSpecial::CatchMushroom}});
+    return &t;
+}
+
+void ObjectMushroomSpecial::Start() {
+    m_stop = m_isDead = false;
+    m_countJump = 0;
+    m_boostSpecial = BoostSpecial::DezEzur;
+    StartRoutine(IBlingColor());
+    FreezeX();
+}
+
+eng::Routine ObjectMushroomSpecial::IBlingColor() {
+    while (!m_isDead) {
+        m_boostSpecial = BoostSpecial::DezEzur;
+        if (eng::ShapeRenderer* g = m_glow.get()) g->gameObject().SetActive(true);
+        co_await eng::Wait::Seconds(m_timeOnBling);
+        if (m_isDead) co_return;
+        m_boostSpecial = BoostSpecial::TinyBall;
+        if (eng::ShapeRenderer* g = m_glow.get()) g->gameObject().SetActive(false);
+        co_await eng::Wait::Seconds(m_timeOffBling);
+    }
+}
+
+void ObjectMushroomSpecial::FreezeX() {
+    if (eng::Rigidbody2D* rb = m_rigidbody.get()) rb->setConstraints(rb->constraints() | eng::kFreezePositionX);
+}
+
+void ObjectMushroomSpecial::UnFreezeX() {
+    if (eng::Rigidbody2D* rb = m_rigidbody.get()) rb->setConstraints(rb->constraints() & ~eng::kFreezePositionX);
+}
+
+void ObjectMushroomSpecial::OnFollowBall(eng::Collider2D* other) {
+    if (!other || other->destroyed() || !other->gameObject().CompareTag("Player")) return;
+    if (!other->gameObject().GetComponent<PlayerMovement>()) return;
+    if (m_stop || m_isDead || m_jumping || m_countDownJump < 1) return;
+    m_direction = other->transform().position().x < transform().position().x ? 1 : -1;
+    if (m_countJump < m_countDownJump) Jump();
+    else StartRoutine(IWaitJump());
+}
+
+eng::Routine ObjectMushroomSpecial::IWaitJump() {
+    m_stop = true;
+    co_await eng::Wait::Seconds(m_timeWaitJump);
+    m_stop = false;
+    m_countJump = 0;
+}
+
+void ObjectMushroomSpecial::Jump() {
+    m_jumping = true;
+    PlayLook(m_skeleton.get(), "jump1_layda", false);
+    const eng::Vec3 p = transform().position();
+    m_hop = eng::DOJump(transform(), {p.x + m_distanceJump * static_cast<float>(m_direction), p.y, 0}, m_forceJump, 1, m_timeJump)
+                .SetEase(eng::Ease::Linear)
+                .SetDelay(kCrouchTime)
+                .SetTarget(this)
+                .OnStart([this] {
+                    SoundManager::PlaySound3D(m_audioJump.clip, kSoundDistance, false, transform().position().xy());
+                    UnFreezeX();
+                })
+                .OnComplete([this] { Landed(); });
+}
+
+void ObjectMushroomSpecial::Landed() {
+    ++m_countJump;
+    FreezeX();
+    if (eng::Rigidbody2D* rb = m_rigidbody.get()) rb->setVelocity({0, 0});
+    PlayLook(m_skeleton.get(), "idle", true);
+    m_jumping = false;
+}
+
+void ObjectMushroomSpecial::CatchMushroom(eng::Collider2D* other) {
+    if (m_isDead || !other || other->destroyed() || !other->gameObject().CompareTag("Player")) return;
+    if (!other->gameObject().GetComponent<PlayerView>()) return;
+    m_isDead = true;
+    m_hop.Kill();
+    const eng::Vec3 at = transform().position();
+    SoundManager::PlaySound3D(m_audioDead.clip, kSoundDistance, false, at.xy());
+    if (!m_deadEffect.empty())
+        if (eng::GameObject* fx = eng::Templates::Instantiate(m_deadEffect.key, {.parent = transform().parent(), .position = at, .rotation = 0.0f}))
+            fx->SetActive(true);
+    if (m_boostSpecial == BoostSpecial::TinyBall) GameController::EatMushroomSpecialTinyBall(m_durationTinyBall, m_timesTinyBall);
+    else GameController::EatMushroomSpecialDezEzur(m_durationDezEzur, "", "", false);
+    eng::Destroy(&gameObject());
+}
+
+} // namespace game
