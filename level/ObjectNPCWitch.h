@@ -1,0 +1,18 @@
+#pragma once
+// The witch: at the ball's first arrival she chats and reveals her choice objects.
+#include "level/ObjectNPC.h"
+#include "level/base/ObjectChooseable.h"
+
+namespace game {
+
+class ObjectNPCWitch : public ObjectNPC {
+public:
+    ENGINE_COMPONENT(ObjectNPCWitch)
+    std::vector<eng::Ref<ObjectChooseable>> m_chooseableObjects;
+    static void DeclareFields(eng::FieldSet<ObjectNPCWitch>& f) {
+        f.Inherit<ObjectNPC>().Field("m_chooseableObjects", &ObjectNPCWitch::m_chooseableObjects);
+    }
+    void PlayerIn() override;
+};
+
+} // namespace game
