@@ -10,7 +10,7 @@ namespace game {
 
 class CustomTag : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(CustomTag)
+    ENGINE_COMPONENT(CustomTag, eng::Behaviour)
     std::vector<std::string> tags;
 
     static void DeclareFields(eng::FieldSet<CustomTag>& f) { f.Field("tags", &CustomTag::tags); }

@@ -4,8 +4,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(DialogueTrigger);
-
 void DialogueTrigger::Trigger(const std::string& actionToTrigger) {
     if (actionToTrigger != action) return;
     for (const auto& call : onTrigger) {

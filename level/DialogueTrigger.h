@@ -20,7 +20,7 @@ struct DialogueCall {
 
 class DialogueTrigger : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(DialogueTrigger)
+    ENGINE_COMPONENT(DialogueTrigger, eng::Behaviour)
     std::string action;
     std::vector<DialogueCall> onTrigger;
 

@@ -12,8 +12,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectActions);
-
 const eng::MessageTable* ObjectActions::Messages() const {
     static const eng::MessageTable t =
         eng::MessageTable::Of<ObjectActions>({{"OnBeginFinish", &ObjectActions::OnBeginFinish}, {"OnFinish", &ObjectActions::OnFinish}});

@@ -18,7 +18,7 @@ namespace game {
 
 class ObjectActions : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectActions)
+    ENGINE_COMPONENT(ObjectActions, eng::Behaviour)
     enum class State { None = 0, Begin = 1, BeginFinish = 2, Finish = 3 };
     static constexpr const char* kFinishMarker = "cutscene-finish";
 

@@ -6,8 +6,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectActivation);
-
 void ObjectActivation::Awake() {
     if (m_objects.empty()) return;
     for (auto& ref : m_objects)

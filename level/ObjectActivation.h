@@ -14,7 +14,7 @@ namespace game {
 
 class ObjectActivation : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectActivation)
+    ENGINE_COMPONENT(ObjectActivation, eng::Behaviour)
     enum class ActivationType { Immediate = 0, Continuous = 1 };
     enum class ChildAppearance { ScaleUp = 0, MoveUp = 1 };
 

@@ -5,8 +5,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectCameraPath);
-
 void ObjectCameraPath::Start() {
     auto* cam = m_virtualCamera.get();
     if (!cam) return;

@@ -10,7 +10,7 @@ namespace game {
 
 class ObjectCameraPath : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectCameraPath)
+    ENGINE_COMPONENT(ObjectCameraPath, eng::Behaviour)
     eng::Ref<eng::VirtualCamera> m_virtualCamera;
     float m_shakeTimer = 0, m_shakeTimerTotal = 0, m_startingIntensity = 0;
 

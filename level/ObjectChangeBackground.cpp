@@ -5,8 +5,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectChangeBackground);
-
 void ObjectChangeBackground::Awake() {
     m_gameFinished = false;
     m_subs.Add(GameController::finishEvent, [this](eng::Vec2, eng::Vec2) { m_gameFinished = true; });

@@ -12,7 +12,7 @@ namespace game {
 
 class ObjectChangeBackground : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectChangeBackground)
+    ENGINE_COMPONENT(ObjectChangeBackground, eng::Behaviour)
     Season m_startSeason = Season::Spring;
     Season m_endSeason = Season::Spring;
     float m_fadeTime = 1;

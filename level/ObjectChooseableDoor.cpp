@@ -6,8 +6,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectChooseableDoor);
-
 void ObjectChooseableDoor::Awake() {
     ObjectChooseable::Awake();
     if (auto* tele = m_teleport.get()) {

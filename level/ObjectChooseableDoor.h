@@ -2,6 +2,7 @@
 // A choice door: chosen, it swallows the ball and sends it on through its portal; the other doors
 // of its group close and can no longer be entered.
 #include "engine/anim/Tween.h"
+#include "engine/assets/Fields.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/routine/Routine.h"
 #include "level/base/ObjectChooseable.h"
@@ -10,7 +11,7 @@ namespace game {
 
 class ObjectChooseableDoor : public ObjectChooseable {
 public:
-    ENGINE_COMPONENT(ObjectChooseableDoor)
+    ENGINE_COMPONENT(ObjectChooseableDoor, ObjectChooseable)
     static constexpr const char* ANIM_IDLE = "idle";
     static constexpr const char* ANIM_OPEN = "open";
     static constexpr const char* ANIM_OPEN_LOOP = "open_loop";
@@ -23,8 +24,7 @@ public:
     eng::Ref<eng::SkeletonAnimation> skeleton;
 
     static void DeclareFields(eng::FieldSet<ObjectChooseableDoor>& f) {
-        f.Inherit<ObjectChooseable>()
-            .Field("m_teleport", &ObjectChooseableDoor::m_teleport)
+        f.Field("m_teleport", &ObjectChooseableDoor::m_teleport)
             .Field("m_finishPos", &ObjectChooseableDoor::m_finishPos)
             .Field("m_group", &ObjectChooseableDoor::m_group);
     }

@@ -7,8 +7,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectChooseablePotion);
-
 void ObjectChooseablePotion::OnPlayerMakeChoice(ChoiceOffer* chosen) {
     if (chosen != this || choosen) return;
     choosen = true;

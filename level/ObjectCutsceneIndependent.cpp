@@ -5,8 +5,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectCutsceneIndependent);
-
 void ObjectCutsceneIndependent::Start() {
     m_sequencePlayer = GetComponent<eng::CutscenePlayer>();
     m_subs.Add(GameController::triggerEvent, this, &ObjectCutsceneIndependent::OnTrigger);

@@ -14,7 +14,7 @@ namespace game {
 
 class ObjectCutsceneIndependent : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectCutsceneIndependent)
+    ENGINE_COMPONENT(ObjectCutsceneIndependent, eng::Behaviour)
     std::string m_triggerKey;
     bool m_played = false;
     eng::Ref<eng::CutscenePlayer> m_sequencePlayer;

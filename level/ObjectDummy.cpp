@@ -7,8 +7,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectDummy);
-
 void ObjectDummy::Awake() {
     m_subs.Add(GameController::quitEvent, [this](QuitGameReason, bool) { m_isQuitting = true; });
 }

@@ -9,7 +9,7 @@ namespace game {
 
 class ObjectDummy : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectDummy)
+    ENGINE_COMPONENT(ObjectDummy, eng::Behaviour)
     eng::TemplateRef dummyObject;
     bool m_isQuitting = false;
 

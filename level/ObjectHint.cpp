@@ -4,8 +4,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectHint);
-
 void ObjectHint::Start() {
     m_active = false;
     if (auto* anim = m_anim.get()) anim->SetActive(false);

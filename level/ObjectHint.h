@@ -10,7 +10,7 @@ namespace game {
 
 class ObjectHint : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectHint)
+    ENGINE_COMPONENT(ObjectHint, eng::Behaviour)
     float m_time = 0;
     eng::Ref<eng::GameObject> m_anim;
     bool m_active = false;

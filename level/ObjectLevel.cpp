@@ -5,8 +5,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectLevel);
-
 std::string ObjectLevel::Label() {
     const GameInfo* info = MainModel::gameInfo.get();
     if (!info) return "";

@@ -10,7 +10,7 @@ namespace game {
 
 class ObjectLevel : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectLevel)
+    ENGINE_COMPONENT(ObjectLevel, eng::Behaviour)
     eng::Ref<eng::TextRenderer> m_text;
 
     static void DeclareFields(eng::FieldSet<ObjectLevel>& f) { f.Field("m_text", &ObjectLevel::m_text); }

@@ -7,8 +7,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMagicTrail);
-
 void ObjectMagicTrail::Start() {
     if (auto* s = m_start.get()) transform().setPosition(s->transform().position());
 }

@@ -8,7 +8,7 @@ namespace game {
 
 class ObjectMagicTrail : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectMagicTrail)
+    ENGINE_COMPONENT(ObjectMagicTrail, eng::Behaviour)
     static constexpr float kTurnSpeed = 700;  // degrees a second
     eng::Ref<eng::GameObject> m_start, m_end;
     float m_baseScaleY = 1;

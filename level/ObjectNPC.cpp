@@ -5,8 +5,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectNPC);
-
 void ObjectNPC::Awake() {
     if (eng::Transform* child = transform().Find(kAnimationChild)) {
         skeleton = child->gameObject().GetComponent<eng::SkeletonAnimation>();

@@ -17,7 +17,7 @@ namespace game {
 
 class ObjectNPC : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectNPC)
+    ENGINE_COMPONENT_BASE(ObjectNPC, eng::Behaviour)
     static constexpr const char* kAnimationChild = "anim";
 
     float chatDuration = 2;

@@ -2,8 +2,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectNPCChat);
-
 void ObjectNPCChat::PlayerIn() {
     if (isActived) return;
     isActived = true;

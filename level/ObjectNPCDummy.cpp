@@ -1,5 +1,7 @@
 #include "level/ObjectNPCDummy.h"
 
 namespace game {
-ENGINE_REGISTER_COMPONENT(ObjectNPCDummy);
+
+void ObjectNPCDummy::PlayerIn() { PlayFunnyAnim(); }  // every arrival, not once
+
 } // namespace game

@@ -8,8 +8,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectNPCQuestGiver);
-
 void ObjectNPCQuestGiver::PlayerIn() {
     if (isActived) return;
     if (isGiver) GiveQuest();

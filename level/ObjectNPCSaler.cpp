@@ -10,8 +10,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectNPCSaler);
-
 void ObjectNPCSaler::Awake() {
     ObjectNPC::Awake();
     m_subs.Add(MainController::closePopupEvent, [this](PopupType type) {

@@ -4,8 +4,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectNPCWitch);
-
 void ObjectNPCWitch::PlayerIn() {
     if (isActived) return;
     isActived = true;

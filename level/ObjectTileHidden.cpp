@@ -4,8 +4,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectTileHidden);
-
 namespace {
 bool IsBallView(eng::Collider2D& other) {
     return !other.destroyed() && other.gameObject().CompareTag("Player") && other.gameObject().GetComponent<PlayerView>();

@@ -11,7 +11,7 @@ namespace game {
 
 class ObjectTileHidden : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectTileHidden)
+    ENGINE_COMPONENT(ObjectTileHidden, eng::Behaviour)
     static constexpr float kFadeTime = 1;
     eng::Ref<eng::Renderer> m_tile;
     eng::Color m_baseColor = eng::Color::White();

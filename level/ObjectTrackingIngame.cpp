@@ -5,8 +5,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectTrackingIngame);
-
 void ObjectTrackingIngame::OnTriggerEnter2D(eng::Collider2D& other) {
     // Only the ball counts: a monster or a box passing first would otherwise use the marker up.
     if (reported_ || other.destroyed() || !other.gameObject().CompareTag("Player")) return;

@@ -11,7 +11,7 @@ namespace game {
 
 class ObjectTrackingIngame : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectTrackingIngame)
+    ENGINE_COMPONENT(ObjectTrackingIngame, eng::Behaviour)
     std::string m_keyTracking;
 
     static void DeclareFields(eng::FieldSet<ObjectTrackingIngame>& f) { f.Field("m_keyTracking", &ObjectTrackingIngame::m_keyTracking); }

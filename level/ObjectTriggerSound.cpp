@@ -6,8 +6,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectTriggerSound);
-
 const eng::MessageTable* ObjectTriggerSound::Messages() const {
     static const eng::MessageTable t = eng::MessageTable::Of<ObjectTriggerSound>(
         {{"OnAreaStay", &ObjectTriggerSound::OnAreaStay}, {"OnAreaExit", &ObjectTriggerSound::OnAreaExit}});

@@ -17,7 +17,7 @@ namespace game {
 
 class ObjectTriggerSound : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectTriggerSound)
+    ENGINE_COMPONENT(ObjectTriggerSound, eng::Behaviour)
     enum class SoundType { Sound2D = 0, Sound3D = 1 };
     enum class ActiveType { Area = 0, Trigger = 1 };
     enum class State { Unknown = 0, On = 1, Off = 2 };

@@ -7,8 +7,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectTriggerVirtualCamera);
-
 void ObjectTriggerVirtualCamera::Awake() { m_subs.Add(GameController::triggerEvent, this, &ObjectTriggerVirtualCamera::OnTrigger); }
 
 void ObjectTriggerVirtualCamera::Start() {

@@ -16,7 +16,7 @@ namespace game {
 
 class ObjectTriggerVirtualCamera : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectTriggerVirtualCamera)
+    ENGINE_COMPONENT(ObjectTriggerVirtualCamera, eng::Behaviour)
     enum class VirtualState { Area = 0, Trigger = 1 };
     enum class StateActive { Loop = 0, Counter = 1 };
 

@@ -6,8 +6,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectTutorialSpot);
-
 void ObjectTutorialSpot::OnTriggerEnter2D(eng::Collider2D& other) {
     if (m_shown || other.destroyed() || !other.gameObject().CompareTag("Player")) return;
     m_shown = true;  // taught once a level

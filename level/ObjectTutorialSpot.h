@@ -11,7 +11,7 @@ namespace game {
 
 class ObjectTutorialSpot : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectTutorialSpot)
+    ENGINE_COMPONENT(ObjectTutorialSpot, eng::Behaviour)
     eng::Ref<eng::Transform> m_focus;  // the zone itself when empty
     bool m_shown = false;
 

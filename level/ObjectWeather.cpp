@@ -5,8 +5,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectWeather);
-
 void ObjectWeather::Start() {
     if (m_weather != Weather::Rain) return;
     GameController::UpdateWeather(Weather::Rain);

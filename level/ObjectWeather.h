@@ -9,7 +9,7 @@ namespace game {
 
 class ObjectWeather : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectWeather)
+    ENGINE_COMPONENT(ObjectWeather, eng::Behaviour)
     Weather m_weather = Weather::None;
     eng::Ref<eng::ParticleSystem> m_rainEff;
     float m_radius = 100;

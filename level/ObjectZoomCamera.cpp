@@ -5,8 +5,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectZoomCamera);
-
 void ObjectZoomCamera::OnTriggerEnter2D(eng::Collider2D& other) {
     if (other.destroyed() || !other.gameObject().CompareTag("Player")) return;
     StopRoutine(m_routineZoom);

@@ -10,7 +10,7 @@ namespace game {
 
 class ObjectZoomCamera : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectZoomCamera)
+    ENGINE_COMPONENT(ObjectZoomCamera, eng::Behaviour)
     float m_ratio = 1.5f;
     float m_time = 2;
 

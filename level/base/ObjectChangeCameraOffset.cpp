@@ -4,7 +4,6 @@
 #include "play/hub/GameController.h"
 
 namespace game {
-ENGINE_REGISTER_COMPONENT(ObjectChangeCameraOffset);
 
 void ObjectChangeCameraOffset::OnTriggerEnter2D(eng::Collider2D& other) {
     if (other.destroyed() || !other.gameObject().CompareTag("Player")) return;

@@ -5,7 +5,6 @@
 #include "play/hub/GameController.h"
 
 namespace game {
-ENGINE_REGISTER_COMPONENT(ObjectChooseable);
 
 void ObjectChooseable::Awake() {
     activeRange = GetComponent<eng::BoxCollider2D>();

@@ -14,7 +14,7 @@ namespace game {
 
 class ObjectChooseable : public ChoiceOffer {
 public:
-    ENGINE_COMPONENT(ObjectChooseable)
+    ENGINE_COMPONENT(ObjectChooseable, ChoiceOffer)
     std::string icon;
     eng::Ref<eng::BoxCollider2D> activeRange;
     bool choosen = false;

@@ -7,8 +7,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(TutorialObjectMask);
-
 namespace {
 // The four dark bands (children of the opening) that shade everything around it.
 struct Band {
@@ -44,7 +42,8 @@ void TutorialObjectMask::SetOpening(float size) {
         auto* band = t ? t->gameObject().GetComponent<eng::RectTransform>() : nullptr;
         if (!band) continue;
         const float off = size / 2 + kShade / 2;
-        band->setSizeDelta(b.tall ? eng::Vec2{kShade, size + 2 * kShade} : eng::Vec2{size, kShade});
+        // The bands overlap a little so no seam shows between them.
+        band->setSizeDelta(b.tall ? eng::Vec2{kShade, size + 2 * kShade} : eng::Vec2{size + 4, kShade});
         band->transform().setLocalPosition({b.x * off, b.y * off, 0});
     }
 }

@@ -11,7 +11,7 @@ namespace game {
 
 class TutorialObjectMask : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(TutorialObjectMask)
+    ENGINE_COMPONENT(TutorialObjectMask, eng::Behaviour)
     static constexpr float kStartSize = 5000;
     static constexpr float kEndSize = 500;
     static constexpr float kShrinkTime = 1;

@@ -343,6 +343,9 @@ const LevelCase kLevels[] = {
     {1, 4, "World2/Level5_bonus", true, 3, ""},
     // The carrier levels.
     {1, 6, "World2/Level7", true, 3, ""}, {2, 5, "World3/Level6_skin", true, 3, ""},
+    // The story levels of Misty Woods (the witch's level is left through a chosen door).
+    {3, 0, "World4/Level1", true, 3, ""}, {3, 1, "World4/Level2", true, 3, ""}, {3, 2, "World4/Level3", true, 3, ""},
+    {3, 3, "World4/Level4", true, 3, ""}, {3, 4, "World4/Level5", true, 3, "", true},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:

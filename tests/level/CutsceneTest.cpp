@@ -113,7 +113,7 @@ TEST_F(Cutscene, IsSavedAsPlayedAndOffersTheSkipTheNextTimeOnly) {
     ASSERT_TRUE(StepUntil(4, [&] { return first->m_state == State::BeginFinish; }));
     BarsDone();
     ASSERT_TRUE(StepUntil(2, [&] { return first->m_state == State::Finish; }));
-    EXPECT_EQ(eng::PrefStore::GetString(DataKey::PLAYED_CUTSCENE), R"(["cutscene"])");
+    EXPECT_EQ(eng::PrefStore::GetString(DataKey::PLAYED_CUTSCENE), R"(["mist-spirit"])");
     BarsDone();
     Frames(1);
 

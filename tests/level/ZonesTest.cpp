@@ -22,9 +22,8 @@ class Zones : public test::ContentTest {
 protected:
     void SetUp() override {
         ContentTest::SetUp();
-        GameController::updateTargetVirtualCameraEvent.Add([this](std::any target) {
-            auto** go = std::any_cast<eng::GameObject*>(&target);
-            followed.push_back(go ? *go : nullptr);
+        GameController::updateTargetVirtualCameraEvent.Add([this](eng::Transform* target) {
+            followed.push_back(target ? &target->gameObject() : nullptr);
         });
         GameController::zoomCameraEvent.Add([this](float ratio, float) { zooms.push_back(ratio); });
         GameController::changeBackgroundEvent.Add([this](Season s, float) { seasons.push_back(s); });
