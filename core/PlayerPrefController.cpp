@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace game {
 
@@ -159,14 +160,31 @@ std::pair<int, int> PlayerPrefController::GetHistoryLevel(int level) {
             PrefStore::GetCount(DataKey::HISTORY_STAR + std::to_string(level), 0)};
 }
 
+// Stored as a JSON array of names, so a name holding a comma (or anything else) reads back whole.
 void PlayerPrefController::SaveAllPlayedCutscene(const std::string& name) {
     auto list = GetAllPlayedCutscene();
     if (std::find(list.begin(), list.end(), name) != list.end()) return;
     list.push_back(name);
-    WriteList(DataKey::PLAYED_CUTSCENE, list);
+    PrefStore::SetString(DataKey::PLAYED_CUTSCENE, nlohmann::json(list).dump());
     PrefStore::Save();
 }
-std::vector<std::string> PlayerPrefController::GetAllPlayedCutscene() { return ReadList(DataKey::PLAYED_CUTSCENE); }
+
+std::vector<std::string> PlayerPrefController::GetAllPlayedCutscene() {
+    const std::string text = PrefStore::GetString(DataKey::PLAYED_CUTSCENE, "");
+    if (text.empty()) return {};
+    if (text.front() != '[') return SplitAll(text);  // the older comma-joined form
+    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    if (parsed.is_array()) {
+        std::vector<std::string> out;
+        for (const auto& item : parsed) {
+            if (item.is_string()) out.push_back(item.get<std::string>());
+            else eng::Log::Warning("saved list '{}' holds {}, not a name; it is left out", DataKey::PLAYED_CUTSCENE, item.dump());
+        }
+        return out;
+    }
+    eng::Log::Warning("saved list '{}' is damaged ('{}'); reading it as comma-joined names", DataKey::PLAYED_CUTSCENE, text);
+    return SplitAll(text);
+}
 
 void PlayerPrefController::SaveMapPetDecor(const std::string& mapDecor, int processMain, int processStar) {
     PrefStore::SetInt(DataKey::MAP_PET_DECOR + mapDecor, processMain);

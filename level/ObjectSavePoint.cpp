@@ -24,6 +24,9 @@ void MakeClear(eng::GameObject* go) {
 } // namespace
 
 void ObjectSavePoint::Awake() {
+    // Cleared here, not in the delayed set-up: a touch in the level's first frame stays reached.
+    m_saved = false;
+    m_active = false;
     m_subs.Add(GameController::checkedPointEvent, this, &ObjectSavePoint::OnChecked);
     m_subs.Add(GameController::loadSavePointEvent, this, &ObjectSavePoint::OnLoadCheckPoint);
 }
@@ -39,9 +42,7 @@ eng::Routine ObjectSavePoint::ISetUp() {
 
 void ObjectSavePoint::SetUp() {
     eng::SkeletonAnimation* flag = m_skeleton.get();
-    if (flag && flag->valid()) flag->state().SetAnimation(0, "idle", true);
-    m_saved = false;
-    m_active = false;
+    if (flag && flag->valid() && !m_saved) flag->state().SetAnimation(0, "idle", true);
     m_cache.clear();
     for (const auto& entry : m_resetObjects) {
         eng::GameObject* go = entry.get();

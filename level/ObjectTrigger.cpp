@@ -25,25 +25,40 @@ void ObjectTriggerByChild::Awake() { m_subs.Add(GameController::objectDestroyedE
 
 void ObjectTriggerByChild::OnDestroy() { m_subs.Clear(); }
 
+void ObjectTriggerByChild::Start() { hadChilds_ = !m_childs.empty(); }
+
 void ObjectTriggerByChild::OnObjectDestroyed(eng::GameObject* obj) {
     if (!obj || fired_) return;
     auto it = std::find_if(m_childs.begin(), m_childs.end(), [obj](const eng::Ref<eng::GameObject>& r) { return r.get() == obj; });
     if (it == m_childs.end()) return;
     m_childs.erase(it);
+    hadChilds_ = true;
+    DropVanished();
+}
+
+void ObjectTriggerByChild::Update() {
+    if (!fired_ && hadChilds_) DropVanished();
+}
+
+void ObjectTriggerByChild::DropVanished() {
+    // A member gone without reporting (destroyed by something other than its collection) no
+    // longer holds the group open.
+    std::erase_if(m_childs, [](const eng::Ref<eng::GameObject>& r) { return !r.get() || r.get()->destroyMarked(); });
     if (!m_childs.empty()) return;
     fired_ = true;
     if (!m_key.empty()) GameController::DoTrigger(m_key, true, nullptr);
 }
 
-void ObjectOnOff::Awake() { m_subs.Add(GameController::triggerEvent, this, &ObjectOnOff::OnTrigger); }
-
-void ObjectOnOff::Start() {
-    // Runs after creation: a key heard before the first frame is deliberately forgotten here.
+void ObjectOnOff::Awake() {
+    // Set up at creation, before the channel is joined: a key sent before the first frame arms it.
     m_saved = false;
     m_activeKey = m_keyTrigger.empty();
     if (auto* off = m_off.get()) off->SetActive(true);
     if (auto* on = m_on.get()) on->SetActive(false);
+    m_subs.Add(GameController::triggerEvent, this, &ObjectOnOff::OnTrigger);
 }
+
+void ObjectOnOff::Start() {}
 
 void ObjectOnOff::OnDestroy() { m_subs.Clear(); }
 

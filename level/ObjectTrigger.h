@@ -42,12 +42,16 @@ public:
     }
 
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
     void OnObjectDestroyed(eng::GameObject* obj);
     bool fired() const { return fired_; }
 
 private:
+    void DropVanished();
     bool fired_ = false;
+    bool hadChilds_ = false;  // an empty list never sends
     eng::Subscriptions m_subs;
 };
 

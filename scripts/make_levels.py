@@ -1990,5 +1990,184 @@ def w6_level2(L):
     L.home(112, 0)
 
 
+# ---------------------------------------------------------------- World 4, Misty Woods: the story levels
+# Zones that show and tell: a tutorial spotlight on the first jump, hidden tiles and hints, a
+# camera that shows what a lever opened, a cutscene, talking villagers and a salesman, and the
+# witch's choice of doors and a potion. `C` presses the make-choice button.
+
+
+def story(L, template, name, x, y=0.0, **overrides):
+    return place(L, template, name, x, y, **overrides)
+
+
+@layout("World4/Level1", theme="dusk")
+def w4_level1(L):
+    # The first jump, taught: the screen darkens round the gap until the ball jumps; a hint over
+    # the take-off, a passage of tiles that fade as the ball rolls through, a humming stone.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (20, 0))
+    story(L, "level/level-label", "LevelLabel", 2.5)
+    L.coins(5, 0.8, 11, 0.8, 7)
+    story(L, "level/tutorial-spot", "TutorialSpot", 13, ObjectTutorialSpot={"m_focus": {"ref": "TutorialSpot0/focus"}},
+          BoxCollider2D={"size": [7, 8], "offset": [3, 4]})
+    story(L, "level/hint", "Hint", 17.5)
+    L.gap(20, 26)
+    L.star(21.7, 4.1)
+    L.ground((26, 0), (70, 0))
+    # the hidden passage: tiles over the road fade while the ball is under them
+    story(L, "level/tile-hidden", "HiddenTiles", 32)
+    L.coins(32.5, 0.8, 35.5, 0.8, 4)
+    story(L, "level/trigger-sound", "HummingStone", 42)
+    L.objects.append({"name": "Stone", "transform": {"position": [42, 0.5, 0]},
+                      "components": [shape("roundedBox", (1.2, 1.0), "#90A4AE", 0, cornerRadius=0.3)]})
+    story(L, "level/tracking", "Marker", 46, ObjectTrackingIngame={"m_keyTracking": "W4_L1_HALFWAY"})
+    L.check_point(48, 0)
+    L.coins(50, 0.8, 56, 0.8, 6)
+    L.gap(62, 68)
+    L.star(63.7, 4.1)
+    L.ground((68, 0), (96, 0))
+    L.at(76)
+    L.star(79.7, 4.0)
+    L.coins(86, 0.8, 89, 0.8, 4)
+    L.home(92, 0)
+
+
+@layout("World4/Level2", theme="dusk")
+def w4_level2(L):
+    # The lever and the door: the lever's key opens a door further on and the camera pans to show
+    # it opening, then hands the view back. Rain, a wide meadow that zooms out, a line where the
+    # woods turn autumn, a stretch where the camera looks ahead and one with a camera of its own.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    story(L, "level/weather-rain", "Rain", 0, 0)
+    L.ground((-10, 0), (30, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    story(L, "level/zoom-zone", "Meadow", 18)
+    L.at(14)
+    L.star(17.7, 4.0)
+    story(L, "level/background-line", "Autumn", 26)
+    L.gap(30, 36)
+    L.ground((36, 0), (90, 0))
+    L.sign(38, 0, "DOOR")
+    L.objects.append({"template": "level/trigger", "name": "OpenDoor", "transform": {"position": [40, 0, 0]},
+                      "overrides": {"ObjectTrigger": {"m_key": "w4-2-door"},
+                                    "BoxCollider2D": {"size": [2, 16], "offset": [0, 8]}}})
+    story(L, "level/camera-zone", "DoorCamera", 40,
+          BoxCollider2D={"offset": [0, 40]},
+          ObjectTriggerVirtualCamera={"m_keyTrigger": "w4-2-door", "m_positionCamera": [56, 3, 0], "m_timeMove": 1.0,
+                                      "m_activeState": 1, "m_loopCounter": 1, "m_isRevertCameraMain": True,
+                                      "m_timeDelayRevertCameraMain": 1.5})
+    L.coins(43, 0.8, 50, 0.8, 6)
+    place(L, "level/door", "Door", 56, 0, ObjectDoor={"m_key": "w4-2-door"})
+    L.check_point(60, 0)
+    story(L, "level/camera-offset", "LookAhead", 68)
+    L.coins(64, 0.8, 70, 0.8, 5)
+    L.at(74)
+    L.star(77.7, 4.0)
+    story(L, "level/camera-path", "Clearing", 84)
+    L.gap(90, 96)
+    L.ground((96, 0), (124, 0))
+    L.star(91.7, 4.1)
+    L.coins(100, 0.8, 106, 0.8, 5)
+    L.home(116, 0)
+
+
+@layout("World4/Level3", theme="dusk")
+def w4_level3(L):
+    # The mist spirit: a cutscene takes the ball's control, the letterbox closes and the spirit
+    # speaks (seen once, it may be skipped); a lantern swings as the ball passes, a trail of
+    # light joins it to the spirit, and a marker on the road raises stepping stones to a star.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (40, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    story(L, "level/cutscene", "MistSpirit", 14)
+    story(L, "level/cutscene-independent", "Lantern", 24)
+    story(L, "level/magic-trail", "Trail", 24, 4,
+          ObjectMagicTrail={"m_start": {"ref": "Lantern0/lantern"}, "m_end": {"ref": "MistSpirit0/spirit"}})
+    L.at(27)
+    L.jump(27, 0, 5)
+    L.star(30.7, 4.05)
+    story(L, "level/dialogue-trigger", "Dialogue", 24, DialogueTrigger={"action": "wave"})
+    L.gap(40, 46)
+    L.star(41.7, 4.1)
+    L.ground((46, 0), (110, 0))
+    L.check_point(50, 0)
+    # the marker raises the stair's three ledges one after the other; the top one holds a star
+    L.objects.append({"template": "level/trigger", "name": "RaiseStones", "transform": {"position": [54, 0, 0]},
+                      "overrides": {"ObjectTrigger": {"m_key": "w4-3-stones"},
+                                    "BoxCollider2D": {"size": [2, 16], "offset": [0, 8]}}})
+    right, top = L.stair(58.1, 0, 3, width=4.0)
+    story(L, "level/activation", "Stones", 62, ObjectActivation={
+        "m_key": "w4-3-stones", "m_objects": [{"ref": f"Platform{i}"} for i in range(3)],
+        "m_childAppearance": 1, "m_delaySpawnTime": 0.3, "m_childAppearanceTime": 0.4})
+    L.star(right - 1.5, top + 0.8)
+    story(L, "level/dummy", "Crate", 76, 0.45, ObjectDummy={"dummyObject": "level/hint"})
+    L.coins(94, 0.8, 98, 0.8, 5)
+    L.home(104, 0)
+
+
+@layout("World4/Level4", theme="dusk")
+def w4_level4(L):
+    # The village: a chatty villager, a dummy that clowns at every pass, a quest giver, and the
+    # salesman who opens the booster store.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (36, 0))
+    L.objects.append({"name": "Quests", "components": [{"type": "QuestList"}]})
+    L.coins(3, 0.8, 8, 0.8, 6)
+    story(L, "level/npc-chat", "Villager", 12)
+    L.coins(15, 0.8, 21, 0.8, 6)
+    story(L, "level/npc-dummy", "Dummy", 26)
+    L.star(30, 0.9)
+    L.gap(36, 42)
+    L.star(37.7, 4.1)
+    L.ground((42, 0), (92, 0))
+    story(L, "level/npc-quest", "QuestGiver", 48)
+    L.check_point(54, 0)
+    L.coins(57, 0.8, 63, 0.8, 6)
+    story(L, "level/npc-saler", "Salesman", 68)
+    L.at(72)
+    L.star(75.7, 4.0)
+    L.coins(82, 0.8, 85, 0.8, 4)
+    L.home(89, 0)
+
+
+@layout("World4/Level5", theme="dusk")
+def w4_level5(L):
+    # The witch's choice: she shows a potion and two doors. The potion gives a heart; a door takes
+    # the ball through the wall to the road beyond, and the other door closes.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (44, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    choices = []
+    for name, template, x in (("Potion", "level/choice-potion", 20), ("DoorA", "level/choice-door", 30),
+                              ("DoorB", "level/choice-door", 36)):
+        obj = {"template": template, "name": name, "active": False, "transform": {"position": [x, 0, 0]}}
+        if name == "Potion":
+            obj["overrides"] = {"ObjectChooseablePotion": {"m_type": 1, "m_value": 1}}
+        L.objects.append(obj)
+        choices.append({"ref": name})
+    story(L, "level/npc-witch", "Witch", 12, ObjectNPCWitch={"m_chooseableObjects": choices})
+    L.at(20, "tap C")
+    L.coins(23, 0.8, 27, 0.8, 4)
+    L.at(30, "tap C")
+    # the wall the doors lead through
+    L.wall(44, top=12)
+    place(L, "level/portal", "DoorExit", 54, 0, ObjectTeleport={"m_privateKey": "DOOR", "m_publicKey": "DOOR-EXIT"})
+    L.ground((50, 0), (80, 0))
+    L.star(60, 0.9)
+    L.coins(62, 0.8, 68, 0.8, 6)
+    L.check_point(70, 0)
+    L.gap(80, 86)
+    L.star(81.7, 4.1)
+    L.ground((86, 0), (110, 0))
+    L.coins(90, 0.8, 96, 0.8, 6)
+    L.star(99, 0.9)
+    L.home(104, 0)
+
+
 if __name__ == "__main__":
     sys.exit(main())

@@ -159,8 +159,13 @@ void InputController::Update() {
     if (!m_leftEnter && !m_rightEnter && !Input::GetKey("LeftArrow") && !Input::GetKey("RightArrow")) releaseMove.Raise();
 
     if (Input::GetKeyDown("S")) fightAction.Raise();
+#if GAME_DEBUG_KEYS
+    // Developer keys that drive the trigger channel; never in a player's build.
     if (Input::GetKeyDown("O")) GameController::DoTrigger("key-test", true, nullptr);
     if (Input::GetKeyDown("P")) GameController::DoTrigger("key-test", false, nullptr);
+#endif
+    // A keyboard presses the make-choice button while it is offered.
+    if (g_offered.get() && Input::GetKeyDown("C")) MakeChoiceOnClick();
     if (Input::GetKeyDown("D")) dashAction.Raise();
 }
 
@@ -297,7 +302,9 @@ void InputController::OnActivateChoosing(bool toActive, ChoiceOffer* target) {
 }
 
 void InputController::MakeChoiceOnClick() {
-    GameController::MakeChoice(g_offered.get());
+    ChoiceOffer* chosen = g_offered.get();
+    g_offered = nullptr;  // the offer ends with the press: a chosen object may go at once
+    GameController::MakeChoice(chosen);
     Show(m_buttonMakeChoice, false);
     Show(m_buttonJump, true);
 }

@@ -351,6 +351,9 @@ const LevelCase kLevels[] = {
     {6, 0, "World7/Level1", true, 3, ""}, {6, 1, "World7/Level2", true, 3, ""}, {6, 2, "World7/Level3", true, 3, ""},
     // Iron Works: rides and rewards.
     {5, 0, "World6/Level1", true, 3, "", true}, {5, 1, "World6/Level2", false, 3, "", true},
+    // The story levels of Misty Woods (the witch's level is left through a chosen door).
+    {3, 0, "World4/Level1", true, 3, ""}, {3, 1, "World4/Level2", true, 3, ""}, {3, 2, "World4/Level3", true, 3, ""},
+    {3, 3, "World4/Level4", true, 3, ""}, {3, 4, "World4/Level5", true, 3, "", true},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:

@@ -120,8 +120,27 @@ TEST_F(PlayerPrefTest, PlayedCutsceneAppendsOnceAndFlushesOnlyWhenAppended) {
     EXPECT_EQ(backend->commits, commits);
     EXPECT_FALSE(PrefStore::Dirty());
     PPC::SaveAllPlayedCutscene("boss");
-    EXPECT_EQ(PrefStore::GetString(DataKey::PLAYED_CUTSCENE), "intro,boss");
+    EXPECT_EQ(PrefStore::GetString(DataKey::PLAYED_CUTSCENE), R"(["intro","boss"])");
     EXPECT_EQ(backend->commits, commits + 1);
+}
+
+TEST_F(PlayerPrefTest, PlayedCutsceneNamesOfAnyTextReadBackWhole) {
+    const std::vector<std::string> names{"cave, part 2", "say \"hi\"", "[x]", ""};
+    for (const auto& n : names) PPC::SaveAllPlayedCutscene(n);
+    EXPECT_EQ(PPC::GetAllPlayedCutscene(), names);
+    PPC::SaveAllPlayedCutscene("cave, part 2");
+    EXPECT_EQ(PPC::GetAllPlayedCutscene().size(), names.size());
+}
+
+TEST_F(PlayerPrefTest, PlayedCutsceneOlderOrDamagedTextFallsBackToCommaNames) {
+    PrefStore::SetString(DataKey::PLAYED_CUTSCENE, "intro,boss");
+    EXPECT_EQ(PPC::GetAllPlayedCutscene(), (std::vector<std::string>{"intro", "boss"}));
+    PPC::SaveAllPlayedCutscene("end");
+    EXPECT_EQ(PPC::GetAllPlayedCutscene(), (std::vector<std::string>{"intro", "boss", "end"}));
+    PrefStore::SetString(DataKey::PLAYED_CUTSCENE, R"(["a", 3, "b")");
+    EXPECT_EQ(PPC::GetAllPlayedCutscene(), (std::vector<std::string>{R"(["a")", " 3", R"( "b")"}));
+    PrefStore::SetString(DataKey::PLAYED_CUTSCENE, R"(["a", 3, "b"])");
+    EXPECT_EQ(PPC::GetAllPlayedCutscene(), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST_F(PlayerPrefTest, KeyedFamiliesUseTheirKeyNamesAndFlushRules) {

@@ -145,18 +145,20 @@ TEST_F(SavePoint, InvisibleIsSilentAndSeeThroughButStillSaves) {
     EXPECT_EQ(crate->transform().position(), (eng::Vec3{1, 1, 0}));
 }
 
-TEST_F(SavePoint, TouchedInTheFirstFrameCanBeReachedAgainAfterSetUp) {
+TEST_F(SavePoint, TouchedInTheFirstFrameStaysReachedThroughItsSetUp) {
     auto* sp = CheckPoint({0, 0, 0});
     FloatingBall({0, 1});
     Frames(3);  // the first physics step comes before the set-up, which waits a frame
-    EXPECT_FALSE(sp->m_saved);  // the set-up ran after the touch and cleared it
-    EXPECT_TRUE(MainModel::gameInfo->savePoint.has_value());
+    EXPECT_TRUE(sp->m_saved);
+    EXPECT_TRUE(sp->m_active);
+    ASSERT_TRUE(MainModel::gameInfo->savePoint.has_value());
+    int checks = 0;
+    GameController::checkedPointEvent.Add([&] { ++checks; });
     MoveBall({-10, 1});
     Frames(2);
     MoveBall({0, 1});
     Frames(2);
-    EXPECT_TRUE(sp->m_saved);
-    EXPECT_TRUE(sp->m_active);
+    EXPECT_EQ(checks, 0);  // reached once: a second touch saves nothing
 }
 
 TEST_F(SavePoint, RevivalWithoutAReachedCheckPointRestoresNothing) {

@@ -117,35 +117,55 @@ TEST_F(TriggerByChild, EmptyKeyOrEmptyListNeverSends) {
     EXPECT_TRUE(hub.triggers.empty());
 }
 
-TEST_F(TriggerByChild, ACoinThatVanishesUnreportedKeepsTheGroupOpen) {
-    Group("door", 2);
+TEST_F(TriggerByChild, ACoinThatVanishesUnreportedIsDroppedSoTheGroupStillCompletes) {
+    auto* group = Group("door", 3);
     eng::Destroy(coinObjects[0]);
     Frames(1);
+    EXPECT_TRUE(hub.triggers.empty());
     GameController::ObjectDestroyed(coinObjects[1]);
     EXPECT_TRUE(hub.triggers.empty());
+    EXPECT_EQ(group->m_childs.size(), 1u);
+    GameController::ObjectDestroyed(coinObjects[2]);
+    ASSERT_EQ(hub.triggers.size(), 1u);
+    EXPECT_EQ(hub.triggers[0].key, "door");
+}
+
+TEST_F(TriggerByChild, TheLastCoinVanishingUnreportedCompletesTheGroup) {
+    Group("door", 2);
+    Frames(1);
+    GameController::ObjectDestroyed(coinObjects[0]);
+    eng::Destroy(coinObjects[1]);
+    Frames(2);
+    ASSERT_EQ(hub.triggers.size(), 1u);
+    EXPECT_EQ(hub.triggers[0].key, "door");
 }
 
 class OnOff : public test::ContentTest {
 protected:
+    // The key is set as a level's override would be: before the marker is created.
     ObjectOnOff* Marker(const std::string& key) {
-        auto* go = Spawn("level/on-off", {0, 0, 0});
+        eng::InstantiateOptions opt;
+        opt.inactive = true;
+        opt.position = eng::Vec3{0, 0, 0};
+        auto* go = eng::Templates::Instantiate("level/on-off", opt);
         auto* m = go->GetComponent<ObjectOnOff>();
         m->m_keyTrigger = key;
+        go->SetActive(true);
         return m;
     }
     static bool Shows(const eng::Ref<eng::GameObject>& r) { return r.get() && r.get()->activeSelf(); }
 };
 
-TEST_F(OnOff, KeyHeardBeforeTheFirstFrameIsForgotten) {
+TEST_F(OnOff, KeyHeardBeforeTheFirstFrameKeepsItArmed) {
     auto* marker = Marker("arm");
     GameController::DoTrigger("arm", true, nullptr);
     EXPECT_TRUE(marker->m_activeKey);
     FloatingBall({0, 0.8f});
     Frames(3);
-    EXPECT_FALSE(marker->m_activeKey);
-    EXPECT_FALSE(marker->m_saved);
-    EXPECT_TRUE(Shows(marker->m_off));
-    EXPECT_FALSE(Shows(marker->m_on));
+    EXPECT_TRUE(marker->m_activeKey);
+    EXPECT_TRUE(marker->m_saved);
+    EXPECT_FALSE(Shows(marker->m_off));
+    EXPECT_TRUE(Shows(marker->m_on));
 }
 
 TEST_F(OnOff, BallRestingInsideSwitchesOnAtTheNextStepAfterTheKey) {

@@ -1,6 +1,7 @@
 // The control panel's set-up by play mode, the skin bought in a level, and the red/blue switch.
 #include "core/MainModel.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/platform/Input.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -282,6 +283,41 @@ TEST_F(InputPanelTest, AnOfferedChoiceWithAnIconSizesTheButtonsIcon) {
     EXPECT_EQ(icon->sizeDelta(), eng::Vec2(64, 48));
     EXPECT_TRUE(panel->m_buttonMakeChoice->activeSelf());
     EXPECT_FALSE(panel->m_buttonJump->activeSelf());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InputPanelTest, TheTestKeysSendNothingInAPlayersBuildAndCPressesAnOfferedChoice) {
+    std::vector<std::string> keys;
+    GameController::triggerEvent.Add([&](std::string k, bool, eng::GameObject*) { keys.push_back(k); });
+    std::vector<game::ChoiceOffer*> chosen;
+    GameController::makeChoiceEvent.Add([&](game::ChoiceOffer* c) { chosen.push_back(c); });
+    GameController::ReadyPlay();
+    for (const char* k : {"O", "P", "C"}) {
+        eng::Input::PushKey(k, true);
+        Frames(1);
+        eng::Input::PushKey(k, false);
+        Frames(1);
+    }
+#if GAME_DEBUG_KEYS
+    EXPECT_EQ(keys, (std::vector<std::string>{"key-test", "key-test"}));
+#else
+    EXPECT_TRUE(keys.empty());
+#endif
+    EXPECT_TRUE(chosen.empty()) << "nothing offered: C does nothing";
+    auto* door = eng::GameObject::Create("door")->AddComponent<game::ObjectChooseable>();
+    GameController::ActivateChoosing(true, door);
+    eng::Input::PushKey("C", true);
+    Frames(1);
+    EXPECT_EQ(chosen, std::vector<game::ChoiceOffer*>{door});
+    EXPECT_FALSE(panel->m_buttonMakeChoice->activeSelf());
+    eng::Input::PushKey("C", false);
+    Frames(1);
+    eng::Input::PushKey("C", true);
+    Frames(1);
+    EXPECT_EQ(chosen.size(), 1u) << "the offer ends with the press";
 }
 
 } // namespace
