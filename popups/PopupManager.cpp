@@ -67,7 +67,6 @@ void PopupManager::OnEnable() {
         rt->setAnchorMax({1, 1});
         rt->setSizeDelta({0, 0});
         m_mask = go->AddComponent<eng::Image>();
-        go->transform().SetAsFirstSibling();
         go->SetActive(false);
     }
 #ifdef GAME_TESTER_BUILD
@@ -114,6 +113,9 @@ void PopupManager::OpenPopup(PopupType type, bool playAnim) {
     const eng::TemplateRef* tpl = TemplateOf(type);
     // One instance per type: a second WatchAds over the one standing is not opened again.
     if (m_popups.count(type)) return;
+    // The mask goes over what the manager's object already shows and under the popups.
+    if (m_popups.empty())
+        if (eng::Image* mask = m_mask.get()) mask->transform().SetAsLastSibling();
     eng::GameObject* popup = tpl && !tpl->empty() ? eng::Templates::Instantiate(tpl->key, {.parent = &transform()}) : nullptr;
     if (!popup) {
         // Nothing on screen could close it, so it must not hold back the popups after it.
