@@ -28,8 +28,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(MainScene);
-
 using namespace homeui;
 
 namespace {

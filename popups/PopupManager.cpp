@@ -15,7 +15,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(PopupManager);
 
 namespace {
 
