@@ -20,9 +20,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(PopupCheat);
-ENGINE_REGISTER_COMPONENT(PopupCheatLeaderBoard);
-
 namespace {
 
 std::optional<int> ParseInt(const eng::Ref<eng::Text>& t) {

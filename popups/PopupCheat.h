@@ -2,6 +2,7 @@
 // Hidden panels for testers (built only with GAME_TESTER_BUILD): set progress and currencies and
 // jump into a level or home; finish the running level with a chosen score. Currencies set here
 // never go below 0.
+#include "engine/assets/Fields.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Graphic.h"
 
@@ -15,7 +16,7 @@ class PopupManager;
 
 class PopupCheat : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PopupCheat)
+    ENGINE_COMPONENT(PopupCheat, eng::Behaviour)
     static const std::map<int, std::vector<std::string>> M_DICT_DATA_KEYS;
     int m_chooseIndex = 0;
     eng::Ref<eng::Text> m_inputValue, m_inputLevel, m_inputWorld;
@@ -37,7 +38,7 @@ public:
 
 class PopupCheatLeaderBoard : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PopupCheatLeaderBoard)
+    ENGINE_COMPONENT(PopupCheatLeaderBoard, eng::Behaviour)
     eng::Ref<eng::Text> m_inputCoin, m_inputMonster, m_inputStars;
     static void DeclareFields(eng::FieldSet<PopupCheatLeaderBoard>&) {}
     void OkOnclick();

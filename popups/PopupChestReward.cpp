@@ -7,8 +7,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(PopupChestReward);
-
 void PopupChestReward::DeclareFields(eng::FieldSet<PopupChestReward>& f) {
     f.Field("m_textCoin", &PopupChestReward::m_textCoin)
         .Field("m_buttonClaim", &PopupChestReward::m_buttonClaim)

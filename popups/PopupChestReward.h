@@ -12,7 +12,7 @@ namespace game {
 
 class PopupChestReward : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PopupChestReward)
+    ENGINE_COMPONENT(PopupChestReward, eng::Behaviour)
     static constexpr const char* kPlacement = "WATCH_AD_CHEST";
     eng::Ref<eng::Text> m_textCoin;
     eng::Ref<eng::Button> m_buttonClaim, m_buttonClaimX3, m_buttonNothank;

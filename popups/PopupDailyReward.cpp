@@ -10,8 +10,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(PopupDailyReward);
-
 using eng::PrefStore;
 
 void PopupDailyReward::DeclareFields(eng::FieldSet<PopupDailyReward>& f) {

@@ -14,7 +14,7 @@ namespace game {
 
 class PopupDailyReward : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PopupDailyReward)
+    ENGINE_COMPONENT(PopupDailyReward, eng::Behaviour)
 
     static constexpr const char* KEY_COUNT = "daily-rewards-count";
     static constexpr const char* KEY_TIME = "daily-rewards-time";

@@ -5,8 +5,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(PopupLeaderBoard);
-
 void PopupLeaderBoard::Awake() {
     if (auto* t = m_toggleLevel.get()) m_subs.Add(t->onValueChanged, [this](bool on) { if (on) ShowTab(true); });
     if (auto* t = m_toggleCoin.get()) m_subs.Add(t->onValueChanged, [this](bool on) { if (on) ShowTab(false); });

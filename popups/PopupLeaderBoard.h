@@ -10,7 +10,7 @@ namespace game {
 
 class PopupLeaderBoard : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PopupLeaderBoard)
+    ENGINE_COMPONENT(PopupLeaderBoard, eng::Behaviour)
     eng::Ref<eng::GameObject> m_tabLevel, m_tabCoin, m_loading;
     eng::Ref<eng::Toggle> m_toggleLevel, m_toggleCoin;
     eng::Ref<eng::Text> m_myRank, m_myValue;

@@ -8,8 +8,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(PopupLuckyChest);
-
 void PopupLuckyChest::Awake() {
     popui::Bind(m_subs, m_buttonClaimAll, [this] { ClaimAllOnClick(); });
     popui::Bind(m_subs, m_buttonNoThanks, [this] { NoThanksOnClick(); });

@@ -12,7 +12,7 @@ namespace game {
 
 class PopupLuckyChest : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PopupLuckyChest)
+    ENGINE_COMPONENT(PopupLuckyChest, eng::Behaviour)
     // The hearts of the level's lucky chest; the chest sets it before it opens the popup.
     static inline int heartValue = 1;
     std::vector<eng::Ref<eng::GameObject>> m_rewards;  // the second has a child "value"

@@ -20,8 +20,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(PopupLuckySpin);
-
 using eng::PrefStore;
 
 void PopupLuckySpin::DeclareFields(eng::FieldSet<PopupLuckySpin>& f) {

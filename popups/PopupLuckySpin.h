@@ -16,7 +16,7 @@ namespace game {
 
 class PopupLuckySpin : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PopupLuckySpin)
+    ENGINE_COMPONENT(PopupLuckySpin, eng::Behaviour)
 
     static constexpr float M_MAX_ANGLE_ARROW_NORMAL = 45.0f;
     static constexpr float M_MAX_ANGLE_ARROW_MEGA = 60.0f;

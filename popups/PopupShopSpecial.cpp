@@ -11,8 +11,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(PopupShopSpecial);
-
 void PopupShopSpecial::DeclareFields(eng::FieldSet<PopupShopSpecial>& f) {
     f.Field("m_iconItem1", &PopupShopSpecial::m_iconItem1)
         .Field("m_textItem2", &PopupShopSpecial::m_textItem2)

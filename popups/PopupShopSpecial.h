@@ -14,7 +14,7 @@ namespace game {
 
 class PopupShopSpecial : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PopupShopSpecial)
+    ENGINE_COMPONENT(PopupShopSpecial, eng::Behaviour)
     eng::Ref<eng::SkeletonGraphic> m_iconItem1;
     eng::Ref<eng::Text> m_textItem2, m_priceItem3;
     eng::Ref<eng::Button> m_buttonItem1, m_buttonItem2, m_buttonItem3, m_buttonBack;

@@ -15,9 +15,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(BallStoreUi);
-ENGINE_REGISTER_COMPONENT(PopupSkin);
-
 namespace {
 
 const eng::Color kActive{1, 0.82f, 0.4f, 1}, kInactive{0.7f, 0.75f, 0.82f, 1};

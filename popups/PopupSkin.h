@@ -2,6 +2,7 @@
 // The skin store: three tabs (Premium, Coin, Rescue), the highlighted skin on a large ball, and one
 // row of actions that follows the highlighted skin and the tab: Buy, Try, Select, Get, and for
 // treasure and unique skins a hint with a button that leads to where they are won.
+#include "engine/assets/Fields.h"
 #include "popups/SkinStoreTabs.h"
 
 #include "engine/routine/Routine.h"
@@ -13,7 +14,7 @@ namespace game {
 // The store ball's idle show: a trick every few seconds between idles.
 class BallStoreUi : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(BallStoreUi)
+    ENGINE_COMPONENT(BallStoreUi, eng::Behaviour)
     float m_idleTime = 2.0f;
     eng::Ref<eng::SkeletonGraphic> m_skeleton;
     std::vector<std::string> m_animations;
@@ -29,7 +30,7 @@ private:
 
 class PopupSkin : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PopupSkin)
+    ENGINE_COMPONENT(PopupSkin, eng::Behaviour)
     enum class Tab { None, Premium, Coin, Rescue };
 
     eng::Ref<eng::Button> m_togglePremium, m_toggleCoin, m_toggleRescue;

@@ -13,9 +13,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(BoosterItemUI);
-ENGINE_REGISTER_COMPONENT(PopupStoreBooster);
-
 using eng::PrefStore;
 using PPC = PlayerPrefController;
 

@@ -18,7 +18,7 @@ class PopupStoreBooster;
 
 class BoosterItemUI : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(BoosterItemUI)
+    ENGINE_COMPONENT(BoosterItemUI, eng::Behaviour)
     BoosterType m_type = BoosterType::GoldPotion;
     int m_condition = 1;  // videos needed
     int m_value = 1;      // boosters given
@@ -47,7 +47,7 @@ private:
 
 class PopupStoreBooster : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PopupStoreBooster)
+    ENGINE_COMPONENT(PopupStoreBooster, eng::Behaviour)
     static constexpr const char* KEY_DAY = "booster-store-time";
     static constexpr const char* kPlacement = "WATCH_AD_BUY_BOOSTER";
     static const char* AnalyticsName(int index);

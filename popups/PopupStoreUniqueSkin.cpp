@@ -16,10 +16,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(StoreUniqueSkinItemUI);
-ENGINE_REGISTER_COMPONENT(AdsTokenEffect);
-ENGINE_REGISTER_COMPONENT(PopupStoreUniqueSkin);
-
 using eng::PrefStore;
 using PPC = PlayerPrefController;
 

@@ -18,7 +18,7 @@ class PopupStoreUniqueSkin;
 
 class StoreUniqueSkinItemUI : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(StoreUniqueSkinItemUI)
+    ENGINE_COMPONENT(StoreUniqueSkinItemUI, eng::Behaviour)
     eng::Ref<eng::SkeletonGraphic> m_ball;
     eng::Ref<eng::Image> m_getProcess, m_itemFrame;
     eng::Ref<eng::Button> m_getButton, m_buttonSelect;
@@ -51,7 +51,7 @@ private:
 // The flying token shown whenever a token is spent.
 class AdsTokenEffect : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(AdsTokenEffect)
+    ENGINE_COMPONENT(AdsTokenEffect, eng::Behaviour)
     eng::Ref<eng::GameObject> m_effItem;  // hidden prototype of the token
     float m_duration = 2.0f;
     static void DeclareFields(eng::FieldSet<AdsTokenEffect>& f) {
@@ -67,7 +67,7 @@ private:
 
 class PopupStoreUniqueSkin : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PopupStoreUniqueSkin)
+    ENGINE_COMPONENT(PopupStoreUniqueSkin, eng::Behaviour)
     eng::Ref<eng::GameObject> m_itemContainer, m_item;  // the list, and the hidden entry prototype
     eng::Ref<eng::Text> m_adsTokenAmountText;
     eng::Ref<eng::Button> m_buttonBack;

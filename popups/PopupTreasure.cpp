@@ -19,10 +19,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(PopupTreasureItem);
-ENGINE_REGISTER_COMPONENT(PopupClaimSkin);
-ENGINE_REGISTER_COMPONENT(PopupTreasure);
-
 using eng::PrefStore;
 
 const std::vector<int> PopupTreasure::COIN_REWARDS = {100, 100, 100, 100, 100, 100, 100, 100, 200, 300, 400, 500};

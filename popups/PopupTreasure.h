@@ -19,7 +19,7 @@ namespace game {
 // One box: a closed cover and, once opened, its gift with a "+amount" text.
 class PopupTreasureItem : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PopupTreasureItem)
+    ENGINE_COMPONENT(PopupTreasureItem, eng::Behaviour)
     eng::Ref<eng::GameObject> m_cover, m_gift;
     eng::Ref<eng::Image> m_giftIcon;
     eng::Ref<eng::Text> m_text;
@@ -36,7 +36,7 @@ private:
 // The panel that shows the special skin a full bar gave (it was given before the panel opens).
 class PopupClaimSkin : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PopupClaimSkin)
+    ENGINE_COMPONENT(PopupClaimSkin, eng::Behaviour)
     eng::Ref<eng::SkeletonGraphic> m_skin;
     eng::Ref<eng::Button> m_buttonContinue;
     static void DeclareFields(eng::FieldSet<PopupClaimSkin>& f);
@@ -52,7 +52,7 @@ private:
 
 class PopupTreasure : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PopupTreasure)
+    ENGINE_COMPONENT(PopupTreasure, eng::Behaviour)
 
     static constexpr const char* KEY_OPENED = "treasure-chest-opened";
     static constexpr const char* KEY_CLAIMED = "treasure-special-skin-claimed";

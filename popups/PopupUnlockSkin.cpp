@@ -8,8 +8,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(PopupUnlockSkin);
-
 void PopupUnlockSkin::DeclareFields(eng::FieldSet<PopupUnlockSkin>& f) {
     f.Field("m_skin", &PopupUnlockSkin::m_skin)
         .Field("m_buttonBack", &PopupUnlockSkin::m_buttonBack)

@@ -13,7 +13,7 @@ namespace game {
 
 class PopupUnlockSkin : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PopupUnlockSkin)
+    ENGINE_COMPONENT(PopupUnlockSkin, eng::Behaviour)
     static constexpr const char* kPlacement = "WATCH_AD_UNLOCK_SKIN";
     eng::Ref<eng::SkeletonGraphic> m_skin;
     eng::Ref<eng::Button> m_buttonBack, m_buttonNoThanks, m_buttonGetFree;

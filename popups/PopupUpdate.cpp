@@ -6,8 +6,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(PopupUpdate);
-
 void PopupUpdate::Awake() {
     popui::Bind(m_subs, m_buttonUpdate, [this] { UpdateOnclick(); }, true);
     popui::Bind(m_subs, m_buttonClose, [this] { CloseOnclick(); }, true);

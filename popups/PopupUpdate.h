@@ -9,7 +9,7 @@ namespace game {
 
 class PopupUpdate : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PopupUpdate)
+    ENGINE_COMPONENT(PopupUpdate, eng::Behaviour)
     eng::Ref<eng::Button> m_buttonUpdate, m_buttonClose;
     static void DeclareFields(eng::FieldSet<PopupUpdate>& f) {
         f.Field("m_buttonUpdate", &PopupUpdate::m_buttonUpdate).Field("m_buttonClose", &PopupUpdate::m_buttonClose);

@@ -6,8 +6,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(PopupWatchAds);
-
 void PopupWatchAds::Awake() {
     popui::Bind(m_subs, m_buttonWatch, [this] { WatchAdsOnclick(); });
     popui::Bind(m_subs, m_buttonClose, [this] { CloseOnclick(); });

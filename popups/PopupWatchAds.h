@@ -9,7 +9,7 @@ namespace game {
 
 class PopupWatchAds : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PopupWatchAds)
+    ENGINE_COMPONENT(PopupWatchAds, eng::Behaviour)
     eng::Ref<eng::Button> m_buttonWatch, m_buttonClose;
     static void DeclareFields(eng::FieldSet<PopupWatchAds>& f) {
         f.Field("m_buttonWatch", &PopupWatchAds::m_buttonWatch).Field("m_buttonClose", &PopupWatchAds::m_buttonClose);

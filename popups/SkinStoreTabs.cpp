@@ -11,12 +11,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(StoreSkinItem);
-ENGINE_REGISTER_COMPONENT(TabStoreSkins);
-ENGINE_REGISTER_COMPONENT(TabStoreCoinSkins);
-ENGINE_REGISTER_COMPONENT(TabStoreRescueSkins);
-ENGINE_REGISTER_COMPONENT(TabStorePremiumSkins);
-
 namespace {
 int FakeMapLevel() { return ConfigLoader::instance ? ConfigLoader::instance->fakeMapLevel() : 0; }
 } // namespace

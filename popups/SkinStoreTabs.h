@@ -29,7 +29,7 @@ struct StoreSkinEntry {
 // One skin of a tab: its ball, a check mark when highlighted, a lock when not owned.
 class StoreSkinItem : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(StoreSkinItem)
+    ENGINE_COMPONENT(StoreSkinItem, eng::Behaviour)
     eng::Ref<eng::SkeletonGraphic> m_avatar;
     eng::Ref<eng::GameObject> m_check, m_lock, m_worn;
     eng::Ref<eng::Image> m_bg;
@@ -45,7 +45,7 @@ public:
 
 class TabStoreSkins : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(TabStoreSkins)
+    ENGINE_COMPONENT(TabStoreSkins, eng::Behaviour)
     eng::Ref<eng::GameObject> m_content, m_item;  // the grid, and the hidden item prototype
     static void DeclareFields(eng::FieldSet<TabStoreSkins>& f);
 
@@ -74,20 +74,20 @@ protected:
 
 class TabStoreCoinSkins : public TabStoreSkins {
 public:
-    ENGINE_COMPONENT(TabStoreCoinSkins)
-    static void DeclareFields(eng::FieldSet<TabStoreCoinSkins>& f) { f.Inherit<TabStoreSkins>(); }
+    ENGINE_COMPONENT(TabStoreCoinSkins, TabStoreSkins)
+    static void DeclareFields(eng::FieldSet<TabStoreCoinSkins>&) {}
 };
 
 class TabStoreRescueSkins : public TabStoreSkins {
 public:
-    ENGINE_COMPONENT(TabStoreRescueSkins)
-    static void DeclareFields(eng::FieldSet<TabStoreRescueSkins>& f) { f.Inherit<TabStoreSkins>(); }
+    ENGINE_COMPONENT(TabStoreRescueSkins, TabStoreSkins)
+    static void DeclareFields(eng::FieldSet<TabStoreRescueSkins>&) {}
 };
 
 class TabStorePremiumSkins : public TabStoreSkins {
 public:
-    ENGINE_COMPONENT(TabStorePremiumSkins)
-    static void DeclareFields(eng::FieldSet<TabStorePremiumSkins>& f) { f.Inherit<TabStoreSkins>(); }
+    ENGINE_COMPONENT(TabStorePremiumSkins, TabStoreSkins)
+    static void DeclareFields(eng::FieldSet<TabStorePremiumSkins>&) {}
 
 protected:
     // After a build the first unique skin, after a refresh the first premium skin.
