@@ -61,7 +61,8 @@ void MainController::UpdateKeyTreasure(int key) {
 }
 
 void MainController::UseAdsToken(const std::string& skinID) {
-    MainModel::totalAdsToken = eng::SaturatingAdd(MainModel::totalAdsToken, -1);
+    if (MainModel::totalAdsToken <= 0) return;  // a token spent twice is not spent below 0
+    MainModel::totalAdsToken -= 1;
     eng::PrefStore::SetInt(DataKey::USER_ADS_TOKEN, MainModel::totalAdsToken);
     useAdsTokenEvent.Raise(skinID);
 }
@@ -73,6 +74,7 @@ void MainController::IntroduceNewMode(PlayMode mode, bool toShow) {
 
 void MainController::BuyCoinSkin(int coin, const std::string& skin) {
     if (MainModel::totalCoin < coin) return;
+    if (coin > 0 && MainModel::IsSkinUnlock(skin)) return;  // an owned skin is not sold again
     MainModel::BuySkin(skin);
     UpdateCoin(-coin);
     updateStoreSkinEvent.Raise(skin);

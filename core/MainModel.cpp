@@ -109,7 +109,6 @@ GAME_COUNTER(UpdateTotalCoin, totalCoin)
 GAME_COUNTER(UpdateTotalStar, totalStar)
 GAME_COUNTER(UpdateTotalCoinStar, totalCoinStar)
 GAME_COUNTER(UpdateTotalCoinLeaf, totalCoinLeaf)
-GAME_COUNTER(UpdateKeyTreasure, keyQuantity)
 GAME_COUNTER(UpdateSpinCounter, spinCounter)
 GAME_COUNTER(UpdateTrySkinCounter, trySkinCounter)
 GAME_COUNTER(UpdateTryTrailPetCounter, tryTrailPetCounter)
@@ -120,8 +119,14 @@ void MainModel::UpdateSpin(int value) {
     SaveAllInfo();
 }
 
+// Keys and tokens are spent one at a time by taps that may race their refresh: neither goes below 0.
+void MainModel::UpdateKeyTreasure(int delta) {
+    keyQuantity = std::max(0, eng::SaturatingAdd(keyQuantity, delta));
+    SaveAllInfo();
+}
+
 void MainModel::UpdateTotalAdsToken(int value) {
-    totalAdsToken = eng::SaturatingAdd(totalAdsToken, value);
+    totalAdsToken = std::max(0, eng::SaturatingAdd(totalAdsToken, value));
     PrefStore::SetInt(DataKey::USER_ADS_TOKEN, totalAdsToken);
     PrefStore::Save();
 }
@@ -132,7 +137,8 @@ void MainModel::UpdateAgeFlowerPet(int age) {
 }
 
 void MainModel::BuySkin(const std::string& skin) {
-    unlockSkins.push_back(skin);
+    // A set: a skin granted twice is owned once.
+    if (!Contains(unlockSkins, skin)) unlockSkins.push_back(skin);
     SaveAllInfo();
 }
 

@@ -5,21 +5,95 @@
 #include "engine/anim/Tween.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
-#include "engine/platform/PrefStore.h"
 #include "engine/scene/Transform.h"
-#include "engine/time/WallClock.h"
+#include "engine/ui/RectTransform.h"
+#include "popups/PopupUi.h"
 
-#include <cstdio>
+#ifdef GAME_TESTER_BUILD
+#include "popups/PopupCheat.h"
+#endif
 
 namespace game {
 
 
+namespace {
+
+eng::Transform* PanelOf(eng::GameObject* popup) {
+    eng::Transform* t = popup->transform().Find("panel");
+    return t ? t : &popup->transform();
+}
+
+bool In(std::initializer_list<PopupType> list, PopupType t) { return std::find(list.begin(), list.end(), t) != list.end(); }
+
+} // namespace
+
+const char* PopupManager::TrackingKey(PopupType type) {
+    switch (type) {
+    case PopupType::DailyReward: return "INTERSTITIAL_BACK_DAILY";
+    case PopupType::LuckySpin: return "INTERSTITIAL_BACK_SPIN";
+    case PopupType::UnlockSkin: return "INTERSTITIAL_BACK_RESCUE";
+    case PopupType::Treasure: return "INTERSTITIAL_BACK_9_CHEST";
+    case PopupType::BoosterStore: return "INTERSTITIAL_BACK_BOOSTER";
+    default: return "INTERSTITIAL_POPUP_BACK";
+    }
+}
+
+float PopupManager::PanelScale(PopupType t) {
+    using P = PopupType;
+    return In({P::Skin, P::DailyReward, P::LuckySpin, P::UniqueSkinStore, P::BoosterStore, P::Revive, P::ReviveRedBlue, P::PassiveTrailPet}, t)
+               ? 0.95f
+               : 1.0f;
+}
+
+eng::Color PopupManager::MaskColor(PopupType t) {
+    using P = PopupType;
+    if (In({P::Skin, P::DailyReward, P::Treasure, P::WatchAds, P::Pause, P::BoosterStore, P::UniqueSkinStore, P::InfoUser, P::LuckyChest}, t))
+        return {0, 0, 0, 0.8f};
+    if (t == P::Revive && MainModel::gameInfo && MainModel::gameInfo->playMode == PlayMode::Ramadan) return {0, 0, 0, 0};
+    // The world shows dimmed behind the popup (the game has no backdrop picture of its own).
+    return {0, 0, 0, 0.5f};
+}
+
 void PopupManager::OnEnable() {
     m_subs.Add(MainController::openPopupEvent, this, &PopupManager::OnOpenPopup);
     m_subs.Add(MainController::closePopupEvent, this, &PopupManager::OnClosePopup);
+    m_subs.Add(MainController::worldChangeEvent, this, &PopupManager::OnWorldChange);
+    m_subs.Add(MainController::openSceneEvent, this, &PopupManager::OnOpenScene);
+    if (!m_mask) {
+        auto* go = eng::GameObject::Create("mask", &transform());
+        auto* rt = go->AddComponent<eng::RectTransform>();
+        rt->setAnchorMin({0, 0});
+        rt->setAnchorMax({1, 1});
+        rt->setSizeDelta({0, 0});
+        m_mask = go->AddComponent<eng::Image>();
+        go->SetActive(false);
+    }
+#ifdef GAME_TESTER_BUILD
+    if (!m_cheat) PopupCheat::Build(*this);
+#endif
 }
 
 void PopupManager::OnDisable() { m_subs.Clear(); }
+
+std::optional<PopupType> PopupManager::current() const {
+    for (auto it = m_prev.rbegin(); it != m_prev.rend(); ++it)
+        if (auto f = m_popups.find(*it); f != m_popups.end() && f->second.get()) return *it;
+    return std::nullopt;
+}
+
+eng::GameObject* PopupManager::instanceOf(PopupType type) const {
+    auto f = m_popups.find(type);
+    return f == m_popups.end() ? nullptr : f->second.get();
+}
+
+eng::GameObject* PopupManager::currentPanel() const {
+    auto c = current();
+    return c ? instanceOf(*c) : nullptr;
+}
+
+bool PopupManager::maskShown() const { return m_mask.get() && m_mask->gameObject().activeSelf(); }
+
+void PopupManager::ShowMask(bool on) { popui::Show(m_mask, on); }
 
 const eng::TemplateRef* PopupManager::TemplateOf(PopupType type) const {
     for (const auto& e : popups)
@@ -29,72 +103,128 @@ const eng::TemplateRef* PopupManager::TemplateOf(PopupType type) const {
 
 void PopupManager::OnOpenPopup(PopupType type, bool playAnim) {
     if (type == PopupType::Pause && MainModel::gameInfo && MainModel::gameInfo->health <= 0) return;
-    if (current_) {
-        queue_.emplace_back(type, playAnim);
-        return;
-    }
-    Show(type, playAnim);
+    ShowMask(true);
+    if (m_prev.empty() || type == PopupType::WatchAds) OpenPopup(type, playAnim);
+    else m_queue.push_back(type);
 }
 
-void PopupManager::Show(PopupType type, bool playAnim) {
-    current_ = type;
+void PopupManager::OpenPopup(PopupType type, bool playAnim) {
     const eng::TemplateRef* tpl = TemplateOf(type);
-    eng::GameObject* panel = tpl && !tpl->empty() ? eng::Templates::Instantiate(tpl->key, {.parent = &transform()}) : nullptr;
-    if (!panel) {
+    // One instance per type: a second WatchAds over the one standing is not opened again.
+    if (m_popups.count(type)) return;
+    // The mask goes over what the manager's object already shows and under the popups.
+    if (m_popups.empty())
+        if (eng::Image* mask = m_mask.get()) mask->transform().SetAsLastSibling();
+    eng::GameObject* popup = tpl && !tpl->empty() ? eng::Templates::Instantiate(tpl->key, {.parent = &transform()}) : nullptr;
+    if (!popup) {
         // Nothing on screen could close it, so it must not hold back the popups after it.
         eng::Log::Error("PopupManager: no panel for popup {}", static_cast<int>(type));
-        current_.reset();
-        ShowNext();
+        if (m_prev.empty()) {
+            if (!m_queue.empty()) {
+                PopupType next = m_queue.front();
+                m_queue.pop_front();
+                OpenPopup(next, true);
+            } else {
+                ShowMask(false);
+            }
+        }
         return;
     }
-    panel_ = eng::Ref<eng::GameObject>(panel);
+    eng::Log::Info("popup {} opened", static_cast<int>(type));
+    if (eng::Image* mask = m_mask.get()) mask->setColor(MaskColor(type));
+    m_keyTrackingPopupFinish = TrackingKey(type);
+    m_prev.push_back(type);
+    if (!popup->activeSelf()) popup->SetActive(true);
+    m_popups[type] = eng::Ref<eng::GameObject>(popup);
+    eng::Transform* panel = PanelOf(popup);
+    const float s = panel == &popup->transform() ? 1.0f : PanelScale(type);
+    eng::Tweens::Kill(panel);
     if (playAnim) {
-        panel->transform().setLocalScale({0, 0, 1});
-        eng::DOScale(panel->transform(), eng::Vec3{1, 1, 1}, kScaleTime).SetUpdate(true);
+        panel->setLocalScale({0, 0, 1});
+        eng::DOScale(*panel, eng::Vec3{s, s, 1}, kScaleTime).SetEase(eng::Ease::OutBack).SetUpdate(true);
+    } else {
+        panel->setLocalScale({s, s, 1});
     }
 }
 
 void PopupManager::OnClosePopup(PopupType type) {
-    if (!current_ || *current_ != type) {
-        // A queued request that is closed before it was shown is dropped.
-        for (auto it = queue_.begin(); it != queue_.end(); ++it)
-            if (it->first == type) {
-                queue_.erase(it);
-                break;
-            }
+    auto f = m_popups.find(type);
+    if (f == m_popups.end()) return;  // never opened, or already closing
+    eng::Ref<eng::GameObject> closing = f->second;
+    m_popups.erase(f);
+    eng::GameObject* popup = closing.get();
+    if (!popup) {
+        Closed(type);
         return;
     }
-    if (eng::GameObject* panel = panel_.get()) {
-        eng::Ref<eng::GameObject> closing = panel_;
-        eng::DOScale(panel->transform(), eng::Vec3{0, 0, 1}, kScaleTime).SetUpdate(true).OnComplete([closing] {
-            if (eng::GameObject* p = closing.get()) eng::Destroy(p);
-        });
-    }
-    panel_.reset();
-    current_.reset();
-    ShowNext();
+    eng::Transform* panel = PanelOf(popup);
+    eng::Tweens::Kill(panel);
+    panel->setLocalScale({1, 1, 1});
+    eng::Ref<PopupManager> self(this);
+    eng::DOScale(*panel, eng::Vec3{0, 0, 1}, kScaleTime).SetEase(eng::Ease::InBack).SetUpdate(true).OnComplete([self, closing, type] {
+        if (eng::GameObject* p = closing.get()) eng::Destroy(p);
+        if (PopupManager* m = self.get()) m->Closed(type);
+    });
 }
 
-void PopupManager::ShowNext() {
-    if (queue_.empty()) return;
-    auto [type, anim] = queue_.front();
-    queue_.pop_front();
-    OnOpenPopup(type, anim);
+void PopupManager::Closed(PopupType type) {
+    if (auto it = std::find(m_prev.begin(), m_prev.end(), type); it != m_prev.end()) m_prev.erase(it);
+    if (!m_prev.empty()) return;  // the popup below stays (WatchAds over the skin store)
+    if (!m_queue.empty()) {
+        PopupType next = m_queue.front();
+        m_queue.pop_front();
+        OpenPopup(next, true);
+        return;
+    }
+    ShowMask(false);
+    MainController::FinishPopup(m_keyTrackingPopupFinish);
 }
 
-bool PopupDailyReward::hasDailyReward() {
-    if (eng::PrefStore::GetInt("daily-rewards-count", 0) > 5) return false;
-    std::string text = eng::PrefStore::GetString("daily-rewards-time", "");
-    if (text.empty()) return true;
-    int month = 0, day = 0, year = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%d/%d/%d%c", &month, &day, &year, &tail) != 3 || month < 1 || month > 12 || day < 1 || day > 31) {
-        eng::Log::Warning("PopupDailyReward: unreadable date \"{}\" removed", text);
-        eng::PrefStore::DeleteKey("daily-rewards-time");
-        return false;  // counts as today
+void PopupManager::OnWorldChange(bool) {
+    // The mask's picture is the current world's backdrop; the game draws it in the mask's colour.
+}
+
+void PopupManager::OnOpenScene(SceneType type) {
+    for (auto& b : m_cheatButtons) popui::Show(b, type == SceneType::Home);
+}
+
+eng::Routine PopupManager::ICheatTimer(int* counter) {
+    co_await eng::Wait::RealSeconds(kCheatWindow);
+    *counter = -1;
+}
+
+void PopupManager::CheatLeftOnclick() {
+    if (m_cheatCounter != -1) return;
+    m_cheatCounter = 0;
+    m_cheatTimer.Stop();
+    m_cheatTimer = StartRoutine(ICheatTimer(&m_cheatCounter));
+}
+
+void PopupManager::CheatCenterOnclick() {
+    if (m_cheatCounter != 0) return;
+    m_cheatCounter = 1;
+    m_cheatTimer.Stop();
+    m_cheatTimer = StartRoutine(ICheatTimer(&m_cheatCounter));
+}
+
+void PopupManager::CheatRightOnclick() {
+    if (m_cheatCounter != 1) return;
+    m_cheatCounter = -1;
+    m_cheatTimer.Stop();
+    popui::Show(m_cheat, true);
+}
+
+void PopupManager::CheatLeaderBoardCenterOnClick() {
+    if (m_cheatLeaderBoardCounter == 5) {
+        m_cheatLeaderBoardCounter = -1;
+        m_cheatLeaderBoardTimer.Stop();
+        popui::Show(m_cheatLeaderBoard, true);
     }
-    auto today = eng::WallClock::NowLocal();
-    return today.year != year || today.month != month || today.day != day;
+    if (m_cheatLeaderBoardCounter < 5) {
+        ++m_cheatLeaderBoardCounter;
+        m_cheatLeaderBoardTimer.Stop();
+        m_cheatLeaderBoardTimer = StartRoutine(ICheatTimer(&m_cheatLeaderBoardCounter));
+    }
 }
 
 } // namespace game

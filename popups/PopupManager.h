@@ -1,12 +1,20 @@
 #pragma once
-// Shows one popup at a time: the panel of a popup is created from its template when the popup
-// opens and removed when it closes. Requests that arrive while a popup is shown wait in a queue.
+// Serves every popup of its content one at a time. A popup is created from its type's template
+// when it opens and destroyed when its closing animation has ended; requests that arrive while a
+// popup is open wait in a first-in, first-out queue, except WatchAds, which opens on top of the
+// popup that asked for it. When the last popup of a sequence has closed, FinishPopup is raised with
+// the tracking key of the popup opened last. It also holds the hidden debug taps of tester builds.
 #include "core/GameTypes.h"
 #include "engine/assets/Fields.h"
 #include "engine/event/Subscriptions.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Graphic.h"
+#include "popups/PopupDailyReward.h"
 
 #include <deque>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,37 +31,62 @@ public:
     ENGINE_COMPONENT(PopupManager, eng::Behaviour)
 
     static constexpr float kScaleTime = 0.25f;
+    static constexpr float kCheatWindow = 1.0f;
 
-    std::vector<PopupEntry> popups;  // authored: the panel template of each popup type
+    std::vector<PopupEntry> popups;  // authored: the template of each popup type
+    eng::Ref<eng::Image> m_mask;     // full-screen, behind the popups (made when not authored)
+    // Debug panels and their hidden tap areas (tester builds only: empty otherwise).
+    eng::Ref<eng::GameObject> m_cheat, m_cheatLeaderBoard;
+    std::vector<eng::Ref<eng::GameObject>> m_cheatButtons;
 
-    static void DeclareFields(eng::FieldSet<PopupManager>& f) { f.Field("popups", &PopupManager::popups); }
+    static void DeclareFields(eng::FieldSet<PopupManager>& f) {
+        f.Field("popups", &PopupManager::popups)
+            .Field("m_mask", &PopupManager::m_mask)
+            .Field("m_cheat", &PopupManager::m_cheat)
+            .Field("m_cheatLeaderBoard", &PopupManager::m_cheatLeaderBoard)
+            .Field("m_cheatButtons", &PopupManager::m_cheatButtons);
+    }
 
     void OnEnable() override;
     void OnDisable() override;
 
-    // The popup shown now, if any.
-    bool showing() const { return current_.has_value(); }
-    std::optional<PopupType> current() const { return current_; }
-    eng::GameObject* currentPanel() const { return panel_.get(); }
-    std::size_t queued() const { return queue_.size(); }
+    // The popup opened last that stands on screen, and its instance.
+    bool showing() const { return current().has_value(); }
+    std::optional<PopupType> current() const;
+    eng::GameObject* currentPanel() const;
+    eng::GameObject* instanceOf(PopupType type) const;
+    std::size_t queued() const { return m_queue.size(); }
+    bool maskShown() const;
+    const std::vector<PopupType>& openOrder() const { return m_prev; }
+
+    static const char* TrackingKey(PopupType type);
+    static float PanelScale(PopupType type);
+    static eng::Color MaskColor(PopupType type);
+
+    // Hidden debug taps.
+    void CheatLeftOnclick();
+    void CheatCenterOnclick();
+    void CheatRightOnclick();
+    void CheatLeaderBoardCenterOnClick();
 
 private:
     void OnOpenPopup(PopupType type, bool playAnim);
     void OnClosePopup(PopupType type);
-    void Show(PopupType type, bool playAnim);
-    void ShowNext();
+    void OnWorldChange(bool init);
+    void OnOpenScene(SceneType type);
+    void OpenPopup(PopupType type, bool playAnim);
+    void Closed(PopupType type);
+    void ShowMask(bool on);
     const eng::TemplateRef* TemplateOf(PopupType type) const;
+    eng::Routine ICheatTimer(int* counter);
 
-    std::optional<PopupType> current_;
-    eng::Ref<eng::GameObject> panel_;
-    std::deque<std::pair<PopupType, bool>> queue_;
+    std::vector<PopupType> m_prev;
+    std::deque<PopupType> m_queue;
+    std::map<PopupType, eng::Ref<eng::GameObject>> m_popups;
+    std::string m_keyTrackingPopupFinish;
+    int m_cheatCounter = -1, m_cheatLeaderBoardCounter = -1;
+    eng::RoutineHandle m_cheatTimer, m_cheatLeaderBoardTimer;
     eng::Subscriptions m_subs;
-};
-
-// Daily-reward state the level's exit reads.
-struct PopupDailyReward {
-    // False once all seven days are claimed; true when never claimed or last claimed on another day.
-    static bool hasDailyReward();
 };
 
 } // namespace game

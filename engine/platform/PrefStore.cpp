@@ -89,6 +89,10 @@ bool MemoryPrefBackend::Commit(const std::vector<Row>& upserts, const std::vecto
     return true;
 }
 
+namespace {
+int g_batchDepth = 0;  // open PrefStore::Batch scopes
+} // namespace
+
 void PrefStore::Open(std::unique_ptr<PrefBackend> backend) {
     auto& s = S();
     if (s.backend) Close();
@@ -133,7 +137,10 @@ void PrefStore::OpenDirectory(const std::string& dir) {
 void PrefStore::Close() {
     auto& s = S();
     if (!s.backend) return;
+    const int held = g_batchDepth;  // closing commits whatever a batch still holds
+    g_batchDepth = 0;
     Save();
+    g_batchDepth = held;
     s.backend.reset();
     s.values.clear();
 }
@@ -216,9 +223,14 @@ void PrefStore::DeleteAll() {
     s.deleteAll = true;
 }
 
+PrefStore::Batch::Batch() { ++g_batchDepth; }
+PrefStore::Batch::~Batch() {
+    if (--g_batchDepth == 0) Save();
+}
+
 void PrefStore::Save() {
     auto& s = S();
-    if (!s.backend || !Dirty()) return;
+    if (g_batchDepth > 0 || !s.backend || !Dirty()) return;
     std::vector<PrefBackend::Row> ups;
     for (auto& [k, v] : s.pending) ups.push_back({k, v.type, v.text});
     std::vector<std::string> dels(s.deleted.begin(), s.deleted.end());

@@ -98,8 +98,16 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // Commits now.
+    // Commits now (or, inside a Batch, when the outermost Batch ends).
     static void Save();
+    // Holds every Save back until it ends, so the writes of one user action land in one commit.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
     // Called by the frame at its end: commits when anything was written.
     static void EndFrame();
     static bool Dirty();

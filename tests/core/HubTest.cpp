@@ -141,7 +141,7 @@ TEST_F(HomeHubTest, UpdateSpinNeverGoesBelowZero) {
     EXPECT_EQ(raised, 1);
 }
 
-TEST_F(HomeHubTest, BuyCoinSkinNeedsTheCoinsAndAppendsWithoutDuplicateTest) {
+TEST_F(HomeHubTest, BuyCoinSkinNeedsTheCoinsAndOwnsASkinOnce) {
     std::vector<std::string> storeUpdates, tracked;
     HomeTracking::unlockSkin = [&](const std::string& s) { tracked.push_back(s); };
     MainController::updateStoreSkinEvent.Add([&](std::string s) { storeUpdates.push_back(s); });
@@ -152,11 +152,14 @@ TEST_F(HomeHubTest, BuyCoinSkinNeedsTheCoinsAndAppendsWithoutDuplicateTest) {
 
     MainModel::totalCoin = 250;
     MainController::BuyCoinSkin(100, "12");
-    MainController::BuyCoinSkin(100, "12");
-    EXPECT_EQ(MainModel::totalCoin, 50);
-    EXPECT_EQ(PrefStore::GetString(DataKey::UNLOCK_SKINS), "161,12,12");
-    EXPECT_EQ(storeUpdates, (std::vector<std::string>{"12", "12"}));
-    EXPECT_EQ(tracked.size(), 2u);
+    MainController::BuyCoinSkin(100, "12");  // owned: not sold twice
+    EXPECT_EQ(MainModel::totalCoin, 150);
+    EXPECT_EQ(PrefStore::GetString(DataKey::UNLOCK_SKINS), "161,12");
+    EXPECT_EQ(storeUpdates, (std::vector<std::string>{"12"}));
+    EXPECT_EQ(tracked.size(), 1u);
+    MainController::BuyCoinSkin(0, "12");  // a grant of an owned skin adds no second entry
+    EXPECT_EQ(PrefStore::GetString(DataKey::UNLOCK_SKINS), "161,12");
+    EXPECT_EQ(MainModel::totalCoin, 150);
 }
 
 TEST_F(HomeHubTest, SelectSkinRaisesPreviousAndCurrent) {

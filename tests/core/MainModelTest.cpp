@@ -157,7 +157,6 @@ TEST_F(MainModelTest, CountersAddTheSignedDeltaAndSaveTheWholeSet) {
         {MainModel::UpdateTotalStar, &MainModel::totalStar, "user-star"},
         {MainModel::UpdateTotalCoinStar, &MainModel::totalCoinStar, "user-coin-star"},
         {MainModel::UpdateTotalCoinLeaf, &MainModel::totalCoinLeaf, "user-coin-leaf"},
-        {MainModel::UpdateKeyTreasure, &MainModel::keyQuantity, "key-quantity"},
         {MainModel::UpdateSpinCounter, &MainModel::spinCounter, "spin-counter"},
         {MainModel::UpdateTrySkinCounter, &MainModel::trySkinCounter, "try-skin-counter"},
         {MainModel::UpdateTryTrailPetCounter, &MainModel::tryTrailPetCounter, "try-trail-pet-counter"},
@@ -170,6 +169,18 @@ TEST_F(MainModelTest, CountersAddTheSignedDeltaAndSaveTheWholeSet) {
         EXPECT_EQ(PrefStore::GetInt(c.key, 12345), before - 7) << c.key;
         EXPECT_GT(backend->commits, commits) << c.key;
     }
+}
+
+TEST_F(MainModelTest, TreasureKeysAndAdsTokensStopAtZero) {
+    MainModel::LoadConfig("{}");
+    MainModel::UpdateKeyTreasure(2);
+    MainModel::UpdateKeyTreasure(-7);
+    EXPECT_EQ(MainModel::keyQuantity, 0);
+    EXPECT_EQ(PrefStore::GetInt("key-quantity", 12345), 0);
+    MainModel::UpdateTotalAdsToken(1);
+    MainModel::UpdateTotalAdsToken(-3);
+    EXPECT_EQ(MainModel::totalAdsToken, 0);
+    EXPECT_EQ(PrefStore::GetInt("user-ads-token", 12345), 0);
 }
 
 TEST_F(MainModelTest, UpdateSpinClampsAtZero) {

@@ -304,3 +304,38 @@ TEST(EndToEndCommandLine, HelpAndBadOptions) {
 }
 
 } // namespace
+
+// A player with coins boots to the home, opens the skin store, buys a coin skin on the Coin tab,
+// closes the store and plays: the level starts with the bought skin worn.
+TEST_F(EndToEnd, ASkinBoughtInTheStoreIsWornInTheNextLevel) {
+    fs::path dir = Fresh("skin");
+    fs::path services = root / "services.json";
+    std::ofstream(services) << R"({"remote.fetch": "ok", "remote.values": {"FORCE_PLAY_BEGIN": false, "SHOW_APP_OPEN": false}})";
+    RunResult first = RunGame({"--headless", "--quiet", "--data-dir", dir.string(), "--services", services.string(), "--seconds", "2"});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    PrefStore::OpenDirectory(dir.string());
+    PrefStore::SetInt(DataKey::USER_COIN, 1200);
+    PrefStore::Close();
+    // Screen points, y up (960x540): SKINS, the Coin tab, the 1000-coin skin, BUY, close, PLAY.
+    fs::path script = root / "skin.script";
+    std::ofstream(script) << "t=9 pointer down 0 895 311\nt=9.1 pointer up 0 895 311\n"
+                             "t=10.5 pointer down 0 323 431\nt=10.6 pointer up 0 323 431\n"
+                             "t=11.5 pointer down 0 272 355\nt=11.6 pointer up 0 272 355\n"
+                             "t=12.5 pointer down 0 219 99\nt=12.6 pointer up 0 219 99\n"
+                             "t=13.5 pointer down 0 822 450\nt=13.6 pointer up 0 822 450\n"
+                             "t=15 pointer down 0 435 75\nt=15.1 pointer up 0 435 75\n";
+    RunResult run = RunGame({"--headless", "--quiet", "--data-dir", dir.string(), "--services", services.string(), "--script",
+                             script.string(), "--seconds", "20", "--exit-after-levels", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto lines = Lines(run.output);
+    const int store = Find(lines, "popup 0 opened");
+    const int bought = Find(lines, "skin store: bought skin 13 for 1000 coins", store);
+    const int started = Find(lines, "level started World1/Level1", bought);
+    EXPECT_GE(store, 0) << run.output;
+    EXPECT_GE(bought, 0) << run.output;
+    EXPECT_GE(started, 0) << run.output;
+    PrefStore::OpenDirectory(dir.string());
+    EXPECT_EQ(PrefStore::GetString(DataKey::CURRENT_SKIN), "13");
+    EXPECT_EQ(PrefStore::GetInt(DataKey::USER_COIN, -1), 200);
+    PrefStore::Close();
+}

@@ -66,8 +66,8 @@ TEST_F(Popups, OneAtATimeTheNextWaits) {
     EXPECT_EQ(manager->queued(), 1u);
 
     MainController::ClosePopup(PopupType::Revive);
+    Seconds(0.3f);  // the next opens once the closing one has scaled out
     EXPECT_EQ(manager->current(), PopupType::Pause);
-    Seconds(0.3f);
     EXPECT_EQ(eng::Scene::Find("panel-revive"), nullptr);  // removed after its scale-out
     EXPECT_NE(eng::Scene::Find("panel-pause"), nullptr);
 }

@@ -78,6 +78,31 @@ TEST_F(PrefStoreTest, PauseAndQuitCommit) {
     EXPECT_EQ(PrefStore::CommitCount(), 2);
 }
 
+TEST_F(PrefStoreTest, ABatchCommitsItsWritesOnceWhenItEnds) {
+    {
+        PrefStore::Batch outer;
+        PrefStore::SetInt("user-coin", 1);
+        PrefStore::Save();
+        {
+            PrefStore::Batch inner;
+            PrefStore::SetInt("user-heart", 2);
+            PrefStore::Save();
+        }
+        PrefStore::DeleteKey("spin-counter");
+        PrefStore::Save();
+        EXPECT_EQ(PrefStore::CommitCount(), 0);  // held until the outermost batch ends
+        EXPECT_EQ(PrefStore::GetInt("user-heart"), 2);
+    }
+    EXPECT_EQ(PrefStore::CommitCount(), 1);
+    EXPECT_FALSE(PrefStore::Dirty());
+    {
+        PrefStore::Batch open;
+        PrefStore::SetInt("user-star", 3);
+        Reopen();  // closing inside a batch still commits what it holds
+    }
+    EXPECT_EQ(PrefStore::GetInt("user-star"), 3);
+}
+
 TEST_F(PrefStoreTest, DeleteKeyAndDeleteAllSurviveAReopen) {
     PrefStore::SetInt("keep", 1);
     PrefStore::SetInt("drop", 2);

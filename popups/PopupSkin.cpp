@@ -1,0 +1,327 @@
+#include "popups/PopupSkin.h"
+
+#include "core/ConfigLoader.h"
+#include "core/GameUtils.h"
+#include "core/MainController.h"
+#include "core/MainModel.h"
+#include "core/RemoteConfig.h"
+#include "core/SoundManager.h"
+#include "engine/base/Log.h"
+#include "engine/platform/PrefStore.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Random.h"
+#include "popups/PopupUi.h"
+#include "services/TrackingManager.h"
+
+namespace game {
+
+namespace {
+
+const eng::Color kActive{1, 0.82f, 0.4f, 1}, kInactive{0.7f, 0.75f, 0.82f, 1};
+
+std::vector<StoreSkinEntry> PremiumEntries() {
+    std::vector<StoreSkinEntry> out;
+    if (!MainModel::storeConfig) return out;
+    const auto& sc = *MainModel::storeConfig;
+    for (const auto& u : sc.unique_skins) out.push_back({StoreSkinKind::Unique, u.skin});
+    for (const auto& p : sc.premium_skins) out.push_back({StoreSkinKind::Premium, p.skin});
+    for (const auto& t : sc.treasure_skins) out.push_back({StoreSkinKind::Treasure, t.skin, 0, t.level});
+    return out;
+}
+
+std::vector<StoreSkinEntry> CoinEntries() {
+    std::vector<StoreSkinEntry> out;
+    if (MainModel::storeConfig)
+        for (const auto& c : MainModel::storeConfig->coin_skins) out.push_back({StoreSkinKind::Coin, c.skin, c.price});
+    return out;
+}
+
+std::vector<StoreSkinEntry> RescueEntries() {
+    std::vector<StoreSkinEntry> out;
+    if (MainModel::storeConfig)
+        for (const auto& r : MainModel::storeConfig->rescue_skins) out.push_back({StoreSkinKind::Rescue, r.skin, 0, r.level});
+    return out;
+}
+
+int FakeMapLevel() { return ConfigLoader::instance ? ConfigLoader::instance->fakeMapLevel() : 0; }
+
+} // namespace
+
+// ---- the store ball
+
+void BallStoreUi::Start() {
+    m_animsHome = m_animations;
+    if (m_animsHome.empty()) m_animsHome = {"3_laugh", "4_happy", "11_hearteyes"};
+    StartRoutine(RandomAnim());
+}
+
+eng::Routine BallStoreUi::RandomAnim() {
+    for (;;) {
+        co_await eng::Wait::Seconds(m_idleTime);
+        eng::SkeletonGraphic* s = m_skeleton.get();
+        if (!s || m_animsHome.empty()) co_return;
+        const std::string& trick = m_animsHome[eng::Random::Range(0, static_cast<int>(m_animsHome.size()))];
+        s->state().SetAnimation(0, trick, false);
+        co_await eng::Wait::Seconds(1.0f);
+        s->state().SetAnimation(0, "1_idle_ingame", true);
+    }
+}
+
+// ---- the store
+
+void PopupSkin::DeclareFields(eng::FieldSet<PopupSkin>& f) {
+    f.Field("m_togglePremium", &PopupSkin::m_togglePremium)
+        .Field("m_toggleCoin", &PopupSkin::m_toggleCoin)
+        .Field("m_toggleRescue", &PopupSkin::m_toggleRescue)
+        .Field("m_tabPremiumSkins", &PopupSkin::m_tabPremiumSkins)
+        .Field("m_tabCoinSkins", &PopupSkin::m_tabCoinSkins)
+        .Field("m_tabRescueSkin", &PopupSkin::m_tabRescueSkin)
+        .Field("m_textPremiumSkins", &PopupSkin::m_textPremiumSkins)
+        .Field("m_textCoinSkins", &PopupSkin::m_textCoinSkins)
+        .Field("m_textRescueSkins", &PopupSkin::m_textRescueSkins)
+        .Field("m_textGetFrom", &PopupSkin::m_textGetFrom)
+        .Field("m_ball", &PopupSkin::m_ball)
+        .Field("m_buttonBuy", &PopupSkin::m_buttonBuy)
+        .Field("m_buttonTry", &PopupSkin::m_buttonTry)
+        .Field("m_buttonSelect", &PopupSkin::m_buttonSelect)
+        .Field("m_buttonGet", &PopupSkin::m_buttonGet)
+        .Field("m_buttonUnique", &PopupSkin::m_buttonUnique)
+        .Field("m_buttonTreasure", &PopupSkin::m_buttonTreasure)
+        .Field("m_buttonClose", &PopupSkin::m_buttonClose)
+        .Field("m_strokeImage", &PopupSkin::m_strokeImage)
+        .Field("m_effFirework", &PopupSkin::m_effFirework)
+        .Field("m_blockInput", &PopupSkin::m_blockInput);
+}
+
+void PopupSkin::Awake() {
+    popui::Bind(m_subs, m_togglePremium, [this] { TabPremiumSkinOnclick(); }, true);
+    popui::Bind(m_subs, m_toggleCoin, [this] { TabCoinSkinOnclick(); }, true);
+    popui::Bind(m_subs, m_toggleRescue, [this] { TabRescueSkinOnclick(); }, true);
+    popui::Bind(m_subs, m_buttonBuy, [this] { BuyCoinSkinOnclick(); }, true);
+    popui::Bind(m_subs, m_buttonTry, [this] { TrySkinOnclick(); }, true);
+    popui::Bind(m_subs, m_buttonSelect, [this] { SelectSkinOnclick(); }, true);
+    popui::Bind(m_subs, m_buttonGet, [this] { GetSkinOnclick(); }, true);
+    popui::Bind(m_subs, m_buttonUnique, [this] { UniqueOnClick(); }, true);
+    popui::Bind(m_subs, m_buttonTreasure, [this] { IconTreasureOnClick(); }, true);
+    popui::Bind(m_subs, m_buttonClose, [this] { CloseOnclick(); }, true);
+    popui::Show(m_effFirework, false);
+    popui::Show(m_blockInput, false);
+    popui::Show(m_strokeImage, false);
+    HideRow();
+}
+
+void PopupSkin::Start() { StartRoutine(DelayStart()); }
+void PopupSkin::OnDestroy() { m_subs.Clear(); }
+
+eng::Routine PopupSkin::DelayStart() {
+    co_await eng::Wait::Frames{2};
+    m_randomCoinSkin = RemoteConfig::coinSkinRandom > 0;
+    m_hasCoinSkinAvailable = !GetRandomCoinSkin().empty();
+    TabPremiumSkinOnclick();
+}
+
+void PopupSkin::HideRow() {
+    for (auto* b : {&m_buttonBuy, &m_buttonTry, &m_buttonSelect, &m_buttonGet, &m_buttonUnique, &m_buttonTreasure}) popui::Show(*b, false);
+    popui::Show(m_textGetFrom, false);
+}
+
+void PopupSkin::Caption(Tab tab) {
+    auto color = [](const eng::Ref<eng::Text>& t, bool on) {
+        if (eng::Text* p = t.get()) p->setColor(on ? kActive : kInactive);
+    };
+    color(m_textPremiumSkins, tab == Tab::Premium);
+    color(m_textCoinSkins, tab == Tab::Coin);
+    color(m_textRescueSkins, tab == Tab::Rescue);
+    m_tab = tab;
+    popui::Show(m_tabPremiumSkins, tab == Tab::Premium);
+    popui::Show(m_tabCoinSkins, tab == Tab::Coin);
+    popui::Show(m_tabRescueSkin, tab == Tab::Rescue);
+}
+
+void PopupSkin::StopRoll() {
+    m_randomSkinRoutine.Stop();
+    m_scrolling = false;
+    popui::Show(m_strokeImage, false);
+    popui::Show(m_blockInput, false);
+}
+
+void PopupSkin::TabPremiumSkinOnclick() {
+    popui::Click();
+    StopRoll();
+    Caption(Tab::Premium);
+    if (auto* t = m_tabPremiumSkins.get()) t->Init(PremiumEntries(), [this](const std::string& s) { OnSeclect(s); });
+}
+
+void PopupSkin::TabCoinSkinOnclick() {
+    if (!m_scrolling) popui::Show(m_blockInput, false);
+    popui::Click();
+    Caption(Tab::Coin);
+    if (auto* t = m_tabCoinSkins.get()) t->Init(CoinEntries(), [this](const std::string& s) { OnSeclect(s); });
+}
+
+void PopupSkin::TabRescueSkinOnclick() {
+    popui::Click();
+    StopRoll();
+    Caption(Tab::Rescue);
+    if (auto* t = m_tabRescueSkin.get()) t->Init(RescueEntries(), [this](const std::string& s) { OnSeclect(s); });
+}
+
+std::string PopupSkin::GetRandomCoinSkin() {
+    std::vector<std::string> left;
+    if (MainModel::storeConfig)
+        for (const auto& c : MainModel::storeConfig->coin_skins)
+            if (!MainModel::IsSkinUnlock(c.skin) && c.skin != "1") left.push_back(c.skin);
+    if (left.empty()) return "";
+    return left[eng::Random::Range(0, static_cast<int>(left.size()))];
+}
+
+void PopupSkin::OnSeclect(const std::string& skin) {
+    m_skinSelected = skin;
+    if (auto* b = m_ball.get()) GameExtension::SetSkin(b, skin);
+    HideRow();
+    if (m_scrolling) return;
+    const bool owned = MainModel::IsSkinUnlock(skin);
+    const bool worn = MainModel::currentSkin() == skin;
+    if (m_tab == Tab::Premium) {
+        if (GameExtension::IsPremiumSkin(skin)) {
+            popui::Show(m_buttonSelect, !worn);
+        } else if (GameExtension::IsTreasureSkin(skin)) {
+            popui::Show(m_buttonSelect, owned && !worn);
+            popui::SetText(m_textGetFrom, "Won from the treasure chests");
+            popui::Show(m_textGetFrom, true);
+            popui::Show(m_buttonTreasure, true);
+        } else if (GameExtension::IsUniqueSkin(skin)) {
+            popui::Show(m_buttonSelect, owned && !worn);
+            popui::SetText(m_textGetFrom, "Earned in the unique store");
+            popui::Show(m_textGetFrom, true);
+            popui::Show(m_buttonUnique, true);
+        }
+    } else if (m_tab == Tab::Coin) {
+        m_hasCoinSkinAvailable = !GetRandomCoinSkin().empty();
+        const bool offer = !owned && (m_randomCoinSkin ? m_hasCoinSkinAvailable : true);
+        popui::Show(m_buttonBuy, offer);
+        popui::Show(m_buttonTry, offer);
+        popui::Show(m_buttonSelect, owned && !worn);
+        if (MainModel::storeConfig)
+            if (const CoinSkinConfig* e = MainModel::storeConfig->GetCoinSkin(skin))
+                if (auto* t = popui::Child(m_buttonBuy.get() ? &m_buttonBuy->gameObject() : nullptr, "text-price"))
+                    if (auto* text = t->GetComponent<eng::Text>())
+                        text->setText(GameUtils::CoinToString(m_randomCoinSkin ? RemoteConfig::coinSkinRandom : e->price));
+    } else if (m_tab == Tab::Rescue) {
+        popui::Show(m_buttonTry, !owned);
+        popui::Show(m_buttonSelect, owned && !worn);
+        const RescueSkinConfig* r = MainModel::storeConfig ? MainModel::storeConfig->GetRescueSkin(skin) : nullptr;
+        popui::Show(m_buttonGet, r && !owned && FakeMapLevel() >= r->level);
+    }
+}
+
+void PopupSkin::BuyCoinSkinOnclick() {
+    popui::Click();
+    if (m_scrolling) return;
+    if (m_randomCoinSkin) {
+        if (!m_hasCoinSkinAvailable) return;
+        if (MainModel::totalCoin >= RemoteConfig::coinSkinRandom) {
+            std::string skin = GetRandomCoinSkin();
+            if (skin.empty()) return;
+            m_randomSkinRoutine = StartRoutine(DelayStroke(skin));
+        } else {
+            MainController::OpenPopup(PopupType::WatchAds, true);
+        }
+        return;
+    }
+    const CoinSkinConfig* e = MainModel::storeConfig ? MainModel::storeConfig->GetCoinSkin(m_skinSelected) : nullptr;
+    if (!e) return;
+    if (MainModel::totalCoin >= e->price) {
+        const std::string skin = m_skinSelected;
+        eng::PrefStore::Batch batch;
+        MainController::BuyCoinSkin(e->price, skin);
+        MainController::SelectSkin(skin);  // bought and worn
+        eng::Log::Info("skin store: bought skin {} for {} coins, worn from the next level", skin, e->price);
+    } else {
+        MainController::OpenPopup(PopupType::WatchAds, true);
+    }
+}
+
+eng::Routine PopupSkin::DelayStroke(std::string skin) {
+    popui::Show(m_effFirework, false);
+    popui::Show(m_blockInput, true);
+    m_scrolling = true;
+    TabStoreCoinSkins* tab = m_tabCoinSkins.get();
+    int target = 0;
+    if (tab)
+        for (int i = 0; i < static_cast<int>(tab->items().size()); ++i)
+            if (tab->item(i) && tab->item(i)->config.skin == skin) {
+                target = i;
+                break;
+            }
+    for (int i = 0; tab && i <= target; ++i) {
+        tab->ItemOnclick(i);
+        if (StoreSkinItem* it = tab->item(i); it && m_strokeImage.get()) {
+            m_strokeImage->transform().SetParent(&it->transform(), false);
+            m_strokeImage->transform().setLocalPosition({0, 0, 0});
+            m_strokeImage->transform().SetAsFirstSibling();
+            popui::Show(m_strokeImage, true);
+        }
+        SoundManager::PlaySound("pop");
+        co_await eng::Wait::Seconds(0.1f);
+    }
+    m_scrolling = false;
+    const int coins = MainModel::totalCoin;
+    {
+        eng::PrefStore::Batch batch;
+        MainController::BuyCoinSkin(RemoteConfig::coinSkinRandom, skin);
+    }
+    // Only a purchase that went through is celebrated and reported (coins are tested again here).
+    const bool bought = MainModel::IsSkinUnlock(skin) && MainModel::totalCoin == coins - RemoteConfig::coinSkinRandom;
+    OnSeclect(skin);
+    if (bought) {
+        TrackingManager::BuyCoinSkinRandom(skin);
+        popui::Show(m_effFirework, true);
+        SoundManager::PlaySound("coin-skin");
+    }
+    co_await eng::Wait::NextFrame{};
+    popui::Show(m_blockInput, false);
+}
+
+void PopupSkin::TrySkinOnclick() {
+    popui::Click();
+    if (m_skinSelected.empty()) return;
+    const std::string skin = m_skinSelected;
+    popui::VideoReward("WATCH_AD_TRY_SKIN", [skin] { MainController::TrySkin(skin, true); }, false);
+}
+
+void PopupSkin::GetSkinOnclick() {
+    popui::Click();
+    if (m_skinSelected.empty()) return;
+    const std::string skin = m_skinSelected;
+    popui::VideoReward("WATCH_AD_UNLOCK_SKIN", [skin] {
+        if (MainModel::IsSkinUnlock(skin)) return;  // paid once
+        MainController::BuyCoinSkin(0, skin);
+        MainController::SelectSkin(skin);
+        TrackingManager::WatchAdsUnlockSkin(skin);
+    }, false);
+}
+
+void PopupSkin::SelectSkinOnclick() {
+    popui::Click();
+    if (!m_skinSelected.empty()) MainController::SelectSkin(m_skinSelected);
+}
+
+void PopupSkin::CloseOnclick() {
+    popui::Click();
+    MainController::ClosePopup(PopupType::Skin);
+}
+
+void PopupSkin::UniqueOnClick() {
+    popui::Click();
+    MainController::ActiveHandOnButton(PopupType::UniqueSkinStore, true);
+    MainController::ClosePopup(PopupType::Skin);
+}
+
+void PopupSkin::IconTreasureOnClick() {
+    popui::Click();
+    MainController::ActiveHandOnButton(PopupType::Treasure, true);
+    MainController::ClosePopup(PopupType::Skin);
+}
+
+} // namespace game

@@ -1,0 +1,112 @@
+#pragma once
+// The treasure popup: a row of closed boxes opened one by one, each for a treasure key. One box
+// holds a skin, the others coins or hearts. Every opened box, over all visits, fills a bar of 20
+// steps; a full bar gives the next special skin of the store's treasure list.
+#include "engine/render/SkeletonRenderer.h"
+#include "engine/assets/Fields.h"
+#include "engine/event/Subscriptions.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// One box: a closed cover and, once opened, its gift with a "+amount" text.
+class PopupTreasureItem : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(PopupTreasureItem, eng::Behaviour)
+    eng::Ref<eng::GameObject> m_cover, m_gift;
+    eng::Ref<eng::Image> m_giftIcon;
+    eng::Ref<eng::Text> m_text;
+    static void DeclareFields(eng::FieldSet<PopupTreasureItem>& f);
+
+    void Init();
+    void Open(eng::Color giftColor, int quantity);
+    bool opened() const { return m_opened; }
+
+private:
+    bool m_opened = false;
+};
+
+// The panel that shows the special skin a full bar gave (it was given before the panel opens).
+class PopupClaimSkin : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(PopupClaimSkin, eng::Behaviour)
+    eng::Ref<eng::SkeletonGraphic> m_skin;
+    eng::Ref<eng::Button> m_buttonContinue;
+    static void DeclareFields(eng::FieldSet<PopupClaimSkin>& f);
+    void Awake() override;
+    void OnDestroy() override;
+    void Show(const std::string& skinId);
+    void ContinueOnClick();
+    std::function<void()> onContinue;
+
+private:
+    eng::Subscriptions m_subs;
+};
+
+class PopupTreasure : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(PopupTreasure, eng::Behaviour)
+
+    static constexpr const char* KEY_OPENED = "treasure-chest-opened";
+    static constexpr const char* KEY_CLAIMED = "treasure-special-skin-claimed";
+    static constexpr const char* kKeyPlacement = "WATCH_AD_TREASURE_KEY";
+    static constexpr int m_specialSkinCondition = 20;
+    static const std::vector<int> COIN_REWARDS;
+    static const std::vector<int> HEART_REWARDS;
+
+    std::vector<eng::Ref<eng::GameObject>> m_objectItems;  // each with PopupTreasureItem and a Button
+    std::vector<eng::Ref<eng::GameObject>> m_imageKeys, m_keyButtonImages;
+    eng::Ref<eng::GameObject> m_keyPanel, m_specialProcessObj, m_lightSpecial, m_effectHitSkin;
+    eng::Ref<eng::Button> m_buttonGet, m_buttonBack;
+    eng::Ref<eng::Image> m_specialSkinProcess;
+    eng::Ref<eng::SkeletonGraphic> m_skinSkeleton, m_specialSkinSkeleton;
+    eng::Ref<PopupClaimSkin> m_claimSkinPopup;
+    eng::Ref<eng::Text> m_textProgress;
+    static void DeclareFields(eng::FieldSet<PopupTreasure>& f);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void ItemOnclick(int box);
+    void GetKeyOnclick();
+    void BackOnclick();
+    void OnUpdateKey();
+    void CloseClaimSkinOnClick();
+
+    // What the test reads.
+    bool canClick() const { return m_canClick; }
+    const std::vector<int>& gifts() const { return m_gifts; }
+    const std::optional<std::string>& boxSkin() const { return m_skin; }
+    int chestOpened() const { return m_chestOpened; }
+    bool claimPanelShown() const;
+
+    // The gift a box gives, drawn from those left; the skin (1) only from the `bestAt`-th box of a
+    // visit on, unless nothing else is left. `bestAt` is clamped to the number of boxes.
+    static int DrawGift(std::vector<int>& gifts, int openedInVisit, int bestAt, int boxCount);
+
+private:
+    eng::Routine IResetUI();
+    eng::Routine IDelayShowBack();
+    eng::Routine IClaimSpecial();
+    void UpdateSpecialSkin();
+    void CountBox();
+    void ShowBar(float target);
+    std::vector<std::string> m_availableSkins;
+    std::optional<std::string> m_skin;
+    std::vector<int> m_gifts;
+    bool m_canGetAds = false, m_claimingSkin = false, m_canClick = false;
+    int m_chestOpened = 0, m_specialSkinClaimed = 0, m_addKeyState = 0, m_chestOpenedInOnce = 0, m_maxGift = 0;
+    eng::RoutineHandle m_showClose;
+    eng::Subscriptions m_subs, m_keySub;
+};
+
+} // namespace game

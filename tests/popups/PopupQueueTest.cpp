@@ -1,0 +1,120 @@
+// The popup manager's queue on the shipped templates: one popup at a time, in order, one
+// FinishPopup for a sequence, WatchAds on top of the skin store.
+#include "tests/popups/PopupFixture.h"
+
+using game::MainController;
+using game::PopupType;
+
+namespace {
+
+class Queue : public test::PopupTest {};
+
+float PanelScale(eng::GameObject* popup) { return popup->transform().Find("panel")->localScale().x; }
+
+TEST_F(Queue, ThreeRequestsInOneFrameOpenInTurnAndFinishOnce) {
+    game::MainModel::InitGameInfo(0, 0, game::PlayMode::Normal);
+    game::MainModel::levelResult->skin = 21;
+    MainController::OpenPopup(PopupType::UnlockSkin, false);
+    MainController::OpenPopup(PopupType::Treasure, false);
+    MainController::OpenPopup(PopupType::DailyReward, true);
+    EXPECT_EQ(manager->current(), PopupType::UnlockSkin);
+    EXPECT_NEAR(PanelScale(manager->currentPanel()), 1.0f, 1e-4f);  // no opening animation
+    EXPECT_EQ(manager->queued(), 2u);
+    EXPECT_TRUE(manager->maskShown());
+
+    MainController::ClosePopup(PopupType::UnlockSkin);
+    Frames(1);
+    EXPECT_EQ(manager->current(), std::nullopt);  // still scaling out
+    for (int i = 0; i < 30 && !manager->current(); ++i) Frames(1);
+    ASSERT_EQ(manager->current(), PopupType::Treasure);
+    EXPECT_LT(PanelScale(manager->currentPanel()), 0.5f);  // queued requests open animated
+    Seconds(0.3f);
+    EXPECT_NEAR(PanelScale(manager->currentPanel()), 1.0f, 1e-3f);
+    EXPECT_TRUE(finished.empty());
+
+    Close(PopupType::Treasure);
+    ASSERT_EQ(manager->current(), PopupType::DailyReward);
+    Seconds(0.3f);
+    EXPECT_NEAR(PanelScale(manager->currentPanel()), 0.95f, 1e-3f);
+    Close(PopupType::DailyReward);
+    EXPECT_EQ(finished, std::vector<std::string>{"INTERSTITIAL_BACK_DAILY"});
+    EXPECT_FALSE(manager->maskShown());
+    EXPECT_FALSE(manager->showing());
+}
+
+TEST_F(Queue, WatchAdsOpensOverTheSkinStoreAndClosesBackToIt) {
+    MainController::OpenPopup(PopupType::Skin, true);
+    Seconds(0.3f);
+    MainController::OpenPopup(PopupType::WatchAds, true);
+    Frames(1);
+    EXPECT_EQ(manager->current(), PopupType::WatchAds);
+    EXPECT_NE(manager->instanceOf(PopupType::Skin), nullptr);
+    Close(PopupType::WatchAds);
+    EXPECT_EQ(manager->current(), PopupType::Skin);
+    EXPECT_TRUE(manager->maskShown());
+    EXPECT_TRUE(finished.empty());
+    Close(PopupType::Skin);
+    EXPECT_EQ(finished, std::vector<std::string>{"INTERSTITIAL_POPUP_BACK"});  // the key of the popup opened last
+}
+
+TEST_F(Queue, ClosingWhatIsNotOpenIsIgnoredAndRepeatsAreServed) {
+    MainController::ClosePopup(PopupType::Chest);  // never opened
+    MainController::OpenPopup(PopupType::Chest, false);
+    MainController::OpenPopup(PopupType::Chest, false);
+    MainController::ClosePopup(PopupType::Chest);
+    MainController::ClosePopup(PopupType::Chest);  // already closing
+    Seconds(0.3f);
+    EXPECT_EQ(manager->current(), PopupType::Chest);  // the repeat opens once more
+    Close(PopupType::Chest);
+    EXPECT_EQ(finished.size(), 1u);
+}
+
+TEST_F(Queue, RequestsForTypesWithoutTemplateLeaveNoMask) {
+    MainController::OpenPopup(PopupType::PetRoomDecor, true);
+    EXPECT_FALSE(manager->maskShown());
+    EXPECT_FALSE(manager->showing());
+}
+
+TEST_F(Queue, TrackingKeysAndMaskLooks) {
+    struct Case {
+        PopupType type;
+        const char* key;
+        float scale;
+        float maskAlpha;
+    };
+    const Case cases[] = {
+        {PopupType::DailyReward, "INTERSTITIAL_BACK_DAILY", 0.95f, 0.8f}, {PopupType::LuckySpin, "INTERSTITIAL_BACK_SPIN", 0.95f, 0.5f},
+        {PopupType::UnlockSkin, "INTERSTITIAL_BACK_RESCUE", 1.0f, 0.5f}, {PopupType::Treasure, "INTERSTITIAL_BACK_9_CHEST", 1.0f, 0.8f},
+        {PopupType::BoosterStore, "INTERSTITIAL_BACK_BOOSTER", 0.95f, 0.8f}, {PopupType::Chest, "INTERSTITIAL_POPUP_BACK", 1.0f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_STREQ(game::PopupManager::TrackingKey(c.type), c.key);
+        EXPECT_FLOAT_EQ(game::PopupManager::PanelScale(c.type), c.scale);
+        EXPECT_FLOAT_EQ(game::PopupManager::MaskColor(c.type).a, c.maskAlpha);
+    }
+    game::MainModel::InitGameInfo(0, 0, game::PlayMode::Ramadan);
+    EXPECT_FLOAT_EQ(game::PopupManager::MaskColor(PopupType::Revive).a, 0.0f);
+}
+
+TEST_F(Queue, DebugPanelsExistOnlyInATesterBuild) {
+#ifdef GAME_TESTER_BUILD
+    ASSERT_NE(manager->m_cheat.get(), nullptr);
+    manager->CheatLeftOnclick();
+    Seconds(1.2f);  // too slow: the sequence has lapsed
+    manager->CheatCenterOnclick();
+    manager->CheatRightOnclick();
+    EXPECT_FALSE(manager->m_cheat->activeSelf());
+    manager->CheatLeftOnclick();
+    Seconds(0.5f);
+    manager->CheatCenterOnclick();
+    Seconds(0.5f);
+    manager->CheatRightOnclick();
+    EXPECT_TRUE(manager->m_cheat->activeSelf());
+#else
+    EXPECT_EQ(manager->m_cheat.get(), nullptr);
+    EXPECT_EQ(manager->m_cheatLeaderBoard.get(), nullptr);
+    EXPECT_TRUE(manager->m_cheatButtons.empty());
+#endif
+}
+
+} // namespace
