@@ -144,6 +144,7 @@ int main(int argc, char** argv) {
     game::GameBootOptions boot;
     boot.audio = false;  // installed above
     boot.assetsDir = opt.assetsDir;
+    if (opt.playAtOnce) boot.playAtOnce = game::FirstLevel{};
     game::GameBoot::Start(boot);  // what it cannot start without ends the run below
 
     LevelReport report;
