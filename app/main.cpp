@@ -8,6 +8,7 @@
 #include "core/MainModel.h"
 #include "engine/platform/Http.h"
 #include "play/hub/GameController.h"
+#include "engine/assets/Fields.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/event/Subscriptions.h"
@@ -115,6 +116,14 @@ int main(int argc, char** argv) {
         for (auto& e : opt.errors) std::fprintf(stderr, "rollingball: %s\n", e.c_str());
         std::fputs(AppOptions::Usage(), stderr);
         return 2;
+    }
+    // A component class refused at registration (logged above) is a mistake in the code, not in
+    // content: a debug build stops on it, a release build plays on without that class.
+    if (const auto& refused = eng::ComponentRegistry::Problems(); !refused.empty()) {
+        eng::Log::Error("{} component class registration(s) refused", refused.size());
+#ifndef NDEBUG
+        return 3;
+#endif
     }
     game::ConnectGame();
 

@@ -12,13 +12,12 @@ using namespace eng;
 namespace {
 class Spinner : public Behaviour {
 public:
-    ENGINE_COMPONENT(Spinner)
+    ENGINE_COMPONENT(Spinner, Behaviour)
     float m_speed = 90;
     int m_ticks = 0;
     static void DeclareFields(FieldSet<Spinner>& f) { f.Field("m_speed", &Spinner::m_speed); }
     void Update() override { transform().Rotate(m_speed * 0.016f); }
 };
-ENGINE_REGISTER_COMPONENT(Spinner);
 
 std::string ThousandObjectTemplate() {
     Json root = {{"name", "Root"}, {"children", Json::array()}};

@@ -15,7 +15,6 @@ void AnimationHandler::DeclareFields(eng::FieldSet<AnimationHandler>& f) {
         .Field("m_stateTransitions", &AnimationHandler::m_stateTransitions);
 }
 
-ENGINE_REGISTER_COMPONENT(AnimationHandler);
 ENGINE_REGISTER_STATE_BEHAVIOUR(StateMachineHandler);
 
 const AnimationHandler::StateNameToAnimationReference* AnimationHandler::GetAnimationForState(int hash) const {

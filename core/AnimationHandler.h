@@ -13,7 +13,7 @@ namespace game {
 
 class AnimationHandler final : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(AnimationHandler)
+    ENGINE_COMPONENT(AnimationHandler, eng::Behaviour)
 
     struct StateNameToAnimationReference {
         std::string stateName;

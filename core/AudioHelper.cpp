@@ -4,7 +4,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(AudioHelper);
 
 void AudioHelper::Awake() {
     if (!m_source) m_source = GetComponent<eng::AudioSource>();

@@ -8,7 +8,7 @@ namespace game {
 
 class AudioHelper : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(AudioHelper)
+    ENGINE_COMPONENT(AudioHelper, eng::Behaviour)
     eng::Ref<eng::AudioSource> m_source;
     static void DeclareFields(eng::FieldSet<AudioHelper>& f) { f.Field("m_source", &AudioHelper::m_source); }
 

@@ -1,16 +1,10 @@
 #pragma once
 // What the contact forwarders send when a handler names a sender: who forwarded, and the event's
 // own data (the other collider, the collision record, or the other object).
-#include "engine/scene/GameObject.h"
-
-#include <any>
+#include "engine/scene/Message.h"
 
 namespace game {
 
-class CollisionData {
-public:
-    eng::GameObject* sender = nullptr;
-    std::any data;
-};
+using CollisionData = eng::ForwardedContact;
 
 } // namespace game

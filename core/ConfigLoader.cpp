@@ -14,7 +14,6 @@ namespace game {
 
 using eng::PrefStore;
 
-ENGINE_REGISTER_COMPONENT(ConfigLoader);
 
 namespace {
 // The world list repeats; a walk gives up after this many passes over it.

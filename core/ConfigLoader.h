@@ -21,7 +21,7 @@ struct MapInfo {
 
 class ConfigLoader : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ConfigLoader)
+    ENGINE_COMPONENT(ConfigLoader, eng::Behaviour)
 
     // The first ConfigLoader created; later copies never replace it.
     static inline eng::SingletonSlot<ConfigLoader> instance;

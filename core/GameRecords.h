@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace game {
@@ -88,5 +89,8 @@ struct BoostHealthItem {
         f.Field("price", &BoostHealthItem::price).Field("ratio", &BoostHealthItem::ratio).Field("active", &BoostHealthItem::active);
     }
 };
+
+// A boss's boost item as the hub passes it on: offered, bought, or given for an ad.
+using BossBoostItem = std::variant<BoostDamageItem, BoostHealthItem>;
 
 } // namespace game

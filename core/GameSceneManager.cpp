@@ -15,7 +15,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(GameSceneManager);
 
 void GameSceneManager::DeclareFields(eng::FieldSet<GameSceneManager>& f) {
     f.Field("m_home", &GameSceneManager::m_home)

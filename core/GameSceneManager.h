@@ -26,7 +26,7 @@ struct FirstLevel {
 
 class GameSceneManager : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(GameSceneManager)
+    ENGINE_COMPONENT(GameSceneManager, eng::Behaviour)
     eng::TemplateRef m_home, m_game;
     eng::Ref<eng::AudioListener> m_mainAudio;
     eng::Ref<eng::Camera> m_uiCamera;

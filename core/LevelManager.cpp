@@ -30,8 +30,6 @@ void ReportMissingParts(const std::string& name, eng::GameObject& level) {
 }
 } // namespace
 
-ENGINE_REGISTER_COMPONENT(LevelManager);
-
 void LevelManager::Awake() {
     m_subs.Add(MainController::openSceneEvent, this, &LevelManager::OnOpenScene);
     if (loadMapEvent) {

@@ -16,7 +16,7 @@ namespace game {
 
 class LevelManager : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(LevelManager)
+    ENGINE_COMPONENT(LevelManager, eng::Behaviour)
     // Without an in-game hub to raise the load event (a bare game content), load on the first frame.
     bool m_loadOnStart = false;
     static void DeclareFields(eng::FieldSet<LevelManager>& f) { f.Field("m_loadOnStart", &LevelManager::m_loadOnStart); }

@@ -18,10 +18,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(LoadingScene);
-ENGINE_REGISTER_COMPONENT(GameAssetManager);
-ENGINE_REGISTER_COMPONENT(Loader);
-ENGINE_REGISTER_COMPONENT(InternetUI);
 
 // --- loading screen ---
 

@@ -19,7 +19,7 @@ namespace game {
 
 class LoadingScene : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(LoadingScene)
+    ENGINE_COMPONENT(LoadingScene, eng::Behaviour)
     eng::Ref<eng::Image> m_process;
     std::string m_storeConfig = "store.json";  // the store configuration's file under assets/config
     eng::Ref<eng::Image> m_background;
@@ -46,7 +46,7 @@ private:
 
 class GameAssetManager : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(GameAssetManager)
+    ENGINE_COMPONENT(GameAssetManager, eng::Behaviour)
     std::vector<eng::TemplateRef> m_preloadAssets;
     eng::TemplateRef m_mainScene{"scene-main"};
     static void DeclareFields(eng::FieldSet<GameAssetManager>& f);
@@ -80,7 +80,7 @@ private:
 
 class Loader : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(Loader)
+    ENGINE_COMPONENT(Loader, eng::Behaviour)
     void Awake() override;
     void OnDestroy() override;
     void OnReadyScene(SceneType type);
@@ -92,7 +92,7 @@ private:
 
 class InternetUI : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(InternetUI)
+    ENGINE_COMPONENT(InternetUI, eng::Behaviour)
     eng::Ref<eng::GameObject> m_panel;
     static void DeclareFields(eng::FieldSet<InternetUI>& f) { f.Field("m_panel", &InternetUI::m_panel); }
     void Start() override;

@@ -8,7 +8,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(MaskVController);
 
 void MaskVController::DeclareFields(eng::FieldSet<MaskVController>& f) {
     f.Field("m_sceneTransition", &MaskVController::m_sceneTransition)

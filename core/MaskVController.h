@@ -18,7 +18,7 @@ class AudioHelper;
 
 class MaskVController : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(MaskVController)
+    ENGINE_COMPONENT(MaskVController, eng::Behaviour)
     eng::Ref<SceneTransition> m_sceneTransition;
     eng::Ref<eng::Animator> m_animator;
     eng::Ref<eng::Image> m_mask, m_bg, m_vImage;

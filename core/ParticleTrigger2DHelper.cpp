@@ -12,7 +12,6 @@ void ParticleTrigger2DHelper::DeclareFields(eng::FieldSet<ParticleTrigger2DHelpe
         .Field("m_onParticleCollision", &ParticleTrigger2DHelper::m_onParticleCollision);
 }
 
-ENGINE_REGISTER_COMPONENT(ParticleTrigger2DHelper);
 
 const eng::MessageTable* ParticleTrigger2DHelper::Messages() const {
     static const eng::MessageTable t = eng::MessageTable::Of<ParticleTrigger2DHelper>(
@@ -42,7 +41,7 @@ void ParticleTrigger2DHelper::OnParticleTrigger(eng::ParticleSystem& ps) {
             auto* collider = dynamic_cast<eng::Collider2D*>(ps.GetTriggerCollider(i));
             if (!collider || !Trigger2DHelper::Passes(m_layerMask, &collider->gameObject())) continue;
             for (const auto& h : m_onParticleTriggerEnter)
-                if (!h.method.empty()) Send(h, std::any(collider));
+                if (!h.method.empty()) Send(h, collider);
         }
     }
 }
@@ -50,7 +49,7 @@ void ParticleTrigger2DHelper::OnParticleTrigger(eng::ParticleSystem& ps) {
 void ParticleTrigger2DHelper::OnParticleCollision(eng::GameObject* other) {
     if (!Trigger2DHelper::Passes(m_layerMask, other)) return;
     for (const auto& h : m_onParticleCollision)
-        if (!h.method.empty()) Send(h, std::any(other));
+        if (!h.method.empty()) Send(h, other);
 }
 
 } // namespace game

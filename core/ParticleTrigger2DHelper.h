@@ -12,7 +12,7 @@ namespace game {
 
 class ParticleTrigger2DHelper final : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ParticleTrigger2DHelper)
+    ENGINE_COMPONENT(ParticleTrigger2DHelper, eng::Behaviour)
     using TriggerHandler = Trigger2DHelper::TriggerHandler;
 
     std::uint32_t m_layerMask = 0;
@@ -22,7 +22,7 @@ public:
     std::vector<TriggerHandler> m_onParticleCollision;
     static void DeclareFields(eng::FieldSet<ParticleTrigger2DHelper>& f);
 
-    static void Send(const TriggerHandler& handler, std::any data) { Trigger2DHelper::Send(handler, std::move(data)); }
+    static void Send(const TriggerHandler& handler, eng::ContactArg data) { Trigger2DHelper::Send(handler, data); }
 
     void OnEnable() override;
     void OnDisable() override;

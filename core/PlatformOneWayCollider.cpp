@@ -14,9 +14,6 @@ namespace game {
 using eng::Vec2;
 using eng::Vec3;
 
-ENGINE_REGISTER_COMPONENT(PlatformOneWayCollider);
-ENGINE_REGISTER_COMPONENT(ShapeOneWayCollider);
-ENGINE_REGISTER_COMPONENT(ShapeCircle);
 
 namespace {
 constexpr float kRadToDeg = 57.29577951308232f;

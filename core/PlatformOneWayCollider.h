@@ -12,7 +12,7 @@ namespace game {
 
 class PlatformOneWayCollider final : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PlatformOneWayCollider)
+    ENGINE_COMPONENT(PlatformOneWayCollider, eng::Behaviour)
     eng::Vec2 m_offset;
     static void DeclareFields(eng::FieldSet<PlatformOneWayCollider>& f) {
         f.Field("m_offset", &PlatformOneWayCollider::m_offset);
@@ -22,7 +22,7 @@ public:
 
 class ShapeOneWayCollider final : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ShapeOneWayCollider)
+    ENGINE_COMPONENT(ShapeOneWayCollider, eng::Behaviour)
     // Only a preview offset: the colliders follow the spline's own points.
     eng::Vec2 m_offset;
     static void DeclareFields(eng::FieldSet<ShapeOneWayCollider>& f) {
@@ -39,7 +39,7 @@ public:
 // Rebuilds a sprite shape's spline as a circle of points with smooth tangents.
 class ShapeCircle final : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ShapeCircle)
+    ENGINE_COMPONENT(ShapeCircle, eng::Behaviour)
     float m_radius = 5;
     int m_piceCut = 1;
     static void DeclareFields(eng::FieldSet<ShapeCircle>& f) {

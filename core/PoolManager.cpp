@@ -23,8 +23,6 @@ eng::GameObject* CreatePoolCopy(const PoolSample& sample) {
 }
 } // namespace detail
 
-ENGINE_REGISTER_COMPONENT(PoolManager);
-ENGINE_REGISTER_COMPONENT(ReleaseParticleToPool);
 
 void PoolManager::Awake() {
     // The first live manager wins; a later one only takes over once that one is gone.

@@ -15,13 +15,14 @@ class AudioHelper;
 // The side of the coin-text effect the pool calls; the effect itself lives with the monsters.
 class EffectCollectCoinBase : public eng::Behaviour {
 public:
+    ENGINE_COMPONENT_BASE(EffectCollectCoinBase, eng::Behaviour)
     virtual void InitValue(int value) = 0;
 };
 using EffectCollectCoin = EffectCollectCoinBase;
 
 class PoolManager : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PoolManager)
+    ENGINE_COMPONENT(PoolManager, eng::Behaviour)
     // Templates of the audio player and the coin text; the game configuration's values win when set.
     eng::TemplateRef m_audioHelper;
     eng::TemplateRef m_effectCoin;
@@ -66,7 +67,7 @@ private:
 // On effect templates: hands the effect back to its pool when its particle system stops.
 class ReleaseParticleToPool : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ReleaseParticleToPool)
+    ENGINE_COMPONENT(ReleaseParticleToPool, eng::Behaviour)
     std::string m_particleName;
     eng::Ref<eng::GameObject> m_particle;
     static void DeclareFields(eng::FieldSet<ReleaseParticleToPool>& f) {

@@ -20,9 +20,6 @@ void HurtFlashEffect::DeclareFields(eng::FieldSet<HurtFlashEffect>& f) {
         .Field("fillColorProperty", &HurtFlashEffect::fillColorProperty);
 }
 
-ENGINE_REGISTER_COMPONENT(HurtFlashEffect);
-ENGINE_REGISTER_COMPONENT(RoutineHelper);
-ENGINE_REGISTER_COMPONENT(SafeAreaHelper);
 
 bool HurtFlashEffect::Prepare() {
     if (!meshRenderer) meshRenderer = gameObject().GetComponent<eng::Renderer>();

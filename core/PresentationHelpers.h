@@ -14,7 +14,7 @@ namespace game {
 
 class HurtFlashEffect final : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(HurtFlashEffect)
+    ENGINE_COMPONENT(HurtFlashEffect, eng::Behaviour)
     static constexpr int DefaultFlashCount = 3;
     int flashCount = DefaultFlashCount;
     eng::Color flashColor{1, 1, 1, 1};
@@ -41,7 +41,7 @@ private:
 // Runs routines on one persistent object so they outlive the object that started them.
 class RoutineHelper final : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(RoutineHelper)
+    ENGINE_COMPONENT(RoutineHelper, eng::Behaviour)
     static eng::RoutineHandle NewRoutine(eng::Routine routine);
     static eng::GameObject* runner() { return m_go.get(); }
 
@@ -63,7 +63,7 @@ public:
 // Moves a stretched UI rectangle's left edge in by the screen's safe-area inset.
 class SafeAreaHelper final : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(SafeAreaHelper)
+    ENGINE_COMPONENT(SafeAreaHelper, eng::Behaviour)
     void Start() override { UpdateSafeArea(); }
     void UpdateSafeArea();
 };

@@ -14,7 +14,6 @@ namespace game {
 
 using eng::PrefStore;
 
-ENGINE_REGISTER_COMPONENT(RemoteConfig);
 
 int InterstitialTimeConfig::GetTime(int level) const {
     for (const auto& row : data)

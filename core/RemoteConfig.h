@@ -53,7 +53,7 @@ public:
 
 class RemoteConfig : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(RemoteConfig)
+    ENGINE_COMPONENT(RemoteConfig, eng::Behaviour)
 
     static constexpr const char* KEY_SHOW_INTER_AT_LEVEL = "SHOW_INTER_AT_LEVEL";
     static constexpr const char* KEY_SHOW_APP_OPEN_AT_LEVEL = "SHOW_APP_OPEN_AT_LEVEL";

@@ -8,7 +8,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(SceneTransition);
 
 void SceneTransition::DeclareFields(eng::FieldSet<SceneTransition>& f) {
     f.Field("m_blockInput", &SceneTransition::m_blockInput)

@@ -15,7 +15,7 @@ class MaskVController;
 
 class SceneTransition : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(SceneTransition)
+    ENGINE_COMPONENT(SceneTransition, eng::Behaviour)
     using Action = std::function<void()>;
 
     eng::Ref<eng::GameObject> m_blockInput;

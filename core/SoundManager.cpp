@@ -7,7 +7,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(SoundManager);
 
 void SoundManager::Awake() {
     if (gameObject().transform().parent() == nullptr) eng::DontDestroyOnLoad(&gameObject());

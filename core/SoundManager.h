@@ -15,7 +15,7 @@ namespace game {
 
 class SoundManager : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(SoundManager)
+    ENGINE_COMPONENT(SoundManager, eng::Behaviour)
     static inline const std::string M_KEY_MUSIC = "music-setting";
     static inline const std::string M_KEY_SOUND = "sound-setting";
 

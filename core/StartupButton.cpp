@@ -8,7 +8,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(StartupButton);
 
 void StartupButton::Awake() {
     if (eng::Button* b = GetComponent<eng::Button>()) m_subs.Add(b->onClick, this, &StartupButton::Click);

@@ -8,7 +8,7 @@ namespace game {
 
 class StartupButton : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(StartupButton)
+    ENGINE_COMPONENT(StartupButton, eng::Behaviour)
     std::string m_action = "play";  // "play" or "home"
     std::string m_placement = "INTERSTITIAL_PLAY_LEVEL";
     static void DeclareFields(eng::FieldSet<StartupButton>& f) {

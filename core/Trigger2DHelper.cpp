@@ -14,7 +14,6 @@ void Trigger2DHelper::DeclareFields(eng::FieldSet<Trigger2DHelper>& f) {
         .Field("m_onCollisionStay2D", &Trigger2DHelper::m_onCollisionStay2D);
 }
 
-ENGINE_REGISTER_COMPONENT(Trigger2DHelper);
 
 bool Trigger2DHelper::Passes(std::uint32_t mask, const eng::GameObject* other) {
     if (mask == 0) return true;
@@ -23,7 +22,7 @@ bool Trigger2DHelper::Passes(std::uint32_t mask, const eng::GameObject* other) {
     return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
 }
 
-void Trigger2DHelper::Send(const TriggerHandler& handler, std::any data) {
+void Trigger2DHelper::Send(const TriggerHandler& handler, eng::ContactArg data) {
     eng::GameObject* target = handler.targetObject.get();
     if (!target) {
         eng::Log::Warning("Trigger2DHelper: handler '{}' has no target object", handler.method);
@@ -32,26 +31,26 @@ void Trigger2DHelper::Send(const TriggerHandler& handler, std::any data) {
     if (eng::GameObject* sender = handler.sender.get()) {
         CollisionData wrapped;
         wrapped.sender = sender;
-        wrapped.data = std::move(data);
-        target->SendMessage(handler.method, eng::MessageArg(std::move(wrapped)));
+        wrapped.data = data;
+        target->SendMessage(handler.method, eng::MessageArg(wrapped));
     } else {
-        target->SendMessage(handler.method, eng::MessageArg(std::move(data)));
+        target->SendMessage(handler.method, eng::MessageArg(data));
     }
 }
 
 void Trigger2DHelper::ForwardAll(const std::vector<TriggerHandler>& list, const eng::GameObject* other,
-                                 const std::any& data) {
+                                 eng::ContactArg data) {
     if (!Passes(m_layerMask, other)) return;
     for (const auto& h : list)
         if (!h.method.empty()) Send(h, data);
 }
 
 void Trigger2DHelper::Forward(const std::vector<TriggerHandler>& list, eng::Collider2D& other) {
-    ForwardAll(list, &other.gameObject(), std::any(&other));
+    ForwardAll(list, &other.gameObject(), &other);
 }
 
 void Trigger2DHelper::Forward(const std::vector<TriggerHandler>& list, eng::Collision2D& collision) {
-    ForwardAll(list, collision.gameObject(), std::any(&collision));
+    ForwardAll(list, collision.gameObject(), &collision);
 }
 
 } // namespace game

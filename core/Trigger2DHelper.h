@@ -15,7 +15,7 @@ namespace game {
 
 class Trigger2DHelper final : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(Trigger2DHelper)
+    ENGINE_COMPONENT(Trigger2DHelper, eng::Behaviour)
 
     struct TriggerHandler {
         eng::Ref<eng::GameObject> sender;
@@ -34,7 +34,7 @@ public:
     static void DeclareFields(eng::FieldSet<Trigger2DHelper>& f);
 
     // The receiver gets a CollisionData when the handler names a sender, else `data` itself.
-    static void Send(const TriggerHandler& handler, std::any data);
+    static void Send(const TriggerHandler& handler, eng::ContactArg data);
     // Layer test shared by every forwarder: an empty mask passes everything.
     static bool Passes(std::uint32_t mask, const eng::GameObject* other);
 
@@ -48,7 +48,7 @@ public:
 private:
     void Forward(const std::vector<TriggerHandler>& list, eng::Collider2D& other);
     void Forward(const std::vector<TriggerHandler>& list, eng::Collision2D& collision);
-    void ForwardAll(const std::vector<TriggerHandler>& list, const eng::GameObject* other, const std::any& data);
+    void ForwardAll(const std::vector<TriggerHandler>& list, const eng::GameObject* other, eng::ContactArg data);
 };
 
 } // namespace game

@@ -36,8 +36,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(MainScene);
-
 using namespace homeui;
 
 namespace {

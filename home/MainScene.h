@@ -19,12 +19,11 @@
 #include <string>
 #include <vector>
 
-
 namespace game {
 
 class MainScene : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(MainScene)
+    ENGINE_COMPONENT(MainScene, eng::Behaviour)
     // Authored: the clip names of the home music and its effects.
     std::string m_music = "music-home";
     std::string m_audioVictory = "victory";

@@ -17,10 +17,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(WorldLevelIsland);
-ENGINE_REGISTER_COMPONENT(WorldLevelIslandPremium);
-ENGINE_REGISTER_COMPONENT(WorldLevelView);
-
 using namespace homeui;
 
 namespace {

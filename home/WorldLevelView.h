@@ -2,6 +2,7 @@
 // The level map: a paged row of level pages (twelve islands each) running through every world the
 // player can see, a row of premium pages paged in step with it, and the last level's result.
 #include "core/GameRecords.h"
+#include "engine/assets/Fields.h"
 #include "engine/event/Event.h"
 #include "engine/event/Subscriptions.h"
 #include "engine/routine/Routine.h"
@@ -16,7 +17,6 @@
 #include <string>
 #include <vector>
 
-
 namespace game {
 
 struct WorldLevelConfig;
@@ -24,7 +24,7 @@ struct WorldLevelConfig;
 // One level island: label, lock, stars, the ball on the progress level, a flag, a badge.
 class WorldLevelIsland : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(WorldLevelIsland)
+    ENGINE_COMPONENT(WorldLevelIsland, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<WorldLevelIsland>&) {}
     void Build();
     void UpdateIcon(bool isLock);
@@ -50,7 +50,7 @@ private:
 // One premium island: comes up through a portal until played, then shows its stars.
 class WorldLevelIslandPremium : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(WorldLevelIslandPremium)
+    ENGINE_COMPONENT(WorldLevelIslandPremium, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<WorldLevelIslandPremium>&) {}
     void Awake() override;
     void OnDestroy() override { m_subs.Clear(); }
@@ -77,7 +77,7 @@ private:
 
 class WorldLevelView : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(WorldLevelView)
+    ENGINE_COMPONENT(WorldLevelView, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<WorldLevelView>&) {}
     // Raised on every page change; the premium pages follow it.
     static inline eng::Event<int> changeLevelViewPageEvent;

@@ -19,8 +19,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(WorldTargetView);
-
 using namespace homeui;
 
 void WorldTargetView::Awake() {

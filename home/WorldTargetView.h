@@ -1,6 +1,7 @@
 #pragma once
 // The world-target intro: after the first wins, the islands of the world up to its next boss grow
 // one by one, the boss growls, the ball hops on along a short path, and the next level starts.
+#include "engine/assets/Fields.h"
 #include "engine/event/Subscriptions.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -14,7 +15,7 @@ namespace game {
 
 class WorldTargetView : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(WorldTargetView)
+    ENGINE_COMPONENT(WorldTargetView, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<WorldTargetView>&) {}
 
     void Awake() override;

@@ -8,9 +8,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(MovingPlatform);
-ENGINE_REGISTER_COMPONENT(MovingPlatformByKey);
-
 const eng::MessageTable* MovingPlatform::Messages() const {
     static const eng::MessageTable t = eng::MessageTable::Of<MovingPlatform>(
         {{"StopMoving", &MovingPlatform::StopMoving}, {"StartMoving", &MovingPlatform::StartMoving}});

@@ -19,7 +19,7 @@ enum class MovingPlatformType { PingPong = 0, Elevator = 1, Loop = 2 };
 
 class MovingPlatform : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(MovingPlatform)
+    ENGINE_COMPONENT(MovingPlatform, eng::Behaviour)
     static constexpr float kMoveFactor = 0.1f;  // share of the step the body covers per physics step
     static constexpr float kArrived = 0.1f;     // distance at which a node counts as reached
 
@@ -73,7 +73,7 @@ private:
 
 class MovingPlatformByKey : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(MovingPlatformByKey)
+    ENGINE_COMPONENT(MovingPlatformByKey, eng::Behaviour)
     float speed = 1;
     MovingPlatformType platformType = MovingPlatformType::PingPong;
     std::vector<eng::Vec3> localNodes{eng::Vec3{}};

@@ -10,9 +10,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectBubbleCeleste);
-ENGINE_REGISTER_COMPONENT(ObjectBubbleCelesteSpawner);
-
 namespace {
 constexpr float kBurstSoundRadius = 15;
 constexpr float kBurstEffectTime = 1;

@@ -22,7 +22,7 @@ class ObjectBubbleCelesteSpawner;
 
 class ObjectBubbleCeleste : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectBubbleCeleste)
+    ENGINE_COMPONENT(ObjectBubbleCeleste, eng::Behaviour)
     static constexpr const char* ANIM_IDLE = "idle";
     static constexpr const char* ANIM_IDLE_CHAR = "idle_char";
     static constexpr const char* ANIM_MOVE = "move";
@@ -64,7 +64,7 @@ private:
 
 class ObjectBubbleCelesteSpawner : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectBubbleCelesteSpawner)
+    ENGINE_COMPONENT(ObjectBubbleCelesteSpawner, eng::Behaviour)
     float m_duration = 3;
     float m_bubbleSpeed = 20;
     float m_bubbleDelayTime = 1;

@@ -13,8 +13,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectCanonBall);
-
 namespace {
 // The shot leaves once the firing animation has had this long (or at once without a skeleton).
 constexpr float kAttackTime = 0.25f;

@@ -18,7 +18,7 @@ class PlayerView;
 
 class ObjectCanonBall : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectCanonBall)
+    ENGINE_COMPONENT(ObjectCanonBall, eng::Behaviour)
     static constexpr float kPresentTime = 0.5f;
     static constexpr int kHiddenFrames = 3;
 

@@ -12,11 +12,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectCar);
-ENGINE_REGISTER_COMPONENT(ObjectCarGround);
-ENGINE_REGISTER_COMPONENT(ObjectCircularMove);
-ENGINE_REGISTER_COMPONENT(ObjectCircularMoveTrigger);
-
 namespace {
 constexpr float kArrived = 0.05f;
 } // namespace

@@ -17,7 +17,7 @@ class PlayerMovement;
 
 class ObjectCar : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectCar)
+    ENGINE_COMPONENT(ObjectCar, eng::Behaviour)
     // How much of the drawn rail the carriage cannot use (its own length).
     static constexpr float kRailMargin = 2.3f;
     float m_speed = 10;
@@ -50,7 +50,7 @@ private:
 // does not spin and its speed is multiplied, more the more the car tilts; the tilt is limited.
 class ObjectCarGround : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectCarGround)
+    ENGINE_COMPONENT(ObjectCarGround, eng::Behaviour)
     float m_speed = 2;
     eng::Ref<eng::Rigidbody2D> m_rigidbody;
     eng::Ref<eng::Transform> m_wheelLeft, m_wheelRight;
@@ -84,7 +84,7 @@ private:
 
 class ObjectCircularMove : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectCircularMove)
+    ENGINE_COMPONENT(ObjectCircularMove, eng::Behaviour)
     float m_speed = 0;  // 1 / travel time
     bool m_clockwise = false;
     float m_centerOffset = 3;
@@ -107,7 +107,7 @@ public:
 
 class ObjectCircularMoveTrigger : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectCircularMoveTrigger)
+    ENGINE_COMPONENT(ObjectCircularMoveTrigger, eng::Behaviour)
     std::vector<eng::Ref<ObjectCircularMove>> m_childs;
     bool m_childUseMyParams = false;
     bool m_clockwise = false;

@@ -8,9 +8,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectHome);
-ENGINE_REGISTER_COMPONENT(ObjectHomeChild);
-ENGINE_REGISTER_COMPONENT(ObjectHome2);
 
 namespace {
 constexpr float kHomeSoundRadius = 10;

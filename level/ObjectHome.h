@@ -18,7 +18,7 @@ namespace game {
 
 class ObjectHome : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectHome)
+    ENGINE_COMPONENT(ObjectHome, eng::Behaviour)
     eng::Ref<eng::Transform> m_finishPoint;
     eng::Ref<eng::Transform> m_startFinishPont;
     eng::Ref<eng::SkeletonAnimation> m_skeleton;
@@ -54,7 +54,7 @@ private:
 
 class ObjectHomeChild : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectHomeChild)
+    ENGINE_COMPONENT(ObjectHomeChild, eng::Behaviour)
     eng::Ref<ObjectHome> m_home;
     static void DeclareFields(eng::FieldSet<ObjectHomeChild>& f) { f.Field("m_home", &ObjectHomeChild::m_home); }
 
@@ -64,7 +64,7 @@ public:
 
 class ObjectHome2 : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectHome2)
+    ENGINE_COMPONENT(ObjectHome2, eng::Behaviour)
     std::string m_key;
     int m_skin = 1;
     eng::Ref<eng::Transform> m_startFinishPont;

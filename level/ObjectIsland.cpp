@@ -10,12 +10,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectInfinityIsland);
-ENGINE_REGISTER_COMPONENT(ObjectIslandInfinityChild);
-ENGINE_REGISTER_COMPONENT(ObjectIsland);
-ENGINE_REGISTER_COMPONENT(ObjectIslandScaleFloor);
-ENGINE_REGISTER_COMPONENT(ObjectIslandScale);
-
 // ---- infinity path
 
 void ObjectInfinityIsland::Awake() { m_worldNodes = BuildWorldNodes(transform(), localNodes); }

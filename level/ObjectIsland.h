@@ -20,7 +20,7 @@ class ObjectIslandInfinityChild;
 
 class ObjectInfinityIsland : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectInfinityIsland)
+    ENGINE_COMPONENT(ObjectInfinityIsland, eng::Behaviour)
     std::vector<eng::Vec3> localNodes{eng::Vec3{}};
     float islandSpeed = 1;
     bool loop = false;
@@ -42,7 +42,7 @@ public:
 
 class ObjectIslandInfinityChild : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectIslandInfinityChild)
+    ENGINE_COMPONENT(ObjectIslandInfinityChild, eng::Behaviour)
     float m_speed = 3;
     std::vector<eng::Vec3> m_path;
     int m_passedIndex = 0;
@@ -71,7 +71,7 @@ private:
 
 class ObjectIsland : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectIsland)
+    ENGINE_COMPONENT(ObjectIsland, eng::Behaviour)
     eng::Ref<eng::GameObject> m_point;
     eng::Ref<eng::LineRenderer> m_line;
     static void DeclareFields(eng::FieldSet<ObjectIsland>& f) { f.Field("m_point", &ObjectIsland::m_point).Field("m_line", &ObjectIsland::m_line); }
@@ -80,7 +80,7 @@ public:
 
 class ObjectIslandScaleFloor : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectIslandScaleFloor)
+    ENGINE_COMPONENT(ObjectIslandScaleFloor, eng::Behaviour)
     std::uint32_t m_layerMask = 0;
     eng::Ref<eng::Collider2D> m_collider;
     float m_offset = 0.1f;
@@ -98,7 +98,7 @@ public:
 
 class ObjectIslandScale : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectIslandScale)
+    ENGINE_COMPONENT(ObjectIslandScale, eng::Behaviour)
     static constexpr float kTop = -0.5f;  // highest local height of a floor
     static constexpr float kRopeWidth = 0.109375f;
     float m_moveSpeed = 5;

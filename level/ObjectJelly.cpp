@@ -10,8 +10,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectJelly);
-
 const eng::MessageTable* ObjectJelly::Messages() const {
     static const eng::MessageTable t = eng::MessageTable::Of<ObjectJelly>({{"OnSpring", &ObjectJelly::OnSpring},
                                                                             {"OnMoveDown", &ObjectJelly::OnMoveDown},

@@ -18,7 +18,7 @@ namespace game {
 
 class ObjectJelly : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectJelly)
+    ENGINE_COMPONENT(ObjectJelly, eng::Behaviour)
     enum class SkinJelly { J1 = 0, J2 = 1, J3 = 2, J4 = 3, J5 = 4 };
     enum class Spring { Unknown = 0, Ready = 1, Spring = 2 };
     static constexpr const char* M_ANIM_IDLE = "idle";

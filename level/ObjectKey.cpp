@@ -9,10 +9,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectKey);
-ENGINE_REGISTER_COMPONENT(ObjectDoorKey);
-ENGINE_REGISTER_COMPONENT(ObjectDoor);
-
 // ---- key
 
 void ObjectKey::Start() {

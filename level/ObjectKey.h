@@ -21,7 +21,7 @@ namespace game {
 
 class ObjectKey : public ObjectFollowable {
 public:
-    ENGINE_COMPONENT(ObjectKey)
+    ENGINE_COMPONENT(ObjectKey, ObjectFollowable)
     std::string m_key;
     eng::Ref<eng::GameObject> m_effect;
     eng::AudioClipRef m_audio;
@@ -68,7 +68,7 @@ private:
 
 class ObjectDoorKey : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectDoorKey)
+    ENGINE_COMPONENT(ObjectDoorKey, eng::Behaviour)
     std::string m_key;
     eng::Ref<eng::GameObject> m_top, m_bot;
     eng::Ref<eng::BoxCollider2D> m_topCollider, m_botCollider;
@@ -97,7 +97,7 @@ private:
 
 class ObjectDoor : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectDoor)
+    ENGINE_COMPONENT(ObjectDoor, eng::Behaviour)
     std::string m_key;
     float m_time = 1;
     float m_distance = 4;

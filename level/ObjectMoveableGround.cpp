@@ -9,10 +9,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMoveableGround);
-ENGINE_REGISTER_COMPONENT(ObjectElevatorPath);
-ENGINE_REGISTER_COMPONENT(ObjectElevatorArrow);
-
 // ---- the shared channel side
 
 void KeyDrivenMover::Subscribe() {

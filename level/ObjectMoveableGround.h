@@ -16,6 +16,7 @@ namespace game {
 // The channel side the three share: same key, a change of state, the source remembered.
 class KeyDrivenMover : public eng::Behaviour {
 public:
+    ENGINE_COMPONENT_BASE(KeyDrivenMover, eng::Behaviour)
     bool m_state = false;
     eng::Ref<MovingPlatform> m_movingPlatform;
     eng::Ref<eng::GameObject> m_triggerSource;
@@ -35,7 +36,7 @@ protected:
 
 class ObjectMoveableGround : public KeyDrivenMover {
 public:
-    ENGINE_COMPONENT(ObjectMoveableGround)
+    ENGINE_COMPONENT(ObjectMoveableGround, KeyDrivenMover)
     std::string m_keyTrigger = "null";
     eng::Ref<eng::GameObject> m_backupTrigger;
     bool canReset = false;
@@ -53,7 +54,7 @@ protected:
 
 class ObjectElevatorPath : public KeyDrivenMover {
 public:
-    ENGINE_COMPONENT(ObjectElevatorPath)
+    ENGINE_COMPONENT(ObjectElevatorPath, KeyDrivenMover)
     std::string m_key;
     bool canReset = false;
 
@@ -68,7 +69,7 @@ protected:
 
 class ObjectElevatorArrow : public KeyDrivenMover {
 public:
-    ENGINE_COMPONENT(ObjectElevatorArrow)
+    ENGINE_COMPONENT(ObjectElevatorArrow, KeyDrivenMover)
     std::string m_key;
     eng::Ref<ObjectSwitchPress> m_press;
     float m_slowSpeedRatio = 0.2f;

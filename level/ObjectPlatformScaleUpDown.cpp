@@ -5,9 +5,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectPlatformScaleUpDown);
-ENGINE_REGISTER_COMPONENT(ObjectPlatformScaleUpDownBlockMusic);
-
 void ObjectPlatformScaleUpDown::Awake() {
     m_worldNodes = {transform().position(), transform().TransformPoint(endPosition)};
     m_targetIndex = 1;

@@ -16,7 +16,7 @@ enum class BlockColor { Red = 1, Orange = 2, Yellow = 3, Green = 4, Jade = 5, Bl
 
 class ObjectPlatformScaleUpDown : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectPlatformScaleUpDown)
+    ENGINE_COMPONENT(ObjectPlatformScaleUpDown, eng::Behaviour)
     bool m_firstScaleUp = false;
     float m_firstScaleDelay = 2;
     float m_scaleDuration = 5;
@@ -63,13 +63,12 @@ private:
 // laid out.
 class ObjectPlatformScaleUpDownBlockMusic : public ObjectPlatformScaleUpDown {
 public:
-    ENGINE_COMPONENT(ObjectPlatformScaleUpDownBlockMusic)
+    ENGINE_COMPONENT(ObjectPlatformScaleUpDownBlockMusic, ObjectPlatformScaleUpDown)
     std::vector<BlockColor> blockColors;
     std::vector<eng::AudioClipRef> blockSounds;
     eng::AudioClipRef m_audioDefault;
     static void DeclareFields(eng::FieldSet<ObjectPlatformScaleUpDownBlockMusic>& f) {
-        f.Inherit<ObjectPlatformScaleUpDown>()
-            .Field("blockColors", &ObjectPlatformScaleUpDownBlockMusic::blockColors)
+        f.Field("blockColors", &ObjectPlatformScaleUpDownBlockMusic::blockColors)
             .Field("blockSounds", &ObjectPlatformScaleUpDownBlockMusic::blockSounds)
             .Field("m_audioDefault", &ObjectPlatformScaleUpDownBlockMusic::m_audioDefault);
     }

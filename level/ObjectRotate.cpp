@@ -12,12 +12,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectRotate);
-ENGINE_REGISTER_COMPONENT(ObjectRock);
-ENGINE_REGISTER_COMPONENT(ObjectSeesaw);
-ENGINE_REGISTER_COMPONENT(ObjectSeeSawLight);
-ENGINE_REGISTER_COMPONENT(ObjectSlideRainbow);
-
 namespace {
 float DirectionAngle(eng::Vec2 from, eng::Vec2 to) { return std::atan2(to.y - from.y, to.x - from.x) * eng::kRad2Deg; }
 } // namespace

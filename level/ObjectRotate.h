@@ -20,7 +20,7 @@ class PlayerMovement;
 
 class ObjectRotate : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectRotate)
+    ENGINE_COMPONENT(ObjectRotate, eng::Behaviour)
     std::string m_key;
     float m_timeRotate = 1;
     bool m_useLimits = true;
@@ -67,7 +67,7 @@ private:
 
 class ObjectRock : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectRock)
+    ENGINE_COMPONENT(ObjectRock, eng::Behaviour)
     static constexpr float kRollSoundSpeed = 0.5f;
     eng::Ref<eng::Rigidbody2D> m_rigidbody;
     eng::Ref<eng::GameObject> m_rock;
@@ -97,7 +97,7 @@ public:
 
 class ObjectSeesaw : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectSeesaw)
+    ENGINE_COMPONENT(ObjectSeesaw, eng::Behaviour)
     float m_size = 7;
     eng::Ref<eng::ShapeRenderer> m_floor;
     eng::Ref<eng::BoxCollider2D> m_box;
@@ -110,7 +110,7 @@ public:
 
 class ObjectSeeSawLight : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectSeeSawLight)
+    ENGINE_COMPONENT(ObjectSeeSawLight, eng::Behaviour)
     float m_size = 5;
     eng::Ref<eng::ShapeRenderer> m_center, m_floor;
     eng::Ref<eng::BoxCollider2D> m_floorCollider;
@@ -133,7 +133,7 @@ enum class SlideType { Default = 0, Auto = 1 };
 
 class ObjectSlideRainbow : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectSlideRainbow)
+    ENGINE_COMPONENT(ObjectSlideRainbow, eng::Behaviour)
     static constexpr float M_TORQUE_SMOOTHING = 6;
     SlideType m_slideType = SlideType::Default;
     float m_ratioSpeed = 2;

@@ -10,7 +10,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectSavePoint);
 
 namespace {
 constexpr eng::Color kClearWhite{1, 1, 1, 0};

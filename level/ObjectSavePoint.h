@@ -25,7 +25,7 @@ struct ObjectCache {
 
 class ObjectSavePoint : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectSavePoint)
+    ENGINE_COMPONENT(ObjectSavePoint, eng::Behaviour)
     std::vector<eng::Ref<eng::GameObject>> m_resetObjects;
     eng::Ref<eng::SkeletonAnimation> m_skeleton;
     eng::Ref<eng::GameObject> m_effect;

@@ -11,11 +11,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectSwitchChild);
-ENGINE_REGISTER_COMPONENT(ObjectSwitch);
-ENGINE_REGISTER_COMPONENT(ObjectSwitchPress);
-ENGINE_REGISTER_COMPONENT(ObjectPressGroup);
-
 namespace {
 // Plays an animation once on track 0; `done` runs when it completes (not when it is replaced).
 void PlayOnce(eng::SkeletonAnimation* sk, const std::string& name, eng::Subscriptions& subs, std::function<void()> done = {}) {

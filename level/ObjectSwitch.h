@@ -20,13 +20,13 @@ namespace game {
 // Marks the parts of a switch; no behaviour.
 class ObjectSwitchChild : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectSwitchChild)
+    ENGINE_COMPONENT(ObjectSwitchChild, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<ObjectSwitchChild>&) {}
 };
 
 class ObjectSwitch : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectSwitch)
+    ENGINE_COMPONENT(ObjectSwitch, eng::Behaviour)
     static constexpr float kOffBelow = 315;  // lever angles between the two bounds keep the state
     static constexpr float kOnAbove = 45;
 
@@ -73,7 +73,7 @@ void SetHingeLimits(eng::HingeJoint2D& hinge, float lower, float upper);
 
 class ObjectSwitchPress : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectSwitchPress)
+    ENGINE_COMPONENT(ObjectSwitchPress, eng::Behaviour)
     std::string m_key;
     eng::Ref<eng::SkeletonAnimation> m_button;
     bool m_playerAcceptOnly = false;
@@ -105,7 +105,7 @@ private:
 
 class ObjectPressGroup : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectPressGroup)
+    ENGINE_COMPONENT(ObjectPressGroup, eng::Behaviour)
     std::string m_key;
     int m_priority = 0;
     bool m_delayExcute = false;

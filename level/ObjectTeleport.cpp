@@ -10,9 +10,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectTeleport);
-ENGINE_REGISTER_COMPONENT(ObjectTeleportChild);
-
 namespace {
 bool Has(const std::vector<eng::Ref<eng::GameObject>>& list, const eng::GameObject* go) {
     return std::any_of(list.begin(), list.end(), [go](const eng::Ref<eng::GameObject>& r) { return r.get() == go; });

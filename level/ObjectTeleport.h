@@ -17,7 +17,7 @@ namespace game {
 
 class ObjectTeleport : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectTeleport)
+    ENGINE_COMPONENT(ObjectTeleport, eng::Behaviour)
     static constexpr float kGrowTime = 0.1f;
     // The channel shared by every portal: key, sender, the object, its velocity.
     static inline eng::Event<std::string, ObjectTeleport*, eng::GameObject*, eng::Vec2> m_trigger;
@@ -53,7 +53,7 @@ private:
 // A portal's leaving area: what leaves it may be sent by its portal again.
 class ObjectTeleportChild : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectTeleportChild)
+    ENGINE_COMPONENT(ObjectTeleportChild, eng::Behaviour)
     eng::Ref<ObjectTeleport> m_teleport;
     static void DeclareFields(eng::FieldSet<ObjectTeleportChild>& f) { f.Field("m_teleport", &ObjectTeleportChild::m_teleport); }
     void OnTriggerExit2D(eng::Collider2D& other) override;

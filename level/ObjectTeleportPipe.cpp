@@ -16,9 +16,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectTeleportPipe);
-ENGINE_REGISTER_COMPONENT(ObjectTeleportMask);
-
 void ObjectTeleportPipe::DeclareFields(eng::FieldSet<ObjectTeleportPipe>& f) {
     f.Field("m_speed", &ObjectTeleportPipe::m_speed)
         .Field("m_ease", &ObjectTeleportPipe::m_ease)

@@ -20,7 +20,7 @@ namespace game {
 
 class ObjectTeleportPipe : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectTeleportPipe)
+    ENGINE_COMPONENT(ObjectTeleportPipe, eng::Behaviour)
     float m_speed = 3;
     float m_moveTime = 3;
     eng::Ease m_ease = eng::Ease::Linear;
@@ -68,7 +68,7 @@ private:
 
 class ObjectTeleportMask : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectTeleportMask)
+    ENGINE_COMPONENT(ObjectTeleportMask, eng::Behaviour)
     static constexpr float kRearmTime = 2;
     eng::Vec3 m_destination;
     bool m_hasDestroy = true;

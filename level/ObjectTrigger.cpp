@@ -7,9 +7,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectTrigger);
-ENGINE_REGISTER_COMPONENT(ObjectTriggerByChild);
-ENGINE_REGISTER_COMPONENT(ObjectOnOff);
 
 void ObjectTrigger::OnTriggerEnter2D(eng::Collider2D& other) {
     if (m_stop || !other.gameObject().CompareTag("Player")) return;

@@ -16,7 +16,7 @@ namespace game {
 
 class ObjectTrigger : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectTrigger)
+    ENGINE_COMPONENT(ObjectTrigger, eng::Behaviour)
     std::string m_key;
     bool m_value = true;
     bool m_persistent = false;  // false: destroyed after firing; true: deactivated, fires again once reactivated
@@ -33,7 +33,7 @@ public:
 
 class ObjectTriggerByChild : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectTriggerByChild)
+    ENGINE_COMPONENT(ObjectTriggerByChild, eng::Behaviour)
     std::string m_key;
     std::vector<eng::Ref<eng::GameObject>> m_childs;
 
@@ -53,7 +53,7 @@ private:
 
 class ObjectOnOff : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectOnOff)
+    ENGINE_COMPONENT(ObjectOnOff, eng::Behaviour)
     std::string m_keyTrigger;  // empty: armed from the start
     bool m_isSound = false;
     eng::Ref<eng::GameObject> m_off, m_on;

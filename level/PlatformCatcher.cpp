@@ -8,10 +8,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(PlatformCatcher);
-ENGINE_REGISTER_COMPONENT(SplineCatcher);
-ENGINE_REGISTER_COMPONENT(STPlatformCatcher);
-
 void PlatformCatcher::Reparent(eng::Rigidbody2D& rb, eng::Transform* parent) {
     eng::GameObject& go = rb.gameObject();
     if (go.CompareTag("Player")) {

@@ -16,7 +16,7 @@ namespace game {
 // Finds resting bodies with a line along the top edge of its collider.
 class PlatformCatcher : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PlatformCatcher)
+    ENGINE_COMPONENT(PlatformCatcher, eng::Behaviour)
     static constexpr float kLineRaise = 0.02f;
     static constexpr float kRestingDot = 0.9f;  // hit normal against straight down
 
@@ -52,14 +52,14 @@ private:
 // The same catcher for ground shaped by a spline.
 class SplineCatcher : public PlatformCatcher {
 public:
-    ENGINE_COMPONENT(SplineCatcher)
-    static void DeclareFields(eng::FieldSet<SplineCatcher>& f) { f.Inherit<PlatformCatcher>(); }
+    ENGINE_COMPONENT(SplineCatcher, PlatformCatcher)
+    static void DeclareFields(eng::FieldSet<SplineCatcher>&) {}
 };
 
 // Finds resting bodies through the contacts of its own body and places them under itself.
 class STPlatformCatcher : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(STPlatformCatcher)
+    ENGINE_COMPONENT(STPlatformCatcher, eng::Behaviour)
     struct CatchObject {
         std::uintptr_t id = 0;
         eng::Ref<eng::Rigidbody2D> rigidbody;

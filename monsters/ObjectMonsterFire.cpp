@@ -8,13 +8,8 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMonsterFire);
-ENGINE_REGISTER_COMPONENT(ObjectMonsterFireChild);
-ENGINE_REGISTER_COMPONENT(ObjectMonsterFireBall);
-
 void ObjectMonsterFire::DeclareFields(eng::FieldSet<ObjectMonsterFire>& f) {
-    f.Inherit<ObjectBase>()
-        .Field("m_damage", &ObjectMonsterFire::m_damage)
+    f.Field("m_damage", &ObjectMonsterFire::m_damage)
         .Field("m_bulletSpeed", &ObjectMonsterFire::m_bulletSpeed)
         .Field("m_timeShoot", &ObjectMonsterFire::m_timeShoot)
         .Field("m_bullet", &ObjectMonsterFire::m_bullet)

@@ -1,12 +1,13 @@
 #pragma once
 // A fire monster that stands and shoots on a fixed rhythm; touching it costs a health.
+#include "engine/assets/Fields.h"
 #include "monsters/base/ObjectBase.h"
 
 namespace game {
 
 class ObjectMonsterFire : public ObjectBase {
 public:
-    ENGINE_COMPONENT(ObjectMonsterFire)
+    ENGINE_COMPONENT(ObjectMonsterFire, ObjectBase)
     int m_damage = 20;
     float m_bulletSpeed = 5;
     float m_timeShoot = 2;
@@ -30,7 +31,7 @@ private:
 // A harmful zone of the fire monster, harmless once the monster is dead or gone.
 class ObjectMonsterFireChild : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectMonsterFireChild)
+    ENGINE_COMPONENT(ObjectMonsterFireChild, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<ObjectMonsterFireChild>&) {}
     void Awake() override;
     void OnTriggerEnter2D(eng::Collider2D& other) override;
@@ -42,7 +43,7 @@ private:
 // A free-standing fire ball that hops up and down for ever.
 class ObjectMonsterFireBall : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectMonsterFireBall)
+    ENGINE_COMPONENT(ObjectMonsterFireBall, eng::Behaviour)
     float m_jumpDuration = 3, m_jumpHeight = 5, m_jumpTime = 2, m_firstJumpDelay = 0;
     static void DeclareFields(eng::FieldSet<ObjectMonsterFireBall>& f) {
         f.Field("m_jumpDuration", &ObjectMonsterFireBall::m_jumpDuration)

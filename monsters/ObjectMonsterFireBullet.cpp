@@ -8,8 +8,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMonsterFireBullet);
-
 void ObjectMonsterFireBullet::DeclareFields(eng::FieldSet<ObjectMonsterFireBullet>& f) {
     f.Field("m_shootPoint", &ObjectMonsterFireBullet::m_shootPoint)
         .Field("m_skeleton", &ObjectMonsterFireBullet::m_skeleton)

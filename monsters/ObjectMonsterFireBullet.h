@@ -17,7 +17,7 @@ namespace game {
 
 class ObjectMonsterFireBullet : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectMonsterFireBullet)
+    ENGINE_COMPONENT(ObjectMonsterFireBullet, eng::Behaviour)
     static constexpr float kBoundsMargin = 10;  // how far past the level's ground it may fly
 
     eng::Ref<eng::Transform> m_shootPoint;

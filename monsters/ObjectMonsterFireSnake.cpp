@@ -11,13 +11,10 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMonsterFireSnake);
-
 using Snake = ObjectMonsterFireSnake;
 
 void Snake::DeclareFields(eng::FieldSet<Snake>& f) {
-    f.Inherit<ObjectBase>()
-        .Field("m_tailCount", &Snake::m_tailCount)
+    f.Field("m_tailCount", &Snake::m_tailCount)
         .Field("m_dealDamageDuration", &Snake::m_dealDamageDuration)
         .Field("m_jumpDuration", &Snake::m_jumpDuration)
         .Field("m_jumpForce", &Snake::m_jumpForce)

@@ -1,6 +1,7 @@
 #pragma once
 // A snake of a hopping head and a trailing tail; touching its body costs a health, paced by a
 // cooldown. Only a kill ends it (a weak point, the giant ball, the gold potion).
+#include "engine/assets/Fields.h"
 #include "monsters/base/ObjectBase.h"
 
 #include <vector>
@@ -9,7 +10,7 @@ namespace game {
 
 class ObjectMonsterFireSnake : public ObjectBase {
 public:
-    ENGINE_COMPONENT(ObjectMonsterFireSnake)
+    ENGINE_COMPONENT(ObjectMonsterFireSnake, ObjectBase)
     static constexpr float S_RAYCAST_DISTANCE = 0.4f;
     static constexpr float kReferenceFps = 60;  // the tail's pull is authored per frame at this rate
 

@@ -8,13 +8,10 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMonsterFish);
-
 using Fish = ObjectMonsterFish;
 
 void Fish::DeclareFields(eng::FieldSet<Fish>& f) {
-    f.Inherit<ObjectBase>()
-        .Field("m_wallCheckDistance", &Fish::m_wallCheckDistance)
+    f.Field("m_wallCheckDistance", &Fish::m_wallCheckDistance)
         .Field("m_moveSpeed", &Fish::m_moveSpeed)
         .Field("m_jumpHeight", &Fish::m_jumpHeight)
         .Field("m_jumpTime", &Fish::m_jumpTime)

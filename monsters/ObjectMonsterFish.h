@@ -1,12 +1,13 @@
 #pragma once
 // A fish that swims between walls and leaps straight up on a rhythm, with a warning sign first.
+#include "engine/assets/Fields.h"
 #include "monsters/base/ObjectBase.h"
 
 namespace game {
 
 class ObjectMonsterFish : public ObjectBase {
 public:
-    ENGINE_COMPONENT(ObjectMonsterFish)
+    ENGINE_COMPONENT(ObjectMonsterFish, ObjectBase)
     float m_wallCheckDistance = 1;
     float m_moveSpeed = 0;
     float m_jumpHeight = 3;

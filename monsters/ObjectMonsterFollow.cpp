@@ -6,11 +6,8 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMonsterFollow);
-
 void ObjectMonsterFollow::DeclareFields(eng::FieldSet<ObjectMonsterFollow>& f) {
-    f.Inherit<ObjectBase>()
-        .Field("m_force", &ObjectMonsterFollow::m_force)
+    f.Field("m_force", &ObjectMonsterFollow::m_force)
         .Field("m_timeWaitToHit", &ObjectMonsterFollow::m_timeWaitToHit)
         .Field("m_coin", &ObjectMonsterFollow::m_coin)
         .Field("m_playerLayer", &ObjectMonsterFollow::m_playerLayer)

@@ -1,12 +1,13 @@
 #pragma once
 // A rolling monster pushed toward the ball whenever the ball is level with it; it hurts on contact.
+#include "engine/assets/Fields.h"
 #include "monsters/base/ObjectBase.h"
 
 namespace game {
 
 class ObjectMonsterFollow : public ObjectBase {
 public:
-    ENGINE_COMPONENT(ObjectMonsterFollow)
+    ENGINE_COMPONENT(ObjectMonsterFollow, ObjectBase)
     int m_force = 80;
     float m_timeWaitToHit = 1;
     int m_coin = 10;

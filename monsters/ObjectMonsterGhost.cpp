@@ -9,13 +9,10 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMonsterGhost);
-
 using Ghost = ObjectMonsterGhost;
 
 void Ghost::DeclareFields(eng::FieldSet<Ghost>& f) {
-    f.Inherit<ObjectBase>()
-        .Field("m_movementSpeed", &Ghost::m_movementSpeed)
+    f.Field("m_movementSpeed", &Ghost::m_movementSpeed)
         .Field("m_followRange", &Ghost::m_followRange)
         .Field("m_unfollowRange", &Ghost::m_unfollowRange)
         .Field("m_explosion", &Ghost::m_explosion)

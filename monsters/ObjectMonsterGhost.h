@@ -1,6 +1,7 @@
 #pragma once
 // A ghost of the dark levels: it drifts at the ball through walls and hurts it once a second while
 // it touches; light makes it cry, frozen, harmless and open to the ball's touches.
+#include "engine/assets/Fields.h"
 #include "monsters/base/ObjectBase.h"
 
 namespace game {
@@ -9,7 +10,7 @@ class AudioHelper;
 
 class ObjectMonsterGhost : public ObjectBase {
 public:
-    ENGINE_COMPONENT(ObjectMonsterGhost)
+    ENGINE_COMPONENT(ObjectMonsterGhost, ObjectBase)
     enum class BodyState { Idle = 0, Cry = 1, Following = 2 };
     static inline const std::string ANIM_IDLE = "idle", ANIM_IDLE_CRY = "idle_cry";
 

@@ -8,11 +8,8 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMonsterGroundBoom);
-
 void ObjectMonsterGroundBoom::DeclareFields(eng::FieldSet<ObjectMonsterGroundBoom>& f) {
-    f.Inherit<ObjectBase>()
-        .Field("m_moveSpeed", &ObjectMonsterGroundBoom::m_moveSpeed)
+    f.Field("m_moveSpeed", &ObjectMonsterGroundBoom::m_moveSpeed)
         .Field("m_explosionTime", &ObjectMonsterGroundBoom::m_explosionTime)
         .Field("m_groundLayer", &ObjectMonsterGroundBoom::m_groundLayer)
         .Field("m_collider", &ObjectMonsterGroundBoom::m_collider)

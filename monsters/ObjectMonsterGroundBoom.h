@@ -2,6 +2,7 @@
 // A walking bomb: wakes when the ball comes into view, ticks, walks, and blows up after a while
 // unless the ball stomps it or strikes its weak point first.
 #include "core/MainController.h"
+#include "engine/assets/Fields.h"
 #include "monsters/base/MonsterVision.h"
 #include "monsters/base/ObjectBase.h"
 
@@ -12,7 +13,7 @@ class TriggerController;
 
 class ObjectMonsterGroundBoom : public ObjectBase {
 public:
-    ENGINE_COMPONENT(ObjectMonsterGroundBoom)
+    ENGINE_COMPONENT(ObjectMonsterGroundBoom, ObjectBase)
     static constexpr float S_RAYCAST_DISTANCE = 0.2f;
     float m_moveSpeed = 5;
     float m_explosionTime = 5;

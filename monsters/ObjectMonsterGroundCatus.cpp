@@ -13,13 +13,10 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMonsterGroundCatus);
-
 using Cactus = ObjectMonsterGroundCatus;
 
 void Cactus::DeclareFields(eng::FieldSet<Cactus>& f) {
-    f.Inherit<ObjectBase>()
-        .Field("m_speed", &Cactus::m_speed)
+    f.Field("m_speed", &Cactus::m_speed)
         .Field("m_runSpeedRatio", &Cactus::m_runSpeedRatio)
         .Field("m_hugDuration", &Cactus::m_hugDuration)
         .Field("m_heartBonus", &Cactus::m_heartBonus)

@@ -2,6 +2,7 @@
 // A cactus rooted at home: it runs at the ball when it comes near and hugs it, holding the ball
 // still; a friendly cactus gives a heart, an angry one takes a health. Then it runs off the
 // screen. It cannot be hurt.
+#include "engine/assets/Fields.h"
 #include "monsters/base/ObjectBase.h"
 
 namespace game {
@@ -10,7 +11,7 @@ class TriggerController;
 
 class ObjectMonsterGroundCatus : public ObjectBase {
 public:
-    ENGINE_COMPONENT(ObjectMonsterGroundCatus)
+    ENGINE_COMPONENT(ObjectMonsterGroundCatus, ObjectBase)
     enum class State { None = 0, Run1 = 1, Run2 = 2, Hide = 3, Wait = 4, Hug = 5, Return = 6 };
     static constexpr int kHugDrawOrder = 21;
 

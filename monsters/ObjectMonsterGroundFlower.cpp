@@ -10,14 +10,10 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMonsterGroundFlower);
-ENGINE_REGISTER_COMPONENT(ObjectMonsterGroundFlowerDead);
-
 using F = ObjectMonsterGroundFlower;
 
 void F::DeclareFields(eng::FieldSet<F>& f) {
-    f.Inherit<ObjectBase>()
-        .Field("m_walkSpeed", &F::m_walkSpeed)
+    f.Field("m_walkSpeed", &F::m_walkSpeed)
         .Field("m_runSpeedRatio", &F::m_runSpeedRatio)
         .Field("m_timeDelayRise", &F::m_timeDelayRise)
         .Field("m_timeDelayCheckWalk", &F::m_timeDelayCheckWalk)

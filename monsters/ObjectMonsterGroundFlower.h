@@ -1,6 +1,7 @@
 #pragma once
 // A flower buried at home: it rises and walks when the ball comes near, chases when it comes
 // nearer, ducks when the ball jumps close by, and goes home to hide when the ball leaves.
+#include "engine/assets/Fields.h"
 #include "monsters/base/ObjectBase.h"
 
 namespace game {
@@ -9,7 +10,7 @@ class TriggerController;
 
 class ObjectMonsterGroundFlower : public ObjectBase {
 public:
-    ENGINE_COMPONENT(ObjectMonsterGroundFlower)
+    ENGINE_COMPONENT(ObjectMonsterGroundFlower, ObjectBase)
     enum class State { None = 0, Walk = 1, Run = 2, Dead = 3, Hide = 4, Return = 5 };
 
     float m_walkSpeed = 5;
@@ -88,7 +89,7 @@ private:
 // What a stomped flower leaves: its coins, paid when the ball collects it.
 class ObjectMonsterGroundFlowerDead : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectMonsterGroundFlowerDead)
+    ENGINE_COMPONENT(ObjectMonsterGroundFlowerDead, eng::Behaviour)
     eng::AudioClipRef m_audioDeadCoin;
     eng::TemplateRef m_coinExplode, m_effectDead;
     eng::Ref<eng::Transform> center;

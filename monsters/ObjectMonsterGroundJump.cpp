@@ -6,11 +6,8 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMonsterGroundJump);
-
 void ObjectMonsterGroundJump::DeclareFields(eng::FieldSet<ObjectMonsterGroundJump>& f) {
-    f.Inherit<ObjectBase>()
-        .Field("m_moveSpeed", &ObjectMonsterGroundJump::m_moveSpeed)
+    f.Field("m_moveSpeed", &ObjectMonsterGroundJump::m_moveSpeed)
         .Field("m_jumpTime", &ObjectMonsterGroundJump::m_jumpTime)
         .Field("m_jumpForce", &ObjectMonsterGroundJump::m_jumpForce)
         .Field("m_groundLayer", &ObjectMonsterGroundJump::m_groundLayer)

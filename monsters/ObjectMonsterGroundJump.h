@@ -1,5 +1,6 @@
 #pragma once
 // The common walking monster: patrols a span around its start and hops at a fixed rhythm.
+#include "engine/assets/Fields.h"
 #include "monsters/base/ObjectBase.h"
 
 namespace game {
@@ -8,7 +9,7 @@ class TriggerController;
 
 class ObjectMonsterGroundJump : public ObjectBase {
 public:
-    ENGINE_COMPONENT(ObjectMonsterGroundJump)
+    ENGINE_COMPONENT(ObjectMonsterGroundJump, ObjectBase)
     static constexpr float S_RAYCAST_DISTANCE = 0.2f;
 
     float m_moveSpeed = 5;

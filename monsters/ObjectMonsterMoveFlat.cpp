@@ -6,12 +6,8 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMonsterMoveFlat);
-ENGINE_REGISTER_COMPONENT(ObjectMonsterMoveFlatChild);
-
 void ObjectMonsterMoveFlat::DeclareFields(eng::FieldSet<ObjectMonsterMoveFlat>& f) {
-    f.Inherit<ObjectBase>()
-        .Field("m_speed", &ObjectMonsterMoveFlat::m_speed)
+    f.Field("m_speed", &ObjectMonsterMoveFlat::m_speed)
         .Field("m_collider", &ObjectMonsterMoveFlat::m_collider)
         .Field("m_body", &ObjectMonsterMoveFlat::m_body)
         .Field("m_audioHurt", &ObjectMonsterMoveFlat::m_audioHurt);

@@ -1,12 +1,13 @@
 #pragma once
 // A monster that flies level between walls; only a kill ends it (the giant ball, a weak point).
+#include "engine/assets/Fields.h"
 #include "monsters/base/ObjectBase.h"
 
 namespace game {
 
 class ObjectMonsterMoveFlat : public ObjectBase {
 public:
-    ENGINE_COMPONENT(ObjectMonsterMoveFlat)
+    ENGINE_COMPONENT(ObjectMonsterMoveFlat, ObjectBase)
     float m_speed = 5;
     eng::Ref<eng::BoxCollider2D> m_collider;
     eng::Ref<eng::GameObject> m_body;
@@ -45,7 +46,7 @@ private:
 // The flat mover's child trigger: the giant ball kills it, the normal ball loses a health.
 class ObjectMonsterMoveFlatChild : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectMonsterMoveFlatChild)
+    ENGINE_COMPONENT(ObjectMonsterMoveFlatChild, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<ObjectMonsterMoveFlatChild>&) {}
     void Awake() override;
     void OnTriggerEnter2D(eng::Collider2D& other) override;

@@ -8,9 +8,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMonsterMoveUpDown);
-ENGINE_REGISTER_COMPONENT(ObjectMonsterMoveUpDownChild);
-
 void ObjectMonsterMoveUpDown::DeclareFields(eng::FieldSet<ObjectMonsterMoveUpDown>& f) {
     f.Field("m_range", &ObjectMonsterMoveUpDown::m_range)
         .Field("m_moveTime", &ObjectMonsterMoveUpDown::m_moveTime)

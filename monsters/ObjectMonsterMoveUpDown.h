@@ -1,13 +1,14 @@
 #pragma once
 // A monster hanging from a thread that goes down and up forever; the thread is drawn to it.
 #include "engine/anim/Tween.h"
+#include "engine/assets/Fields.h"
 #include "monsters/base/ObjectBase.h"
 
 namespace game {
 
 class ObjectMonsterMoveUpDown : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectMonsterMoveUpDown)
+    ENGINE_COMPONENT(ObjectMonsterMoveUpDown, eng::Behaviour)
     float m_range = 10;
     float m_moveTime = 4;
     int m_healthReduce = 20;
@@ -30,12 +31,11 @@ private:
 // The hanging monster itself: it hurts on touch and dies only through its hit-point bar.
 class ObjectMonsterMoveUpDownChild : public ObjectBase {
 public:
-    ENGINE_COMPONENT(ObjectMonsterMoveUpDownChild)
+    ENGINE_COMPONENT(ObjectMonsterMoveUpDownChild, ObjectBase)
     eng::Ref<eng::GameObject> m_body;
     eng::AudioClipRef m_audioHurt;
     static void DeclareFields(eng::FieldSet<ObjectMonsterMoveUpDownChild>& f) {
-        f.Inherit<ObjectBase>()
-            .Field("m_body", &ObjectMonsterMoveUpDownChild::m_body)
+        f.Field("m_body", &ObjectMonsterMoveUpDownChild::m_body)
             .Field("m_audioHurt", &ObjectMonsterMoveUpDownChild::m_audioHurt);
     }
     void Awake() override;

@@ -7,11 +7,8 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMonsterMushroom);
-
 void ObjectMonsterMushroom::DeclareFields(eng::FieldSet<ObjectMonsterMushroom>& f) {
-    f.Inherit<ObjectBase>()
-        .Field("m_moveSpeed", &ObjectMonsterMushroom::m_moveSpeed)
+    f.Field("m_moveSpeed", &ObjectMonsterMushroom::m_moveSpeed)
         .Field("m_groundLayer", &ObjectMonsterMushroom::m_groundLayer)
         .Field("m_collider", &ObjectMonsterMushroom::m_collider)
         .Field("m_body", &ObjectMonsterMushroom::m_body)

@@ -1,5 +1,6 @@
 #pragma once
 // A walking mushroom that faces its way and, stomped to death, explodes a moment later.
+#include "engine/assets/Fields.h"
 #include "monsters/base/ObjectBase.h"
 
 namespace game {
@@ -9,7 +10,7 @@ class TriggerController;
 
 class ObjectMonsterMushroom : public ObjectBase {
 public:
-    ENGINE_COMPONENT(ObjectMonsterMushroom)
+    ENGINE_COMPONENT(ObjectMonsterMushroom, ObjectBase)
     static constexpr float S_RAYCAST_DISTANCE = 0.5f;
     static inline const std::string ANIM_IDLE = "idle", ANIM_DEAD = "dead", ANIM_DEAD_FLATTENED = "dead2",
                                     ANIM_HIT = "hit", ANIM_WALK = "walk";

@@ -10,13 +10,10 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMonsterSnakeVines);
-
 using Vines = ObjectMonsterSnakeVines;
 
 void Vines::DeclareFields(eng::FieldSet<Vines>& f) {
-    f.Inherit<ObjectBase>()
-        .Field("m_speed", &Vines::m_speed)
+    f.Field("m_speed", &Vines::m_speed)
         .Field("m_timeRotate", &Vines::m_timeRotate)
         .Field("m_groundLayer", &Vines::m_groundLayer)
         .Field("m_collider", &Vines::m_collider)

@@ -1,6 +1,7 @@
 #pragma once
 // A snake disguised as vines: it wakes when the ball comes near, crawls (chasing the ball in its
 // range, else patrolling), strikes once and dies after a landed strike.
+#include "engine/assets/Fields.h"
 #include "monsters/base/ObjectBase.h"
 
 #include <vector>
@@ -11,7 +12,7 @@ class TriggerController;
 
 class ObjectMonsterSnakeVines : public ObjectBase {
 public:
-    ENGINE_COMPONENT(ObjectMonsterSnakeVines)
+    ENGINE_COMPONENT(ObjectMonsterSnakeVines, ObjectBase)
     enum class BodyState { Unknown = 0, Attack = 1, Run = 2, Dead = 3 };
     static inline const std::string M_ANIM_ATTACK = "attack", M_EVENT_ATTACK = "attack", M_ANIM_DEAD = "dead",
                                     M_ANIM_RUN = "run", M_ANIM_TRANS = "trans";

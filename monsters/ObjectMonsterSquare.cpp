@@ -6,11 +6,8 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMonsterSquare);
-
 void ObjectMonsterSquare::DeclareFields(eng::FieldSet<ObjectMonsterSquare>& f) {
-    f.Inherit<ObjectBase>()
-        .Field("m_moveSpeed", &ObjectMonsterSquare::m_moveSpeed)
+    f.Field("m_moveSpeed", &ObjectMonsterSquare::m_moveSpeed)
         .Field("m_groundLayer", &ObjectMonsterSquare::m_groundLayer)
         .Field("m_collider", &ObjectMonsterSquare::m_collider)
         .Field("m_ballToSave", &ObjectMonsterSquare::m_ballToSave)

@@ -1,5 +1,6 @@
 #pragma once
 // A walker that turns at walls and at the edge of its ground; it may hold a captive ball.
+#include "engine/assets/Fields.h"
 #include "monsters/base/ObjectBase.h"
 
 namespace game {
@@ -8,7 +9,7 @@ class TriggerController;
 
 class ObjectMonsterSquare : public ObjectBase {
 public:
-    ENGINE_COMPONENT(ObjectMonsterSquare)
+    ENGINE_COMPONENT(ObjectMonsterSquare, ObjectBase)
     static constexpr float S_RAYCAST_DISTANCE = 0.2f;
     float m_moveSpeed = 5;
     std::uint32_t m_groundLayer = 0;

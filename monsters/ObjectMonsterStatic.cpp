@@ -7,9 +7,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMonsterStatic);
-ENGINE_REGISTER_COMPONENT(ObjectMonsterStaticBody);
-
 void ObjectMonsterStatic::OnTriggerEnter2D(eng::Collider2D& other) {
     if (m_dead || !other.gameObject().CompareTag("Player") || !other.gameObject().GetComponent<PlayerView>()) return;
     GameController::UpdateHealth(-1);

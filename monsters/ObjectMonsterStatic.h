@@ -1,18 +1,18 @@
 #pragma once
 // A fixed monster: it costs the ball a health per touch, may wear out after some touches, and a
 // weapon striking its body destroys it.
+#include "engine/assets/Fields.h"
 #include "monsters/base/ObjectBase.h"
 
 namespace game {
 
 class ObjectMonsterStatic : public ObjectBase {
 public:
-    ENGINE_COMPONENT(ObjectMonsterStatic)
+    ENGINE_COMPONENT(ObjectMonsterStatic, ObjectBase)
     int m_ballHitTimes = -1;
     eng::AudioClipRef m_audioHurt;
     static void DeclareFields(eng::FieldSet<ObjectMonsterStatic>& f) {
-        f.Inherit<ObjectBase>()
-            .Field("m_ballHitTimes", &ObjectMonsterStatic::m_ballHitTimes)
+        f.Field("m_ballHitTimes", &ObjectMonsterStatic::m_ballHitTimes)
             .Field("m_audioHurt", &ObjectMonsterStatic::m_audioHurt);
     }
     void Dead() override;
@@ -29,7 +29,7 @@ private:
 // The static monster's body: a weapon touching it destroys the monster.
 class ObjectMonsterStaticBody : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectMonsterStaticBody)
+    ENGINE_COMPONENT(ObjectMonsterStaticBody, eng::Behaviour)
     eng::Ref<ObjectMonsterStatic> m_monster;
     eng::AudioClipRef m_audioHit;
     static void DeclareFields(eng::FieldSet<ObjectMonsterStaticBody>& f) {

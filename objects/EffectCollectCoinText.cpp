@@ -6,7 +6,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(EffectCollectCoinText);
 
 void EffectCollectCoinText::Awake() {
     if (eng::TextRenderer* t = m_text.get()) {

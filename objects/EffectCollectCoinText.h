@@ -9,7 +9,7 @@ namespace game {
 
 class EffectCollectCoinText : public EffectCollectCoinBase {
 public:
-    ENGINE_COMPONENT(EffectCollectCoinText)
+    ENGINE_COMPONENT(EffectCollectCoinText, EffectCollectCoinBase)
     eng::Ref<eng::TextRenderer> m_text;
     eng::Ref<eng::SkeletonAnimation> m_skeleton;
     std::string m_animation = "burst";

@@ -4,8 +4,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjecPillar);
-
 void ObjecPillar::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!hazard::Gone(&other) && hazard::IsBall(other)) hazard::Hurt(1);
 }

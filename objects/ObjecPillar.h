@@ -9,7 +9,7 @@ namespace game {
 
 class ObjecPillar : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjecPillar)
+    ENGINE_COMPONENT(ObjecPillar, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<ObjecPillar>&) {}
     void OnTriggerEnter2D(eng::Collider2D& other) override;
 };

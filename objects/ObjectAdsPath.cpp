@@ -12,11 +12,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectAdsPath);
-ENGINE_REGISTER_COMPONENT(ObjectAds);
-ENGINE_REGISTER_COMPONENT(ObjectAdsPathChild);
-ENGINE_REGISTER_COMPONENT(ObjectAdsTokenIngame);
-
 void ObjectAdsPath::DeclareFields(eng::FieldSet<ObjectAdsPath>& f) {
     f.Field("m_spriteType", &ObjectAdsPath::m_spriteType)
         .Field("m_quantity", &ObjectAdsPath::m_quantity)

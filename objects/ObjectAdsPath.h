@@ -20,7 +20,7 @@ namespace game {
 
 class ObjectAdsPath : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectAdsPath)
+    ENGINE_COMPONENT(ObjectAdsPath, eng::Behaviour)
     enum class Type { None = -1, Heart = 0, Coin = 1, Magnet = 2, DezEzur = 3, Teleport = 4 };
 
     Type m_spriteType = Type::Heart;
@@ -85,8 +85,8 @@ private:
 // The plain pickup: the first four kinds, no path, no key, the template's own icon.
 class ObjectAds : public ObjectAdsPath {
 public:
-    ENGINE_COMPONENT(ObjectAds)
-    static void DeclareFields(eng::FieldSet<ObjectAds>& f) { f.Inherit<ObjectAdsPath>(); }
+    ENGINE_COMPONENT(ObjectAds, ObjectAdsPath)
+    static void DeclareFields(eng::FieldSet<ObjectAds>&) {}
 
 protected:
     bool HasPath() const override { return false; }
@@ -95,7 +95,7 @@ protected:
 // A trigger area that sends its path pickup on to its next point when the ball enters.
 class ObjectAdsPathChild : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectAdsPathChild)
+    ENGINE_COMPONENT(ObjectAdsPathChild, eng::Behaviour)
     eng::Ref<ObjectAdsPath> m_parent;
     static void DeclareFields(eng::FieldSet<ObjectAdsPathChild>& f) { f.Field("m_parent", &ObjectAdsPathChild::m_parent); }
     void OnTriggerEnter2D(eng::Collider2D& other) override;
@@ -104,7 +104,7 @@ public:
 // A plain pickup worth one ads token.
 class ObjectAdsTokenIngame : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectAdsTokenIngame)
+    ENGINE_COMPONENT(ObjectAdsTokenIngame, eng::Behaviour)
     bool m_collected = false;
     static void DeclareFields(eng::FieldSet<ObjectAdsTokenIngame>&) {}
     void OnTriggerEnter2D(eng::Collider2D& other) override;

@@ -5,8 +5,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectAreaItemAds);
-
 namespace {
 bool IsBall(const eng::Collider2D& c) { return c.gameObject().CompareTag("Player") && c.gameObject().GetComponent<PlayerMovement>(); }
 } // namespace

@@ -11,7 +11,7 @@ namespace game {
 
 class ObjectAreaItemAds : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectAreaItemAds)
+    ENGINE_COMPONENT(ObjectAreaItemAds, eng::Behaviour)
     enum class ItemAds { DezEzur = 0, PetFly = 1 };
     static constexpr float kStep = 0.1f;
 

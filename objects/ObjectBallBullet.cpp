@@ -8,8 +8,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectBallBullet);
-
 void ObjectBallBullet::Init(int colorIndex) {
     if (colorIndex >= 0 && static_cast<std::size_t>(colorIndex) < m_colors.size()) {
         if (eng::ShapeRenderer* r = m_renderer.get()) r->setColor(m_colors[static_cast<std::size_t>(colorIndex)]);

@@ -15,7 +15,7 @@ namespace game {
 
 class ObjectBallBullet : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectBallBullet)
+    ENGINE_COMPONENT(ObjectBallBullet, eng::Behaviour)
     static constexpr int kShotSortingOrder = 100;
     std::vector<eng::Color> m_colors;  // one look per colour index
     eng::Ref<eng::ShapeRenderer> m_renderer;

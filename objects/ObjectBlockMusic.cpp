@@ -8,8 +8,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectBlockMusic);
-
 bool ObjectBlockMusic::IsBall(eng::Collider2D& c) {
     return !c.destroyed() && c.gameObject().CompareTag("Player") && c.gameObject().GetComponent<PlayerMovement>();
 }

@@ -16,7 +16,7 @@ namespace game {
 
 class ObjectBlockMusic : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectBlockMusic)
+    ENGINE_COMPONENT(ObjectBlockMusic, eng::Behaviour)
     eng::Ref<eng::SkeletonAnimation> m_skeleton;
     eng::AudioClipRef m_audio;
     std::string m_keyTrigger;

@@ -9,8 +9,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectBodySheep);
-
 ObjectBodySheep::Direction ObjectBodySheep::GetDirection(eng::Vec2 base, eng::Vec2 target) {
     float dx = base.x - target.x;
     float dy = base.y - target.y;

@@ -12,7 +12,7 @@ namespace game {
 
 class ObjectBodySheep : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectBodySheep)
+    ENGINE_COMPONENT(ObjectBodySheep, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<ObjectBodySheep>&) {}
 
     // The side of the sheep the ball is on.

@@ -7,8 +7,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectChest);
-
 void ObjectChest::DeclareFields(eng::FieldSet<ObjectChest>& f) {
     f.Field("coins", &ObjectChest::coins)
         .Field("timeDelay", &ObjectChest::timeDelay)

@@ -13,7 +13,7 @@ namespace game {
 
 class ObjectChest : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectChest)
+    ENGINE_COMPONENT(ObjectChest, eng::Behaviour)
     static constexpr int kCoinsPerBatch = 20;  // one text shows at most +100
 
     int coins = 100;

@@ -8,8 +8,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectChocolate);
-
 namespace {
 constexpr float kInsideCheck = 0.2f;
 }

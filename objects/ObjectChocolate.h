@@ -16,7 +16,7 @@ class PlayerMovement;
 
 class ObjectChocolate : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectChocolate)
+    ENGINE_COMPONENT(ObjectChocolate, eng::Behaviour)
     eng::Vec2 m_size{6, 2};
     eng::Ref<eng::GameObject> m_renderer;
     eng::Ref<eng::BoxCollider2D> m_boxCollider;

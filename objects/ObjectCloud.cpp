@@ -11,8 +11,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectCloud);
-
 void ObjectCloud::Start() {
     m_collider = gameObject().GetComponent<eng::BoxCollider2D>();
     m_animation = gameObject().GetComponent<eng::SkeletonAnimation>();

@@ -15,7 +15,7 @@ namespace game {
 
 class ObjectCloud : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectCloud)
+    ENGINE_COMPONENT(ObjectCloud, eng::Behaviour)
     enum class State { Idle = 0, Awake = 1, Show = 2, Hide = 3 };
 
     float m_timeShow = 5;

@@ -7,8 +7,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectCloudFan);
-
 void ObjectCloudFan::Start() {
     if (auto* c = cloud.get(); c && c->valid()) c->state().SetAnimation(0, "sleep", true);
     if (auto* w = m_wind.get()) m_windOffset = w->m_offset;

@@ -15,7 +15,7 @@ namespace game {
 
 class ObjectCloudFan : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectCloudFan)
+    ENGINE_COMPONENT(ObjectCloudFan, eng::Behaviour)
 
     float m_height = 8;
     float m_timeMove = 2;

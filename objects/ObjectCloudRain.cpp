@@ -10,8 +10,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectCloudRain);
-
 const eng::MessageTable* ObjectCloudRain::Messages() const {
     static const eng::MessageTable t = eng::MessageTable::Of<ObjectCloudRain>(
         {{"TransformCloudAngry", &ObjectCloudRain::TransformCloudAngry},

@@ -20,7 +20,7 @@ namespace game {
 
 class ObjectCloudRain : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectCloudRain)
+    ENGINE_COMPONENT(ObjectCloudRain, eng::Behaviour)
 
     std::string m_keyCloudAngry;
     eng::Ref<eng::SkeletonAnimation> m_cloudRain;

@@ -4,8 +4,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectCloudTop);
-
 void ObjectCloudTop::OnTriggerStay2D(eng::Collider2D& other) {
     if (ObjectCloud* c = cloud.get(); c && !other.destroyed()) c->TriggerStay(other.gameObject());
 }

@@ -8,7 +8,7 @@ namespace game {
 
 class ObjectCloudTop : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectCloudTop)
+    ENGINE_COMPONENT(ObjectCloudTop, eng::Behaviour)
     eng::Ref<ObjectCloud> cloud;
     static void DeclareFields(eng::FieldSet<ObjectCloudTop>& f) { f.Field("cloud", &ObjectCloudTop::cloud); }
 

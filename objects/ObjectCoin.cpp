@@ -11,10 +11,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectCoin);
-ENGINE_REGISTER_COMPONENT(ObjectStar);
-ENGINE_REGISTER_COMPONENT(ObjectSingleCoinPhysics);
-ENGINE_REGISTER_COMPONENT(ObjectSingleHeartPhysics);
 
 namespace {
 bool Gone(const eng::Collider2D* c) { return !c || c->destroyed() || c->gameObject().destroyMarked(); }

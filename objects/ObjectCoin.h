@@ -15,7 +15,7 @@ namespace game {
 
 class ObjectCoin : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectCoin)
+    ENGINE_COMPONENT(ObjectCoin, eng::Behaviour)
     static constexpr float kHoming = 0.2f;  // share of the remaining distance flown per frame
     eng::AudioClipRef m_audioCollect;
     bool m_stop = true;
@@ -37,7 +37,7 @@ private:
 
 class ObjectStar : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectStar)
+    ENGINE_COMPONENT(ObjectStar, eng::Behaviour)
     eng::Ref<eng::TextRenderer> m_text;
     eng::AudioClipRef m_audio;
     bool m_stop = false;
@@ -52,7 +52,7 @@ public:
 // The dynamic pickups hear their trigger area through a Trigger2DHelper sending "OnPickup".
 class ObjectSingleCoinPhysics : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectSingleCoinPhysics)
+    ENGINE_COMPONENT(ObjectSingleCoinPhysics, eng::Behaviour)
     eng::Ref<eng::SkeletonAnimation> m_effect;  // its parent is the sparkle's root
     eng::Ref<eng::TextRenderer> m_text;
     eng::AudioClipRef m_audioCollect;
@@ -71,7 +71,7 @@ public:
 
 class ObjectSingleHeartPhysics : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectSingleHeartPhysics)
+    ENGINE_COMPONENT(ObjectSingleHeartPhysics, eng::Behaviour)
     eng::AudioClipRef m_audioCollect;
     bool m_stop = false;
 

@@ -13,8 +13,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectCoinPhysic);
-
 void ObjectCoinPhysic::DeclareFields(eng::FieldSet<ObjectCoinPhysic>& f) {
     f.Field("m_valueCoins", &ObjectCoinPhysic::m_valueCoins)
         .Field("m_numberCoin", &ObjectCoinPhysic::m_numberCoin)
@@ -85,7 +83,7 @@ void ObjectCoinPhysic::Update() {
 }
 
 void ObjectCoinPhysic::OnCoinTriggerEnter(CollisionData data) {
-    auto* const* other = std::any_cast<eng::Collider2D*>(&data.data);
+    auto* const* other = std::get_if<eng::Collider2D*>(&data.data);
     if (!other || !*other || !(*other)->gameObject().CompareTag("Player")) return;
     eng::GameObject* coin = data.sender;
     if (!coin || coin->destroyMarked()) return;

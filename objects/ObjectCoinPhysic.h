@@ -7,17 +7,16 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "core/CollisionData.h"
 #include "engine/scene/Message.h"
 
 #include <vector>
 
 namespace game {
 
-class CollisionData;
-
 class ObjectCoinPhysic : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectCoinPhysic)
+    ENGINE_COMPONENT(ObjectCoinPhysic, eng::Behaviour)
     static constexpr float kHoming = 0.2f;  // share of the remaining distance pulled per frame
     static constexpr float kPullDelay = 2.0f;
 

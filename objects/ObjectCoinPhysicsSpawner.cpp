@@ -4,10 +4,8 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectCoinPhysicsSpawner);
-
 void ObjectCoinPhysicsSpawner::DeclareFields(eng::FieldSet<ObjectCoinPhysicsSpawner>& f) {
-    f.Inherit<ObjectCoinPhysic>().Field("m_key", &ObjectCoinPhysicsSpawner::m_key).Field("m_dropped", &ObjectCoinPhysicsSpawner::m_dropped);
+    f.Field("m_key", &ObjectCoinPhysicsSpawner::m_key).Field("m_dropped", &ObjectCoinPhysicsSpawner::m_dropped);
 }
 
 void ObjectCoinPhysicsSpawner::Awake() {

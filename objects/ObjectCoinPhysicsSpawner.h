@@ -1,5 +1,6 @@
 #pragma once
 // A coin burst placed in a level that scatters its coins once, when its trigger key arrives.
+#include "engine/assets/Fields.h"
 #include "engine/event/Subscriptions.h"
 #include "objects/ObjectCoinPhysic.h"
 
@@ -9,7 +10,7 @@ namespace game {
 
 class ObjectCoinPhysicsSpawner : public ObjectCoinPhysic {
 public:
-    ENGINE_COMPONENT(ObjectCoinPhysicsSpawner)
+    ENGINE_COMPONENT(ObjectCoinPhysicsSpawner, ObjectCoinPhysic)
     std::string m_key;
     bool m_dropped = false;
 

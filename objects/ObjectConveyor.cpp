@@ -9,10 +9,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectConveyor);
-ENGINE_REGISTER_COMPONENT(ObjectFan);
-ENGINE_REGISTER_COMPONENT(ObjectGear);
-
 void ObjectConveyor::Start() {
     if (m_shader.empty()) return;
     m_material = true;

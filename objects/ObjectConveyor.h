@@ -14,7 +14,7 @@ namespace game {
 
 class ObjectConveyor : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectConveyor)
+    ENGINE_COMPONENT(ObjectConveyor, eng::Behaviour)
     static constexpr float kTextureWidth = 24;
     static constexpr float kGearTurn = 200;
     float m_speed = 10;
@@ -49,7 +49,7 @@ public:
 
 class ObjectFan : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectFan)
+    ENGINE_COMPONENT(ObjectFan, eng::Behaviour)
     eng::Ref<eng::BoxCollider2D> m_collider;
     eng::Ref<eng::BuoyancyEffector2D> m_effector;
     eng::Ref<eng::GameObject> m_wind;
@@ -64,7 +64,7 @@ public:
 
 class ObjectGear : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectGear)
+    ENGINE_COMPONENT(ObjectGear, eng::Behaviour)
     float m_time = 2;
     bool m_clockwise = false;
     eng::Ref<eng::Rigidbody2D> m_rigid;

@@ -8,8 +8,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectCrackingBox);
-
 void ObjectCrackingBox::DeclareFields(eng::FieldSet<ObjectCrackingBox>& f) {
     f.Field("m_rewards", &ObjectCrackingBox::m_rewards)
         .Field("m_force", &ObjectCrackingBox::m_force)

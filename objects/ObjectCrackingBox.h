@@ -27,7 +27,7 @@ struct CrackingChestReward {
 
 class ObjectCrackingBox : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectCrackingBox)
+    ENGINE_COMPONENT(ObjectCrackingBox, eng::Behaviour)
     std::vector<CrackingChestReward> m_rewards;
     eng::Vec2 m_force{};
     float m_brokenDelay = 0.02f;

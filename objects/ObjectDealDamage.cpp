@@ -4,8 +4,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectDealDamage);
-
 void ObjectDealDamage::OnCollisionEnter2D(eng::Collision2D& collision) {
     if (eng::Collider2D* c = collision.collider()) Touch(*c);
 }

@@ -10,7 +10,7 @@ namespace game {
 
 class ObjectDealDamage : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectDealDamage)
+    ENGINE_COMPONENT(ObjectDealDamage, eng::Behaviour)
     int m_damage = 0;
     static void DeclareFields(eng::FieldSet<ObjectDealDamage>& f) { f.Field("m_damage", &ObjectDealDamage::m_damage); }
 

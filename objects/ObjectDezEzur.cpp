@@ -13,11 +13,8 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectDezEzur);
-
 void ObjectDezEzur::DeclareFields(eng::FieldSet<ObjectDezEzur>& f) {
-    f.Inherit<Dropable>()
-        .Field("duration", &ObjectDezEzur::duration)
+    f.Field("duration", &ObjectDezEzur::duration)
         .Field("m_groundCheckDistance", &ObjectDezEzur::m_groundCheckDistance)
         .Field("m_canFly", &ObjectDezEzur::m_canFly)
         .Field("m_audioEaten", &ObjectDezEzur::m_audioEaten);

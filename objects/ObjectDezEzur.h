@@ -12,7 +12,7 @@ namespace game {
 
 class ObjectDezEzur : public Dropable {
 public:
-    ENGINE_COMPONENT(ObjectDezEzur)
+    ENGINE_COMPONENT(ObjectDezEzur, Dropable)
     static constexpr float kHoming = 0.1f;  // share of the remaining distance flown per 1/60 s
     static constexpr float kFlyDelay = 2.0f;
 

@@ -15,8 +15,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectDonut);
-
 void ObjectDonut::DeclareFields(eng::FieldSet<ObjectDonut>& f) {
     f.Field("m_torqueSpeed", &ObjectDonut::m_torqueSpeed)
         .Field("m_maxVelocityX", &ObjectDonut::m_maxVelocityX)

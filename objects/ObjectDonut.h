@@ -17,7 +17,7 @@ namespace game {
 
 class ObjectDonut : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectDonut)
+    ENGINE_COMPONENT(ObjectDonut, eng::Behaviour)
     static constexpr float M_GROUNDED_RAY_CAST_DISTANCE = 0.2f;
     static constexpr float M_MOVEMENT_SMOOTHING = 3;
     static constexpr float M_TORQUE_SMOOTHING = 6;

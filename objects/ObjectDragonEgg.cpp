@@ -4,8 +4,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectDragonEgg);
-
 void ObjectDragonEgg::OnTriggerEnter2D(eng::Collider2D&) {
     if (m_claimed) return;
     m_claimed = true;

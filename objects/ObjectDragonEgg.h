@@ -9,7 +9,7 @@ namespace game {
 
 class ObjectDragonEgg : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectDragonEgg)
+    ENGINE_COMPONENT(ObjectDragonEgg, eng::Behaviour)
     bool m_claimed = false;
     static void DeclareFields(eng::FieldSet<ObjectDragonEgg>&) {}
     void OnTriggerEnter2D(eng::Collider2D& other) override;

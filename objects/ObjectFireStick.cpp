@@ -4,8 +4,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectFireStick);
-
 const eng::MessageTable* ObjectFireStick::Messages() const {
     static const eng::MessageTable t =
         eng::MessageTable::Of<ObjectFireStick>({{"OnStickContact", &ObjectFireStick::OnStickContact}});

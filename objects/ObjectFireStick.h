@@ -13,7 +13,7 @@ namespace game {
 
 class ObjectFireStick : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectFireStick)
+    ENGINE_COMPONENT(ObjectFireStick, eng::Behaviour)
     bool m_clockwise = false;
     float m_duration = 5;
     float m_lenght = 5;

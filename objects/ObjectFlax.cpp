@@ -4,8 +4,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectFlax);
-
 void ObjectFlax::Layout() {
     eng::BoxCollider2D* left = m_left.get();
     eng::BoxCollider2D* right = m_right.get();

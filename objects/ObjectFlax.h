@@ -11,7 +11,7 @@ namespace game {
 
 class ObjectFlax : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectFlax)
+    ENGINE_COMPONENT(ObjectFlax, eng::Behaviour)
     float m_width = 5;
     int m_forceMagnitude = 10000;
     eng::Ref<eng::BoxCollider2D> m_left, m_right;

@@ -5,8 +5,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectFlaxChild);
-
 void ObjectFlaxChild::Awake() {
     eng::Transform* parent = transform().parent();
     m_flax = parent ? parent->gameObject().GetComponent<ObjectFlax>() : nullptr;

@@ -12,7 +12,7 @@ class ObjectFlax;
 
 class ObjectFlaxChild : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectFlaxChild)
+    ENGINE_COMPONENT(ObjectFlaxChild, eng::Behaviour)
     static constexpr int kInstantKillDamage = 10;
     eng::Ref<ObjectFlax> m_flax;
     static void DeclareFields(eng::FieldSet<ObjectFlaxChild>&) {}

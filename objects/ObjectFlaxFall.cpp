@@ -8,8 +8,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectFlaxFall);
-
 void ObjectFlaxFall::Start() {
     m_fall = false;
     eng::BoxCollider2D* column = m_bodyBox.get();

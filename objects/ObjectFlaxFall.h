@@ -14,7 +14,7 @@ namespace game {
 
 class ObjectFlaxFall : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectFlaxFall)
+    ENGINE_COMPONENT(ObjectFlaxFall, eng::Behaviour)
     float m_timeDelay = 0;
     eng::Ref<eng::Rigidbody2D> m_bodyRigid;
     eng::Ref<eng::BoxCollider2D> m_bodyBox;

@@ -7,8 +7,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectFlaxFallChild);
-
 void ObjectFlaxFallChild::DeclareFields(eng::FieldSet<ObjectFlaxFallChild>& f) {
     f.Field("m_flax", &ObjectFlaxFallChild::m_flax)
         .Field("m_effectDead", &ObjectFlaxFallChild::m_effectDead)

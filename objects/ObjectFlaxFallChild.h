@@ -13,7 +13,7 @@ class ObjectFlaxFall;
 
 class ObjectFlaxFallChild : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectFlaxFallChild)
+    ENGINE_COMPONENT(ObjectFlaxFallChild, eng::Behaviour)
     eng::Ref<ObjectFlaxFall> m_flax;
     eng::TemplateRef m_effectDead;
     eng::AudioClipRef m_audio;

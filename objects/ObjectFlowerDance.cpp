@@ -12,8 +12,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectFlowerDance);
-
 void ObjectFlowerDance::Awake() { m_subs.Add(GameController::triggerEvent, this, &ObjectFlowerDance::OnTrigger); }
 
 void ObjectFlowerDance::Start() {

@@ -15,7 +15,7 @@ namespace game {
 
 class ObjectFlowerDance : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectFlowerDance)
+    ENGINE_COMPONENT(ObjectFlowerDance, eng::Behaviour)
     enum class AttackStyle { Vertical = 0, Horizontal = 1 };
 
     float m_delayAttack = 2;

@@ -7,8 +7,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectFlowerRainbow);
-
 void ObjectFlowerRainbow::Awake() {
     m_isBlossom = false;
     m_subs.Add(GameController::onBlossomRainbowEvent, this, &ObjectFlowerRainbow::OnBlossom);

@@ -18,7 +18,7 @@ namespace game {
 
 class ObjectFlowerRainbow : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectFlowerRainbow)
+    ENGINE_COMPONENT(ObjectFlowerRainbow, eng::Behaviour)
 
     eng::Ref<eng::SkeletonAnimation> m_flowerRainbow;
     eng::Ref<eng::GameObject> m_bubbleTalk;

@@ -13,11 +13,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectEnergyBean);
-ENGINE_REGISTER_COMPONENT(ObjectEnergyBeanArea);
-ENGINE_REGISTER_COMPONENT(ObjectEnergyGun);
-ENGINE_REGISTER_COMPONENT(ObjectEnergyGunBullet);
-
 eng::Vec2 AheadOfBall(const PlayerMovement& ball, eng::Vec2 offset) {
     const float side = ball.faceDirection() >= 0 ? 1.0f : -1.0f;  // not yet rolled: facing right
     eng::Vec2 p = ball.transform().position().xy();

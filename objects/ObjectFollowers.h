@@ -20,7 +20,7 @@ eng::Vec2 AheadOfBall(const PlayerMovement& ball, eng::Vec2 offset);
 
 class ObjectEnergyBean : public ObjectFollowable {
 public:
-    ENGINE_COMPONENT(ObjectEnergyBean)
+    ENGINE_COMPONENT(ObjectEnergyBean, ObjectFollowable)
     float m_startSize = 1;
     float m_maxSize = 2;
     eng::Ref<eng::Light2D> m_light;
@@ -49,7 +49,7 @@ public:
 // A light area that makes ghost monsters cry (they answer "Cry" and "Resume").
 class ObjectEnergyBeanArea : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectEnergyBeanArea)
+    ENGINE_COMPONENT(ObjectEnergyBeanArea, eng::Behaviour)
     bool m_autoResumeGhost = false;
     static void DeclareFields(eng::FieldSet<ObjectEnergyBeanArea>& f) {
         f.Field("m_autoResumeGhost", &ObjectEnergyBeanArea::m_autoResumeGhost);
@@ -62,7 +62,7 @@ class ObjectEnergyGunBullet;
 
 class ObjectEnergyGun : public ObjectFollowable {
 public:
-    ENGINE_COMPONENT(ObjectEnergyGun)
+    ENGINE_COMPONENT(ObjectEnergyGun, ObjectFollowable)
     static inline eng::Event<> energyGunActiveEvent;
     float m_shootDuration = 3;
     float m_powShootDuration = 0.1f;
@@ -128,7 +128,7 @@ private:
 
 class ObjectEnergyGunBullet : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectEnergyGunBullet)
+    ENGINE_COMPONENT(ObjectEnergyGunBullet, eng::Behaviour)
     float m_speed = 0;
     bool m_clockwise = false;
     float m_centerOffset = 3;

@@ -16,8 +16,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectGumBall);
-
 void ObjectGumBall::DeclareFields(eng::FieldSet<ObjectGumBall>& f) {
     f.Field("m_keyActiveTrigger", &ObjectGumBall::m_keyActiveTrigger)
         .Field("m_keyExcuse", &ObjectGumBall::m_keyExcuse)

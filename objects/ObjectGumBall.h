@@ -25,7 +25,7 @@ class ObjectBallBullet;
 
 class ObjectGumBall : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectGumBall)
+    ENGINE_COMPONENT(ObjectGumBall, eng::Behaviour)
     enum class State { Idle = 0, Attack = 1, Finish = 2 };
     enum class BallColor { Green = 0, Pink = 1, Purple = 2, Orange = 3, Blue = 4 };
     static constexpr int kBalls = 5;

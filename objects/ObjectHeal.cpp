@@ -8,7 +8,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectHeal);
 
 void ObjectHeal::Init(int value, eng::Vec3, eng::GameObject* target) {
     m_healValue = value;

@@ -9,7 +9,7 @@ namespace game {
 
 class ObjectHeal : public HealPickup {
 public:
-    ENGINE_COMPONENT(ObjectHeal)
+    ENGINE_COMPONENT(ObjectHeal, HealPickup)
     static constexpr float kHoming = 0.1f;  // share of the remaining distance flown per frame
     int m_healValue = 0;
     eng::Ref<eng::GameObject> m_target;

@@ -6,8 +6,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectKeySpecial);
-
 void ObjectKeySpecial::Start() {
     m_stop = false;
     m_pulse = eng::DOScale(transform(), eng::Vec3{m_baseScale.x + 0.15f, m_baseScale.y + 0.15f, 1}, 0.2f)

@@ -11,7 +11,7 @@ namespace game {
 
 class ObjectKeySpecial : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectKeySpecial)
+    ENGINE_COMPONENT(ObjectKeySpecial, eng::Behaviour)
     eng::AudioClipRef m_audio;
     bool m_stop = false;
     eng::Vec3 m_baseScale{1, 1, 1};

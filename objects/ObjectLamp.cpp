@@ -7,9 +7,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectLamp);
-ENGINE_REGISTER_COMPONENT(ObjectLampDummy);
-
 void ObjectLamp::DeclareFields(eng::FieldSet<ObjectLamp>& f) {
     f.Field("m_maxSize", &ObjectLamp::m_maxSize)
         .Field("m_minSize", &ObjectLamp::m_minSize)

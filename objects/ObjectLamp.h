@@ -18,7 +18,7 @@ namespace game {
 
 class ObjectLamp : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectLamp)
+    ENGINE_COMPONENT(ObjectLamp, eng::Behaviour)
     static constexpr const char* ANIM_OFF = "off";
     static constexpr const char* ANIM_ON = "on";
     static constexpr const char* ANIM_START = "start";
@@ -59,7 +59,7 @@ private:
 // A decorative light: only its angles are normalised.
 class ObjectLampDummy : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectLampDummy)
+    ENGINE_COMPONENT(ObjectLampDummy, eng::Behaviour)
     float m_innerAngle = 360;
     float m_outerAngle = 360;
     static void DeclareFields(eng::FieldSet<ObjectLampDummy>& f) {

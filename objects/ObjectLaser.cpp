@@ -9,8 +9,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectLaser);
-
 namespace {
 float AngleOf(eng::Vec2 v) { return std::atan2(v.y, v.x) * eng::kRad2Deg; }
 

@@ -15,7 +15,7 @@ namespace game {
 
 class ObjectLaser : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectLaser)
+    ENGINE_COMPONENT(ObjectLaser, eng::Behaviour)
     static constexpr float kNoHitLength = 100;
 
     float m_timeRotate = 1;

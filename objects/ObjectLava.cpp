@@ -5,8 +5,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectLava);
-
 void ObjectLava::OnTriggerEnter2D(eng::Collider2D& other) {
     if (hazard::Gone(&other) || !LiquidBall::MovingBody(other)) return;
     SoundManager::PlaySound3D(m_audioSank.clip, 10, false, other.transform().position().xy());

@@ -12,7 +12,7 @@ namespace game {
 
 class ObjectLava : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectLava)
+    ENGINE_COMPONENT(ObjectLava, eng::Behaviour)
     float m_delayKillTime = 2;
     eng::AudioClipRef m_audioSank;
     LiquidBall m_ball;

@@ -17,8 +17,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectLever);
-
 namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kSwingSoundRadius = 30;

@@ -21,7 +21,7 @@ class PlayerMovement;
 
 class ObjectLever : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectLever)
+    ENGINE_COMPONENT(ObjectLever, eng::Behaviour)
     static constexpr float M_MAX_PROGRESS_WIDTH = 0.78125f;
     static constexpr float M_SPEED_JUMP_READY = 8;
     static constexpr float M_DEGREE_SUB = -180;

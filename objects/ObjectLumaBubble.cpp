@@ -16,9 +16,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectLumaBubble);
-ENGINE_REGISTER_COMPONENT(ObjectLumaSpawner);
-
 namespace {
 constexpr float kBurstSoundRadius = 5;
 constexpr float kBurstEffectTime = 1;

@@ -27,7 +27,7 @@ class ObjectLumaSpawner;
 
 class ObjectLumaBubble : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectLumaBubble)
+    ENGINE_COMPONENT(ObjectLumaBubble, eng::Behaviour)
     static constexpr float kCentreTime = 0.5f;
 
     eng::Ref<eng::CircleCollider2D> m_collider;
@@ -80,7 +80,7 @@ private:
 
 class ObjectLumaSpawner : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectLumaSpawner)
+    ENGINE_COMPONENT(ObjectLumaSpawner, eng::Behaviour)
     struct Item {
         LumaItemType itemType = LumaItemType::None;
         int maxAppearAtATime = 0;

@@ -10,8 +10,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMace);
-
 void ObjectMace::DeclareFields(eng::FieldSet<ObjectMace>& f) {
     f.Field("m_timeWaitStart", &ObjectMace::m_timeWaitStart)
         .Field("m_timeMove", &ObjectMace::m_timeMove)

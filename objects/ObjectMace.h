@@ -20,7 +20,7 @@ namespace game {
 
 class ObjectMace : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectMace)
+    ENGINE_COMPONENT(ObjectMace, eng::Behaviour)
     float m_timeWaitStart = 2;
     float m_timeMove = 2;
     float m_timeWaitEnd = 2;  // below 0: the head stays down after its first drop

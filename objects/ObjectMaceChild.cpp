@@ -6,8 +6,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMaceChild);
-
 void ObjectMaceChild::Start() {
     ObjectMace* mace = m_parent.get();
     if (!mace || !mace->m_alwaysShake) return;

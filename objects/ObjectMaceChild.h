@@ -12,7 +12,7 @@ class ObjectMace;
 
 class ObjectMaceChild : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectMaceChild)
+    ENGINE_COMPONENT(ObjectMaceChild, eng::Behaviour)
     eng::Ref<ObjectMace> m_parent;
     int m_damage = 1;
     static void DeclareFields(eng::FieldSet<ObjectMaceChild>& f) {

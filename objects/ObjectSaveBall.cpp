@@ -14,10 +14,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectSaveBall);
-ENGINE_REGISTER_COMPONENT(ObjectSaveBall2);
-ENGINE_REGISTER_COMPONENT(ObjectRescueImmediate);
-
 namespace {
 // The ball itself, not a monster or a box that its layers let in.
 bool IsBall(const eng::GameObject& g) {

@@ -24,7 +24,7 @@ void DressCaptive(eng::SkeletonAnimation* ball, int skin);
 
 class ObjectSaveBall : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectSaveBall)
+    ENGINE_COMPONENT(ObjectSaveBall, eng::Behaviour)
     int m_skin = 1;
     eng::Ref<eng::SkeletonAnimation> m_skeleton;
     eng::Ref<eng::SkeletonAnimation> m_ball;
@@ -44,7 +44,7 @@ public:
 
 class ObjectSaveBall2 : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectSaveBall2)
+    ENGINE_COMPONENT(ObjectSaveBall2, eng::Behaviour)
     int m_skin = 161;
     eng::Ref<eng::SkeletonAnimation> m_skeleton;
     eng::TemplateRef m_fxExplosion;
@@ -62,7 +62,7 @@ public:
 
 class ObjectRescueImmediate : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectRescueImmediate)
+    ENGINE_COMPONENT(ObjectRescueImmediate, eng::Behaviour)
     enum class State { First = 0, Second = 1, Done = 2 };
     // A holder that never lands on anything solid is freed where it is after this long.
     static constexpr float kLandingTimeout = 3.0f;

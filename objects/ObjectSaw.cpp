@@ -4,8 +4,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectSaw);
-
 eng::Routine ObjectSaw::IRun() {
     co_await eng::Wait::Seconds{m_firstDelay};
     eng::GameObject* blade = m_saw.get();

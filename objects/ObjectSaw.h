@@ -12,7 +12,7 @@ namespace game {
 
 class ObjectSaw : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectSaw)
+    ENGINE_COMPONENT(ObjectSaw, eng::Behaviour)
     std::vector<eng::Vec3> m_path;
     float m_moveTime = 4;
     int m_healthReduce = 20;

@@ -5,8 +5,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectSawChild);
-
 void ObjectSawChild::OnTriggerEnter2D(eng::Collider2D& other) {
     ObjectSaw* saw = m_object.get();
     if (hazard::Gone(&other) || !saw) return;

@@ -7,8 +7,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectSheepCloud);
-
 void ObjectSheepCloud::Awake() { m_latch.Join(m_springsCloudTriggerEvent, m_subs); }
 
 void ObjectSheepCloud::Start() {

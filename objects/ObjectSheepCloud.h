@@ -14,7 +14,7 @@ namespace game {
 
 class ObjectSheepCloud : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectSheepCloud)
+    ENGINE_COMPONENT(ObjectSheepCloud, eng::Behaviour)
     static inline eng::Event<bool> m_springsCloudTriggerEvent;  // the sheep clouds' own latch
 
     static constexpr const char* ANIM_IDLE_CLOUD = "idle_cloud";

@@ -15,8 +15,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectSheepRoll);
-
 namespace {
 constexpr float kAuthoredFrame = 1.0f / 60.0f;
 

@@ -19,7 +19,7 @@ class PlayerMovement;
 
 class ObjectSheepRoll : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectSheepRoll)
+    ENGINE_COMPONENT(ObjectSheepRoll, eng::Behaviour)
     static constexpr float M_DISTANCE_CAST = 0.2f;
 
     float m_speed = 8;

@@ -5,8 +5,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectSprings);
-
 void ObjectSprings::Awake() { m_latch.Join(m_triggerEvent, m_subs); }
 
 void ObjectSprings::OnDestroy() { m_subs.Clear(); }

@@ -11,7 +11,7 @@ namespace game {
 
 class ObjectSprings : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectSprings)
+    ENGINE_COMPONENT(ObjectSprings, eng::Behaviour)
     // Shared by every straight spring: one launch holds them all until the ball leaves one.
     static inline eng::Event<bool> m_triggerEvent;
 

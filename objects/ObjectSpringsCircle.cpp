@@ -8,8 +8,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectSpringsCircle);
-
 void ObjectSpringsCircle::Awake() {
     m_collider = gameObject().GetComponent<eng::CircleCollider2D>();
     if (auto* c = m_collider.get()) c->radius = m_radius;

@@ -12,7 +12,7 @@ namespace game {
 
 class ObjectSpringsCircle : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectSpringsCircle)
+    ENGINE_COMPONENT(ObjectSpringsCircle, eng::Behaviour)
     static inline eng::Event<bool> m_springsCircleTriggerEvent;
 
     float m_force = 4500;

@@ -5,8 +5,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectSpringsCloud);
-
 void ObjectSpringsCloud::Awake() { m_latch.Join(m_springsCloudTriggerEvent, m_subs); }
 
 void ObjectSpringsCloud::Start() {

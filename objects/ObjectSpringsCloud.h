@@ -11,7 +11,7 @@ namespace game {
 
 class ObjectSpringsCloud : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectSpringsCloud)
+    ENGINE_COMPONENT(ObjectSpringsCloud, eng::Behaviour)
     // Its own latch: a spring cloud and a straight spring fire on the same contact.
     static inline eng::Event<bool> m_springsCloudTriggerEvent;
 

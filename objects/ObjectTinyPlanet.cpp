@@ -9,8 +9,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectTinyPlanet);
-
 namespace {
 // The sideways push is authored per frame at 60 frames a second.
 constexpr float kAuthoredFrame = 1.0f / 60.0f;

@@ -23,7 +23,7 @@ struct TinyPlanetData {
 
 class ObjectTinyPlanet : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectTinyPlanet)
+    ENGINE_COMPONENT(ObjectTinyPlanet, eng::Behaviour)
 
     TinyPlanetData m_data;
     float m_radius = 10;

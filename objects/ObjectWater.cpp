@@ -6,8 +6,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectWater);
-
 void ObjectWater::DeclareFields(eng::FieldSet<ObjectWater>& f) {
     f.Field("m_size", &ObjectWater::m_size)
         .Field("m_renderer", &ObjectWater::m_renderer)

@@ -14,7 +14,7 @@ namespace game {
 
 class ObjectWater : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectWater)
+    ENGINE_COMPONENT(ObjectWater, eng::Behaviour)
     eng::Vec2 m_size{6, 2};
     eng::Ref<eng::GameObject> m_renderer;
     eng::Ref<eng::BoxCollider2D> m_boxCollider;

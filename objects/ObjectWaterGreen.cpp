@@ -5,8 +5,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectWaterGreen);
-
 void ObjectWaterGreen::Awake() {
     eng::BoxCollider2D* parent = m_parentBox.get();
     if (!parent) return;

@@ -13,7 +13,7 @@ namespace game {
 
 class ObjectWaterGreen : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectWaterGreen)
+    ENGINE_COMPONENT(ObjectWaterGreen, eng::Behaviour)
     static constexpr float kCalmTime = 1;  // sinking with the control on
     float m_delayKillTime = 2;
     eng::AudioClipRef m_audioSank;

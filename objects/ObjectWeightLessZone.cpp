@@ -5,8 +5,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectWeightLessZone);
-
 const eng::MessageTable* ObjectWeightLessZone::Messages() const {
     static const eng::MessageTable t = eng::MessageTable::Of<ObjectWeightLessZone>(
         {{"InnerEnter", &ObjectWeightLessZone::InnerEnter}, {"InnerExit", &ObjectWeightLessZone::InnerExit}});

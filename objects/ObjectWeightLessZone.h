@@ -14,12 +14,9 @@
 
 namespace game {
 
-
-
-
 class ObjectWeightLessZone : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectWeightLessZone)
+    ENGINE_COMPONENT(ObjectWeightLessZone, eng::Behaviour)
 
     eng::Vec2 m_outerSize{6, 6};
     eng::Vec2 m_padding{1, 1};

@@ -13,7 +13,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(PopupManager);
 
 void PopupManager::OnEnable() {
     m_subs.Add(MainController::openPopupEvent, this, &PopupManager::OnOpenPopup);

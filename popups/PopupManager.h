@@ -20,7 +20,7 @@ struct PopupEntry {
 
 class PopupManager : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PopupManager)
+    ENGINE_COMPONENT(PopupManager, eng::Behaviour)
 
     static constexpr float kScaleTime = 0.25f;
 

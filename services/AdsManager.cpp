@@ -14,7 +14,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(AdsManager);
 
 namespace {
 constexpr float kResumeGuardSeconds = 3;

@@ -16,7 +16,7 @@ namespace game {
 
 class AdsManager : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(AdsManager)
+    ENGINE_COMPONENT(AdsManager, eng::Behaviour)
 
     // First instance wins; later ones never replace it.
     static inline eng::SingletonSlot<AdsManager> api;

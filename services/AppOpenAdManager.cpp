@@ -13,7 +13,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(AppOpenAdManager);
 
 namespace {
 // A callback that does nothing once the manager is gone.

@@ -14,7 +14,7 @@ namespace game {
 
 class AppOpenAdManager : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(AppOpenAdManager)
+    ENGINE_COMPONENT(AppOpenAdManager, eng::Behaviour)
 
     // Each new instance replaces the previous one.
     static inline eng::SingletonSlot<AppOpenAdManager> instance;

@@ -6,7 +6,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(AppsflyerManager);
 
 namespace {
 // The service keeps its listener for the whole run; this one outlives any component and passes

@@ -11,7 +11,7 @@ namespace game {
 
 class AppsflyerManager : public eng::Behaviour, public svc::ConversionListener {
 public:
-    ENGINE_COMPONENT(AppsflyerManager)
+    ENGINE_COMPONENT(AppsflyerManager, eng::Behaviour)
 
     // Authored settings; the key is never logged.
     std::string devKey;

@@ -5,7 +5,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(CheckLogo);
 
 void CheckLogo::Awake() {
     if (!nativeAdHolder) {

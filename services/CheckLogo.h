@@ -10,7 +10,7 @@ namespace game {
 
 class CheckLogo : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(CheckLogo)
+    ENGINE_COMPONENT(CheckLogo, eng::Behaviour)
 
     eng::Ref<NativeAdView> nativeAdHolder;
     eng::Ref<eng::CanvasGroup> bigImgCanvasGrp;

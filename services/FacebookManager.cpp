@@ -6,7 +6,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(FacebookManager);
 
 void FacebookManager::Awake() {
     eng::DontDestroyOnLoad(&gameObject());

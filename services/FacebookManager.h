@@ -8,7 +8,7 @@ namespace game {
 
 class FacebookManager : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(FacebookManager)
+    ENGINE_COMPONENT(FacebookManager, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<FacebookManager>&) {}
 
     void Awake() override;

@@ -6,7 +6,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(FirebaseMessaging);
 
 void FirebaseMessaging::Start() { StartRoutine(IWaitForPlatform()); }
 

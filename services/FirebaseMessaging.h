@@ -9,7 +9,7 @@ namespace game {
 
 class FirebaseMessaging : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(FirebaseMessaging)
+    ENGINE_COMPONENT(FirebaseMessaging, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<FirebaseMessaging>&) {}
 
     void Start() override;

@@ -11,7 +11,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(InAppReviewManager);
 
 
 void InAppReviewManager::Awake() {

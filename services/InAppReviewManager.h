@@ -8,7 +8,7 @@ namespace game {
 
 class InAppReviewManager : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(InAppReviewManager)
+    ENGINE_COMPONENT(InAppReviewManager, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<InAppReviewManager>&) {}
 
     // Each new instance replaces the previous one.

@@ -10,7 +10,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(InAppUpdateManager);
 
 void InAppUpdateManager::Awake() {
     eng::DontDestroyOnLoad(&gameObject());

@@ -13,7 +13,7 @@ namespace game {
 
 class InAppUpdateManager : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(InAppUpdateManager)
+    ENGINE_COMPONENT(InAppUpdateManager, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<InAppUpdateManager>&) {}
 
     // Each new instance replaces the previous one.

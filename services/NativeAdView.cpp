@@ -4,7 +4,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(NativeAdView);
 
 void NativeAdView::Awake() {
     if (!m_holder) m_holder = svc::Services::CreateNativeAdHolder();

@@ -10,7 +10,7 @@ namespace game {
 
 class NativeAdView : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(NativeAdView)
+    ENGINE_COMPONENT(NativeAdView, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<NativeAdView>&) {}
 
     void Awake() override;

@@ -7,7 +7,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(NotificationManager);
 
 void NotificationManager::Awake() {
     eng::DontDestroyOnLoad(&gameObject());

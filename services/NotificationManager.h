@@ -7,7 +7,7 @@ namespace game {
 
 class NotificationManager : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(NotificationManager)
+    ENGINE_COMPONENT(NotificationManager, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<NotificationManager>&) {}
 
     static constexpr const char* CHANNEL_18H = "notification-18h";

@@ -7,7 +7,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(PubmaticManager);
 
 void PubmaticManager::Start() { SetStoreURL(m_androidStoreURL, m_iosStoreURL); }
 

@@ -9,7 +9,7 @@ namespace game {
 
 class PubmaticManager : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PubmaticManager)
+    ENGINE_COMPONENT(PubmaticManager, eng::Behaviour)
 
     std::string m_androidStoreURL;
     std::string m_iosStoreURL;

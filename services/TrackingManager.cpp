@@ -12,7 +12,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(TrackingManager);
 
 namespace {
 eng::Ref<TrackingManager> g_instance;

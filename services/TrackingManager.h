@@ -19,7 +19,7 @@ namespace game {
 
 class TrackingManager : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(TrackingManager)
+    ENGINE_COMPONENT(TrackingManager, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<TrackingManager>&) {}
 
     static constexpr const char* PARAM_GAME_LEVEL = "game_level";

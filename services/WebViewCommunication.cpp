@@ -6,7 +6,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(WebViewCommunication);
 
 const char* const WebViewCommunication::kTestPage = R"page(<!DOCTYPE html>
 <html>

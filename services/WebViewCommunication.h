@@ -13,7 +13,7 @@ namespace game {
 
 class WebViewCommunication : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(WebViewCommunication)
+    ENGINE_COMPONENT(WebViewCommunication, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<WebViewCommunication>&) {}
 
     static const char* const kTestPage;

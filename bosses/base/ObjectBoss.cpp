@@ -1,5 +1,4 @@
 #include "bosses/base/ObjectBoss.h"
 
 namespace game {
-ENGINE_REGISTER_COMPONENT(ObjectBoss);
 } // namespace game

@@ -8,13 +8,13 @@ namespace game {
 
 class ObjectBoss : public ObjectBase, public LevelBoss {
 public:
-    ENGINE_COMPONENT(ObjectBoss)
+    ENGINE_COMPONENT(ObjectBoss, ObjectBase)
 
     BoostDamageItem itemDamage;
     BoostHealthItem itemHealth;
 
     static void DeclareFields(eng::FieldSet<ObjectBoss>& f) {
-        f.Field("health", static_cast<int ObjectBoss::*>(&ObjectBoss::health)).Field("itemDamage", &ObjectBoss::itemDamage).Field("itemHealth", &ObjectBoss::itemHealth);
+        f.Field("itemDamage", &ObjectBoss::itemDamage).Field("itemHealth", &ObjectBoss::itemHealth);
     }
 };
 

@@ -14,7 +14,6 @@
 
 namespace eng {
 
-ENGINE_REGISTER_COMPONENT(Animator);
 
 // ---------------------------------------------------------------- registries
 

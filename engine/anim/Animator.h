@@ -154,7 +154,7 @@ private:
 
 class Animator : public Behaviour, public Animated {
 public:
-    ENGINE_COMPONENT(Animator)
+    ENGINE_COMPONENT(Animator, Behaviour)
     AnimatorController m_controller;    // inline controller data
     std::string m_controllerName;       // or a named one
     bool m_unscaledTime = false;

@@ -9,7 +9,6 @@
 
 namespace eng {
 
-ENGINE_REGISTER_COMPONENT(Animation);
 
 float ClipCurve::Evaluate(float t) const {
     if (keys.empty()) return 0;

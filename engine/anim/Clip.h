@@ -73,7 +73,7 @@ struct AnimationClip {
 // The clip player: named clips, one playing at a time.
 class Animation : public Behaviour, public Animated {
 public:
-    ENGINE_COMPONENT(Animation)
+    ENGINE_COMPONENT(Animation, Behaviour)
     std::vector<AnimationClip> m_clips;
     std::string m_clip;           // the default clip
     bool m_playAutomatically = true;

@@ -9,7 +9,6 @@
 
 namespace eng {
 
-ENGINE_REGISTER_COMPONENT(CutscenePlayer);
 
 float TimelineAsset::Length() const {
     if (duration > 0) return duration;

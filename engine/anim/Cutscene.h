@@ -95,7 +95,7 @@ enum class PlayState { Stopped, Playing, Paused };
 
 class CutscenePlayer : public Behaviour, public Animated {
 public:
-    ENGINE_COMPONENT(CutscenePlayer)
+    ENGINE_COMPONENT(CutscenePlayer, Behaviour)
     TimelineAsset m_timeline;
     std::vector<SignalBinding> m_bindings;
     bool m_playOnAwake = false;

@@ -10,13 +10,32 @@ std::map<std::string, ComponentRegistry::Entry>& Table() {
     static std::map<std::string, ComponentRegistry::Entry> t;
     return t;
 }
+std::vector<std::string>& ProblemList() {
+    static std::vector<std::string> p;
+    return p;
+}
 } // namespace
 
-void ComponentRegistry::Add(Entry e) {
+bool ComponentRegistry::Add(Entry e) {
     auto& t = Table();
-    if (t.count(e.name)) Log::Warning("component class '{}' registered twice; the first stays", e.name);
-    else t.emplace(e.name, std::move(e));
+    auto it = t.find(e.name);
+    if (it == t.end()) {
+        t.emplace(e.name, std::move(e));
+        return true;
+    }
+    // The same class seen again (its registration is in every library that includes it) is fine.
+    if (it->second.type == e.type) return true;
+    Refuse(e.name, "is registered twice by two different classes; the first stays");
+    return false;
 }
+
+void ComponentRegistry::Refuse(const std::string& name, const std::string& why) {
+    std::string line = "component class '" + name + "' " + why;
+    Log::Error("{}", line);
+    ProblemList().push_back(std::move(line));
+}
+
+const std::vector<std::string>& ComponentRegistry::Problems() { return ProblemList(); }
 
 const ComponentRegistry::Entry* ComponentRegistry::Find(const std::string& name) {
     auto& t = Table();

@@ -1,20 +1,25 @@
 #pragma once
-// Authored fields. Each component class declares the fields a template may set, once, next to
-// the class; the template loader, the asset validator and debug views all read that declaration.
+// Authored fields. Each component class names itself and the component class it derives from,
+// once, and declares only its own fields next to it; the fields of its base come with the base.
+// The template loader, the cloner, the asset validator and debug views all read that declaration.
 //
-//   class Spring : public eng::Behaviour {
+//   class Spring : public Pusher {          // Pusher: ENGINE_COMPONENT(Pusher, eng::Behaviour)
 //   public:
-//       ENGINE_COMPONENT(Spring)
+//       ENGINE_COMPONENT(Spring, Pusher)    // names the class for templates and registers it
 //       float m_force = 10;
 //       eng::Ref<eng::GameObject> m_target;
 //       eng::TemplateRef m_effect;
-//       static void DeclareFields(eng::FieldSet<Spring>& f) {
+//       static void DeclareFields(eng::FieldSet<Spring>& f) {  // Pusher's fields are already in
 //           f.Field("m_force", &Spring::m_force);
 //           f.Field("m_target", &Spring::m_target);
 //           f.Field("m_effect", &Spring::m_effect);
 //       }
 //   };
-//   // in the .cpp:  ENGINE_REGISTER_COMPONENT(Spring);
+//
+// A base no template names (abstract, or built only by code) says ENGINE_COMPONENT_BASE(T, Base)
+// instead, so its fields still pass down. A class deriving from a declared class must declare
+// itself: without it it would load, clone and save as its base, so adding it to an object does not
+// compile and registering it under its own name fails at start-up with a log line.
 //
 // JSON forms: numbers, bools, strings; vectors [x, y(, z)]; colours "#RRGGBB(AA)" or [r, g, b, a];
 // enums as their integer; arrays for std::vector; an object for a record that has DeclareFields;
@@ -28,7 +33,10 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace eng {
@@ -66,6 +74,14 @@ template <typename T> struct IsRef<Ref<T>> : std::true_type { using Target = T; 
 
 template <typename T>
 concept HasDeclareFields = requires(FieldSet<T>& f) { T::DeclareFields(f); };
+
+// Every field of T: its declared base's first (all the way down), then its own.
+template <typename T> void DeclareAll(FieldSet<T>& set) {
+    if constexpr (requires { typename T::EngineBase; }) {
+        if constexpr (std::is_same_v<typename T::EngineSelf, T>) set.template Inherit<typename T::EngineBase>();
+    }
+    if constexpr (HasDeclareFields<T>) T::DeclareFields(set);
+}
 
 const char* KindName(const Json& v);
 
@@ -167,7 +183,7 @@ template <typename M> bool Read(M& out, const Json& v, FieldContext& ctx) {
         } else if constexpr (HasDeclareFields<M>) {
             if (!v.is_object()) throw Json::type_error::create(302, "expected an object", &v);
             FieldSet<M> set;
-            M::DeclareFields(set);
+            DeclareAll(set);
             return set.ReadAll(out, v, ctx, /*componentKeys=*/false);
         } else {
             out = v.get<M>();
@@ -195,7 +211,7 @@ template <typename M> Json Write(const M& v) {
         return a;
     } else if constexpr (HasDeclareFields<M>) {
         FieldSet<M> set;
-        M::DeclareFields(set);
+        DeclareAll(set);
         return set.WriteAll(v);
     } else {
         return Json(v);
@@ -242,26 +258,6 @@ public:
         fields_.push_back(std::move(fi));
         return *this;
     }
-    // Fields of a base class, declared once there.
-    template <typename B> FieldSet& Inherit() {
-        FieldSet<B> base;
-        B::DeclareFields(base);
-        for (auto& bf : base.fields()) {
-            FieldInfo<T> fi;
-            fi.name = bf.name;
-            auto r = bf.read;
-            auto w = bf.write;
-            fi.read = [r](T& obj, const Json& v, FieldContext& ctx) { return r(static_cast<B&>(obj), v, ctx); };
-            fi.write = [w](const T& obj) { return w(static_cast<const B&>(obj)); };
-            fi.isReference = bf.isReference;
-            if (bf.refTarget) {
-                auto rt = bf.refTarget;
-                fi.refTarget = [rt](const T& obj) { return rt(static_cast<const B&>(obj)); };
-            }
-            fields_.push_back(std::move(fi));
-        }
-        return *this;
-    }
 
     const std::vector<FieldInfo<T>>& fields() const { return fields_; }
     const FieldInfo<T>* Find(const std::string& name) const {
@@ -297,6 +293,28 @@ public:
     }
 
 private:
+    template <typename U> friend void fields::DeclareAll(FieldSet<U>&);
+    // The fields of a base class, declared once there (only DeclareAll asks for them).
+    template <typename B> FieldSet& Inherit() {
+        FieldSet<B> base;
+        fields::DeclareAll(base);
+        for (auto& bf : base.fields()) {
+            FieldInfo<T> fi;
+            fi.name = bf.name;
+            auto r = bf.read;
+            auto w = bf.write;
+            fi.read = [r](T& obj, const Json& v, FieldContext& ctx) { return r(static_cast<B&>(obj), v, ctx); };
+            fi.write = [w](const T& obj) { return w(static_cast<const B&>(obj)); };
+            fi.isReference = bf.isReference;
+            if (bf.refTarget) {
+                auto rt = bf.refTarget;
+                fi.refTarget = [rt](const T& obj) { return rt(static_cast<const B&>(obj)); };
+            }
+            fields_.push_back(std::move(fi));
+        }
+        return *this;
+    }
+
     std::vector<FieldInfo<T>> fields_;
 };
 
@@ -305,6 +323,7 @@ class ComponentRegistry {
 public:
     struct Entry {
         std::string name;
+        std::type_index type = typeid(void);
         std::function<std::unique_ptr<Component>()> create;
         // Reads authored fields into a component of this class.
         std::function<bool(Component&, const Json&, FieldContext&)> read;
@@ -314,12 +333,25 @@ public:
         std::vector<std::string> fieldNames;
     };
 
+    // Called by ENGINE_COMPONENT. Refuses (false, with a log line and a problem kept for the
+    // start-up check) a class that does not declare itself or is registered under another name.
     template <typename T> static bool Register(const char* name) {
+        static_assert(requires { T::EngineTypeName(); }, "declare the class with ENGINE_COMPONENT(T, Base)");
+        if (!std::is_same_v<typename T::EngineSelf, T>) {
+            Refuse(name, std::string("does not declare itself (ENGINE_COMPONENT(") + name +
+                             ", ...) is missing) and would load, clone and save as '" + T::EngineTypeName() + "'");
+            return false;
+        }
+        if (std::string_view(T::EngineTypeName()) != name) {
+            Refuse(name, std::string("names itself '") + T::EngineTypeName() + "'");
+            return false;
+        }
         Entry e;
         e.name = name;
+        e.type = typeid(T);
         e.create = [] { return std::unique_ptr<Component>(new T()); };
         auto set = std::make_shared<FieldSet<T>>();
-        if constexpr (fields::HasDeclareFields<T>) T::DeclareFields(*set);
+        fields::DeclareAll(*set);
         for (auto& f : set->fields()) e.fieldNames.push_back(f.name);
         e.read = [set](Component& c, const Json& v, FieldContext& ctx) {
             return set->ReadAll(static_cast<T&>(c), v, ctx);
@@ -331,23 +363,36 @@ public:
                 if (f.refTarget) r.emplace_back(f.name, f.refTarget(static_cast<const T&>(c)));
             return r;
         };
-        Add(std::move(e));
-        return true;
+        return Add(std::move(e));
     }
 
     static const Entry* Find(const std::string& name);
     static std::vector<std::string> Names();
+    // What went wrong registering the classes, one line each; empty when every class is sound.
+    static const std::vector<std::string>& Problems();
 
 private:
-    static void Add(Entry e);
+    static bool Add(Entry e);
+    static void Refuse(const std::string& name, const std::string& why);
 };
 
 } // namespace eng
 
-// Inside a component class: names the class for templates and logs.
-#define ENGINE_COMPONENT(T) \
-    const char* TypeName() const override { return #T; }
+// In a component class's body: names the class and the component class it derives from, and
+// registers it for templates (no line in a .cpp).
+#define ENGINE_COMPONENT(T, BASE)                                                                    \
+    ENGINE_COMPONENT_BASE(T, BASE)                                                                   \
+    static constexpr const char* EngineTypeName() { return #T; }                                     \
+    const char* TypeName() const override { return #T; }                                             \
+    static inline const bool engine_registered_ = ::eng::ComponentRegistry::Register<T>(#T);
 
-// In the class's .cpp, at namespace scope: makes the class available to templates.
-#define ENGINE_REGISTER_COMPONENT(T) \
-    static const bool engine_registered_##T = ::eng::ComponentRegistry::Register<T>(#T)
+// In the body of a base class no template names: its fields pass to the classes deriving from it.
+#define ENGINE_COMPONENT_BASE(T, BASE)                                                               \
+    using EngineSelf = T;                                                                            \
+    using EngineBase = BASE;                                                                         \
+    void EngineCheckDeclaration() const {                                                            \
+        static_assert(std::is_same_v<T, std::remove_cvref_t<decltype(*this)>>,                       \
+                      "the declaration must name its own class");                                    \
+        static_assert(std::is_base_of_v<BASE, T> && std::is_base_of_v<::eng::Component, T>,          \
+                      "the declaration must name a component class this class derives from");        \
+    }

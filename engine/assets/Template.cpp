@@ -290,6 +290,10 @@ Json SerializeObject(GameObject* go, GameObject* cloneRoot) {
             Log::Debug("clone of '{}' leaves out an unregistered component", go->name());
             continue;
         }
+        if (entry->type != typeid(*c))
+            // A class that never declared itself answers with its base's name: say so, then clone it as that.
+            Log::Error("clone of '{}': a component answers as '{}' but is another class (its ENGINE_COMPONENT is missing); "
+                       "cloned as '{}'", go->name(), type, type);
         Json cj = entry->write(*c);
         cj["type"] = type;
         if (auto* b = dynamic_cast<Behaviour*>(c)) cj["enabled"] = b->enabled();

@@ -18,7 +18,6 @@ State& S() {
 }
 } // namespace
 
-ENGINE_REGISTER_COMPONENT(AudioListener);
 
 AudioListener* AudioListener::current() { return S().enabled.empty() ? nullptr : S().enabled.back(); }
 

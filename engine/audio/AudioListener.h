@@ -8,7 +8,7 @@ namespace eng {
 
 class AudioListener : public Behaviour {
 public:
-    ENGINE_COMPONENT(AudioListener)
+    ENGINE_COMPONENT(AudioListener, Behaviour)
     static void DeclareFields(FieldSet<AudioListener>&) {}
 
     // The listener in use: the last one enabled; none when there is none.

@@ -15,7 +15,6 @@ std::vector<AudioSource*>& Live() {
 }
 } // namespace
 
-ENGINE_REGISTER_COMPONENT(AudioSource);
 
 void AudioSource::SetClip(const ClipPtr& c) {
     clip.clip = c;

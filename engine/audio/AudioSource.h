@@ -10,7 +10,7 @@ namespace eng {
 
 class AudioSource : public Behaviour {
 public:
-    ENGINE_COMPONENT(AudioSource)
+    ENGINE_COMPONENT(AudioSource, Behaviour)
 
     AudioClipRef clip;
     float volume = 1;

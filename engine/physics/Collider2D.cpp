@@ -8,11 +8,6 @@
 namespace eng {
 using namespace physics_detail;
 
-ENGINE_REGISTER_COMPONENT(CircleCollider2D);
-ENGINE_REGISTER_COMPONENT(BoxCollider2D);
-ENGINE_REGISTER_COMPONENT(CapsuleCollider2D);
-ENGINE_REGISTER_COMPONENT(PolygonCollider2D);
-ENGINE_REGISTER_COMPONENT(EdgeCollider2D);
 
 void Collider2D::DeclareFields(FieldSet<Collider2D>& f) {
     f.Field("isTrigger", &Collider2D::isTrigger);

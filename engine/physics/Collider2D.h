@@ -26,6 +26,7 @@ struct ColliderAccess;
 
 class Collider2D : public Behaviour {
 public:
+    ENGINE_COMPONENT_BASE(Collider2D, Behaviour)
     ~Collider2D() override;
 
     // Authored.
@@ -109,10 +110,9 @@ private:
 
 class CircleCollider2D final : public Collider2D {
 public:
-    ENGINE_COMPONENT(CircleCollider2D)
+    ENGINE_COMPONENT(CircleCollider2D, Collider2D)
     float radius = 0.5f;
     static void DeclareFields(FieldSet<CircleCollider2D>& f) {
-        f.Inherit<Collider2D>();
         f.Field("radius", &CircleCollider2D::radius);
     }
 
@@ -126,11 +126,10 @@ private:
 
 class BoxCollider2D final : public Collider2D {
 public:
-    ENGINE_COMPONENT(BoxCollider2D)
+    ENGINE_COMPONENT(BoxCollider2D, Collider2D)
     Vec2 size{1, 1};
     float edgeRadius = 0;
     static void DeclareFields(FieldSet<BoxCollider2D>& f) {
-        f.Inherit<Collider2D>();
         f.Field("size", &BoxCollider2D::size);
         f.Field("edgeRadius", &BoxCollider2D::edgeRadius);
     }
@@ -149,11 +148,10 @@ enum class CapsuleDirection2D { Vertical = 0, Horizontal = 1 };
 // Two half-circles joined by a box.
 class CapsuleCollider2D final : public Collider2D {
 public:
-    ENGINE_COMPONENT(CapsuleCollider2D)
+    ENGINE_COMPONENT(CapsuleCollider2D, Collider2D)
     Vec2 size{0.5f, 1};
     CapsuleDirection2D direction = CapsuleDirection2D::Vertical;
     static void DeclareFields(FieldSet<CapsuleCollider2D>& f) {
-        f.Inherit<Collider2D>();
         f.Field("size", &CapsuleCollider2D::size);
         f.Field("direction", &CapsuleCollider2D::direction);
     }
@@ -171,10 +169,9 @@ private:
 // split into convex pieces.
 class PolygonCollider2D final : public Collider2D {
 public:
-    ENGINE_COMPONENT(PolygonCollider2D)
+    ENGINE_COMPONENT(PolygonCollider2D, Collider2D)
     std::vector<Vec2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
     static void DeclareFields(FieldSet<PolygonCollider2D>& f) {
-        f.Inherit<Collider2D>();
         f.Field("points", &PolygonCollider2D::points);
     }
 
@@ -190,11 +187,10 @@ private:
 // An open line through its points, solid from both sides.
 class EdgeCollider2D final : public Collider2D {
 public:
-    ENGINE_COMPONENT(EdgeCollider2D)
+    ENGINE_COMPONENT(EdgeCollider2D, Collider2D)
     std::vector<Vec2> points{{-0.5f, 0}, {0.5f, 0}};
     float edgeRadius = 0;
     static void DeclareFields(FieldSet<EdgeCollider2D>& f) {
-        f.Inherit<Collider2D>();
         f.Field("points", &EdgeCollider2D::points);
         f.Field("edgeRadius", &EdgeCollider2D::edgeRadius);
     }

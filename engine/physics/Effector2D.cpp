@@ -8,11 +8,6 @@
 namespace eng {
 using namespace physics_detail;
 
-ENGINE_REGISTER_COMPONENT(AreaEffector2D);
-ENGINE_REGISTER_COMPONENT(PointEffector2D);
-ENGINE_REGISTER_COMPONENT(BuoyancyEffector2D);
-ENGINE_REGISTER_COMPONENT(SurfaceEffector2D);
-ENGINE_REGISTER_COMPONENT(PlatformEffector2D);
 
 void Effector2D::DeclareFields(FieldSet<Effector2D>& f) {
     f.Field("useColliderMask", &Effector2D::useColliderMask);
@@ -23,7 +18,6 @@ void Effector2D::DeclareFields(FieldSet<Effector2D>& f) {
 }
 
 void AreaEffector2D::DeclareFields(FieldSet<AreaEffector2D>& f) {
-    f.Inherit<Effector2D>();
     f.Field("forceAngle", &AreaEffector2D::forceAngle);
     f.Field("useGlobalAngle", &AreaEffector2D::useGlobalAngle);
     f.Field("forceMagnitude", &AreaEffector2D::forceMagnitude);
@@ -34,7 +28,6 @@ void AreaEffector2D::DeclareFields(FieldSet<AreaEffector2D>& f) {
 }
 
 void PointEffector2D::DeclareFields(FieldSet<PointEffector2D>& f) {
-    f.Inherit<Effector2D>();
     f.Field("forceMagnitude", &PointEffector2D::forceMagnitude);
     f.Field("forceVariation", &PointEffector2D::forceVariation);
     f.Field("distanceScale", &PointEffector2D::distanceScale);
@@ -46,7 +39,6 @@ void PointEffector2D::DeclareFields(FieldSet<PointEffector2D>& f) {
 }
 
 void BuoyancyEffector2D::DeclareFields(FieldSet<BuoyancyEffector2D>& f) {
-    f.Inherit<Effector2D>();
     f.Field("surfaceLevel", &BuoyancyEffector2D::surfaceLevel);
     f.Field("density", &BuoyancyEffector2D::density);
     f.Field("linearDrag", &BuoyancyEffector2D::linearDrag);
@@ -57,7 +49,6 @@ void BuoyancyEffector2D::DeclareFields(FieldSet<BuoyancyEffector2D>& f) {
 }
 
 void SurfaceEffector2D::DeclareFields(FieldSet<SurfaceEffector2D>& f) {
-    f.Inherit<Effector2D>();
     f.Field("speed", &SurfaceEffector2D::speed);
     f.Field("speedVariation", &SurfaceEffector2D::speedVariation);
     f.Field("forceScale", &SurfaceEffector2D::forceScale);
@@ -67,7 +58,6 @@ void SurfaceEffector2D::DeclareFields(FieldSet<SurfaceEffector2D>& f) {
 }
 
 void PlatformEffector2D::DeclareFields(FieldSet<PlatformEffector2D>& f) {
-    f.Inherit<Effector2D>();
     f.Field("useOneWay", &PlatformEffector2D::useOneWay);
     f.Field("useOneWayGrouping", &PlatformEffector2D::useOneWayGrouping);
     f.Field("surfaceArc", &PlatformEffector2D::surfaceArc);

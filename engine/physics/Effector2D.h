@@ -18,6 +18,7 @@ enum class EffectorForceMode2D { Constant = 0, InverseLinear = 1, InverseSquared
 
 class Effector2D : public Behaviour {
 public:
+    ENGINE_COMPONENT_BASE(Effector2D, Behaviour)
     bool useColliderMask = true;
     std::uint32_t colliderMask = Physics2D::kAllLayers;
 
@@ -38,7 +39,7 @@ protected:
 // A directed force over an area.
 class AreaEffector2D final : public Effector2D {
 public:
-    ENGINE_COMPONENT(AreaEffector2D)
+    ENGINE_COMPONENT(AreaEffector2D, Effector2D)
     float forceAngle = 0;  // degrees
     bool useGlobalAngle = false;
     float forceMagnitude = 0;
@@ -55,7 +56,7 @@ protected:
 // Pushes away from (positive magnitude) or pulls towards (negative) a point.
 class PointEffector2D final : public Effector2D {
 public:
-    ENGINE_COMPONENT(PointEffector2D)
+    ENGINE_COMPONENT(PointEffector2D, Effector2D)
     float forceMagnitude = 0;
     float forceVariation = 0;
     float distanceScale = 1;
@@ -73,7 +74,7 @@ protected:
 // A fluid below a horizontal surface (`surfaceLevel` is along the object's y, from its position).
 class BuoyancyEffector2D final : public Effector2D {
 public:
-    ENGINE_COMPONENT(BuoyancyEffector2D)
+    ENGINE_COMPONENT(BuoyancyEffector2D, Effector2D)
     float surfaceLevel = 0;
     float density = 2;
     float linearDrag = 1;
@@ -92,7 +93,7 @@ protected:
 // Drives what touches the surface along it (positive speed: to the right on a top surface).
 class SurfaceEffector2D final : public Effector2D {
 public:
-    ENGINE_COMPONENT(SurfaceEffector2D)
+    ENGINE_COMPONENT(SurfaceEffector2D, Effector2D)
     float speed = 0;
     float speedVariation = 0;
     float forceScale = 0.1f;
@@ -109,7 +110,7 @@ protected:
 // object's up (turned by `rotationalOffset`).
 class PlatformEffector2D final : public Effector2D {
 public:
-    ENGINE_COMPONENT(PlatformEffector2D)
+    ENGINE_COMPONENT(PlatformEffector2D, Effector2D)
     bool useOneWay = true;
     bool useOneWayGrouping = false;
     float surfaceArc = 180;

@@ -10,12 +10,6 @@
 namespace eng {
 using namespace physics_detail;
 
-ENGINE_REGISTER_COMPONENT(HingeJoint2D);
-ENGINE_REGISTER_COMPONENT(DistanceJoint2D);
-ENGINE_REGISTER_COMPONENT(SpringJoint2D);
-ENGINE_REGISTER_COMPONENT(SliderJoint2D);
-ENGINE_REGISTER_COMPONENT(WheelJoint2D);
-ENGINE_REGISTER_COMPONENT(FixedJoint2D);
 
 void Joint2D::DeclareFields(FieldSet<Joint2D>& f) {
     f.Field("connectedBody", &Joint2D::connectedBody);
@@ -30,7 +24,6 @@ void Joint2D::DeclareFields(FieldSet<Joint2D>& f) {
 }
 
 void HingeJoint2D::DeclareFields(FieldSet<HingeJoint2D>& f) {
-    f.Inherit<Joint2D>();
     f.Field("useMotor", &HingeJoint2D::useMotor);
     f.Field("motor", &HingeJoint2D::motor);
     f.Field("useLimits", &HingeJoint2D::useLimits);
@@ -38,14 +31,12 @@ void HingeJoint2D::DeclareFields(FieldSet<HingeJoint2D>& f) {
 }
 
 void DistanceJoint2D::DeclareFields(FieldSet<DistanceJoint2D>& f) {
-    f.Inherit<Joint2D>();
     f.Field("distance", &DistanceJoint2D::distance);
     f.Field("autoConfigureDistance", &DistanceJoint2D::autoConfigureDistance);
     f.Field("maxDistanceOnly", &DistanceJoint2D::maxDistanceOnly);
 }
 
 void SpringJoint2D::DeclareFields(FieldSet<SpringJoint2D>& f) {
-    f.Inherit<Joint2D>();
     f.Field("distance", &SpringJoint2D::distance);
     f.Field("autoConfigureDistance", &SpringJoint2D::autoConfigureDistance);
     f.Field("dampingRatio", &SpringJoint2D::dampingRatio);
@@ -53,7 +44,6 @@ void SpringJoint2D::DeclareFields(FieldSet<SpringJoint2D>& f) {
 }
 
 void SliderJoint2D::DeclareFields(FieldSet<SliderJoint2D>& f) {
-    f.Inherit<Joint2D>();
     f.Field("angle", &SliderJoint2D::angle);
     f.Field("autoConfigureAngle", &SliderJoint2D::autoConfigureAngle);
     f.Field("useMotor", &SliderJoint2D::useMotor);
@@ -63,14 +53,12 @@ void SliderJoint2D::DeclareFields(FieldSet<SliderJoint2D>& f) {
 }
 
 void WheelJoint2D::DeclareFields(FieldSet<WheelJoint2D>& f) {
-    f.Inherit<Joint2D>();
     f.Field("suspension", &WheelJoint2D::suspension);
     f.Field("useMotor", &WheelJoint2D::useMotor);
     f.Field("motor", &WheelJoint2D::motor);
 }
 
 void FixedJoint2D::DeclareFields(FieldSet<FixedJoint2D>& f) {
-    f.Inherit<Joint2D>();
     f.Field("dampingRatio", &FixedJoint2D::dampingRatio);
     f.Field("frequency", &FixedJoint2D::frequency);
 }

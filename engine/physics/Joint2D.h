@@ -63,6 +63,7 @@ struct JointSuspension2D {
 
 class Joint2D : public Behaviour {
 public:
+    ENGINE_COMPONENT_BASE(Joint2D, Behaviour)
     ~Joint2D() override;
     Ref<Rigidbody2D> connectedBody;
     bool enableCollision = false;
@@ -101,7 +102,7 @@ protected:
 
 class HingeJoint2D final : public Joint2D {
 public:
-    ENGINE_COMPONENT(HingeJoint2D)
+    ENGINE_COMPONENT(HingeJoint2D, Joint2D)
     bool useMotor = false;
     JointMotor2D motor;
     bool useLimits = false;
@@ -118,7 +119,7 @@ protected:
 
 class DistanceJoint2D final : public Joint2D {
 public:
-    ENGINE_COMPONENT(DistanceJoint2D)
+    ENGINE_COMPONENT(DistanceJoint2D, Joint2D)
     float distance = 1;
     bool autoConfigureDistance = true;
     bool maxDistanceOnly = false;
@@ -131,7 +132,7 @@ protected:
 
 class SpringJoint2D final : public Joint2D {
 public:
-    ENGINE_COMPONENT(SpringJoint2D)
+    ENGINE_COMPONENT(SpringJoint2D, Joint2D)
     float distance = 1;
     bool autoConfigureDistance = true;
     float dampingRatio = 0;
@@ -145,7 +146,7 @@ protected:
 
 class SliderJoint2D final : public Joint2D {
 public:
-    ENGINE_COMPONENT(SliderJoint2D)
+    ENGINE_COMPONENT(SliderJoint2D, Joint2D)
     float angle = 0;  // degrees, world direction of travel at creation
     bool autoConfigureAngle = true;
     bool useMotor = false;
@@ -163,7 +164,7 @@ protected:
 
 class WheelJoint2D final : public Joint2D {
 public:
-    ENGINE_COMPONENT(WheelJoint2D)
+    ENGINE_COMPONENT(WheelJoint2D, Joint2D)
     JointSuspension2D suspension;
     bool useMotor = false;
     JointMotor2D motor;
@@ -177,7 +178,7 @@ protected:
 
 class FixedJoint2D final : public Joint2D {
 public:
-    ENGINE_COMPONENT(FixedJoint2D)
+    ENGINE_COMPONENT(FixedJoint2D, Joint2D)
     float dampingRatio = 0;
     float frequency = 0;
     static void DeclareFields(FieldSet<FixedJoint2D>& f);

@@ -8,7 +8,6 @@
 namespace eng {
 using namespace physics_detail;
 
-ENGINE_REGISTER_COMPONENT(Rigidbody2D);
 
 void Rigidbody2D::DeclareFields(FieldSet<Rigidbody2D>& f) {
     using R = Rigidbody2D;

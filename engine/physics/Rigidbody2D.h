@@ -20,7 +20,7 @@ enum class RigidbodySleepMode2D { NeverSleep = 0, StartAwake = 1, StartAsleep = 
 
 class Rigidbody2D final : public Component {
 public:
-    ENGINE_COMPONENT(Rigidbody2D)
+    ENGINE_COMPONENT(Rigidbody2D, Component)
     ~Rigidbody2D() override;
     static void DeclareFields(FieldSet<Rigidbody2D>& f);
 

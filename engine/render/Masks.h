@@ -8,7 +8,7 @@ namespace eng {
 
 class SpriteMask : public Behaviour {
 public:
-    ENGINE_COMPONENT(SpriteMask)
+    ENGINE_COMPONENT(SpriteMask, Behaviour)
     std::string m_shape = "box";  // box, circle
     Vec2 m_size{1, 1};
     Vec2 m_offset{};

@@ -11,7 +11,6 @@
 
 namespace eng {
 
-ENGINE_REGISTER_COMPONENT(ParticleSystem);
 
 float MinMax::Pick() const { return min == max ? min : Random::Range(std::min(min, max), std::max(min, max)); }
 void to_json(nlohmann::json& j, const MinMax& m) {

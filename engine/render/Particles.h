@@ -186,7 +186,7 @@ public:
 
 class ParticleSystem : public Renderer, public Animated {
 public:
-    ENGINE_COMPONENT(ParticleSystem)
+    ENGINE_COMPONENT(ParticleSystem, Renderer)
     ParticleMain m_main;
     ParticleEmission m_emission;
     ParticleShape m_shape;
@@ -196,8 +196,7 @@ public:
     std::string m_particleShape = "circle";  // how each particle draws: circle, box
 
     static void DeclareFields(FieldSet<ParticleSystem>& f) {
-        f.Inherit<Renderer>()
-            .Field("main", &ParticleSystem::m_main)
+        f.Field("main", &ParticleSystem::m_main)
             .Field("emission", &ParticleSystem::m_emission)
             .Field("shape", &ParticleSystem::m_shape)
             .Field("overLifetime", &ParticleSystem::m_overLifetime)

@@ -51,6 +51,7 @@ enum class MaskInteraction { None = 0, VisibleInsideMask = 1, VisibleOutsideMask
 
 class Renderer : public Behaviour, public Tintable {
 public:
+    ENGINE_COMPONENT_BASE(Renderer, Behaviour)
     Color m_color = Color::White();
     std::string m_sortingLayerName = "Default";
     int m_sortingOrder = 0;
@@ -121,7 +122,7 @@ private:
 // own order inside. Added and removed at run time like any component.
 class SortingGroup : public Behaviour {
 public:
-    ENGINE_COMPONENT(SortingGroup)
+    ENGINE_COMPONENT(SortingGroup, Behaviour)
     std::string m_sortingLayerName = "Default";
     int m_sortingOrder = 0;
     static void DeclareFields(FieldSet<SortingGroup>& f) {

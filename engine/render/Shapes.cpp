@@ -19,15 +19,6 @@
 
 namespace eng {
 
-ENGINE_REGISTER_COMPONENT(ShapeRenderer);
-ENGINE_REGISTER_COMPONENT(SpriteRenderer);
-ENGINE_REGISTER_COMPONENT(TextRenderer);
-ENGINE_REGISTER_COMPONENT(LineRenderer);
-ENGINE_REGISTER_COMPONENT(TrailRenderer);
-ENGINE_REGISTER_COMPONENT(TileLayer);
-ENGINE_REGISTER_COMPONENT(Light2D);
-ENGINE_REGISTER_COMPONENT(SortingGroup);
-ENGINE_REGISTER_COMPONENT(SpriteMask);
 
 ShapeKind ShapeFromName(const std::string& n) {
     if (n == "circle" || n == "ellipse") return ShapeKind::Circle;

@@ -22,7 +22,7 @@ Bounds TransformedBounds(const Transform& t, Vec2 size, Vec2 offset);
 
 class ShapeRenderer : public Renderer {
 public:
-    ENGINE_COMPONENT(ShapeRenderer)
+    ENGINE_COMPONENT(ShapeRenderer, Renderer)
     std::string m_shape = "box";  // circle, box, roundedBox, polygon
     Vec2 m_size{1, 1};
     Vec2 m_offset{};
@@ -35,8 +35,7 @@ public:
     float m_outlineWidth = 0;    // an outline drawn over the fill when > 0
 
     static void DeclareFields(FieldSet<ShapeRenderer>& f) {
-        f.Inherit<Renderer>()
-            .Field("shape", &ShapeRenderer::m_shape)
+        f.Field("shape", &ShapeRenderer::m_shape)
             .Field("size", &ShapeRenderer::m_size)
             .Field("offset", &ShapeRenderer::m_offset)
             .Field("rotation", &ShapeRenderer::m_rotation)
@@ -87,15 +86,14 @@ public:
 
 class SpriteRenderer : public Renderer {
 public:
-    ENGINE_COMPONENT(SpriteRenderer)
+    ENGINE_COMPONENT(SpriteRenderer, Renderer)
     std::string m_sprite;              // a look name
     std::string m_drawMode = "simple"; // simple (the look's size), sliced or tiled (m_size)
     Vec2 m_size{1, 1};
     bool m_flipX = false, m_flipY = false;
 
     static void DeclareFields(FieldSet<SpriteRenderer>& f) {
-        f.Inherit<Renderer>()
-            .Field("sprite", &SpriteRenderer::m_sprite)
+        f.Field("sprite", &SpriteRenderer::m_sprite)
             .Field("drawMode", &SpriteRenderer::m_drawMode)
             .Field("size", &SpriteRenderer::m_size)
             .Field("flipX", &SpriteRenderer::m_flipX)
@@ -112,7 +110,7 @@ public:
 
 class TextRenderer : public Renderer {
 public:
-    ENGINE_COMPONENT(TextRenderer)
+    ENGINE_COMPONENT(TextRenderer, Renderer)
     std::string m_text;
     float m_fontSize = 0.5f;  // world units
     TextAlign m_align = TextAlign::Center;
@@ -120,8 +118,7 @@ public:
     Vec2 m_offset{};
 
     static void DeclareFields(FieldSet<TextRenderer>& f) {
-        f.Inherit<Renderer>()
-            .Field("text", &TextRenderer::m_text)
+        f.Field("text", &TextRenderer::m_text)
             .Field("fontSize", &TextRenderer::m_fontSize)
             .Field("align", &TextRenderer::m_align)
             .Field("bold", &TextRenderer::m_bold)
@@ -135,7 +132,7 @@ public:
 
 class LineRenderer : public Renderer {
 public:
-    ENGINE_COMPONENT(LineRenderer)
+    ENGINE_COMPONENT(LineRenderer, Renderer)
     std::vector<Vec3> m_positions;
     bool m_useWorldSpace = true;
     bool m_loop = false;
@@ -143,8 +140,7 @@ public:
     Color m_startColor = Color::White(), m_endColor = Color::White();
 
     static void DeclareFields(FieldSet<LineRenderer>& f) {
-        f.Inherit<Renderer>()
-            .Field("positions", &LineRenderer::m_positions)
+        f.Field("positions", &LineRenderer::m_positions)
             .Field("useWorldSpace", &LineRenderer::m_useWorldSpace)
             .Field("loop", &LineRenderer::m_loop)
             .Field("startWidth", &LineRenderer::m_startWidth)
@@ -166,7 +162,7 @@ private:
 
 class TrailRenderer : public Renderer {
 public:
-    ENGINE_COMPONENT(TrailRenderer)
+    ENGINE_COMPONENT(TrailRenderer, Renderer)
     float m_time = 0.5f;
     float m_startWidth = 0.3f, m_endWidth = 0;
     Color m_startColor = Color::White(), m_endColor = Color::White().WithAlpha(0);
@@ -174,8 +170,7 @@ public:
     bool m_emitting = true;
 
     static void DeclareFields(FieldSet<TrailRenderer>& f) {
-        f.Inherit<Renderer>()
-            .Field("time", &TrailRenderer::m_time)
+        f.Field("time", &TrailRenderer::m_time)
             .Field("startWidth", &TrailRenderer::m_startWidth)
             .Field("endWidth", &TrailRenderer::m_endWidth)
             .Field("startColor", &TrailRenderer::m_startColor)
@@ -210,11 +205,11 @@ struct TileData {
 // A grid of tiles drawn in the layer's colour (times each tile's).
 class TileLayer : public Renderer {
 public:
-    ENGINE_COMPONENT(TileLayer)
+    ENGINE_COMPONENT(TileLayer, Renderer)
     Vec2 m_cellSize{1, 1};
     std::vector<TileData> m_tiles;
     static void DeclareFields(FieldSet<TileLayer>& f) {
-        f.Inherit<Renderer>().Field("cellSize", &TileLayer::m_cellSize).Field("tiles", &TileLayer::m_tiles);
+        f.Field("cellSize", &TileLayer::m_cellSize).Field("tiles", &TileLayer::m_tiles);
     }
     void SetTile(int x, int y, std::string sprite, Color c = Color::White());
     bool HasTile(int x, int y) const;
@@ -230,7 +225,7 @@ public:
 // outer radius). A global light draws nothing.
 class Light2D : public Renderer {
 public:
-    ENGINE_COMPONENT(Light2D)
+    ENGINE_COMPONENT(Light2D, Renderer)
     std::string m_lightType = "point";  // point, global
     float m_intensity = 1;
     float m_outerRadius = 3;
@@ -239,8 +234,7 @@ public:
 
     Light2D() { m_sortingOrder = 1000; }
     static void DeclareFields(FieldSet<Light2D>& f) {
-        f.Inherit<Renderer>()
-            .Field("lightType", &Light2D::m_lightType)
+        f.Field("lightType", &Light2D::m_lightType)
             .Field("intensity", &Light2D::m_intensity)
             .Field("pointLightOuterRadius", &Light2D::m_outerRadius)
             .Field("pointLightInnerRadius", &Light2D::m_innerRadius)

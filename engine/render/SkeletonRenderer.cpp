@@ -10,8 +10,6 @@
 
 namespace eng {
 
-ENGINE_REGISTER_COMPONENT(SkeletonAnimation);
-ENGINE_REGISTER_COMPONENT(SkeletonGraphic);
 
 void SkeletonRendererBase::Initialize(bool overwrite, std::shared_ptr<SkeletonData> data) {
     if (skeleton_ && !overwrite && !data) return;

@@ -16,6 +16,7 @@ namespace eng {
 
 class SkeletonRendererBase : public Renderer, public Animated {
 public:
+    ENGINE_COMPONENT_BASE(SkeletonRendererBase, Renderer)
     std::string m_skeletonData;      // a skeleton data name
     std::string m_initialSkinName;
     std::string m_animationName;     // played looping at start when set
@@ -28,8 +29,7 @@ public:
     Color m_afterimageColor{1, 1, 1, 0.5f};
 
     static void DeclareFields(FieldSet<SkeletonRendererBase>& f) {
-        f.Inherit<Renderer>()
-            .Field("skeletonData", &SkeletonRendererBase::m_skeletonData)
+        f.Field("skeletonData", &SkeletonRendererBase::m_skeletonData)
             .Field("initialSkinName", &SkeletonRendererBase::m_initialSkinName)
             .Field("animationName", &SkeletonRendererBase::m_animationName)
             .Field("loop", &SkeletonRendererBase::m_loop)
@@ -77,8 +77,7 @@ protected:
 
 class SkeletonAnimation : public SkeletonRendererBase {
 public:
-    ENGINE_COMPONENT(SkeletonAnimation)
-    static void DeclareFields(FieldSet<SkeletonAnimation>& f) { f.Inherit<SkeletonRendererBase>(); }
+    ENGINE_COMPONENT(SkeletonAnimation, SkeletonRendererBase)
 
 protected:
     bool screenSpace() const override { return false; }
@@ -88,7 +87,7 @@ protected:
 // `pixelsPerUnit`; draws on the screen list directly.
 class SkeletonGraphic : public SkeletonRendererBase {
 public:
-    ENGINE_COMPONENT(SkeletonGraphic)
+    ENGINE_COMPONENT(SkeletonGraphic, SkeletonRendererBase)
     float m_pixelsPerUnit = 100;
     // Under a canvas a point of the graphic is a point of the canvas's world, which only the UI
     // layer can take to the screen: it installs this (pixels, y down; false outside any canvas).
@@ -96,7 +95,7 @@ public:
     // The sorting layer and order of the canvas it draws on (false outside any canvas).
     static inline std::function<bool(const Transform& graphic, int& sortingLayer, int& order)> canvasSorting;
     static void DeclareFields(FieldSet<SkeletonGraphic>& f) {
-        f.Inherit<SkeletonRendererBase>().Field("pixelsPerUnit", &SkeletonGraphic::m_pixelsPerUnit);
+        f.Field("pixelsPerUnit", &SkeletonGraphic::m_pixelsPerUnit);
     }
 
 protected:

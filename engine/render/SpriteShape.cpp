@@ -7,7 +7,6 @@
 
 namespace eng {
 
-ENGINE_REGISTER_COMPONENT(SpriteShapeController);
 
 bool Spline::Valid(int i, const char* what) const {
     if (i >= 0 && i < GetPointCount()) return true;

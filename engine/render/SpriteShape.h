@@ -67,7 +67,7 @@ public:
 
 class SpriteShapeController : public Renderer {
 public:
-    ENGINE_COMPONENT(SpriteShapeController)
+    ENGINE_COMPONENT(SpriteShapeController, Renderer)
     Spline m_spline;
     Color m_fillColor{0.24f, 0.54f, 0.29f, 1};
     Color m_edgeColor{0.16f, 0.37f, 0.2f, 1};
@@ -75,8 +75,7 @@ public:
     bool m_fill = true;
 
     static void DeclareFields(FieldSet<SpriteShapeController>& f) {
-        f.Inherit<Renderer>()
-            .Field("spline", &SpriteShapeController::m_spline)
+        f.Field("spline", &SpriteShapeController::m_spline)
             .Field("fillColor", &SpriteShapeController::m_fillColor)
             .Field("edgeColor", &SpriteShapeController::m_edgeColor)
             .Field("edgeWidth", &SpriteShapeController::m_edgeWidth)

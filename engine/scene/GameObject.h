@@ -48,6 +48,10 @@ template <typename T> T* CastComponent(Component* c) {
         return p;
     }
 }
+// A class derived from a declared component class (ENGINE_COMPONENT, see Fields.h) must declare
+// itself too, or it would load, clone and save as its base.
+template <typename T>
+concept DeclaresItself = !requires { typename T::EngineSelf; } || std::is_same_v<typename T::EngineSelf, T>;
 } // namespace detail
 
 class GameObject final : public Object {
@@ -73,6 +77,7 @@ public:
     const Transform& transform() const { return *transform_; }
 
     template <typename T, typename... A> T* AddComponent(A&&... args) {
+        static_assert(detail::DeclaresItself<T>, "declare the component class with ENGINE_COMPONENT(T, Base)");
         return static_cast<T*>(Attach(std::make_unique<T>(std::forward<A>(args)...)));
     }
     Component* Attach(std::unique_ptr<Component> c);

@@ -6,60 +6,101 @@
 //           {"OnHit", &ObjectMonster::OnHit}, {"ResetState", &ObjectMonster::ResetState}});
 //       return &t;
 //   }
-#include <any>
+#include "engine/base/Math.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <any>
 #include <variant>
 #include <vector>
 
 namespace eng {
 
 class Component;
+class GameObject;
+class Collider2D;
+class Collision2D;
 
-// The argument of a message: none, int, float, bool, string, or a game record / pointer (std::any).
+// What a contact passes on: the other collider, the collision record, or the other object.
+using ContactArg = std::variant<Collider2D*, Collision2D*, GameObject*>;
+// A contact passed on by a forwarder that names who forwarded it.
+struct ForwardedContact {
+    GameObject* sender = nullptr;
+    ContactArg data;
+};
+
+class MessageArg;
+namespace message_detail {
+using Value = std::variant<std::monostate, int, float, bool, std::string, Vec2, Vec3, GameObject*, Collider2D*,
+                           Collision2D*, ForwardedContact, std::any>;
+template <typename D, std::size_t I = 0> constexpr bool IsKind() {
+    if constexpr (I + 1 >= std::variant_size_v<Value>) return false;  // the last one holds the records
+    else return std::is_same_v<D, std::variant_alternative_t<I, Value>> || IsKind<D, I + 1>();
+}
+// A game record (a small struct such as a monster's vision data, or a pointer to one of the
+// sender's components) travels whole, by copy.
+template <typename D> constexpr bool IsRecord() {
+    if constexpr (std::is_same_v<D, MessageArg> || std::is_same_v<D, std::any> || std::is_same_v<D, ContactArg> ||
+                  IsKind<D>() || std::is_same_v<D, const char*> || std::is_same_v<D, char*>)
+        return false;
+    else if constexpr (std::is_pointer_v<D>) return true;  // a component of the sender's, say
+    else if constexpr (std::is_class_v<D>) return std::is_copy_constructible_v<D>;
+    else return false;
+}
+} // namespace message_detail
+
+// The argument of a message, one of a closed set of kinds: none, int, float, bool, string, a
+// vector, an object, a collider, a collision, a forwarded contact, or a game record passed by
+// copy. Delivered at once, never kept.
 class MessageArg {
 public:
     MessageArg() = default;
     MessageArg(int v) : v_(v) {}
     MessageArg(float v) : v_(v) {}
-    MessageArg(bool v) : v_(v) {}
+    // Only a real bool: a pointer of another kind must not turn into one.
+    template <typename B, std::enable_if_t<std::is_same_v<B, bool>, int> = 0> MessageArg(B v) : v_(v) {}
     MessageArg(std::string v) : v_(std::move(v)) {}
     MessageArg(const char* v) : v_(std::string(v)) {}
-    template <typename T, typename = std::enable_if_t<!std::is_arithmetic_v<std::decay_t<T>> &&
-                                                      !std::is_convertible_v<T, std::string> &&
-                                                      !std::is_same_v<std::decay_t<T>, MessageArg>>>
-    MessageArg(T&& record) : v_(std::any(std::forward<T>(record))) {}
+    MessageArg(Vec2 v) : v_(v) {}
+    MessageArg(Vec3 v) : v_(v) {}
+    MessageArg(GameObject* v) : v_(v) {}
+    MessageArg(Collider2D* v) : v_(v) {}
+    MessageArg(Collision2D* v) : v_(v) {}
+    MessageArg(ContactArg v) { std::visit([this](auto* p) { v_ = p; }, v); }
+    MessageArg(ForwardedContact v) : v_(v) {}
+    template <typename R, std::enable_if_t<message_detail::IsRecord<std::decay_t<R>>(), int> = 0>
+    MessageArg(R&& record) : v_(std::any(std::decay_t<R>(std::forward<R>(record)))) {}
 
     bool IsNone() const { return std::holds_alternative<std::monostate>(v_); }
 
     // The argument as T; false when it is of another kind.
     template <typename T> bool Get(T& out) const {
         using D = std::decay_t<T>;
-        if constexpr (std::is_same_v<D, int> || std::is_same_v<D, float> || std::is_same_v<D, bool> ||
-                      std::is_same_v<D, std::string>) {
-            if (auto p = std::get_if<D>(&v_)) {
-                out = *p;
-                return true;
-            }
-            if constexpr (std::is_same_v<D, float>) {
-                if (auto p = std::get_if<int>(&v_)) { out = static_cast<float>(*p); return true; }
-            }
-            return false;
-        } else {
-            if (auto p = std::get_if<std::any>(&v_)) {
-                if (auto q = std::any_cast<D>(p)) {
-                    out = *q;
+        static_assert(message_detail::IsKind<D>() || message_detail::IsRecord<D>(),
+                      "a message takes none, int, float, bool, std::string, Vec2, Vec3, GameObject*, "
+                      "Collider2D*, Collision2D*, ForwardedContact or a copyable game record");
+        if constexpr (message_detail::IsRecord<D>()) {
+            if (auto a = std::get_if<std::any>(&v_)) {
+                if (auto r = std::any_cast<D>(a)) {
+                    out = *r;
                     return true;
                 }
             }
             return false;
+        } else if (auto p = std::get_if<D>(&v_)) {
+            out = *p;
+            return true;
         }
+        if constexpr (std::is_same_v<D, float>) {
+            if (auto p = std::get_if<int>(&v_)) { out = static_cast<float>(*p); return true; }
+        }
+        return false;
     }
 
 private:
-    std::variant<std::monostate, int, float, bool, std::string, std::any> v_;
+    message_detail::Value v_;
 };
 
 class MessageTable {

@@ -3,6 +3,7 @@
 // reads as none once its object is destroyed, so a stale handle can never be dereferenced.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -58,5 +59,14 @@ private:
     std::uint32_t slot_ = 0;
     std::uint32_t gen_ = 0;
 };
+
+// The objects of a list of handles that are still alive, in order.
+template <typename T> std::vector<T*> LiveOf(const std::vector<Ref<T>>& refs) {
+    std::vector<T*> out;
+    out.reserve(refs.size());
+    for (const auto& r : refs)
+        if (T* p = r.get()) out.push_back(p);
+    return out;
+}
 
 } // namespace eng

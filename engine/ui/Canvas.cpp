@@ -403,7 +403,6 @@ bool CanvasGroup::AllowsRaycasts(const GameObject& go) {
     return on;
 }
 
-ENGINE_REGISTER_COMPONENT(Canvas);
 
 namespace {
 // Skeletons in the UI sit on their canvas like any graphic does.
@@ -428,7 +427,5 @@ const bool kSkeletonGraphicsOnCanvas = [] {
     return true;
 }();
 } // namespace
-ENGINE_REGISTER_COMPONENT(CanvasScaler);
-ENGINE_REGISTER_COMPONENT(CanvasGroup);
 
 } // namespace eng

@@ -18,7 +18,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Behaviour {
 public:
-    ENGINE_COMPONENT(Canvas)
+    ENGINE_COMPONENT(Canvas, Behaviour)
 
     RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> m_Camera;        // the camera of a camera canvas (also the event camera of a world canvas)
@@ -81,7 +81,7 @@ enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
 class CanvasScaler : public Behaviour {
 public:
-    ENGINE_COMPONENT(CanvasScaler)
+    ENGINE_COMPONENT(CanvasScaler, Behaviour)
     ScaleMode m_UiScaleMode = ScaleMode::ConstantPixelSize;
     float m_ScaleFactor = 1;
     Vec2 m_ReferenceResolution{800, 600};
@@ -95,7 +95,7 @@ public:
 // Alpha and input switches for a subtree.
 class CanvasGroup : public Behaviour {
 public:
-    ENGINE_COMPONENT(CanvasGroup)
+    ENGINE_COMPONENT(CanvasGroup, Behaviour)
     float m_Alpha = 1;
     bool m_Interactable = true;
     bool m_BlocksRaycasts = true;

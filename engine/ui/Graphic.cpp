@@ -84,8 +84,7 @@ bool Graphic::Raycast(Vec2 screenPoint, Canvas* cv) {
 // --- Image ---
 
 void Image::DeclareFields(FieldSet<Image>& f) {
-    f.Inherit<Graphic>()
-        .Field("m_Type", &Image::m_Type)
+    f.Field("m_Type", &Image::m_Type)
         .Field("m_Shape", &Image::m_Shape)
         .Field("m_CornerRadius", &Image::m_CornerRadius)
         .Field("m_PixelsPerUnitMultiplier", &Image::m_PixelsPerUnitMultiplier)
@@ -201,8 +200,7 @@ void Image::Populate(const UiDrawContext& ctx) {
 // --- Text ---
 
 void Text::DeclareFields(FieldSet<Text>& f) {
-    f.Inherit<Graphic>()
-        .Field("m_Text", &Text::m_Text)
+    f.Field("m_Text", &Text::m_Text)
         .Field("m_FontSize", &Text::m_FontSize)
         .Field("m_Alignment", &Text::m_Alignment)
         .Field("m_LineSpacing", &Text::m_LineSpacing)
@@ -304,7 +302,6 @@ void Text::Populate(const UiDrawContext& ctx) {
 void Mask::DeclareFields(FieldSet<Mask>& f) { f.Field("m_ShowMaskGraphic", &Mask::m_ShowMaskGraphic); }
 void RectMask2D::DeclareFields(FieldSet<RectMask2D>& f) { f.Field("m_Padding", &RectMask2D::m_Padding); }
 
-void InputBlocker::DeclareFields(FieldSet<InputBlocker>& f) { f.Inherit<Graphic>(); }
 void InputBlocker::Awake() {
     auto* rt = rectTransform();
     if (!rt) rt = gameObject().AddComponent<RectTransform>();
@@ -344,11 +341,5 @@ void SafeArea::Apply() {
     applied_ = safe;
 }
 
-ENGINE_REGISTER_COMPONENT(Image);
-ENGINE_REGISTER_COMPONENT(Text);
-ENGINE_REGISTER_COMPONENT(Mask);
-ENGINE_REGISTER_COMPONENT(RectMask2D);
-ENGINE_REGISTER_COMPONENT(InputBlocker);
-ENGINE_REGISTER_COMPONENT(SafeArea);
 
 } // namespace eng

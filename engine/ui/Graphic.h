@@ -49,6 +49,7 @@ struct UiDrawContext {
 
 class Graphic : public Behaviour {
 public:
+    ENGINE_COMPONENT_BASE(Graphic, Behaviour)
     Color m_Color = Color::White();
     bool m_RaycastTarget = true;
     bool m_Gray = false;  // the grey look of a locked or unaffordable item
@@ -82,7 +83,7 @@ enum class ImageShape { Rectangle, RoundedRectangle, Circle, Star };  // Star: f
 
 class Image : public Graphic, public ILayoutElement {
 public:
-    ENGINE_COMPONENT(Image)
+    ENGINE_COMPONENT(Image, Graphic)
     ImageType m_Type = ImageType::Simple;
     ImageShape m_Shape = ImageShape::Rectangle;
     float m_CornerRadius = 0;            // canvas units, for rounded boxes
@@ -111,7 +112,7 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 
 class Text : public Graphic, public ILayoutElement {
 public:
-    ENGINE_COMPONENT(Text)
+    ENGINE_COMPONENT(Text, Graphic)
     std::string m_Text;
     float m_FontSize = 14;
     TextAnchor m_Alignment = TextAnchor::UpperLeft;
@@ -143,7 +144,7 @@ public:
 // Clips the subtree to this object's rectangle; its own graphic shows only when asked.
 class Mask : public Behaviour {
 public:
-    ENGINE_COMPONENT(Mask)
+    ENGINE_COMPONENT(Mask, Behaviour)
     bool m_ShowMaskGraphic = true;
     static void DeclareFields(FieldSet<Mask>& f);
 };
@@ -151,7 +152,7 @@ public:
 // Clips the subtree to this object's rectangle, with no graphic of its own.
 class RectMask2D : public Behaviour {
 public:
-    ENGINE_COMPONENT(RectMask2D)
+    ENGINE_COMPONENT(RectMask2D, Behaviour)
     RectOffset m_Padding;
     static void DeclareFields(FieldSet<RectMask2D>& f);
 };
@@ -160,9 +161,8 @@ public:
 // nothing under it can be touched. Transparent unless coloured.
 class InputBlocker : public Graphic {
 public:
-    ENGINE_COMPONENT(InputBlocker)
+    ENGINE_COMPONENT(InputBlocker, Graphic)
     InputBlocker() { m_Color = Color::Clear(); }
-    static void DeclareFields(FieldSet<InputBlocker>& f);
     void Awake() override;
     void Populate(const UiDrawContext& ctx) override;
 };
@@ -170,7 +170,7 @@ public:
 // Keeps this rectangle inside the screen's safe area (stretched anchors over the safe part).
 class SafeArea : public Behaviour {
 public:
-    ENGINE_COMPONENT(SafeArea)
+    ENGINE_COMPONENT(SafeArea, Behaviour)
     bool m_ConformX = true;
     bool m_ConformY = true;
     static void DeclareFields(FieldSet<SafeArea>& f);

@@ -96,8 +96,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) c
 // --- horizontal and vertical ---
 
 void HorizontalOrVerticalLayoutGroup::DeclareFields(FieldSet<HorizontalOrVerticalLayoutGroup>& f) {
-    f.Inherit<LayoutGroup>()
-        .Field("m_Spacing", &HorizontalOrVerticalLayoutGroup::m_Spacing)
+    f.Field("m_Spacing", &HorizontalOrVerticalLayoutGroup::m_Spacing)
         .Field("m_ChildForceExpandWidth", &HorizontalOrVerticalLayoutGroup::m_ChildForceExpandWidth)
         .Field("m_ChildForceExpandHeight", &HorizontalOrVerticalLayoutGroup::m_ChildForceExpandHeight)
         .Field("m_ChildControlWidth", &HorizontalOrVerticalLayoutGroup::m_ChildControlWidth)
@@ -183,8 +182,7 @@ void HorizontalOrVerticalLayoutGroup::Arrange(int axis) const {
 // --- grid ---
 
 void GridLayoutGroup::DeclareFields(FieldSet<GridLayoutGroup>& f) {
-    f.Inherit<LayoutGroup>()
-        .Field("m_CellSize", &GridLayoutGroup::m_CellSize)
+    f.Field("m_CellSize", &GridLayoutGroup::m_CellSize)
         .Field("m_Spacing", &GridLayoutGroup::m_Spacing)
         .Field("m_StartCorner", &GridLayoutGroup::m_StartCorner)
         .Field("m_StartAxis", &GridLayoutGroup::m_StartAxis)
@@ -329,10 +327,5 @@ RectTransform* CreateUIObject(std::string name, Transform* parent) {
     return go->AddComponent<RectTransform>();
 }
 
-ENGINE_REGISTER_COMPONENT(LayoutElement);
-ENGINE_REGISTER_COMPONENT(HorizontalLayoutGroup);
-ENGINE_REGISTER_COMPONENT(VerticalLayoutGroup);
-ENGINE_REGISTER_COMPONENT(GridLayoutGroup);
-ENGINE_REGISTER_COMPONENT(ContentSizeFitter);
 
 } // namespace eng

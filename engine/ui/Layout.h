@@ -23,6 +23,7 @@ public:
 
 class LayoutGroup : public Behaviour, public ILayoutElement {
 public:
+    ENGINE_COMPONENT_BASE(LayoutGroup, Behaviour)
     RectOffset m_Padding;
     TextAnchor m_ChildAlignment = TextAnchor::UpperLeft;
     static void DeclareFields(FieldSet<LayoutGroup>& f);
@@ -46,6 +47,7 @@ protected:
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
+    ENGINE_COMPONENT_BASE(HorizontalOrVerticalLayoutGroup, LayoutGroup)
     float m_Spacing = 0;
     bool m_ChildForceExpandWidth = true;
     bool m_ChildForceExpandHeight = true;
@@ -75,8 +77,7 @@ protected:
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
-    ENGINE_COMPONENT(HorizontalLayoutGroup)
-    static void DeclareFields(FieldSet<HorizontalLayoutGroup>& f) { f.Inherit<HorizontalOrVerticalLayoutGroup>(); }
+    ENGINE_COMPONENT(HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup)
 
 protected:
     int mainAxis() const override { return 0; }
@@ -84,8 +85,7 @@ protected:
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
-    ENGINE_COMPONENT(VerticalLayoutGroup)
-    static void DeclareFields(FieldSet<VerticalLayoutGroup>& f) { f.Inherit<HorizontalOrVerticalLayoutGroup>(); }
+    ENGINE_COMPONENT(VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup)
 
 protected:
     int mainAxis() const override { return 1; }
@@ -93,7 +93,7 @@ protected:
 
 class GridLayoutGroup : public LayoutGroup {
 public:
-    ENGINE_COMPONENT(GridLayoutGroup)
+    ENGINE_COMPONENT(GridLayoutGroup, LayoutGroup)
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -116,7 +116,7 @@ public:
 
 class ContentSizeFitter : public Behaviour {
 public:
-    ENGINE_COMPONENT(ContentSizeFitter)
+    ENGINE_COMPONENT(ContentSizeFitter, Behaviour)
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode m_HorizontalFit = FitMode::Unconstrained;
     FitMode m_VerticalFit = FitMode::Unconstrained;

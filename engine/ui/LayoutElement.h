@@ -21,7 +21,7 @@ public:
 // Authored overrides; -1 leaves a property to the others.
 class LayoutElement : public Behaviour, public ILayoutElement {
 public:
-    ENGINE_COMPONENT(LayoutElement)
+    ENGINE_COMPONENT(LayoutElement, Behaviour)
     bool m_IgnoreLayout = false;
     float m_MinWidth = -1, m_MinHeight = -1;
     float m_PreferredWidth = -1, m_PreferredHeight = -1;

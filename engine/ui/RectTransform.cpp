@@ -161,6 +161,5 @@ std::array<Vec3, 4> RectTransform::WorldCornersOf(Rect r) const {
             m.Apply({r.xMax(), r.yMin(), 0})};
 }
 
-ENGINE_REGISTER_COMPONENT(RectTransform);
 
 } // namespace eng

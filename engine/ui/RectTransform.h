@@ -14,7 +14,7 @@ namespace eng {
 
 class RectTransform : public Component {
 public:
-    ENGINE_COMPONENT(RectTransform)
+    ENGINE_COMPONENT(RectTransform, Component)
 
     Vec2 m_AnchorMin{0.5f, 0.5f};
     Vec2 m_AnchorMax{0.5f, 0.5f};

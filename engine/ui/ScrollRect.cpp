@@ -392,7 +392,5 @@ void HorizontalScrollSnap::OnEndDrag(PointerEventData&) {
     GoToScreen(page);
 }
 
-ENGINE_REGISTER_COMPONENT(ScrollRect);
-ENGINE_REGISTER_COMPONENT(HorizontalScrollSnap);
 
 } // namespace eng

@@ -17,7 +17,7 @@ class ScrollRect : public Behaviour,
                    public IDragHandler,
                    public IEndDragHandler {
 public:
-    ENGINE_COMPONENT(ScrollRect)
+    ENGINE_COMPONENT(ScrollRect, Behaviour)
     enum class MovementType { Unrestricted, Elastic, Clamped };
     Ref<RectTransform> m_Content;
     Ref<RectTransform> m_Viewport;  // this object's rectangle when none
@@ -75,7 +75,7 @@ private:
 // Pages are the children of the scroll view's content; the view settles with one page centred.
 class HorizontalScrollSnap : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
-    ENGINE_COMPONENT(HorizontalScrollSnap)
+    ENGINE_COMPONENT(HorizontalScrollSnap, Behaviour)
     int m_StartingScreen = 0;
     float m_TransitionSpeed = 7.5f;       // higher settles faster
     bool m_UseFastSwipe = true;

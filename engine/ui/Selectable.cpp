@@ -83,7 +83,7 @@ void Button::Press() {
 // --- Toggle ---
 
 void Toggle::DeclareFields(FieldSet<Toggle>& f) {
-    f.Inherit<Selectable>().Field("m_IsOn", &Toggle::m_IsOn).Field("m_Group", &Toggle::m_Group).Field("m_Graphic", &Toggle::m_Graphic);
+    f.Field("m_IsOn", &Toggle::m_IsOn).Field("m_Group", &Toggle::m_Group).Field("m_Graphic", &Toggle::m_Graphic);
 }
 
 void Toggle::setGroup(ToggleGroup* g) {
@@ -183,8 +183,7 @@ void ToggleGroup::EnsureValidState() {
 // --- Slider ---
 
 void Slider::DeclareFields(FieldSet<Slider>& f) {
-    f.Inherit<Selectable>()
-        .Field("m_FillRect", &Slider::m_FillRect)
+    f.Field("m_FillRect", &Slider::m_FillRect)
         .Field("m_HandleRect", &Slider::m_HandleRect)
         .Field("m_Direction", &Slider::m_Direction)
         .Field("m_MinValue", &Slider::m_MinValue)
@@ -273,9 +272,5 @@ void Slider::OnDrag(PointerEventData& e) {
     if (IsInteractable()) FollowPointer(e);
 }
 
-ENGINE_REGISTER_COMPONENT(Button);
-ENGINE_REGISTER_COMPONENT(Toggle);
-ENGINE_REGISTER_COMPONENT(ToggleGroup);
-ENGINE_REGISTER_COMPONENT(Slider);
 
 } // namespace eng

@@ -29,6 +29,7 @@ class Selectable : public Behaviour,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
 public:
+    ENGINE_COMPONENT_BASE(Selectable, Behaviour)
     bool m_Interactable = true;
     SelectionTransition m_Transition = SelectionTransition::ColorTint;
     ColorBlock m_Colors;
@@ -62,8 +63,7 @@ protected:
 
 class Button : public Selectable, public IPointerClickHandler {
 public:
-    ENGINE_COMPONENT(Button)
-    static void DeclareFields(FieldSet<Button>& f) { f.Inherit<Selectable>(); }
+    ENGINE_COMPONENT(Button, Selectable)
     Event<> onClick;
     void OnPointerClick(PointerEventData& e) override;
     // What a tap does, for code that presses buttons (hints, tests).
@@ -74,7 +74,7 @@ class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
-    ENGINE_COMPONENT(Toggle)
+    ENGINE_COMPONENT(Toggle, Selectable)
     bool m_IsOn = false;
     Ref<ToggleGroup> m_Group;
     Ref<Graphic> m_Graphic;  // shown while on
@@ -101,7 +101,7 @@ private:
 
 class ToggleGroup : public Behaviour {
 public:
-    ENGINE_COMPONENT(ToggleGroup)
+    ENGINE_COMPONENT(ToggleGroup, Behaviour)
     bool m_AllowSwitchOff = false;
     static void DeclareFields(FieldSet<ToggleGroup>& f) { f.Field("m_AllowSwitchOff", &ToggleGroup::m_AllowSwitchOff); }
 
@@ -125,7 +125,7 @@ private:
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
-    ENGINE_COMPONENT(Slider)
+    ENGINE_COMPONENT(Slider, Selectable)
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
     Ref<RectTransform> m_FillRect;
     Ref<RectTransform> m_HandleRect;

@@ -7,7 +7,7 @@ namespace game {
 
 class ObjectChangeCameraOffset : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectChangeCameraOffset)
+    ENGINE_COMPONENT(ObjectChangeCameraOffset, eng::Behaviour)
     eng::Vec2 offset;
     static void DeclareFields(eng::FieldSet<ObjectChangeCameraOffset>& f) { f.Field("offset", &ObjectChangeCameraOffset::offset); }
 };

@@ -9,7 +9,7 @@ namespace game {
 
 class ObjectChooseable : public ChoiceOffer {
 public:
-    ENGINE_COMPONENT(ObjectChooseable)
+    ENGINE_COMPONENT(ObjectChooseable, ChoiceOffer)
     std::string icon;
     static void DeclareFields(eng::FieldSet<ObjectChooseable>& f) { f.Field("icon", &ObjectChooseable::icon); }
 

@@ -5,11 +5,6 @@
 #include <algorithm>
 
 namespace game {
-ENGINE_REGISTER_COMPONENT(Quest);
-ENGINE_REGISTER_COMPONENT(QuestList);
-ENGINE_REGISTER_COMPONENT(QuestCompletion);
-ENGINE_REGISTER_COMPONENT(QuestItemUI);
-ENGINE_REGISTER_COMPONENT(QuestListUI);
 
 std::string Quest::GetTitle() const {
     std::string title = gameObject().name();

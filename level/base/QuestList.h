@@ -25,7 +25,7 @@ struct QuestReward {
 
 class Quest : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(Quest)
+    ENGINE_COMPONENT(Quest, eng::Behaviour)
     std::vector<Objective> objectives;
     std::vector<QuestReward> rewards;
     static void DeclareFields(eng::FieldSet<Quest>& f) { f.Field("objectives", &Quest::objectives).Field("rewards", &Quest::rewards); }
@@ -58,7 +58,7 @@ private:
 // The level's in-level quests, at most one list per level.
 class QuestList : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(QuestList)
+    ENGINE_COMPONENT(QuestList, eng::Behaviour)
     eng::Event<> onUpdate;
     static void DeclareFields(eng::FieldSet<QuestList>&) {}
 
@@ -77,7 +77,7 @@ private:
 // On a level object: reaching it completes one objective of a quest in the scene's log.
 class QuestCompletion : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(QuestCompletion)
+    ENGINE_COMPONENT(QuestCompletion, eng::Behaviour)
     eng::Ref<Quest> quest;
     std::string objective;
     static void DeclareFields(eng::FieldSet<QuestCompletion>& f) {
@@ -89,7 +89,7 @@ public:
 // One line of the quest panel.
 class QuestItemUI : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(QuestItemUI)
+    ENGINE_COMPONENT(QuestItemUI, eng::Behaviour)
     eng::Ref<eng::TextRenderer> title;
     static void DeclareFields(eng::FieldSet<QuestItemUI>& f) { f.Field("title", &QuestItemUI::title); }
     void Show(const QuestStatus& status);
@@ -98,7 +98,7 @@ public:
 // The in-level quest panel: one line per quest of the log, redrawn on every change.
 class QuestListUI : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(QuestListUI)
+    ENGINE_COMPONENT(QuestListUI, eng::Behaviour)
     eng::Ref<eng::GameObject> m_questTemplate;  // inactive line holding a QuestItemUI
     static void DeclareFields(eng::FieldSet<QuestListUI>& f) { f.Field("m_questTemplate", &QuestListUI::m_questTemplate); }
 

@@ -2,8 +2,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(EffectJump);
-
 void EffectJump::Start() {
     eng::SkeletonAnimation* s = m_skeleton.get();
     if (!s || !s->valid()) return;
@@ -12,6 +10,5 @@ void EffectJump::Start() {
         if (EffectJump* me = self.get()) eng::Destroy(&me->gameObject());
     });
 }
-
 
 } // namespace game

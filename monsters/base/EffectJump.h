@@ -12,7 +12,7 @@ namespace game {
 
 class EffectJump : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(EffectJump)
+    ENGINE_COMPONENT(EffectJump, eng::Behaviour)
     eng::Ref<eng::SkeletonAnimation> m_skeleton;
     static void DeclareFields(eng::FieldSet<EffectJump>& f) { f.Field("m_skeleton", &EffectJump::m_skeleton); }
     void Start() override;

@@ -6,8 +6,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(FadeObjectTimer);
-
 void FadeObjectTimer::OnEnable() {
     if (!m_useFade) return;
     m_lifeRoutinue.Stop();

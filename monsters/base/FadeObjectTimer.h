@@ -9,7 +9,7 @@ namespace game {
 
 class FadeObjectTimer : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(FadeObjectTimer)
+    ENGINE_COMPONENT(FadeObjectTimer, eng::Behaviour)
     static constexpr float DURATION_FADE = 0.5f;
     eng::Ref<eng::SpriteRenderer> m_iconFade;
     float m_timeLife = 10;

@@ -7,8 +7,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(MonsterBody);
-
 void MonsterBody::OnTriggerEnter2D(eng::Collider2D& other) {
     eng::Transform* parent = transform().parent();
     ObjectBase* monster = parent ? parent->gameObject().GetComponent<ObjectBase>() : nullptr;

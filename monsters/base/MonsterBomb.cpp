@@ -8,9 +8,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(MonsterBomb);
-ENGINE_REGISTER_COMPONENT(MonsterJump);
-
 void MonsterBomb::Init(int scale) {
     if (!m_effectExplosion.empty()) {
         eng::InstantiateOptions opt;

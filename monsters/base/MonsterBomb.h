@@ -9,7 +9,7 @@ namespace game {
 
 class MonsterBomb : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(MonsterBomb)
+    ENGINE_COMPONENT(MonsterBomb, eng::Behaviour)
     eng::TemplateRef m_effectExplosion;
     bool m_killImmediate = true;
     static void DeclareFields(eng::FieldSet<MonsterBomb>& f) {
@@ -24,7 +24,7 @@ public:
 // Lets an authored animation make a body jump by name.
 class MonsterJump : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(MonsterJump)
+    ENGINE_COMPONENT(MonsterJump, eng::Behaviour)
     eng::Ref<eng::Rigidbody2D> m_rigidbody;
     static void DeclareFields(eng::FieldSet<MonsterJump>& f) { f.Field("m_rigidbody", &MonsterJump::m_rigidbody); }
     void OnJump(float jumpValue);

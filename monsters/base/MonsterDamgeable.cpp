@@ -4,8 +4,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(MonsterDamgeable);
-
 void MonsterDamgeable::OnTriggerEnter2D(eng::Collider2D& other) {
     if (other.gameObject().CompareTag("Player") && m_damageable) GameController::UpdateHealth(-m_damage);
 }

@@ -9,7 +9,7 @@ namespace game {
 
 class MonsterDamgeable : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(MonsterDamgeable)
+    ENGINE_COMPONENT(MonsterDamgeable, eng::Behaviour)
     int m_damage = 0;
     bool m_damageable = true;
     static void DeclareFields(eng::FieldSet<MonsterDamgeable>& f) {

@@ -5,9 +5,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(MonsterHead);
-ENGINE_REGISTER_COMPONENT(MonsterHead1);
-
 void MonsterHead1::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!other.gameObject().CompareTag("Player")) return;
     if (!(other.transform().position().y > transform().position().y)) return;

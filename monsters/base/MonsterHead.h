@@ -10,7 +10,7 @@ namespace game {
 
 class MonsterHead : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(MonsterHead)
+    ENGINE_COMPONENT(MonsterHead, eng::Behaviour)
     eng::Ref<eng::GameObject> m_monster;
     static void DeclareFields(eng::FieldSet<MonsterHead>& f) { f.Field("m_monster", &MonsterHead::m_monster); }
     void OnTriggerEnter2D(eng::Collider2D&) override {
@@ -21,7 +21,7 @@ public:
 // A head the ball lands on from above.
 class MonsterHead1 : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(MonsterHead1)
+    ENGINE_COMPONENT(MonsterHead1, eng::Behaviour)
     float m_ballForce = 3000;
     static void DeclareFields(eng::FieldSet<MonsterHead1>& f) { f.Field("m_ballForce", &MonsterHead1::m_ballForce); }
     void OnTriggerEnter2D(eng::Collider2D& other) override;

@@ -5,8 +5,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(MonsterTop);
-
 void MonsterTop::Update() { transform().setRotation(0); }
 
 void MonsterTop::OnCollisionEnter2D(eng::Collision2D& collision) {

@@ -9,7 +9,7 @@ namespace game {
 
 class MonsterTop : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(MonsterTop)
+    ENGINE_COMPONENT(MonsterTop, eng::Behaviour)
     static constexpr float kForce = 3000;
     static void DeclareFields(eng::FieldSet<MonsterTop>&) {}
     void Update() override;

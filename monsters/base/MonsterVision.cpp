@@ -4,8 +4,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(MonsterVision);
-
 void MonsterVision::Tell(eng::Collider2D& other) {
     if (!other.gameObject().CompareTag("Player") || !other.gameObject().GetComponent<eng::Rigidbody2D>()) return;
     MonsterVisionData data;

@@ -14,7 +14,7 @@ struct MonsterVisionData {
 
 class MonsterVision : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(MonsterVision)
+    ENGINE_COMPONENT(MonsterVision, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<MonsterVision>&) {}
     void Update() override { transform().setRotation(0); }
     void OnTriggerEnter2D(eng::Collider2D& other) override { Tell(other); }

@@ -6,8 +6,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(MonsterWeakPoint);
-
 void MonsterWeakPoint::OnHit() {
     ObjectBase* monster = gameObject().GetComponentInParent<ObjectBase>();
     if (!monster || monster->m_currentHp <= 0) return;

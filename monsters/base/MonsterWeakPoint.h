@@ -8,7 +8,7 @@ namespace game {
 
 class MonsterWeakPoint : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(MonsterWeakPoint)
+    ENGINE_COMPONENT(MonsterWeakPoint, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<MonsterWeakPoint>&) {}
 
     void OnHit();

@@ -16,8 +16,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectBase);
-
 void ObjectBase::DeclareFields(eng::FieldSet<ObjectBase>& f) {
     f.Field("health", &ObjectBase::health)
         .Field("coin", &ObjectBase::coin)

@@ -25,7 +25,7 @@ class PlayerView;
 
 class ObjectBase : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectBase)
+    ENGINE_COMPONENT(ObjectBase, eng::Behaviour)
 
     static constexpr float MAX_WIDTH_PROGRESS = 0.78125f;
 

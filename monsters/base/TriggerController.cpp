@@ -4,8 +4,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(TriggerController);
-
 void TriggerController::TriggerDead() {
     // A copy: a listener may destroy this object or change its keys while they fire.
     const std::vector<std::string> keys = deadKeys;

@@ -10,7 +10,7 @@ namespace game {
 
 class TriggerController : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(TriggerController)
+    ENGINE_COMPONENT(TriggerController, eng::Behaviour)
     std::vector<std::string> deadKeys;
     static void DeclareFields(eng::FieldSet<TriggerController>& f) { f.Field("deadKeys", &TriggerController::deadKeys); }
 

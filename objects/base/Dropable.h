@@ -11,7 +11,7 @@ namespace game {
 
 class Dropable : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(Dropable)
+    ENGINE_COMPONENT(Dropable, eng::Behaviour)
     std::string keyTrigger;
     std::string secondKeyTrigger;
     bool hasAds = true;

@@ -9,9 +9,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ItemDropper);
-ENGINE_REGISTER_COMPONENT(Dropable);
-
 std::vector<eng::GameObject*> ItemDropper::Drop(eng::Vec3 startPos, eng::GameObject* collector) {
     std::vector<eng::GameObject*> dropped;
     for (const ItemToDrop& item : itemList) {

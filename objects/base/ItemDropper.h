@@ -32,7 +32,7 @@ struct ItemToDrop {
 
 class ItemDropper : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ItemDropper)
+    ENGINE_COMPONENT(ItemDropper, eng::Behaviour)
     std::vector<ItemToDrop> itemList;
 
     static void DeclareFields(eng::FieldSet<ItemDropper>& f) { f.Field("itemList", &ItemDropper::itemList); }

@@ -13,7 +13,7 @@ namespace game {
 
 class EffectDead : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(EffectDead)
+    ENGINE_COMPONENT(EffectDead, eng::Behaviour)
 
     // Run once, when the effect's animation completes.
     eng::Event<> onComplete;

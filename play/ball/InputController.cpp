@@ -36,11 +36,9 @@ void InputController::DeclareFields(eng::FieldSet<InputController>& f) {
         .Field("m_audioSwitchCharacter", &InputController::m_audioSwitchCharacter);
 }
 
-ENGINE_REGISTER_COMPONENT(InputController);
 
 void InputButton::DeclareFields(eng::FieldSet<InputButton>& f) { f.Field("m_action", &InputButton::m_action); }
 
-ENGINE_REGISTER_COMPONENT(InputButton);
 
 void InputButton::Hold(bool on) {
     if (on == m_held) return;  // the enter of a press and the press itself are one hold
@@ -54,7 +52,7 @@ void InputButton::Hold(bool on) {
 }
 
 namespace {
-ChoiceOffer* g_offered = nullptr;  // the choice the make-choice button takes
+eng::Ref<ChoiceOffer> g_offered;  // the choice the make-choice button takes
 
 void Show(const eng::Ref<eng::GameObject>& go, bool on) {
     if (auto* g = go.get()) g->SetActive(on);
@@ -287,7 +285,7 @@ void InputController::SwitchCharacterOnClick() {
 }
 
 void InputController::OnActivateChoosing(bool toActive, ChoiceOffer* target) {
-    g_offered = toActive ? target : nullptr;
+    g_offered = toActive ? target : nullptr;  // the choice may be gone before the button is pressed
     // Pictures are shapes here: the icon's image keeps its look and takes its native size.
     if (target && !target->choiceIcon().empty())
         if (auto* button = m_buttonMakeChoice.get())
@@ -299,7 +297,7 @@ void InputController::OnActivateChoosing(bool toActive, ChoiceOffer* target) {
 }
 
 void InputController::MakeChoiceOnClick() {
-    GameController::MakeChoice(g_offered);
+    GameController::MakeChoice(g_offered.get());
     Show(m_buttonMakeChoice, false);
     Show(m_buttonJump, true);
 }

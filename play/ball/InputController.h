@@ -31,7 +31,7 @@ class ChoiceOffer;
 
 class InputController final : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(InputController)
+    ENGINE_COMPONENT(InputController, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<InputController>& f);
 
     // Raised every frame while held (left wins over right), or while no direction is held.
@@ -103,7 +103,7 @@ class InputButton final : public eng::Behaviour,
                           public eng::IPointerEnterHandler,
                           public eng::IPointerExitHandler {
 public:
-    ENGINE_COMPONENT(InputButton)
+    ENGINE_COMPONENT(InputButton, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<InputButton>& f);
     std::string m_action;  // "left", "right" or "jump"
 

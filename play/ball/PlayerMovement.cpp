@@ -28,7 +28,6 @@ void PlayerMovement::DeclareFields(eng::FieldSet<PlayerMovement>& f) {
         .Field("m_maxVelocityY", &PlayerMovement::m_maxVelocityY);
 }
 
-ENGINE_REGISTER_COMPONENT(PlayerMovement);
 
 void PlayerMovement::Awake() {
     m_subs.Add(InputController::leftAction, this, &PlayerMovement::OnMoveLeft);
@@ -275,12 +274,14 @@ void PlayerMovement::ImproveWallCheckDistance(float value, Vec2 canonDir) {
 }
 
 void PlayerMovement::SetWeightLess(bool active, bool slowerMove, bool slowerJump, float jumpSpeedRatio,
-                                   ObjectWeightLessZone* zone) {
+                                   eng::Component* zone) {
     if (active) {
         m_weightLessZones.push_back(zone);
     } else {
         auto it = std::find(m_weightLessZones.begin(), m_weightLessZones.end(), zone);
         if (it != m_weightLessZones.end()) m_weightLessZones.erase(it);
+        // A zone destroyed with the ball inside holds it no longer.
+        std::erase_if(m_weightLessZones, [](const eng::Ref<eng::Component>& z) { return !z; });
         if (!m_weightLessZones.empty()) return;
     }
     m_weightLess = active;
@@ -359,6 +360,7 @@ void PlayerMovement::AddFollowingObject(ObjectFollowable* child) {
 void PlayerMovement::RemoveFollowingObject(ObjectFollowable* childToRemove) {
     auto it = std::find(m_followingObjects.begin(), m_followingObjects.end(), childToRemove);
     if (it != m_followingObjects.end()) m_followingObjects.erase(it);
+    std::erase_if(m_followingObjects, [](const eng::Ref<ObjectFollowable>& f) { return !f; });  // gone with the level
     for (std::size_t i = 0; i < m_followingObjects.size(); ++i) m_followingObjects[i]->index = static_cast<int>(i + 1);
 }
 

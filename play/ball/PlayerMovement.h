@@ -15,17 +15,17 @@
 namespace game {
 
 class PlayerView;
-class ObjectWeightLessZone;
 
 // Something that trails the ball (keys, energy beans, the heart of the passive skill).
 class ObjectFollowable : public eng::Behaviour {
 public:
+    ENGINE_COMPONENT_BASE(ObjectFollowable, eng::Behaviour)
     int index = 0;  // 1-based place behind the ball
 };
 
 class PlayerMovement final : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PlayerMovement)
+    ENGINE_COMPONENT(PlayerMovement, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<PlayerMovement>& f);
 
     static constexpr float M_GROUNDED_RAY_CAST_DISTANCE = 0.2f;
@@ -88,13 +88,15 @@ public:
     void BuffMoveLeft(float ratio) { m_moveLeftBuff = ratio; }
     void BuffMoveRight(float ratio) { m_moveRightBuff = ratio; }
     void ResetMove() { m_moveLeftBuff = m_moveRightBuff = 1; }
-    void SetWeightLess(bool active, bool slowerMove, bool slowerJump, float jumpSpeedRatio, ObjectWeightLessZone* zone);
+    // `zone`: the weightless zone asking; the ball stays weightless while any zone it is in still holds it.
+    void SetWeightLess(bool active, bool slowerMove, bool slowerJump, float jumpSpeedRatio, eng::Component* zone);
     void BodyShoot();
     void ResetBodyShoot();
     void AddColliderBodyModeMega();
     void SetParent(eng::Transform* parent);
     void Hyposis(eng::Transform* hypnotist, float impactTime);
-    std::vector<ObjectFollowable*>& GetAllFollowingObject() { return m_followingObjects; }
+    // The followers still in the level, first behind the ball first.
+    std::vector<ObjectFollowable*> GetAllFollowingObject() const { return eng::LiveOf(m_followingObjects); }
     void AddFollowingObject(ObjectFollowable* child);
     void RemoveFollowingObject(ObjectFollowable* childToRemove);
     void VibrateCameraY();
@@ -148,8 +150,8 @@ private:
     eng::Vec2 m_wallCheckDirectionBonus;
     bool m_isInLuma = false;
     bool m_weightLess = false;
-    std::vector<ObjectFollowable*> m_followingObjects;
-    std::vector<ObjectWeightLessZone*> m_weightLessZones;
+    std::vector<eng::Ref<ObjectFollowable>> m_followingObjects;
+    std::vector<eng::Ref<eng::Component>> m_weightLessZones;
     eng::Ref<eng::Transform> m_firstParent, m_parent;
     eng::RoutineHandle m_jumpTimer, m_rotateTimer;
     float m_baseMoveSpeed = 8, m_baseJumpSpeed = 30;

@@ -47,7 +47,6 @@ void PlayerView::DeclareFields(eng::FieldSet<PlayerView>& f) {
         .Field("m_audioTransformBall", &PlayerView::m_audioTransformBall);
 }
 
-ENGINE_REGISTER_COMPONENT(PlayerView);
 
 #define PV_HUB(ev, fn) m_subs.Add(GameController::ev, this, &PlayerView::fn)
 
@@ -386,10 +385,9 @@ void PlayerView::OnQuit(QuitGameReason reason, bool) {
 
 // ---- Boss boost items.
 
-void PlayerView::OnUseBoostItem(std::any item) {
-    int kind = boostItemKind ? boostItemKind(item) : 0;
-    if (kind == 1) m_boostDamage = true;
-    else if (kind == 2) m_boostHealth = true;
+void PlayerView::OnUseBoostItem(BossBoostItem item) {
+    if (std::holds_alternative<BoostDamageItem>(item)) m_boostDamage = true;
+    else m_boostHealth = true;
 }
 
 void PlayerView::OnBoostItem() {

@@ -2,6 +2,7 @@
 // The ball's look and its life in a level: skin, reactions, hurt blink, death, revival placement,
 // the walk into the home, teleport hand-over, boosters, ghost layer, boss boost effects, and the
 // two timed size power-ups (Big and Tiny).
+#include "core/GameRecords.h"
 #include "core/GameTypes.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/Tween.h"
@@ -12,7 +13,6 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 
-#include <any>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,7 +25,7 @@ class EffectDead;
 
 class PlayerView final : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PlayerView)
+    ENGINE_COMPONENT(PlayerView, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<PlayerView>& f);
 
     // Authored.
@@ -74,7 +74,7 @@ public:
     void OnResetSavePoint(std::optional<eng::Vec2> position);
     void OnHurt(bool isDead);
     void OnActiveMagnet();
-    void OnUseBoostItem(std::any item);
+    void OnUseBoostItem(BossBoostItem item);
     void OnBoostItem();
     void OnEatDezEzurObject(float duration, std::string key, std::string secondKey, bool hasAds);
     void OnEatMushroomSpecialDezEzur(float duration, std::string key, std::string secondKey, bool hasAds);
@@ -89,9 +89,6 @@ public:
     // The flower pet already standing in the level and its speed, when there is one; the pets
     // install it (the pet is then replaced by a fresh one carrying that speed).
     static inline std::function<eng::GameObject*(eng::Vec2& movementSpeed)> findPlacedFlowerPet;
-
-    // Which boss boost item the coming fight uses; the boss items tell which is which.
-    static inline std::function<int(const std::any&)> boostItemKind;  // 1 damage, 2 health, 0 other
 
     void OnEnable() override;
     void OnDestroy() override;

@@ -13,7 +13,6 @@ void BackgroundParallax::DeclareFields(eng::FieldSet<BackgroundParallax>& f) {
         .Field("fitHeight", &BackgroundParallax::fitHeight);
 }
 
-ENGINE_REGISTER_COMPONENT(BackgroundParallax);
 
 void BackgroundParallax::Awake() {
     eng::Vec3 s = transform().localScale();
@@ -63,11 +62,13 @@ bool BackgroundParallax::Execute(float cameraSize, float screenWidth, eng::Vec3 
 void BackgroundParallax::UpdateFit(float ratio) { transform().setLocalScale({m_baseScale.x, m_baseScale.y * ratio, 1}); }
 
 void BackgroundParallax::SetAlpha(float targetAlpha) {
-    for (auto* r : renderers) r->setColor({1, 1, 1, targetAlpha});
+    for (auto& ref : renderers)
+        if (auto* r = ref.get()) r->setColor({1, 1, 1, targetAlpha});
 }
 
 void BackgroundParallax::SetColor(eng::Color c) {
-    for (auto* r : renderers) r->setColor(c);
+    for (auto& ref : renderers)
+        if (auto* r = ref.get()) r->setColor(c);
 }
 
 } // namespace game

@@ -13,13 +13,13 @@ enum class SpritePivot { Top = 0, Bot = 1, Center = 2 };
 
 class BackgroundParallax final : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(BackgroundParallax)
+    ENGINE_COMPONENT(BackgroundParallax, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<BackgroundParallax>& f);
 
     float m_parallaxEffect = 1;
     SpritePivot m_pivot = SpritePivot::Center;
     bool fitHeight = false;
-    std::vector<eng::Renderer*> renderers;
+    std::vector<eng::Ref<eng::Renderer>> renderers;
 
     void Awake() override;
     void Init(eng::Vec2 cameraPosition);

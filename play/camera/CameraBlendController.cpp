@@ -10,7 +10,6 @@ void CameraBlendController::DeclareFields(eng::FieldSet<CameraBlendController>& 
     f.Field("m_blendTime", &CameraBlendController::m_blendTime).Field("m_hasToBeDisable", &CameraBlendController::m_hasToBeDisable);
 }
 
-ENGINE_REGISTER_COMPONENT(CameraBlendController);
 
 void CameraBlendController::Awake() { m_subs.Add(CutSceneController::beginFinishEvent, this, &CameraBlendController::OnCutsceneEnd); }
 

@@ -9,7 +9,7 @@ namespace game {
 
 class CameraBlendController final : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(CameraBlendController)
+    ENGINE_COMPONENT(CameraBlendController, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<CameraBlendController>& f);
 
     float m_blendTime = 1;

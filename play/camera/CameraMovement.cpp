@@ -45,7 +45,6 @@ void CameraMovement::DeclareFields(eng::FieldSet<CameraMovement>& f) {
         .Field("m_audioRain", &CameraMovement::m_audioRain);
 }
 
-ENGINE_REGISTER_COMPONENT(CameraMovement);
 
 #define CM_HUB(ev, fn) m_subs.Add(GameController::ev, this, &CameraMovement::fn)
 
@@ -98,9 +97,12 @@ void CameraMovement::OnDestroy() {
 
 #undef CM_HUB
 
-std::vector<BackgroundParallax*> CameraMovement::LayersOf(eng::GameObject* root) const {
+std::vector<BackgroundParallax*> CameraMovement::parallaxes() const { return eng::LiveOf(m_parallaxes); }
+
+std::vector<eng::Ref<BackgroundParallax>> CameraMovement::LayersOf(eng::GameObject* root) const {
     if (!root) return {};
-    return root->GetComponentsInChildren<BackgroundParallax>();
+    auto layers = root->GetComponentsInChildren<BackgroundParallax>();
+    return {layers.begin(), layers.end()};
 }
 
 float CameraMovement::LensSize() const {
@@ -134,7 +136,8 @@ void CameraMovement::Start() { StartRoutine(IFirstFrame()); }
 eng::Routine CameraMovement::IFirstFrame() {
     m_realCamera = gameObject().GetComponent<eng::Camera>();
     Vec3 p = CameraPos();
-    for (auto* l : m_parallaxes) l->Init({p.x, p.y});
+    for (auto& r : m_parallaxes)
+        if (auto* l = r.get()) l->Init({p.x, p.y});
     OnZoom(1, 0);
     while (!m_player) {
         if (auto* pm = eng::Scene::FindObjectOfType<PlayerMovement>()) m_player = &pm->transform();
@@ -171,19 +174,21 @@ void CameraMovement::BackgroundStep() {
     float size = CameraSize();
     float sw = ScreenWidthFor(size);
     Vec3 p = CameraPos();
-    for (auto* l : m_parallaxes) l->Execute(size, sw, p);
+    for (auto& r : m_parallaxes)
+        if (auto* l = r.get()) l->Execute(size, sw, p);
     if (m_fakeBackground)
-        for (auto* l : m_fakeParallaxes) l->Execute(size, sw, p);
+        for (auto& r : m_fakeParallaxes)
+            if (auto* l = r.get()) l->Execute(size, sw, p);
     if (m_virtualLiveCamera.get() != m_camera.get()) UpdateParallax(size);
 }
 
 void CameraMovement::UpdateParallax(float size) {
     m_currentParallaxSize = size;
-    for (auto* l : m_parallaxes)
-        if (l->fitHeight) l->UpdateFit(size / m_baseSize);
+    for (auto& r : m_parallaxes)
+        if (auto* l = r.get(); l && l->fitHeight) l->UpdateFit(size / m_baseSize);
     if (m_fakeBackground)
-        for (auto* l : m_fakeParallaxes)
-            if (l->fitHeight) l->UpdateFit(size / m_baseSize);
+        for (auto& r : m_fakeParallaxes)
+            if (auto* l = r.get(); l && l->fitHeight) l->UpdateFit(size / m_baseSize);
     if (auto* c = m_playerCameraConfiner.get()) c->InvalidateCache();
 }
 
@@ -308,6 +313,7 @@ eng::Routine CameraMovement::IChangeBorder(eng::GameObject* border) {
 }
 
 void CameraMovement::OnChangeOffSet(ObjectChangeCameraOffset* zone, bool change) {
+    std::erase_if(m_offsetQueue, [](const eng::Ref<ObjectChangeCameraOffset>& z) { return !z; });
     auto it = std::find(m_offsetQueue.begin(), m_offsetQueue.end(), zone);
     if (change && it == m_offsetQueue.end()) m_offsetQueue.push_back(zone);
     if (!change && it != m_offsetQueue.end()) m_offsetQueue.erase(it);
@@ -323,11 +329,11 @@ void CameraMovement::OnChangeOffSet(ObjectChangeCameraOffset* zone, bool change)
     };
     if (m_offsetQueue.empty()) {
         m_changeOffsetTweener.Kill();
-        m_currentOffsetChanger = nullptr;
+        m_currentOffsetChanger.reset();
         eng::Tweens::To(get, set, m_baseOffset, 2);
         return;
     }
-    ObjectChangeCameraOffset* first = m_offsetQueue.front();
+    ObjectChangeCameraOffset* first = m_offsetQueue.front().get();
     if (first == m_currentOffsetChanger) return;
     m_currentOffsetChanger = first;
     Vec2 target = first->offset;
@@ -335,11 +341,8 @@ void CameraMovement::OnChangeOffSet(ObjectChangeCameraOffset* zone, bool change)
     m_changeOffsetTweener = eng::Tweens::To(get, set, target, 2);
 }
 
-void CameraMovement::OnUpdateTargetVirtualCamera(std::any target) {
-    eng::Transform* t = nullptr;
-    if (auto* go = std::any_cast<eng::GameObject*>(&target)) t = *go ? &(*go)->transform() : nullptr;
-    else if (auto* tr = std::any_cast<eng::Transform*>(&target)) t = *tr;
-    if (t) m_player = t;
+void CameraMovement::OnUpdateTargetVirtualCamera(eng::Transform* target) {
+    if (target) m_player = target;
 }
 
 void CameraMovement::OnUpdateBlendTime(float time) {
@@ -371,7 +374,7 @@ void CameraMovement::OnChangeBackground(Season targetSeason, float fadeTime) {
     m_background = fresh;
     m_parallaxes = LayersOf(fresh);
     Vec3 p = CameraPos();
-    for (auto* l : m_parallaxes) {
+    for (auto* l : eng::LiveOf(m_parallaxes)) {
         l->Init({p.x, p.y});
         l->SetAlpha(0);
         if (l->fitHeight) l->UpdateFit(m_currentParallaxSize / m_baseSize);
@@ -379,12 +382,12 @@ void CameraMovement::OnChangeBackground(Season targetSeason, float fadeTime) {
     float size = CameraSize(), sw = ScreenWidthFor(size);
     for (int guard = 0; guard < 10000; ++guard) {
         bool any = false;
-        for (auto* l : m_parallaxes) any |= l->Execute(size, sw, p);
+        for (auto& r : m_parallaxes)
+            if (auto* l = r.get()) any |= l->Execute(size, sw, p);
         if (!any) break;
     }
     m_fadeTween.Kill();
-    std::vector<eng::Ref<BackgroundParallax>> layers(m_parallaxes.begin(), m_parallaxes.end());
-    m_fadeTween = eng::Tweens::Float(0, 1, fadeTime, [layers](float a) {
+    m_fadeTween = eng::Tweens::Float(0, 1, fadeTime, [layers = m_parallaxes](float a) {
                       for (auto& l : layers)
                           if (auto* p = l.get()) p->SetColor({1, 1, 1, a});
                   }).OnComplete([this] {

@@ -12,7 +12,6 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 
-#include <any>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -24,7 +23,7 @@ class ObjectChangeCameraOffset;
 
 class CameraMovement final : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(CameraMovement)
+    ENGINE_COMPONENT(CameraMovement, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<CameraMovement>& f);
 
     // Authored.
@@ -51,7 +50,7 @@ public:
     void OnLoadSavePoint(std::optional<eng::Vec2>);
     void OnMaskTeleClosed(eng::Vec3 destination) { UpdateBorder(destination); }
     void OnChangeOffSet(ObjectChangeCameraOffset* zone, bool change);
-    void OnUpdateTargetVirtualCamera(std::any target);
+    void OnUpdateTargetVirtualCamera(eng::Transform* target);
     void OnUpdateBlendTime(float time);
     void OnChangeBackground(Season targetSeason, float fadeTime);
     void OnUpdateWeather(Weather weather);
@@ -66,7 +65,7 @@ public:
     bool zoomed() const { return m_zoomed; }
     float currentParallaxSize() const { return m_currentParallaxSize; }
     eng::Transform* player() const { return m_player.get(); }
-    const std::vector<BackgroundParallax*>& parallaxes() const { return m_parallaxes; }
+    std::vector<BackgroundParallax*> parallaxes() const;
     eng::GameObject* fakeBackground() const { return m_fakeBackground.get(); }
     bool rainPlaying() const { return static_cast<bool>(m_soundRain); }
 
@@ -87,12 +86,12 @@ private:
     eng::Vec3 CameraPos() const;
     float CameraSize() const;
     float ScreenWidthFor(float size) const;
-    std::vector<BackgroundParallax*> LayersOf(eng::GameObject* root) const;
+    std::vector<eng::Ref<BackgroundParallax>> LayersOf(eng::GameObject* root) const;
 
     eng::Ref<eng::Transform> m_player;
     bool m_firstTime = false;
     eng::Tween m_tweener;
-    std::vector<BackgroundParallax*> m_parallaxes, m_fakeParallaxes;
+    std::vector<eng::Ref<BackgroundParallax>> m_parallaxes, m_fakeParallaxes;
     eng::Vec3 velocity;
     float m_baseSize = 5, m_startSize = 5, m_targetSize = 5, m_targetY = 0, m_currentParallaxSize = 5;
     eng::Ref<eng::CameraBrain> m_brain;
@@ -105,10 +104,10 @@ private:
     eng::Ref<eng::CameraConfiner2D> m_playerCameraConfiner;
     eng::Ref<eng::GameObject> m_baseBorder;
     bool m_zoomed = false;
-    std::vector<ObjectChangeCameraOffset*> m_offsetQueue;
+    std::vector<eng::Ref<ObjectChangeCameraOffset>> m_offsetQueue;  // a zone may go while the ball is in it
     eng::Tween m_changeOffsetTweener;
     eng::Vec2 m_baseOffset;
-    ObjectChangeCameraOffset* m_currentOffsetChanger = nullptr;
+    eng::Ref<ObjectChangeCameraOffset> m_currentOffsetChanger;
 };
 
 } // namespace game

@@ -9,7 +9,6 @@ void ContinuousImpulse::DeclareFields(eng::FieldSet<ContinuousImpulse>& f) {
     f.Field("m_active", &ContinuousImpulse::m_active).Field("m_impulseDefinition", &ContinuousImpulse::m_impulseDefinition);
 }
 
-ENGINE_REGISTER_COMPONENT(ContinuousImpulse);
 
 void ContinuousImpulse::Active(bool active, float duration) {
     m_active = active;

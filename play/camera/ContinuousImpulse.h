@@ -9,7 +9,7 @@ namespace game {
 
 class ContinuousImpulse final : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ContinuousImpulse)
+    ENGINE_COMPONENT(ContinuousImpulse, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<ContinuousImpulse>& f);
 
     bool m_active = false;

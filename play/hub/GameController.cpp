@@ -181,15 +181,15 @@ void GameController::BossReady() {
     bossReadyEvent.Raise();
 }
 
-void GameController::UseBoostItem(std::any item) {
+void GameController::UseBoostItem(const BossBoostItem& item) {
     // The health item multiplies the ball's health when it is taken, not when it is offered:
     // an item the player declines changes nothing.
-    const BoostHealthItem* health = nullptr;
-    if (auto* p = std::any_cast<BoostHealthItem*>(&item)) health = *p;
-    else if (auto* q = std::any_cast<const BoostHealthItem*>(&item)) health = *q;
-    else if (auto* v = std::any_cast<BoostHealthItem>(&item)) health = v;
-    if (health && health->ratio > 0) Info().health *= health->ratio;
-    useBoostItemEvent.Raise(std::move(item));
+    if (auto* health = std::get_if<BoostHealthItem>(&item); health && health->ratio > 0) Info().health *= health->ratio;
+    useBoostItemEvent.Raise(item);
+}
+
+void GameController::UpdateTargetVirtualCamera(eng::GameObject* target) {
+    UpdateTargetVirtualCamera(target ? &target->transform() : nullptr);
 }
 
 // ---- Two-ball mode.

@@ -2,11 +2,11 @@
 // The hub of the level being played. Level objects, monsters, bosses, pets and the two-ball
 // objects call its static operations; the HUD, the ball, the camera and the level objects listen.
 // It keeps no state of its own: the run lives in MainModel (gameInfo, levelResult, ...).
+#include "core/GameRecords.h"
 #include "core/GameTypes.h"
 #include "engine/base/Math.h"
 #include "engine/event/EventList.h"
 
-#include <any>
 #include <optional>
 #include <string>
 
@@ -67,7 +67,7 @@ using OptVec3 = std::optional<eng::Vec3>;
     X(vibrateCameraYEvent)                                                                                             \
     X(vibrateCustomEvent, eng::Vec3, float)                                                                            \
     X(updateBlendTimeEvent, float)                                                                                     \
-    X(updateTargetVirtualCameraEvent, std::any)                                                                        \
+    X(updateTargetVirtualCameraEvent, eng::Transform*)                                                                 \
     X(changeCameraOffsetEvent, ObjectChangeCameraOffset*, bool)                                                        \
     X(changeBackgroundEvent, Season, float)                                                                            \
     X(updateWeatherEvent, Weather)                                                                                     \
@@ -98,8 +98,8 @@ using OptVec3 = std::optional<eng::Vec3>;
     X(bossAppearEvent)                                                                                                 \
     X(bossReadyEvent)                                                                                                  \
     X(updateBossHpEvent, int, int)                                                                                     \
-    X(activeBoostItemEvent, std::any)                                                                                  \
-    X(useBoostItemEvent, std::any)                                                                                     \
+    X(activeBoostItemEvent, BossBoostItem)                                                                             \
+    X(useBoostItemEvent, BossBoostItem)                                                                                \
     X(boostItemEvent)                                                                                                  \
     X(monsterDeadEvent, eng::GameObject*)                                                                              \
     X(monsterTransformEvent, eng::GameObject*, eng::GameObject*)                                                       \
@@ -203,7 +203,9 @@ public:
     static void VibrateCameraY() { vibrateCameraYEvent.Raise(); }
     static void VibrateCustom(eng::Vec3 vibration, float duration) { vibrateCustomEvent.Raise(vibration, duration); }
     static void UpdateBlendTime(float time) { updateBlendTimeEvent.Raise(time); }
-    static void UpdateTargetVirtualCamera(std::any target) { updateTargetVirtualCameraEvent.Raise(std::move(target)); }
+    // null keeps the target
+    static void UpdateTargetVirtualCamera(eng::Transform* target) { updateTargetVirtualCameraEvent.Raise(target); }
+    static void UpdateTargetVirtualCamera(eng::GameObject* target);
     static void ChangeCameraOffset(ObjectChangeCameraOffset* zone, bool change) { changeCameraOffsetEvent.Raise(zone, change); }
     static void ChangeBackground(Season targetSeason, float fadeTime) { changeBackgroundEvent.Raise(targetSeason, fadeTime); }
     static void UpdateWeather(Weather weather) { updateWeatherEvent.Raise(weather); }
@@ -248,10 +250,9 @@ public:
     static void BossAppear();
     static void BossReady();
     static void UpdateBossHp(int max, int current) { updateBossHpEvent.Raise(max, current); }
-    // The items travel as pointers (BoostDamageItem*, BoostHealthItem*) so the panel hands back the
-    // boss's own item.
-    static void ActiveBoostItem(std::any item) { activeBoostItemEvent.Raise(std::move(item)); }
-    static void UseBoostItem(std::any item);
+    // The items travel as copies: a boss may be gone by the time its item is taken.
+    static void ActiveBoostItem(const BossBoostItem& item) { activeBoostItemEvent.Raise(item); }
+    static void UseBoostItem(const BossBoostItem& item);
     static void BoostItem() { boostItemEvent.Raise(); }
     static void MonsterDead(eng::GameObject* monster) { monsterDeadEvent.Raise(monster); }
     static void MonsterTransform(eng::GameObject* old, eng::GameObject* gold) { monsterTransformEvent.Raise(old, gold); }

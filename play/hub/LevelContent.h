@@ -3,6 +3,7 @@
 // implement these, and the hub finds them on the scene (or is handed them by an event), so the
 // hub and the ball never include a class of the layers above them.
 #include "core/GameTypes.h"
+#include "engine/assets/Fields.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
@@ -23,6 +24,7 @@ public:
 // to the hub when pressed. A behaviour, so the button can keep a checked handle to it.
 class ChoiceOffer : public eng::Behaviour {
 public:
+    ENGINE_COMPONENT_BASE(ChoiceOffer, eng::Behaviour)
     ~ChoiceOffer() override;
     // The picture of the make-choice button; empty for none.
     virtual const std::string& choiceIcon() const = 0;
@@ -32,6 +34,7 @@ public:
 // a child and pay their coins through it.
 class MonsterCoins : public eng::Behaviour {
 public:
+    ENGINE_COMPONENT_BASE(MonsterCoins, eng::Behaviour)
     ~MonsterCoins() override;
     // Pays `coins` (none at 0 or below) after moving under `parent`, so it outlives the monster.
     virtual void Init(int coins, eng::Transform* parent) = 0;
@@ -40,6 +43,7 @@ public:
 // The floating lose-health mark a monster shows where it took a health from the ball.
 class HealthMark : public eng::Behaviour {
 public:
+    ENGINE_COMPONENT_BASE(HealthMark, eng::Behaviour)
     ~HealthMark() override;
     // Shows the mark at `position` under `parent`; marks of other kinds ignore it.
     virtual void Init(eng::Vec3 position, eng::Transform* parent) {

@@ -13,8 +13,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ButtonUseBooster);
-ENGINE_REGISTER_COMPONENT(FlowerPetFlyBonus);
 
 // ---- Booster button.
 

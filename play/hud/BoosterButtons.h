@@ -18,7 +18,7 @@ namespace game {
 
 class ButtonUseBooster : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ButtonUseBooster)
+    ENGINE_COMPONENT(ButtonUseBooster, eng::Behaviour)
 
     static constexpr const char* kUnlimited = "∞";
 
@@ -50,7 +50,7 @@ private:
 
 class FlowerPetFlyBonus : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(FlowerPetFlyBonus)
+    ENGINE_COMPONENT(FlowerPetFlyBonus, eng::Behaviour)
 
     static constexpr const char* kPlacement = "WATCH_AD_PET_FLY";
     static constexpr int kWaterPortions = 4;

@@ -10,10 +10,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(HoldTouchArea);
-ENGINE_REGISTER_COMPONENT(CutSceneTransitionUI);
-ENGINE_REGISTER_COMPONENT(MessageUI);
-ENGINE_REGISTER_COMPONENT(CircleLoading);
 
 // ---- Hold to skip.
 

@@ -20,7 +20,7 @@ namespace game {
 // Put on a touch area: presses and releases are passed on to whoever listens.
 class HoldTouchArea : public eng::Behaviour, public eng::IPointerDownHandler, public eng::IPointerUpHandler {
 public:
-    ENGINE_COMPONENT(HoldTouchArea)
+    ENGINE_COMPONENT(HoldTouchArea, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<HoldTouchArea>&) {}
     eng::Event<> pressed, released;
     void OnPointerDown(eng::PointerEventData&) override { pressed.Raise(); }
@@ -52,7 +52,7 @@ private:
 
 class CutSceneTransitionUI : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(CutSceneTransitionUI)
+    ENGINE_COMPONENT(CutSceneTransitionUI, eng::Behaviour)
 
     static constexpr float kLetterbox = 120;
     static constexpr float kDelay = 0.1f;
@@ -94,7 +94,7 @@ private:
 
 class MessageUI : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(MessageUI)
+    ENGINE_COMPONENT(MessageUI, eng::Behaviour)
     eng::Ref<eng::GameObject> m_content;  // child "text"
     eng::Vec3 m_startPos{};
     std::string shownText;
@@ -112,7 +112,7 @@ private:
 
 class CircleLoading : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(CircleLoading)
+    ENGINE_COMPONENT(CircleLoading, eng::Behaviour)
     static constexpr float kSafetySeconds = 5;
     eng::Ref<eng::GameObject> m_mask;
     eng::Ref<eng::GameObject> m_icon;

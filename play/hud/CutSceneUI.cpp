@@ -19,12 +19,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(CutSceneUI);
-ENGINE_REGISTER_COMPONENT(CutSceneBoardTrigger);
-ENGINE_REGISTER_COMPONENT(CutsceneFastForward);
-ENGINE_REGISTER_COMPONENT(PlayerDummy);
-ENGINE_REGISTER_COMPONENT(CutSceneRescue);
-ENGINE_REGISTER_COMPONENT(CutSceneSkin);
 
 namespace {
 void Rebuild(eng::GameObject* go) {

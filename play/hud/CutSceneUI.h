@@ -19,7 +19,7 @@ namespace game {
 
 class CutSceneUI : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(CutSceneUI)
+    ENGINE_COMPONENT(CutSceneUI, eng::Behaviour)
 
     static constexpr const char* kPlacement = "WATCH_AD_CUTSCENE_BOARD_BUTTON_ADS";
 
@@ -59,7 +59,7 @@ enum class ActionType { Continue = 0, ActiveGroup = 1, Stop = 2 };
 
 class CutSceneBoardTrigger : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(CutSceneBoardTrigger)
+    ENGINE_COMPONENT(CutSceneBoardTrigger, eng::Behaviour)
 
     std::string mesage;
     std::string textOk = "OK";
@@ -90,7 +90,7 @@ private:
 
 class CutsceneFastForward : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(CutsceneFastForward)
+    ENGINE_COMPONENT(CutsceneFastForward, eng::Behaviour)
 
     float m_condition = 10;
     eng::Ref<eng::GameObject> m_process;
@@ -113,7 +113,7 @@ private:
 
 class PlayerDummy : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PlayerDummy)
+    ENGINE_COMPONENT(PlayerDummy, eng::Behaviour)
 
     bool m_syncSkin = true;
     eng::Ref<eng::SkeletonRendererBase> m_skeleton;
@@ -134,7 +134,7 @@ private:
 
 class CutSceneRescue : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(CutSceneRescue)
+    ENGINE_COMPONENT(CutSceneRescue, eng::Behaviour)
     int m_skin = 0;
     static void DeclareFields(eng::FieldSet<CutSceneRescue>& f) { f.Field("m_skin", &CutSceneRescue::m_skin); }
     void OnRescue();
@@ -143,7 +143,7 @@ public:
 
 class CutSceneSkin : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(CutSceneSkin)
+    ENGINE_COMPONENT(CutSceneSkin, eng::Behaviour)
     int m_skin = 1;
     bool m_isTry = false;
     static void DeclareFields(eng::FieldSet<CutSceneSkin>& f) { f.Field("m_skin", &CutSceneSkin::m_skin).Field("m_isTry", &CutSceneSkin::m_isTry); }

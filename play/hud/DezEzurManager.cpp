@@ -16,7 +16,6 @@ void DezEzurManager::DeclareFields(eng::FieldSet<DezEzurManager>& f) {
         .Field("m_processImage", &DezEzurManager::m_processImage);
 }
 
-ENGINE_REGISTER_COMPONENT(DezEzurManager);
 
 void DezEzurManager::Awake() {
     m_subs.Add(GameController::eatDezEzurObjectEvent, this, &DezEzurManager::OnEatDezEzur);

@@ -13,7 +13,7 @@ namespace game {
 
 class DezEzurManager final : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(DezEzurManager)
+    ENGINE_COMPONENT(DezEzurManager, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<DezEzurManager>& f);
 
     static constexpr const char* kPlacement = "WATCH_AD_EXTEND_X4_SIZE";

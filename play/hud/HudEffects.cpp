@@ -12,10 +12,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(CoinEffect);
-ENGINE_REGISTER_COMPONENT(CoinSingleEffect);
-ENGINE_REGISTER_COMPONENT(HealthSingleEffect);
-ENGINE_REGISTER_COMPONENT(ScoreUI);
 
 // ---- Monster coin burst.
 

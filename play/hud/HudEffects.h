@@ -17,7 +17,7 @@ namespace game {
 
 class CoinEffect : public MonsterCoins {
 public:
-    ENGINE_COMPONENT(CoinEffect)
+    ENGINE_COMPONENT(CoinEffect, eng::Behaviour)
 
     static constexpr int kCoinsPerText = 20;  // one text shows at most +100
 
@@ -36,6 +36,7 @@ private:
 // Shared by the coin text and the health mark: rise, fade, destroy.
 class FloatingMark : public HealthMark {
 public:
+    ENGINE_COMPONENT_BASE(FloatingMark, eng::Behaviour)
     void OnDestroy() override;
 
 protected:
@@ -45,21 +46,21 @@ protected:
 
 class CoinSingleEffect : public FloatingMark {
 public:
-    ENGINE_COMPONENT(CoinSingleEffect)
+    ENGINE_COMPONENT(CoinSingleEffect, FloatingMark)
     static void DeclareFields(eng::FieldSet<CoinSingleEffect>&) {}
     void Init(int coins, eng::Vec3 position, eng::Transform* parent);
 };
 
 class HealthSingleEffect : public FloatingMark {
 public:
-    ENGINE_COMPONENT(HealthSingleEffect)
+    ENGINE_COMPONENT(HealthSingleEffect, FloatingMark)
     static void DeclareFields(eng::FieldSet<HealthSingleEffect>&) {}
     void Init(eng::Vec3 position, eng::Transform* parent) override;
 };
 
 class ScoreUI : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ScoreUI)
+    ENGINE_COMPONENT(ScoreUI, eng::Behaviour)
 
     eng::Ref<eng::GameObject> m_textTime;
     eng::Ref<eng::GameObject> m_textScore;

@@ -16,7 +16,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(HudFlyIns);
 
 void HudFlyIns::DeclareFields(eng::FieldSet<HudFlyIns>& f) {
     f.Field("m_avatar", &HudFlyIns::m_avatar)

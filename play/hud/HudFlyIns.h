@@ -26,7 +26,7 @@ namespace game {
 
 class HudFlyIns : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(HudFlyIns)
+    ENGINE_COMPONENT(HudFlyIns, eng::Behaviour)
 
     static constexpr int kMaxIcons = 10;
 

@@ -26,7 +26,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(IdleChestManager);
 
 using eng::PrefStore;
 

@@ -29,7 +29,7 @@ struct IdleChestReward {
 
 class IdleChestManager : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(IdleChestManager)
+    ENGINE_COMPONENT(IdleChestManager, eng::Behaviour)
 
     static constexpr const char* kStartTimeKey = "chest-start-time";
     static constexpr const char* kCountdownKey = "chest-countdown-time";

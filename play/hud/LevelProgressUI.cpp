@@ -17,7 +17,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(LevelProgressUI);
 
 void LevelProgressUI::DeclareFields(eng::FieldSet<LevelProgressUI>& f) {
     f.Field("m_content", &LevelProgressUI::m_content)

@@ -20,7 +20,7 @@ namespace game {
 
 class LevelProgressUI : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(LevelProgressUI)
+    ENGINE_COMPONENT(LevelProgressUI, eng::Behaviour)
 
     static constexpr int kMaxWorldPasses = 1000;
 

@@ -20,8 +20,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(PanelPause);
-ENGINE_REGISTER_COMPONENT(PanelBoostItems);
 
 namespace {
 
@@ -175,8 +173,8 @@ void PanelBoostItems::DeclareFields(eng::FieldSet<PanelBoostItems>& f) {
 
 void PanelBoostItems::Awake() {
     m_count = 0;
-    m_subs.Add(GameController::activeBoostItemEvent, [this](std::any item) { OnActiveItem(item); });
-    m_subs.Add(GameController::useBoostItemEvent, [this](std::any item) { OnUseItem(item); });
+    m_subs.Add(GameController::activeBoostItemEvent, [this](BossBoostItem item) { OnActiveItem(item); });
+    m_subs.Add(GameController::useBoostItemEvent, [this](BossBoostItem item) { OnUseItem(item); });
 }
 
 void PanelBoostItems::Start() {
@@ -190,8 +188,8 @@ void PanelBoostItems::Start() {
     bindRow(m_itemHealth.get(), [this] { BuyItemHealthOnclick(); }, [this] { GetItemHealthOnclick(); });
     Bind(m_subs, m_buttonClose, [this] { CloseOnclick(); });
     // The boss raised its activation before this panel existed: take its items now.
-    OnActiveItem(offeredDamage ? offeredDamage : &m_damageRecord);
-    OnActiveItem(offeredHealth ? offeredHealth : &m_healthRecord);
+    OnActiveItem(offeredDamage.value_or(m_damageRecord));
+    OnActiveItem(offeredHealth.value_or(m_healthRecord));
 }
 
 void PanelBoostItems::OnDestroy() {
@@ -212,14 +210,12 @@ void PanelBoostItems::ShowRow(eng::GameObject* row, bool active, const std::stri
     hud::SetAnyText(Child(row, "button-buy/text"), GameUtils::CoinToString(price));
 }
 
-void PanelBoostItems::OnActiveItem(const std::any& item) {
-    if (auto* d = std::any_cast<BoostDamageItem*>(&item)) {
-        if (!*d) return;
+void PanelBoostItems::OnActiveItem(const BossBoostItem& item) {
+    if (auto* d = std::get_if<BoostDamageItem>(&item)) {
         m_damage = *d;
         ShowRow(m_itemDamage.get(), m_damage->active, "X" + std::to_string(m_damage->ratio) + " DAMAGE", m_damage->price);
         if (m_damage->active) ++m_count;
-    } else if (auto* h = std::any_cast<BoostHealthItem*>(&item)) {
-        if (!*h) return;
+    } else if (auto* h = std::get_if<BoostHealthItem>(&item)) {
         m_health = *h;
         ShowRow(m_itemHealth.get(), m_health->active, "X" + std::to_string(m_health->ratio) + " HEALTH", m_health->price);
         if (m_health->active) ++m_count;
@@ -229,34 +225,29 @@ void PanelBoostItems::OnActiveItem(const std::any& item) {
 void PanelBoostItems::BuyItemDamageOnclick() {
     if (!m_damage || MainModel::totalCoin < m_damage->price) return;
     MainController::UpdateCoin(-m_damage->price);
-    GameController::UseBoostItem(m_damage);
+    GameController::UseBoostItem(*m_damage);
     if (m_health) EnableBuy(m_itemHealth.get(), MainModel::totalCoin >= m_health->price);
 }
 
 void PanelBoostItems::BuyItemHealthOnclick() {
     if (!m_health || MainModel::totalCoin < m_health->price) return;
     MainController::UpdateCoin(-m_health->price);
-    GameController::UseBoostItem(m_health);
+    GameController::UseBoostItem(*m_health);
     if (m_damage) EnableBuy(m_itemDamage.get(), MainModel::totalCoin >= m_damage->price);
 }
 
 void PanelBoostItems::GetItemDamageOnclick() {
-    BoostDamageItem* item = m_damage;
-    if (!item) return;
-    LevelAds::ShowVideoReward(kDamagePlacement, [item] { GameController::UseBoostItem(item); });
+    if (!m_damage) return;
+    LevelAds::ShowVideoReward(kDamagePlacement, [item = *m_damage] { GameController::UseBoostItem(item); });
 }
 
 void PanelBoostItems::GetItemHealthOnclick() {
-    BoostHealthItem* item = m_health;
-    if (!item) return;
-    LevelAds::ShowVideoReward(kHealthPlacement, [item] { GameController::UseBoostItem(item); });
+    if (!m_health) return;
+    LevelAds::ShowVideoReward(kHealthPlacement, [item = *m_health] { GameController::UseBoostItem(item); });
 }
 
-void PanelBoostItems::OnUseItem(const std::any& item) {
-    eng::GameObject* row = nullptr;
-    if (std::any_cast<BoostDamageItem*>(&item)) row = m_itemDamage.get();
-    else if (std::any_cast<BoostHealthItem*>(&item)) row = m_itemHealth.get();
-    else return;
+void PanelBoostItems::OnUseItem(const BossBoostItem& item) {
+    eng::GameObject* row = std::holds_alternative<BoostDamageItem>(item) ? m_itemDamage.get() : m_itemHealth.get();
     --m_count;
     hud::Show(Child(row, "button-buy"), false);
     hud::Show(Child(row, "button-get"), false);

@@ -9,7 +9,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Selectable.h"
 
-#include <any>
+#include <optional>
+#include <variant>
 #include <functional>
 #include <string>
 
@@ -17,7 +18,7 @@ namespace game {
 
 class PanelPause : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PanelPause)
+    ENGINE_COMPONENT(PanelPause, eng::Behaviour)
 
     static constexpr const char* kSkipPlacement = "WATCH_AD_INGAME_SKIP_LEVEL";
     static constexpr const char* kRatingImpression = "IMPRESSION_RATING_IN_PAUSE";
@@ -63,7 +64,7 @@ private:
 
 class PanelBoostItems : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PanelBoostItems)
+    ENGINE_COMPONENT(PanelBoostItems, eng::Behaviour)
 
     static constexpr const char* kDamagePlacement = "WATCH_AD_BOOST_DAMAGE";
     static constexpr const char* kHealthPlacement = "WATCH_AD_BOOST_HEALTH";
@@ -72,14 +73,14 @@ public:
     eng::Ref<eng::Button> m_buttonClose;
     BoostDamageItem m_damageRecord;  // authored with the panel; used when no boss hands its own
     BoostHealthItem m_healthRecord;
-    BoostDamageItem* m_damage = nullptr;
-    BoostHealthItem* m_health = nullptr;
+    std::optional<BoostDamageItem> m_damage;  // the items on show
+    std::optional<BoostHealthItem> m_health;
     int m_count = 0;
 
     // The items of the boss that opens the popup; the boss sets them before opening it, so the
-    // panel shows and hands back the boss's own records.
-    static inline BoostDamageItem* offeredDamage = nullptr;
-    static inline BoostHealthItem* offeredHealth = nullptr;
+    // panel shows and hands back the boss's own records (copies: the boss may go first).
+    static inline std::optional<BoostDamageItem> offeredDamage;
+    static inline std::optional<BoostHealthItem> offeredHealth;
 
     static void DeclareFields(eng::FieldSet<PanelBoostItems>& f);
 
@@ -87,8 +88,8 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    void OnActiveItem(const std::any& item);
-    void OnUseItem(const std::any& item);
+    void OnActiveItem(const BossBoostItem& item);
+    void OnUseItem(const BossBoostItem& item);
     void BuyItemDamageOnclick();
     void BuyItemHealthOnclick();
     void GetItemDamageOnclick();

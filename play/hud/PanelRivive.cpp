@@ -13,9 +13,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(PanelRivive);
-ENGINE_REGISTER_COMPONENT(PanelReviveRedBlue);
-ENGINE_REGISTER_COMPONENT(PanelRiviveRunFly);
 
 namespace {
 
@@ -78,20 +75,17 @@ void RevivePanelCountdown::CloseOnclick() {
     FailAndLeave(popup_);
 }
 
+void RevivePanelCountdown::DeclareFields(eng::FieldSet<RevivePanelCountdown>& f) {
+    f.Field("m_textTime", &RevivePanelCountdown::m_textTime)
+        .Field("m_buttonRevive", &RevivePanelCountdown::m_buttonRevive)
+        .Field("m_buttonClose", &RevivePanelCountdown::m_buttonClose);
+}
+
 void PanelRivive::DeclareFields(eng::FieldSet<PanelRivive>& f) {
-    f.Field("m_textTime", static_cast<eng::Ref<eng::GameObject> PanelRivive::*>(&PanelRivive::m_textTime))
-        .Field("m_buttonRevive", static_cast<eng::Ref<eng::Button> PanelRivive::*>(&PanelRivive::m_buttonRevive))
-        .Field("m_buttonClose", static_cast<eng::Ref<eng::Button> PanelRivive::*>(&PanelRivive::m_buttonClose))
-        .Field("m_ball", &PanelRivive::m_ball)
+    f.Field("m_ball", &PanelRivive::m_ball)
         .Field("m_revive", &PanelRivive::m_revive)
         .Field("m_pubScale", &PanelRivive::m_pubScale)
         .Field("m_nativeAdHolderPubscale", &PanelRivive::m_nativeAdHolderPubscale);
-}
-
-void PanelReviveRedBlue::DeclareFields(eng::FieldSet<PanelReviveRedBlue>& f) {
-    f.Field("m_textTime", static_cast<eng::Ref<eng::GameObject> PanelReviveRedBlue::*>(&PanelReviveRedBlue::m_textTime))
-        .Field("m_buttonRevive", static_cast<eng::Ref<eng::Button> PanelReviveRedBlue::*>(&PanelReviveRedBlue::m_buttonRevive))
-        .Field("m_buttonClose", static_cast<eng::Ref<eng::Button> PanelReviveRedBlue::*>(&PanelReviveRedBlue::m_buttonClose));
 }
 
 void PanelRivive::OnEnable() { GameController::DisableNativeAdPubScale(true); }

@@ -17,12 +17,14 @@ namespace game {
 // The countdown and the two buttons the normal and the two-ball panels share.
 class RevivePanelCountdown : public eng::Behaviour {
 public:
+    ENGINE_COMPONENT_BASE(RevivePanelCountdown, eng::Behaviour)
     static constexpr int kCountdown = 10;
     static constexpr const char* kPlacement = "WATCH_AD_REVIVE";
 
     eng::Ref<eng::GameObject> m_textTime;
     eng::Ref<eng::Button> m_buttonRevive, m_buttonClose;
     std::string timeText;  // what the countdown shows
+    static void DeclareFields(eng::FieldSet<RevivePanelCountdown>& f);
 
     void OnDestroy() override;
 
@@ -45,7 +47,7 @@ private:
 
 class PanelRivive : public RevivePanelCountdown {
 public:
-    ENGINE_COMPONENT(PanelRivive)
+    ENGINE_COMPONENT(PanelRivive, RevivePanelCountdown)
     PanelRivive() : RevivePanelCountdown(PopupType::Revive) {}
 
     eng::Ref<eng::GameObject> m_ball;
@@ -65,15 +67,14 @@ public:
 
 class PanelReviveRedBlue : public RevivePanelCountdown {
 public:
-    ENGINE_COMPONENT(PanelReviveRedBlue)
+    ENGINE_COMPONENT(PanelReviveRedBlue, RevivePanelCountdown)
     PanelReviveRedBlue() : RevivePanelCountdown(PopupType::ReviveRedBlue) {}
-    static void DeclareFields(eng::FieldSet<PanelReviveRedBlue>& f);
     void Start() override { StartCountdown(); }
 };
 
 class PanelRiviveRunFly : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PanelRiviveRunFly)
+    ENGINE_COMPONENT(PanelRiviveRunFly, eng::Behaviour)
 
     static constexpr const char* M_FORMAT_PERCENT = "{0}%";
     static constexpr int M_MAX_AROUND_BALL = 10;

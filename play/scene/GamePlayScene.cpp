@@ -25,7 +25,6 @@ namespace game {
 using run::Config;
 using run::CurrentMode;
 
-ENGINE_REGISTER_COMPONENT(GamePlayScene);
 
 namespace {
 

@@ -26,7 +26,7 @@ class HudFlyIns;
 
 class GamePlayScene : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(GamePlayScene)
+    ENGINE_COMPONENT(GamePlayScene, eng::Behaviour)
 
     static constexpr const char* INTERSTITIAL_BACK_HOME = "INTERSTITIAL_BACK_HOME";
     static constexpr const char* INTERSTITIAL_FAIL_LEVEL = "INTERSTITIAL_FAIL_LEVEL";

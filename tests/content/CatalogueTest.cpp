@@ -31,3 +31,20 @@ TEST(ContentCatalogue, EveryTemplateAndSceneValidates) {
     Runtime::Reset();
     Catalogue::Clear();
 }
+
+// Every component class of the game registers soundly: none refused (a subclass without its own
+// declaration, a wrong name, two classes under one name), and a subclass carries its base's fields.
+TEST(ContentCatalogue, EveryComponentClassRegistersWithItsBasesFields) {
+    for (const auto& p : ComponentRegistry::Problems()) ADD_FAILURE() << p;
+    const auto* boss = ComponentRegistry::Find("ObjectBoss");
+    ASSERT_NE(boss, nullptr);
+    const auto* base = ComponentRegistry::Find("ObjectBase");
+    ASSERT_NE(base, nullptr);
+    std::vector<std::string> want = base->fieldNames;  // the enemy base's fields first, then its own
+    want.insert(want.end(), {"itemDamage", "itemHealth"});
+    EXPECT_EQ(boss->fieldNames, want);
+    EXPECT_EQ(want.front(), "health");
+    const auto* revive = ComponentRegistry::Find("PanelReviveRedBlue");
+    ASSERT_NE(revive, nullptr);
+    EXPECT_EQ(revive->fieldNames, (std::vector<std::string>{"m_textTime", "m_buttonRevive", "m_buttonClose"}));
+}

@@ -27,7 +27,7 @@ public:
     std::vector<std::string> got;
     void OnHit(eng::Collider2D* c) { got.push_back("raw:" + c->gameObject().name()); }
     void OnWrapped(CollisionData d) {
-        auto** c = std::any_cast<eng::Collider2D*>(&d.data);
+        auto** c = std::get_if<eng::Collider2D*>(&d.data);
         got.push_back("wrapped:" + d.sender->name() + ":" + (c ? (*c)->gameObject().name() : "?"));
     }
     void OnBump(eng::Collision2D* c) { got.push_back("collision:" + c->gameObject()->name()); }

@@ -105,11 +105,10 @@ namespace {
 
 class FakeCoinText : public game::EffectCollectCoinBase {
 public:
-    ENGINE_COMPONENT(FakeCoinText)
+    ENGINE_COMPONENT(FakeCoinText, game::EffectCollectCoinBase)
     int value = -1;
     void InitValue(int v) override { value = v; }
 };
-ENGINE_REGISTER_COMPONENT(FakeCoinText);
 
 TEST_F(PoolTest, CoinTextsAreInitialisedWithTheirValueAndReused) {
     const std::string file = ::testing::TempDir() + "coin-text-" + std::to_string(::getpid()) + ".json";

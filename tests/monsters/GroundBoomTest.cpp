@@ -1,4 +1,5 @@
 // The walking bomb: woken by its vision, it blows up after its countdown unless stomped first.
+#include "engine/assets/Fields.h"
 #include "monsters/ObjectMonsterGroundBoom.h"
 #include "monsters/base/TriggerController.h"
 #include "tests/monsters/MonsterFixture.h"
@@ -9,6 +10,7 @@ namespace {
 
 class Paid : public MonsterCoins {
 public:
+    ENGINE_COMPONENT_BASE(Paid, MonsterCoins)
     int calls = 0;
     void Init(int, eng::Transform*) override { ++calls; }
 };

@@ -1,4 +1,5 @@
 // The ground jumper: patrol, stomps, the weak point and its death order.
+#include "engine/assets/Fields.h"
 #include "engine/scene/Scene.h"
 #include "monsters/ObjectMonsterGroundJump.h"
 #include "monsters/base/TriggerController.h"
@@ -11,6 +12,7 @@ namespace {
 // Stands in for the HUD's coin burst and notes when it is asked to pay.
 class CoinsProbe : public MonsterCoins {
 public:
+    ENGINE_COMPONENT_BASE(CoinsProbe, MonsterCoins)
     std::vector<std::string>* order = nullptr;
     int paid = -1;
     void Init(int coins, eng::Transform*) override {

@@ -1,6 +1,7 @@
 // The faults the monsters guard against: one death per monster, one damage chain per ghost, a
 // cactus that always gives the ball back, a bullet that goes when it leaves the level, and a tail
 // whose pull does not depend on the frame rate.
+#include "engine/assets/Fields.h"
 #include "engine/scene/Scene.h"
 #include "monsters/ObjectMonsterFireBullet.h"
 #include "monsters/ObjectMonsterFireSnake.h"
@@ -18,6 +19,7 @@ namespace {
 
 class PaidCount : public MonsterCoins {
 public:
+    ENGINE_COMPONENT_BASE(PaidCount, MonsterCoins)
     int calls = 0;
     void Init(int, eng::Transform*) override { ++calls; }
 };

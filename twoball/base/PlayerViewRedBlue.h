@@ -11,7 +11,7 @@ namespace game {
 
 class PlayerViewRedBlue : public eng::Behaviour, public TwoBallPlayer {
 public:
-    ENGINE_COMPONENT(PlayerViewRedBlue)
+    ENGINE_COMPONENT(PlayerViewRedBlue, eng::Behaviour)
     PlayerType playerType = PlayerType::Red;
 
     static void DeclareFields(eng::FieldSet<PlayerViewRedBlue>& f) { f.Field("playerType", &PlayerViewRedBlue::playerType); }

@@ -85,6 +85,5 @@ Camera* Camera::main() {
 }
 const std::vector<Camera*>& Camera::allCameras() { return Registry(); }
 
-ENGINE_REGISTER_COMPONENT(Camera);
 
 } // namespace eng

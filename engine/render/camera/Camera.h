@@ -11,7 +11,7 @@ namespace eng {
 
 class Camera : public Behaviour {
 public:
-    ENGINE_COMPONENT(Camera)
+    ENGINE_COMPONENT(Camera, Behaviour)
 
     float m_OrthographicSize = 5;  // half the view height in world units
     float m_Depth = 0;             // cameras draw in increasing depth

@@ -179,7 +179,5 @@ Vec3 ImpulseListener::Offset(Vec3 cameraPosition) const {
     return d * m_Gain;
 }
 
-ENGINE_REGISTER_COMPONENT(ImpulseSource);
-ENGINE_REGISTER_COMPONENT(ImpulseListener);
 
 } // namespace eng

@@ -83,7 +83,7 @@ public:
 
 class ImpulseSource : public Behaviour {
 public:
-    ENGINE_COMPONENT(ImpulseSource)
+    ENGINE_COMPONENT(ImpulseSource, Behaviour)
     ImpulseDefinition m_ImpulseDefinition;
     Vec3 m_DefaultVelocity{0, -1, 0};
     static void DeclareFields(FieldSet<ImpulseSource>& f);
@@ -97,7 +97,7 @@ public:
 // On a virtual camera: the camera feels the shakes of its channels, times the gain.
 class ImpulseListener : public Behaviour {
 public:
-    ENGINE_COMPONENT(ImpulseListener)
+    ENGINE_COMPONENT(ImpulseListener, Behaviour)
     int m_ChannelMask = -1;
     float m_Gain = 1;
     bool m_Use2DDistance = true;

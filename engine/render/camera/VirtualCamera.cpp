@@ -299,9 +299,5 @@ void CameraBrain::ManualUpdate(float dt) {
     if (cam) cam->setOrthographicSize(out.orthographicSize);
 }
 
-ENGINE_REGISTER_COMPONENT(VirtualCamera);
-ENGINE_REGISTER_COMPONENT(ConfinerShape2D);
-ENGINE_REGISTER_COMPONENT(CameraConfiner2D);
-ENGINE_REGISTER_COMPONENT(CameraBrain);
 
 } // namespace eng

@@ -40,7 +40,7 @@ struct CameraState {
 
 class VirtualCamera : public Behaviour {
 public:
-    ENGINE_COMPONENT(VirtualCamera)
+    ENGINE_COMPONENT(VirtualCamera, Behaviour)
 
     int m_Priority = 10;
     Ref<Transform> m_Follow;
@@ -85,7 +85,7 @@ private:
 // A rectangle or polygon used as a confiner's bounding shape when no physics collider is there.
 class ConfinerShape2D : public Component {
 public:
-    ENGINE_COMPONENT(ConfinerShape2D)
+    ENGINE_COMPONENT(ConfinerShape2D, Component)
     Vec2 m_Size{10, 10};
     Vec2 m_Offset;
     std::vector<Vec2> m_Points;  // local polygon; the box is used when empty
@@ -96,7 +96,7 @@ public:
 // Keeps the view of the virtual camera on the same object inside a bounding shape.
 class CameraConfiner2D : public Behaviour {
 public:
-    ENGINE_COMPONENT(CameraConfiner2D)
+    ENGINE_COMPONENT(CameraConfiner2D, Behaviour)
 
     Ref<GameObject> m_BoundingShape2D;
     float m_Damping = 0;
@@ -141,7 +141,7 @@ struct CameraBlend {
 // The director on the real camera.
 class CameraBrain : public Behaviour {
 public:
-    ENGINE_COMPONENT(CameraBrain)
+    ENGINE_COMPONENT(CameraBrain, Behaviour)
 
     BlendDefinition m_DefaultBlend;
     bool m_IgnoreTimeScale = false;

@@ -13,7 +13,7 @@ std::vector<std::string> g_events;
 
 class Mover : public Behaviour {
 public:
-    ENGINE_COMPONENT(Mover)
+    ENGINE_COMPONENT(Mover, Behaviour)
     float m_speed = 1;
     int m_count = 0;
     bool m_loop = false;
@@ -42,7 +42,6 @@ public:
     }
     void OnEnable() override { g_events.push_back(name() + ".OnEnable"); }
 };
-ENGINE_REGISTER_COMPONENT(Mover);
 
 class TemplateTest : public test::EngineTest {
 protected:

@@ -116,7 +116,6 @@ TEST_F(InputTest, PointersAreTouchesAndRaiseThePointerEvent) {
 }
 
 struct PauseProbe : eng::Behaviour {
-    const char* TypeName() const override { return "PauseProbe"; }
     std::vector<bool> calls;
     void OnApplicationPause(bool p) override { calls.push_back(p); }
 };

@@ -1,5 +1,6 @@
 // The enemy base: the hit-point bar, the hurt reaction, the dormant state, the crush check, and
 // the body part's stomp rule.
+#include "engine/assets/Fields.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/time/Time.h"
 #include "monsters/base/MonsterBody.h"
@@ -14,6 +15,7 @@ namespace {
 
 class Counting : public ObjectBase {
 public:
+    ENGINE_COMPONENT_BASE(Counting, ObjectBase)
     int deadCalls = 0, slow = 0, resume = 0;
     std::vector<std::string> hits;
     void Dead() override { ++deadCalls; }

@@ -22,6 +22,7 @@ class DeathEffectTest : public test::BallTest {
 protected:
     void SetUp() override {
         BallTest::SetUp();
+        ASSERT_NE(eng::ComponentRegistry::Find("EffectDead"), nullptr);
         eng::Catalogue::Clear();
         eng::Catalogue::AddFolder(std::string(GAME_ASSETS_DIR) + "/objects", "");
         Ground();

@@ -9,6 +9,14 @@ using game::GameController;
 using game::InputController;
 
 namespace {
+// A choice the level would offer; the ball side only knows the offer.
+class Gift : public game::ChoiceOffer {
+public:
+    ENGINE_COMPONENT(Gift, game::ChoiceOffer)
+    const std::string& choiceIcon() const override { return icon; }
+    std::string icon;
+};
+
 class InputControllerTest : public test::BallTest {
 protected:
     void SetUp() override {
@@ -125,6 +133,20 @@ TEST_F(InputControllerTest, AChoiceReplacesTheJumpButtonAndDropsAHeldJump) {
     EXPECT_EQ(made, 1);
     EXPECT_TRUE(jump->activeSelf());
     EXPECT_FALSE(choice->activeSelf());
+}
+
+TEST_F(InputControllerTest, TheMakeChoiceButtonHandsOverTheOfferedChoiceOnlyWhileItLasts) {
+    panel->m_buttonMakeChoice = eng::GameObject::Create("choice");
+    GameController::ReadyPlay();
+    std::vector<game::ChoiceOffer*> made;
+    GameController::makeChoiceEvent.Add([&](game::ChoiceOffer* c) { made.push_back(c); });
+    auto* offered = eng::GameObject::Create("gift")->AddComponent<Gift>();
+    GameController::ActivateChoosing(true, offered);
+    panel->MakeChoiceOnClick();
+    GameController::ActivateChoosing(true, offered);
+    eng::DestroyImmediate(&offered->gameObject());  // gone before the press
+    panel->MakeChoiceOnClick();
+    EXPECT_EQ(made, (std::vector<game::ChoiceOffer*>{offered, nullptr}));
 }
 
 TEST_F(InputControllerTest, DrivesTheBallEndToEnd) {

@@ -196,8 +196,8 @@ TEST_F(PlayerMovementTest, AStoppedBallSkipsEveryStepAndRefusesJumps) {
 
 TEST_F(PlayerMovementTest, WeightlessZonesRestoreOnlyWhenTheLastIsLeft) {
     Ball({0, 10});
-    auto* a = reinterpret_cast<game::ObjectWeightLessZone*>(0x10);
-    auto* b = reinterpret_cast<game::ObjectWeightLessZone*>(0x20);
+    eng::Component* a = &eng::GameObject::Create("zone-a")->transform();
+    eng::Component* b = &eng::GameObject::Create("zone-b")->transform();
     ball->SetWeightLess(true, true, true, 0.5f, a);
     ball->SetWeightLess(true, true, true, 0.5f, b);
     EXPECT_FLOAT_EQ(body->gravityScale(), 1);
@@ -216,6 +216,13 @@ TEST_F(PlayerMovementTest, WeightlessZonesRestoreOnlyWhenTheLastIsLeft) {
     EXPECT_FLOAT_EQ(body->gravityScale(), 3);
     EXPECT_FLOAT_EQ(ball->moveSpeed(), 8);
     EXPECT_FLOAT_EQ(ball->jumpSpeed(), 30);
+
+    // A zone destroyed with the ball inside it does not keep the ball weightless once the other is left.
+    ball->SetWeightLess(true, true, true, 0.5f, a);
+    ball->SetWeightLess(true, true, true, 0.5f, b);
+    eng::DestroyImmediate(&a->gameObject());
+    ball->SetWeightLess(false, false, false, 1, b);
+    EXPECT_FLOAT_EQ(body->gravityScale(), 3);
 }
 
 TEST_F(PlayerMovementTest, FollowersAreNumberedByTheirPlace) {
@@ -231,6 +238,16 @@ TEST_F(PlayerMovementTest, FollowersAreNumberedByTheirPlace) {
     EXPECT_EQ(f[1]->index, 1);
     EXPECT_EQ(f[2]->index, 2);
     EXPECT_EQ(ball->GetAllFollowingObject().size(), 2u);
+
+    // A follower destroyed without asking to leave drops out of the line, and the rest close up.
+    auto* go = eng::GameObject::Create("follower");
+    auto* last = go->AddComponent<game::ObjectFollowable>();
+    ball->AddFollowingObject(last);
+    eng::DestroyImmediate(&f[1]->gameObject());
+    EXPECT_EQ(ball->GetAllFollowingObject(), (std::vector<game::ObjectFollowable*>{f[2], last}));
+    ball->RemoveFollowingObject(f[2]);
+    EXPECT_EQ(ball->GetAllFollowingObject(), std::vector<game::ObjectFollowable*>{last});
+    EXPECT_EQ(last->index, 1);
 }
 
 TEST_F(PlayerMovementTest, BodyOperationsOfLevelObjects) {

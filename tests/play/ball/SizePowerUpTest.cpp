@@ -171,17 +171,15 @@ TEST_F(SizePowerUpTest, ATeleportWhileCarriedMovesTheCarrier) {
 }
 
 TEST_F(SizePowerUpTest, BothBossItemsPlayOneAfterTheOtherBeforeTheBossIsReady) {
-    game::PlayerView::boostItemKind = [](const std::any& a) { return std::any_cast<int>(a); };
     int ready = 0;
     GameController::bossReadyEvent.Add([&] { ++ready; });
-    GameController::useBoostItemEvent.Raise(std::any(1));
-    GameController::useBoostItemEvent.Raise(std::any(2));
+    GameController::useBoostItemEvent.Raise(game::BoostDamageItem{0, 2, true});
+    GameController::useBoostItemEvent.Raise(game::BoostHealthItem{0, 2, true});
     GameController::BoostItem();
     Seconds(2.6f);
     EXPECT_EQ(ready, 0);
     Seconds(2.5f);
     EXPECT_EQ(ready, 1);
-    game::PlayerView::boostItemKind = nullptr;
 }
 
 TEST_F(SizePowerUpTest, ACollectedFlowerPetRidesWithTheBall) {

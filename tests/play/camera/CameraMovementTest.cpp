@@ -147,6 +147,16 @@ TEST_F(CameraMovementTest, OffsetZonesApplyTheEarliestOccupiedOneAndReturnToTheB
     Seconds(2.1f);
     EXPECT_NEAR(offset().x, 0, 1e-3f);
     EXPECT_NEAR(offset().y, 0, 1e-3f);
+
+    // A zone destroyed while occupied holds the offset no longer once the other is left.
+    GameController::ChangeCameraOffset(a, true);
+    GameController::ChangeCameraOffset(b, true);
+    Seconds(2.1f);
+    EXPECT_NEAR(offset().x, 2, 1e-3f);
+    eng::DestroyImmediate(&a->gameObject());
+    GameController::ChangeCameraOffset(b, false);
+    Seconds(2.1f);
+    EXPECT_NEAR(offset().x, 0, 1e-3f);
 }
 
 TEST_F(CameraMovementTest, ShakesRewriteTheOneImpulseDefinition) {
@@ -170,13 +180,13 @@ TEST_F(CameraMovementTest, FollowedObjectCanBeHandedOverAndBack) {
     Frames(2);
     auto* point = eng::GameObject::Create("point");
     point->transform().setPosition({20, 0, 0});
-    GameController::UpdateTargetVirtualCamera(std::any(point));
+    GameController::UpdateTargetVirtualCamera(point);
     Seconds(2);
     EXPECT_NEAR(target->position().x, 20, 0.1f);
-    GameController::UpdateTargetVirtualCamera(std::any(&ball->gameObject()));
+    GameController::UpdateTargetVirtualCamera(&ball->gameObject());
     Seconds(2);
     EXPECT_NEAR(target->position().x, 0, 0.1f);
-    GameController::UpdateTargetVirtualCamera(std::any());
+    GameController::UpdateTargetVirtualCamera(static_cast<eng::Transform*>(nullptr));
     EXPECT_EQ(cm->player(), &ball->transform());
 }
 

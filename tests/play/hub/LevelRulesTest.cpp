@@ -182,9 +182,9 @@ TEST_F(LevelRules, BossPhasesSwitchInputFirstAndChangePlayerStoresAfter) {
 TEST_F(LevelRules, TakingTheHealthItemMultipliesHealth) {
     StartRun(1, 0);
     game::BoostHealthItem item{0, 2, true};
-    GameController::ActiveBoostItem(&item);
+    GameController::ActiveBoostItem(item);
     EXPECT_EQ(info().health, 3);  // offering changes nothing
-    GameController::UseBoostItem(&item);
+    GameController::UseBoostItem(item);
     EXPECT_EQ(info().health, 6);
     Seconds(1);
     GameController::UpdateHealth(-1);

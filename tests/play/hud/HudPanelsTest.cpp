@@ -23,8 +23,8 @@ class HudPanels : public test::PlayTest {
 protected:
     void TearDown() override {
         eng::WallClock::UseSystem();
-        game::PanelBoostItems::offeredDamage = nullptr;
-        game::PanelBoostItems::offeredHealth = nullptr;
+        game::PanelBoostItems::offeredDamage.reset();
+        game::PanelBoostItems::offeredHealth.reset();
         PlayTest::TearDown();
     }
 
@@ -114,8 +114,8 @@ TEST_F(HudPanels, BuyingTheDamageItemLeavesTheHealthButtonAsTheCoinsAllow) {
         game::MainModel::totalCoin = 500;
         game::BoostDamageItem damage{300, 2, true};
         game::BoostHealthItem health{healthPrice, 2, true};
-        game::PanelBoostItems::offeredDamage = &damage;
-        game::PanelBoostItems::offeredHealth = &health;
+        game::PanelBoostItems::offeredDamage = damage;
+        game::PanelBoostItems::offeredHealth = health;
         auto* go = eng::GameObject::Create("boost");
         auto* panel = go->AddComponent<game::PanelBoostItems>();
         panel->m_itemDamage = Row("damage");
@@ -144,8 +144,8 @@ TEST_F(HudPanels, TakingBothItemsClosesOnceHalfASecondLater) {
     game::MainModel::totalCoin = 1000;
     game::BoostDamageItem damage{100, 2, true};
     game::BoostHealthItem health{100, 2, true};
-    game::PanelBoostItems::offeredDamage = &damage;
-    game::PanelBoostItems::offeredHealth = &health;
+    game::PanelBoostItems::offeredDamage = damage;
+    game::PanelBoostItems::offeredHealth = health;
     int boosts = 0;
     GameController::boostItemEvent.Add([&] { ++boosts; });
     auto* panel = eng::GameObject::Create("boost")->AddComponent<game::PanelBoostItems>();

@@ -1,5 +1,0 @@
-#include "level/base/ObjectChangeCameraOffset.h"
-
-namespace game {
-ENGINE_REGISTER_COMPONENT(ObjectChangeCameraOffset);
-} // namespace game

@@ -1,0 +1,184 @@
+// A component class declares itself and its base once; its base's fields come with the base, and a
+// class that does not declare itself (it would load, clone and save as its base) is refused loudly.
+#include "engine/assets/Template.h"
+#include "engine/base/Log.h"
+#include "tests/support/EngineFixture.h"
+
+#include <algorithm>
+
+using namespace eng;
+
+namespace {
+
+// A base no template names, one that templates name, and one more level on top.
+class DeclPusher : public Behaviour {
+public:
+    ENGINE_COMPONENT_BASE(DeclPusher, Behaviour)
+    float m_force = 1;
+    Ref<GameObject> m_target;
+    static void DeclareFields(FieldSet<DeclPusher>& f) {
+        f.Field("m_force", &DeclPusher::m_force).Field("m_target", &DeclPusher::m_target);
+    }
+};
+
+class DeclSpring : public DeclPusher {
+public:
+    ENGINE_COMPONENT(DeclSpring, DeclPusher)
+    int m_coils = 3;
+    static void DeclareFields(FieldSet<DeclSpring>& f) { f.Field("m_coils", &DeclSpring::m_coils); }
+};
+
+class DeclSpringBoard : public DeclSpring {
+public:
+    ENGINE_COMPONENT(DeclSpringBoard, DeclSpring)
+    std::string m_label;
+    static void DeclareFields(FieldSet<DeclSpringBoard>& f) { f.Field("m_label", &DeclSpringBoard::m_label); }
+};
+
+// Declares no fields of its own: it still has all of its base's.
+class DeclQuietSpring : public DeclSpring {
+public:
+    ENGINE_COMPONENT(DeclQuietSpring, DeclSpring)
+};
+
+// Forgot its declaration: it answers to its base's name.
+class DeclForgetful : public DeclSpring {
+public:
+    // undeclared on purpose
+    int m_extra = 0;
+};
+
+// Two different classes under one name.
+namespace one {
+class DeclTwin : public Behaviour {
+public:
+    ENGINE_COMPONENT(DeclTwin, Behaviour)
+};
+} // namespace one
+namespace two {
+class DeclTwin : public Behaviour {
+public:
+    ENGINE_COMPONENT(DeclTwin, Behaviour)
+};
+} // namespace two
+
+class ComponentDeclarationTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        previous_ = Log::SetSink([this](LogLevel level, std::string_view text) {
+            if (level == LogLevel::Error) errors_.emplace_back(text);
+        });
+    }
+    void TearDown() override {
+        Log::SetSink(previous_);
+        EngineTest::TearDown();
+    }
+    bool Logged(const std::string& a, const std::string& b) const {
+        return std::any_of(errors_.begin(), errors_.end(), [&](const std::string& e) {
+            return e.find(a) != std::string::npos && e.find(b) != std::string::npos;
+        });
+    }
+    std::vector<std::string> errors_;
+    Log::Sink previous_;
+};
+
+} // namespace
+
+TEST_F(ComponentDeclarationTest, InheritedFieldsLoadCloneAndSave) {
+    const auto* entry = ComponentRegistry::Find("DeclSpringBoard");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->fieldNames, (std::vector<std::string>{"m_force", "m_target", "m_coils", "m_label"}));
+    ASSERT_NE(ComponentRegistry::Find("DeclQuietSpring"), nullptr);
+    EXPECT_EQ(ComponentRegistry::Find("DeclQuietSpring")->fieldNames,
+              (std::vector<std::string>{"m_force", "m_target", "m_coils"}));
+    EXPECT_EQ(ComponentRegistry::Find("DeclPusher"), nullptr) << "a base no template names is not registered";
+
+    Json tpl = Json::parse(R"({"name": "Board", "components": [
+        {"type": "DeclSpringBoard", "m_force": 7.5, "m_target": {"ref": "Tip"}, "m_coils": 9, "m_label": "b"},
+        {"type": "DeclQuietSpring", "m_force": 2, "m_coils": 4}],
+      "children": [{"name": "Tip"}]})");
+    std::vector<std::string> problems = Templates::Validate(tpl, "decl-board");
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    GameObject* orig = Templates::Instantiate(tpl, "decl-board");
+    ASSERT_NE(orig, nullptr);
+    auto* board = orig->GetComponent<DeclSpringBoard>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_FLOAT_EQ(board->m_force, 7.5f);
+    EXPECT_EQ(board->m_coils, 9);
+    EXPECT_EQ(board->m_label, "b");
+    EXPECT_EQ(board->m_target.get(), &orig->transform().Find("Tip")->gameObject());
+    auto* quiet = orig->GetComponent<DeclQuietSpring>();
+    ASSERT_NE(quiet, nullptr);
+    EXPECT_FLOAT_EQ(quiet->m_force, 2);
+    EXPECT_EQ(quiet->m_coils, 4);
+
+    Json saved = Templates::Serialize(orig);
+    const Json& c0 = saved["components"][0];
+    EXPECT_EQ(c0["type"], "DeclSpringBoard");
+    EXPECT_EQ(c0["m_force"], 7.5);
+    EXPECT_EQ(c0["m_coils"], 9);
+    EXPECT_EQ(c0["m_label"], "b");
+    EXPECT_EQ(c0["m_target"], Json::parse(R"({"ref": "Tip"})"));
+    EXPECT_EQ(saved["components"][1]["type"], "DeclQuietSpring");
+    EXPECT_EQ(saved["components"][1]["m_coils"], 4);
+
+    GameObject* copy = Templates::Clone(orig);
+    ASSERT_NE(copy, nullptr);
+    auto* cb = copy->GetComponent<DeclSpringBoard>();
+    ASSERT_NE(cb, nullptr);
+    EXPECT_FLOAT_EQ(cb->m_force, 7.5f);
+    EXPECT_EQ(cb->m_coils, 9);
+    EXPECT_EQ(cb->m_label, "b");
+    EXPECT_EQ(cb->m_target.get(), &copy->transform().Find("Tip")->gameObject()) << "the base's reference is re-pointed";
+    ASSERT_NE(copy->GetComponent<DeclQuietSpring>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<DeclQuietSpring>()->m_coils, 4);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(ComponentDeclarationTest, RegistrationRefusesAClassThatDoesNotDeclareItselfOrNamesAnother) {
+    struct Case {
+        const char* what;
+        bool (*reg)();
+        const char* name;
+        const char* logged;  // besides the name
+    };
+    const Case cases[] = {
+        {"a subclass without its declaration", [] { return ComponentRegistry::Register<DeclForgetful>("DeclForgetful"); },
+         "DeclForgetful", "DeclSpring"},
+        {"a wrong type name", [] { return ComponentRegistry::Register<DeclSpring>("DeclSprung"); }, "DeclSprung",
+         "names itself 'DeclSpring'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::size_t before = ComponentRegistry::Problems().size();
+        errors_.clear();
+        EXPECT_FALSE(c.reg());
+        EXPECT_EQ(ComponentRegistry::Find(c.name), nullptr);
+        ASSERT_EQ(ComponentRegistry::Problems().size(), before + 1);
+        EXPECT_NE(ComponentRegistry::Problems().back().find(c.name), std::string::npos) << ComponentRegistry::Problems().back();
+        EXPECT_TRUE(Logged(c.name, c.logged));
+    }
+    // The class itself stays registered as it was.
+    ASSERT_NE(ComponentRegistry::Find("DeclSpring"), nullptr);
+    EXPECT_EQ(ComponentRegistry::Find("DeclSpring")->type, std::type_index(typeid(DeclSpring)));
+}
+
+TEST_F(ComponentDeclarationTest, TwoClassesUnderOneNameAreCaughtAtStartUp) {
+    // Both registered before main: the first stays, the second is a start-up problem.
+    const auto& p = ComponentRegistry::Problems();
+    EXPECT_TRUE(std::any_of(p.begin(), p.end(), [](const std::string& l) {
+        return l.find("'DeclTwin'") != std::string::npos && l.find("two different classes") != std::string::npos;
+    }));
+    ASSERT_NE(ComponentRegistry::Find("DeclTwin"), nullptr);
+    EXPECT_EQ(ComponentRegistry::Find("DeclTwin")->type, std::type_index(typeid(one::DeclTwin)));
+}
+
+TEST_F(ComponentDeclarationTest, CloningAnUndeclaredSubclassSaysSo) {
+    // Adding it with AddComponent does not compile; attached by hand it answers as its base.
+    GameObject* go = GameObject::Create("Stray");
+    go->Attach(std::make_unique<DeclForgetful>());
+    Json saved = Templates::Serialize(go);
+    EXPECT_EQ(saved["components"][0]["type"], "DeclSpring");
+    EXPECT_TRUE(Logged("Stray", "ENGINE_COMPONENT is missing"));
+}
