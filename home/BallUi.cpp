@@ -9,8 +9,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(BallUi);
-
 void BallUi::DeclareFields(eng::FieldSet<BallUi>& f) { f.Field("m_customAnim", &BallUi::m_customAnim); }
 
 float BallUi::LoopLength(const std::string& animation) { return animation == kIdle ? 1.6f : 1.2f; }

@@ -13,7 +13,7 @@ namespace game {
 
 class BallUi : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(BallUi)
+    ENGINE_COMPONENT(BallUi, eng::Behaviour)
     static constexpr float S_MAX_TIME_IDLE = 5.0f;
     static constexpr const char* kIdle = "1_idle_inhome";
     // Authored: when set the component plays nothing by itself.

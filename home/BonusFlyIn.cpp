@@ -15,8 +15,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(BonusFlyIn);
-
 using namespace homeui;
 
 void BonusFlyIn::DeclareFields(eng::FieldSet<BonusFlyIn>& f) {

@@ -17,7 +17,7 @@ enum class BonusKind { Heart = 0, AdsToken = 1, GoldPotion = 2, Magnet = 3 };
 
 class BonusFlyIn : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(BonusFlyIn)
+    ENGINE_COMPONENT(BonusFlyIn, eng::Behaviour)
     int m_kind = 0;  // BonusKind
     std::string m_audioBonus = "bonus";
     std::string m_audioCollect = "collect";

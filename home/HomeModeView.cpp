@@ -9,8 +9,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(HomeModeView);
-
 using namespace homeui;
 
 namespace {

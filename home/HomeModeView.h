@@ -3,6 +3,7 @@
 // maps, the two-ball map, the survival run, the pet room): the hub's event opens a panel naming
 // the view with a way back, so every button that leads there leads somewhere.
 #include "core/GameTypes.h"
+#include "engine/assets/Fields.h"
 #include "engine/event/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Graphic.h"
@@ -13,7 +14,7 @@ namespace game {
 
 class HomeModeView : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(HomeModeView)
+    ENGINE_COMPONENT(HomeModeView, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<HomeModeView>&) {}
 
     void Awake() override;

@@ -118,18 +118,22 @@ void MainScene::BuildUi() {
     m_mainPanel = panel;
     eng::Transform* p = &panel->transform();
 
+    // A phone held upright has a screen 1080 wide: the purse moves right and the strip narrows.
+    const bool tall = eng::Device::screenHeight() > eng::Device::screenWidth();
+    const float purse = tall ? 180 : 0;
     // Top bar: avatar and level on the left, the purse in the middle.
-    Box(p, "top-bar", kTop, {0, -62}, {1880, 104}, kPanel, eng::ImageShape::RoundedRectangle, 30);
+    Box(p, "top-bar", kTop, {0, -62}, {tall ? 1040.0f : 1880.0f, 104}, kPanel, eng::ImageShape::RoundedRectangle, 30);
     m_avatar = Box(p, "avatar", kTopLeft, {84, -62}, {84, 84}, kRed, eng::ImageShape::Circle);
     m_avatarObject = &m_avatar->gameObject();
-    m_textLevel = Label(p, "text-level", kTopLeft, {300, -62}, {300, 80}, "Level", 44, kWhite, eng::TextAnchor::MiddleLeft);
-    Box(p, "coin-icon", kTop, {-330, -62}, {64, 64}, kGold, eng::ImageShape::Circle);
-    m_textCoin = Label(p, "text-coin", kTop, {-180, -62}, {220, 80}, "0", 44, kGold, eng::TextAnchor::MiddleLeft);
+    m_textLevel = Label(p, "text-level", kTopLeft, {tall ? 250.0f : 300.0f, -62}, {tall ? 220.0f : 300.0f, 80}, "Level", tall ? 38 : 44, kWhite,
+                        eng::TextAnchor::MiddleLeft);
+    Box(p, "coin-icon", kTop, {-330 + purse, -62}, {64, 64}, kGold, eng::ImageShape::Circle);
+    m_textCoin = Label(p, "text-coin", kTop, {-180 + purse, -62}, {220, 80}, "0", 44, kGold, eng::TextAnchor::MiddleLeft);
     m_coinObject = Child(m_mainPanel, "coin-icon");
-    Box(p, "heart-icon", kTop, {40, -62}, {60, 60}, kRed, eng::ImageShape::Circle);
-    m_textHeart = Label(p, "text-heart", kTop, {130, -62}, {100, 80}, "0", 44, kWhite, eng::TextAnchor::MiddleLeft);
-    Bind(ButtonBox(p, "button-heart-ads", kTop, {220, -62}, {64, 64}, kGreen, "+", 48), &MainScene::HeartAdsOnclick);
-    auto* keys = Node(p, "keys", kTop, {420, -62}, {200, 60});
+    Box(p, "heart-icon", kTop, {40 + purse * 0.45f, -62}, {60, 60}, kRed, eng::ImageShape::Circle);
+    m_textHeart = Label(p, "text-heart", kTop, {130 + purse * 0.45f, -62}, {100, 80}, "0", 44, kWhite, eng::TextAnchor::MiddleLeft);
+    Bind(ButtonBox(p, "button-heart-ads", kTop, {220 + purse * 0.3f, -62}, {64, 64}, kGreen, "+", 48), &MainScene::HeartAdsOnclick);
+    auto* keys = Node(p, "keys", kTop, {tall ? 425.0f : 420.0f, -62}, {200, 60});
     m_objectKeys = keys;
     for (int i = 0; i < 3; ++i) Box(&keys->transform(), fmt::format("key-{}", i), kCenter, {-64.0f + 64.0f * i, 0}, {44, 44}, kGrey);
 
@@ -244,8 +248,10 @@ void MainScene::BuildUi() {
     }
 
     // The hint hand: a pointing star that pulses over the button it points at.
-    eng::Image* hand = Box(p, "hand", kCenter, {0, 0}, {70, 70}, kWhite, eng::ImageShape::Star);
-    hand->m_OutlineWidth = 4;
+    // A palm with its finger up; turned 45 degrees it points up and to the left.
+    eng::Image* hand = Box(p, "hand", kCenter, {0, 0}, {64, 64}, kWhite, eng::ImageShape::Circle);
+    Box(&hand->transform(), "finger", kCenter, {0, 46}, {24, 56}, kWhite, eng::ImageShape::RoundedRectangle, 12);
+    Box(&hand->transform(), "nail", kCenter, {0, 64}, {14, 14}, "#F4A261", eng::ImageShape::Circle);
     m_hand = &hand->gameObject();
     hand->gameObject().SetActive(false);
 
@@ -259,11 +265,13 @@ void MainScene::BuildUi() {
 
 void MainScene::BuildWorldStrip(eng::Transform* p) {
     ConfigLoader* cl = ConfigLoader::instance.get();
-    m_textWorld = Label(p, "text-world", kCenter, {0, 380}, {900, 70}, "", 48, kWhite);
-    PagedRow row = MakePagedRow(p, "world-strip", kCenter, {0, 80}, {860, 480});
+    const bool tall = eng::Device::screenHeight() > eng::Device::screenWidth();
+    const float width = tall ? 760 : 860, gap = tall ? 460 : 520, y = tall ? -20 : 80;
+    m_textWorld = Label(p, "text-world", kCenter, {0, y + 300}, {900, 70}, "", 48, kWhite);
+    PagedRow row = MakePagedRow(p, "world-strip", kCenter, {0, y}, {width, 480});
     m_worldScroll = row.snap;
     m_worldStrip = &row.snap->gameObject();
-    AddPageArrows(m_subs, p, row, {0, 80}, 520, {110, 110});
+    AddPageArrows(m_subs, p, row, {0, y}, gap, {110, 110});
     if (!cl || cl->worlds().empty()) return;
     const int n = static_cast<int>(cl->worlds().size());
     const int w = std::max(cl->worldLevel(), 0);
@@ -274,7 +282,7 @@ void MainScene::BuildWorldStrip(eng::Transform* p) {
         int record = i < n ? ((loop > 0 && i >= loop) ? i % loop : i) : i % n;
         auto* page = AddPage(row, lockPage ? "world-locked" : fmt::format("world-{}", i));
         eng::Transform* pt = &page->transform();
-        eng::Image* card = Box(pt, "card", kCenter, {0, 0}, {760, 440}, lockPage ? kPanel : WorldColor(record), eng::ImageShape::RoundedRectangle, 48);
+        eng::Image* card = Box(pt, "card", kCenter, {0, 0}, {width - 100, 440}, lockPage ? kPanel : WorldColor(record), eng::ImageShape::RoundedRectangle, 48);
         card->m_RaycastTarget = true;
         if (lockPage) {
             Label(&card->transform(), "title", kCenter, {0, 0}, {700, 120}, "?", 140, kGrey);
@@ -293,10 +301,10 @@ void MainScene::BuildWorldStrip(eng::Transform* p) {
         Label(&card->transform(), "progress", kBottom, {0, 105}, {700, 50},
               unlocked ? fmt::format("{} / {} levels   {} / {} stars", std::min(won, levelCount), levelCount, stars, 3 * levelCount) : "", 32, kGold);
         Label(&card->transform(), "hint", kBottom, {0, 50}, {700, 50}, unlocked ? "tap to see the levels" : "", 30, kWhite);
-        auto* ball = Box(&card->transform(), "ball", kCenter, {0, 20}, {150, 150}, kRed, eng::ImageShape::Circle);
+        auto* ball = Box(&card->transform(), "ball", kCenter, {0, 20}, {150, 150}, SkinColor(MainModel::currentSkin()), eng::ImageShape::Circle);
         ball->gameObject().SetActive(i == w);
         if (i == w) ball->gameObject().AddComponent<BallUi>();
-        auto* lock = Box(&card->transform(), "lock", kCenter, {0, 0}, {760, 440}, "#1E2A44C0", eng::ImageShape::RoundedRectangle, 48);
+        auto* lock = Box(&card->transform(), "lock", kCenter, {0, 0}, {width - 100, 440}, "#1E2A44C0", eng::ImageShape::RoundedRectangle, 48);
         Label(&lock->transform(), "text", kCenter, {0, -10}, {400, 100}, "LOCKED", 56, kGrey);
         lock->gameObject().SetActive(!unlocked);
     }
@@ -758,6 +766,9 @@ void MainScene::X2FreeLevelRewardOnclick() {
 void MainScene::OnChangeSkin(std::string, std::string newSkin) {
     // Skins have no pictures here: the avatar takes the worn skin's colour.
     if (eng::Image* a = m_avatar.get()) a->setColor(Hex(SkinColor(newSkin)));
+    // The ball on the current world's page wears it too.
+    if (BallUi* ball = m_worldStrip ? m_worldStrip->GetComponentInChildren<BallUi>(true) : nullptr)
+        if (auto* img = ball->gameObject().GetComponent<eng::Image>()) img->setColor(Hex(SkinColor(newSkin)));
 }
 
 void MainScene::OnUpdateHeart(int heart) {
@@ -817,7 +828,7 @@ void MainScene::OnHandActivate(PopupType type, bool toActive) {
             if (auto* srt = sk->gameObject().GetComponent<eng::RectTransform>()) at = srt->anchoredPosition();
         rt->setAnchorMin(kCenter);
         rt->setAnchorMax(kCenter);
-        rt->setAnchoredPosition({at.x + 80, at.y - 20 - drop});
+        rt->setAnchoredPosition({at.x + 110, at.y - 25 - drop});
         hand->transform().setLocalRotation(45);
     };
     switch (type) {
@@ -838,7 +849,7 @@ void MainScene::OnHandActivate(PopupType type, bool toActive) {
     }
     case PopupType::UniqueSkinStore: pointAt(m_buttonUniqueStore.get(), 0); break;
     case PopupType::ModeSelection: pointAt(m_buttonModeSelection.get(), 0); break;
-    case PopupType::PetRoomDecor: pointAt(m_buttonPetDecor.get(), 100); break;
+    case PopupType::PetRoomDecor: pointAt(m_buttonPetDecor.get(), 10); break;
     default: hand->SetActive(false); return;
     }
     // The hand's press, looping.

@@ -16,8 +16,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(PopupModeSelection);
-
 using namespace homeui;
 
 namespace {

@@ -4,6 +4,7 @@
 // once. The Ramadan and two-ball entries lead on; the rest are placeholders. It shows while the
 // ModeSelection popup is open.
 #include "core/GameTypes.h"
+#include "engine/assets/Fields.h"
 #include "engine/event/Subscriptions.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -22,7 +23,7 @@ struct ObjectModeDisplay {
 
 class PopupModeSelection : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PopupModeSelection)
+    ENGINE_COMPONENT(PopupModeSelection, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<PopupModeSelection>&) {}
     static constexpr int kComingSoonAbove = 900;
 

@@ -110,7 +110,7 @@ void WorldTargetView::OnShow(int startLevel, int worldIndex) {
         m_islands.push_back(&island->gameObject());
     }
     if (startLevel < count) {
-        m_ball = &Box(&m_islands[startLevel]->transform(), "ball", kTop, {0, 40}, {80, 80}, kRed, eng::ImageShape::Circle)->gameObject();
+        m_ball = &Box(&m_islands[startLevel]->transform(), "ball", kTop, {0, 40}, {80, 80}, SkinColor(MainModel::currentSkin()), eng::ImageShape::Circle)->gameObject();
     }
     StopAllRoutines();
     StartRoutine(IAction());

@@ -364,6 +364,10 @@ const LevelCase kLevels[] = {
     {0, 0, "World1/Premium1", true, 3, "", false, true}, {0, 1, "World1/Premium2", true, 3, "", false, true},
     {1, 0, "World2/Premium1", true, 3, "", false, true}, {1, 1, "World2/Premium2", true, 3, "", false, true},
     {2, 0, "World3/Premium1", true, 3, "", false, true}, {2, 1, "World3/Premium2", true, 3, "", true, true},
+    {3, 0, "World4/Premium1", true, 3, "", false, true}, {3, 1, "World4/Premium2", true, 3, "", false, true},
+    {4, 0, "World5/Premium1", true, 3, "", false, true}, {4, 1, "World5/Premium2", true, 3, "", false, true},
+    {5, 0, "World6/Premium1", true, 3, "", false, true}, {5, 1, "World6/Premium2", true, 3, "", false, true},
+    {6, 0, "World7/Premium1", true, 3, "", false, true}, {6, 1, "World7/Premium2", true, 3, "", true, true},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
