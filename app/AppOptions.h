@@ -17,6 +17,7 @@ struct AppOptions {
     std::string services;          // scripted service answers
     int width = 960, height = 540;  // the window or the headless screen
     bool quiet = false;
+    bool playAtOnce = false;       // open the level reached instead of the home (scripted level runs)
     bool help = false;
     std::vector<std::string> errors;
 

@@ -82,8 +82,8 @@ struct LevelReport {
             level = lm ? lm->levelName() : std::string();
             info = game::MainModel::gameInfo;
             result = game::MainModel::levelResult;
-            eng::Log::Info("level {} holds {} coins and {} stars", level, eng::Scene::FindGameObjectsWithTag("coin").size(),
-                           eng::Scene::FindGameObjectsWithTag("star").size());
+            eng::Log::Info("level {} holds {} coins and {} stars, in place at frame {}", level, eng::Scene::FindGameObjectsWithTag("coin").size(),
+                           eng::Scene::FindGameObjectsWithTag("star").size(), eng::Time::frameCount());
         });
         subs.Add(game::GameController::finishEvent, [this](eng::Vec2, eng::Vec2) {
             eng::Log::Info("home reached in {} at frame {}", level, eng::Time::frameCount());
@@ -153,6 +153,7 @@ int main(int argc, char** argv) {
     game::GameBootOptions boot;
     boot.audio = false;  // installed above
     boot.assetsDir = opt.assetsDir;
+    if (opt.playAtOnce) boot.playAtOnce = game::FirstLevel{};
     game::GameBoot::Start(boot);  // what it cannot start without ends the run below
 
     LevelReport report;

@@ -65,6 +65,7 @@ inline bool BootInto(int world, int level, const std::string& script) {
     game::ConnectGame();
     game::GameBootOptions boot;
     boot.audio = false;
+    boot.playAtOnce = game::FirstLevel{};  // the scripts are timed from the start into the level
     return game::GameBoot::Start(boot);
 }
 

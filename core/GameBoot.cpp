@@ -42,6 +42,7 @@ bool GameBoot::Start(const GameBootOptions& options) {
     const std::string dir = options.assetsDir.empty() ? DefaultAssetsDir() : options.assetsDir;
     if (!eng::PrefStore::IsOpen()) eng::PrefStore::OpenDirectory(options.dataDir);
     if (options.audio) eng::Audio::Install(options.tryMixer);
+    GameSceneManager::firstLevel = options.playAtOnce;
     RegisterContent(dir);
     GameAssetManager::initializeLoader = nullptr;  // the catalogue is complete from the start
     auto scene = eng::Catalogue::LoadNow("scene-loading");

@@ -1,6 +1,9 @@
 #pragma once
 // The way in: sets up the catalogue and the bundle provider and builds the loading scene, which
 // carries the game on to the main scene and its first content.
+#include "core/GameSceneManager.h"
+
+#include <optional>
 #include <string>
 
 namespace game {
@@ -10,6 +13,8 @@ struct GameBootOptions {
     std::string dataDir;    // the preference store's folder when it is not open yet; empty: memory
     bool audio = true;      // install the audio system
     bool tryMixer = true;   // the SDL mixer when a device opens, else the null backend
+    // Open this level at once instead of the home (scripted level runs, timed from the start).
+    std::optional<FirstLevel> playAtOnce;
 };
 
 class GameBoot {

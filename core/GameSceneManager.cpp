@@ -31,6 +31,13 @@ void GameSceneManager::Awake() {
 }
 
 void GameSceneManager::Start() {
+    if (firstLevel) {
+        // The asked-for level is the run record; without one the game content plays the level reached.
+        if (firstLevel->world >= 0) MainModel::InitGameInfo(firstLevel->level, firstLevel->world, firstLevel->mode);
+        eng::Log::Info("playing {} at once", firstLevel->world >= 0 ? "the asked-for level" : "the level reached");
+        MainController::OpenScene(SceneType::Game);
+        return;
+    }
     MainController::OpenScene(RemoteConfig::forcePlayBegin ? SceneType::Game : SceneType::Home);
 }
 

@@ -6,6 +6,8 @@
 #include "engine/assets/Fields.h"
 #include "engine/event/Subscriptions.h"
 
+#include <optional>
+
 namespace eng {
 class AudioListener;
 class Camera;
@@ -14,6 +16,13 @@ class RectTransform;
 } // namespace eng
 
 namespace game {
+
+// A level a run opens with, before any home: a scripted level run asks for its level this way.
+struct FirstLevel {
+    int world = -1;  // below 0: the level reached (the stored progress)
+    int level = 0;
+    PlayMode mode = PlayMode::Normal;
+};
 
 class GameSceneManager : public eng::Behaviour {
 public:
@@ -25,6 +34,8 @@ public:
     static void DeclareFields(eng::FieldSet<GameSceneManager>& f);
 
     static GameSceneManager* Instance() { return s_instance.get(); }
+    // Set by the boot; none: the remote switch for playing at once decides (off: the home opens).
+    static inline std::optional<FirstLevel> firstLevel;
 
     void Awake() override;
     void Start() override;

@@ -192,7 +192,8 @@ std::vector<FollowUp> PlanFollowUps(const FollowUpInput& in) {
                 hasPopup = worldTarget = true;
                 out.push_back(FollowUp::WorldTarget);
             }
-            if (r.skin >= 0 && !r.isReplay && !worldTarget) {
+            // Only skins the player does not own yet are offered.
+            if (!r.isReplay && !worldTarget && !SkinsToOffer(r).empty()) {
                 hasPopup = true;
                 out.push_back(FollowUp::UnlockSkin);
             }
@@ -231,6 +232,15 @@ std::vector<FollowUp> PlanFollowUps(const FollowUpInput& in) {
         }
     }
     out.push_back(FollowUp::WinDisplay);  // at once, or once the popups above have closed
+    return out;
+}
+
+std::vector<int> SkinsToOffer(const LevelResult& result) {
+    std::vector<int> freed = result.skins;
+    if (freed.empty() && result.skin >= 0) freed.push_back(result.skin);
+    std::vector<int> out;
+    for (int s : freed)
+        if (s >= 0 && std::find(out.begin(), out.end(), s) == out.end() && !MainModel::IsSkinUnlock(std::to_string(s))) out.push_back(s);
     return out;
 }
 

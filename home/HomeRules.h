@@ -101,6 +101,10 @@ struct FollowUpInput {
 };
 std::vector<FollowUp> PlanFollowUps(const FollowUpInput& in);
 
+// The skins a won level freed that are still to be offered, each once, in the order they were
+// freed; owned skins are left out. A skin id of 0 is a skin (none is -1).
+std::vector<int> SkinsToOffer(const LevelResult& result);
+
 // Grants a rescued skin once: an owned skin is not added again, and the result's skin is consumed
 // (-1). Returns whether the skin was new.
 bool GrantRescuedSkin(LevelResult& result);

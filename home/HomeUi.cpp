@@ -129,4 +129,13 @@ const char* WorldColor(int record) {
     return kColors[((record % n) + n) % n];
 }
 
+const char* SkinColor(const std::string& skin) {
+    static const char* const kColors[] = {"#EF476F", "#F78C6B", "#FFD166", "#06D6A0", "#118AB2", "#8338EC", "#FF70A6", "#90BE6D"};
+    if (skin.empty()) return "#8D99AE";
+    if (skin == "161") return kRed;  // the ball everybody starts with
+    unsigned h = 0;
+    for (char c : skin) h = h * 31 + static_cast<unsigned char>(c);
+    return kColors[h % (sizeof(kColors) / sizeof(kColors[0]))];
+}
+
 } // namespace game::homeui

@@ -61,4 +61,6 @@ eng::GameObject* AddPage(const PagedRow& row, const std::string& name);
 void AddPageArrows(eng::Subscriptions& subs, eng::Transform* parent, const PagedRow& row, eng::Vec2 center, float gap, eng::Vec2 size);
 // The colour a world record is drawn in (the worlds have no pictures).
 const char* WorldColor(int record);
+// The colour a skin's ball is drawn in (skins have no pictures): the same skin always alike.
+const char* SkinColor(const std::string& skin);
 } // namespace game::homeui

@@ -16,7 +16,15 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/ScrollRect.h"
+#include "core/GameUtils.h"
+#include "engine/platform/Format.h"
+#include "engine/scene/Scene.h"
+#include "engine/platform/Device.h"
+#include "home/BallUi.h"
+#include "home/BonusFlyIn.h"
+#include "home/HomeModeView.h"
 #include "home/HomeUi.h"
+#include "home/PopupModeSelection.h"
 #include "home/WorldLevelView.h"
 #include "home/WorldTargetView.h"
 #include "services/AdsManager.h"
@@ -33,14 +41,8 @@ using namespace homeui;
 namespace {
 const std::string kEmpty;
 
-std::string Grouped(int v) {
-    std::string digits = std::to_string(std::abs(v)), out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return v < 0 ? "-" + out : out;
-}
+// Coins with the group separators of the device's language ("12.345" in Vietnamese).
+std::string Grouped(int v) { return eng::Format::Number(static_cast<long long>(v), "N0", GameUtils::GetLanguageString(eng::Device::systemLanguage())); }
 
 eng::GameObject* Child(const eng::Ref<eng::GameObject>& parent, const char* name) {
     eng::GameObject* p = parent.get();
@@ -80,7 +82,9 @@ void MainScene::Awake() {
     m_subs.Add(MainController::notifyRewardsEvent, this, &MainScene::OnUpdateNotiReward);
     m_subs.Add(MainController::worldChangeEvent, this, &MainScene::OnWorldChange);
     m_subs.Add(MainController::bonusCoinEvent, this, &MainScene::OnBonusCoin);
-    m_subs.Add(MainController::bonusHeartEvent, this, &MainScene::OnBonusHeart);
+    m_subs.Add(MainController::activeHandOnButtonEvent, this, &MainScene::OnHandActivate);
+    m_subs.Add(MainController::activateEventModeView, this, &MainScene::OnEventModeViewActivated);
+    m_subs.Add(MainController::closePopupEvent, this, &MainScene::OnClosePopup);
 }
 
 void MainScene::Start() {
@@ -114,18 +118,22 @@ void MainScene::BuildUi() {
     m_mainPanel = panel;
     eng::Transform* p = &panel->transform();
 
+    // A phone held upright has a screen 1080 wide: the purse moves right and the strip narrows.
+    const bool tall = eng::Device::screenHeight() > eng::Device::screenWidth();
+    const float purse = tall ? 180 : 0;
     // Top bar: avatar and level on the left, the purse in the middle.
-    Box(p, "top-bar", kTop, {0, -62}, {1880, 104}, kPanel, eng::ImageShape::RoundedRectangle, 30);
+    Box(p, "top-bar", kTop, {0, -62}, {tall ? 1040.0f : 1880.0f, 104}, kPanel, eng::ImageShape::RoundedRectangle, 30);
     m_avatar = Box(p, "avatar", kTopLeft, {84, -62}, {84, 84}, kRed, eng::ImageShape::Circle);
     m_avatarObject = &m_avatar->gameObject();
-    m_textLevel = Label(p, "text-level", kTopLeft, {300, -62}, {300, 80}, "Level", 44, kWhite, eng::TextAnchor::MiddleLeft);
-    Box(p, "coin-icon", kTop, {-330, -62}, {64, 64}, kGold, eng::ImageShape::Circle);
-    m_textCoin = Label(p, "text-coin", kTop, {-180, -62}, {220, 80}, "0", 44, kGold, eng::TextAnchor::MiddleLeft);
+    m_textLevel = Label(p, "text-level", kTopLeft, {tall ? 250.0f : 300.0f, -62}, {tall ? 220.0f : 300.0f, 80}, "Level", tall ? 38 : 44, kWhite,
+                        eng::TextAnchor::MiddleLeft);
+    Box(p, "coin-icon", kTop, {-330 + purse, -62}, {64, 64}, kGold, eng::ImageShape::Circle);
+    m_textCoin = Label(p, "text-coin", kTop, {-180 + purse, -62}, {220, 80}, "0", 44, kGold, eng::TextAnchor::MiddleLeft);
     m_coinObject = Child(m_mainPanel, "coin-icon");
-    Box(p, "heart-icon", kTop, {40, -62}, {60, 60}, kRed, eng::ImageShape::Circle);
-    m_textHeart = Label(p, "text-heart", kTop, {130, -62}, {100, 80}, "0", 44, kWhite, eng::TextAnchor::MiddleLeft);
-    Bind(ButtonBox(p, "button-heart-ads", kTop, {220, -62}, {64, 64}, kGreen, "+", 48), &MainScene::HeartAdsOnclick);
-    auto* keys = Node(p, "keys", kTop, {420, -62}, {200, 60});
+    Box(p, "heart-icon", kTop, {40 + purse * 0.45f, -62}, {60, 60}, kRed, eng::ImageShape::Circle);
+    m_textHeart = Label(p, "text-heart", kTop, {130 + purse * 0.45f, -62}, {100, 80}, "0", 44, kWhite, eng::TextAnchor::MiddleLeft);
+    Bind(ButtonBox(p, "button-heart-ads", kTop, {220 + purse * 0.3f, -62}, {64, 64}, kGreen, "+", 48), &MainScene::HeartAdsOnclick);
+    auto* keys = Node(p, "keys", kTop, {tall ? 425.0f : 420.0f, -62}, {200, 60});
     m_objectKeys = keys;
     for (int i = 0; i < 3; ++i) Box(&keys->transform(), fmt::format("key-{}", i), kCenter, {-64.0f + 64.0f * i, 0}, {44, 44}, kGrey);
 
@@ -147,6 +155,23 @@ void MainScene::BuildUi() {
         Box(&b->transform(), "noti", kTopRight, {-8, -8}, {28, 28}, kRed, eng::ImageShape::Circle)->gameObject().SetActive(false);
         y -= 124;
     }
+    // The buttons of the modes, the pet room and the event down the left edge; each has a
+    // "button-skeleton" the hint hand points at.
+    const Side lefts[] = {{"button-mode-selection", "MODES", "#9B5DE5", &MainScene::ModeSelectionOnClick},
+                          {"button-pet-decor", "PET ROOM", "#F4A261", &MainScene::PetDecorOnclick},
+                          {"button-ramadan-event", "EVENT", "#E9C46A", nullptr}};
+    y = -210;
+    for (const Side& s : lefts) {
+        eng::Button* b = ButtonBox(p, s.name, kTopLeft, {130, y}, {210, 100}, s.color, s.label, 34);
+        if (s.fn) Bind(b, s.fn);
+        Node(&b->transform(), "button-skeleton", kCenter, {0, -30}, {10, 10});
+        y -= 124;
+    }
+    m_buttonModeSelection = Child(m_mainPanel, "button-mode-selection");
+    m_buttonPetDecor = Child(m_mainPanel, "button-pet-decor");
+    m_buttonRamadanEvent = Child(m_mainPanel, "button-ramadan-event");
+    if (auto* b = m_buttonRamadanEvent ? m_buttonRamadanEvent->GetComponent<eng::Button>() : nullptr)
+        m_subs.Add(b->onClick, [this] { RamadanEventOnClick(true); });
     // The lucky-spin label counts down below its button text.
     if (eng::Text* t = LabelOf(Child(m_mainPanel, "button-lucky-spin"))) m_textTimeLuckySpin = t;
 
@@ -161,6 +186,7 @@ void MainScene::BuildUi() {
     }
     m_textLevelButtonPlay = Label(&play->transform(), "text-level", kBottom, {0, 34}, {400, 44}, "", 32, kInk);
     Bind(play, &MainScene::PlayOnclick);
+    m_playButtons = {m_buttonPlay};
     eng::Button* map = ButtonBox(p, "button-select-level", kBottom, {280, 150}, {220, 120}, kPanelLight, "MAP", 44);
     m_buttonSelectLevel = &map->gameObject();
     Bind(map, &MainScene::SelectLevelOnclick);
@@ -201,19 +227,51 @@ void MainScene::BuildUi() {
     Label(&bonus->transform(), "text-coin-value", kCenter, {40, 0}, {220, 80}, "+0", 48, kGold);
     bonus->gameObject().SetActive(false);
 
+    // The fly-ins into the avatar: hearts, ads tokens, gold potions, magnets.
+    struct Fly {
+        const char* name;
+        BonusKind kind;
+        const char* color;
+        eng::ImageShape shape;
+    };
+    const Fly flies[] = {{"bonus-heart", BonusKind::Heart, kRed, eng::ImageShape::Circle},
+                         {"bonus-ads-token", BonusKind::AdsToken, "#8ECAE6", eng::ImageShape::RoundedRectangle},
+                         {"bonus-gold-potion", BonusKind::GoldPotion, kGold, eng::ImageShape::RoundedRectangle},
+                         {"bonus-magnet", BonusKind::Magnet, "#B0B7C3", eng::ImageShape::Star}};
+    for (const Fly& f : flies) {
+        eng::Image* box = Box(p, f.name, kCenter, {0, 210}, {360, 100}, kPanel, eng::ImageShape::RoundedRectangle, 50);
+        Box(&box->transform(), "icon", kCenter, {-110, 0}, {60, 60}, f.color, f.shape);
+        Label(&box->transform(), "text-value", kCenter, {40, 0}, {220, 80}, "+0", 48, kWhite);
+        auto* fly = box->gameObject().AddComponent<BonusFlyIn>();  // wakes while the panel is active
+        fly->m_kind = static_cast<int>(f.kind);
+        box->gameObject().SetActive(false);
+    }
+
+    // The hint hand: a pointing star that pulses over the button it points at.
+    // A palm with its finger up; turned 45 degrees it points up and to the left.
+    eng::Image* hand = Box(p, "hand", kCenter, {0, 0}, {64, 64}, kWhite, eng::ImageShape::Circle);
+    Box(&hand->transform(), "finger", kCenter, {0, 46}, {24, 56}, kWhite, eng::ImageShape::RoundedRectangle, 12);
+    Box(&hand->transform(), "nail", kCenter, {0, 64}, {14, 14}, "#F4A261", eng::ImageShape::Circle);
+    m_hand = &hand->gameObject();
+    hand->gameObject().SetActive(false);
+
     // The level map over everything.
     auto* levels = Fill(root, "world-level-view");
     levels->AddComponent<WorldLevelView>();
     Fill(root, "world-target")->AddComponent<WorldTargetView>();
+    Fill(root, "mode-view")->AddComponent<HomeModeView>();
+    Fill(root, "popup-mode-selection")->AddComponent<PopupModeSelection>();
 }
 
 void MainScene::BuildWorldStrip(eng::Transform* p) {
     ConfigLoader* cl = ConfigLoader::instance.get();
-    m_textWorld = Label(p, "text-world", kCenter, {0, 380}, {900, 70}, "", 48, kWhite);
-    PagedRow row = MakePagedRow(p, "world-strip", kCenter, {0, 80}, {860, 480});
+    const bool tall = eng::Device::screenHeight() > eng::Device::screenWidth();
+    const float width = tall ? 760 : 860, gap = tall ? 460 : 520, y = tall ? -20 : 80;
+    m_textWorld = Label(p, "text-world", kCenter, {0, y + 300}, {900, 70}, "", 48, kWhite);
+    PagedRow row = MakePagedRow(p, "world-strip", kCenter, {0, y}, {width, 480});
     m_worldScroll = row.snap;
     m_worldStrip = &row.snap->gameObject();
-    AddPageArrows(m_subs, p, row, {0, 80}, 520, {110, 110});
+    AddPageArrows(m_subs, p, row, {0, y}, gap, {110, 110});
     if (!cl || cl->worlds().empty()) return;
     const int n = static_cast<int>(cl->worlds().size());
     const int w = std::max(cl->worldLevel(), 0);
@@ -224,7 +282,7 @@ void MainScene::BuildWorldStrip(eng::Transform* p) {
         int record = i < n ? ((loop > 0 && i >= loop) ? i % loop : i) : i % n;
         auto* page = AddPage(row, lockPage ? "world-locked" : fmt::format("world-{}", i));
         eng::Transform* pt = &page->transform();
-        eng::Image* card = Box(pt, "card", kCenter, {0, 0}, {760, 440}, lockPage ? kPanel : WorldColor(record), eng::ImageShape::RoundedRectangle, 48);
+        eng::Image* card = Box(pt, "card", kCenter, {0, 0}, {width - 100, 440}, lockPage ? kPanel : WorldColor(record), eng::ImageShape::RoundedRectangle, 48);
         card->m_RaycastTarget = true;
         if (lockPage) {
             Label(&card->transform(), "title", kCenter, {0, 0}, {700, 120}, "?", 140, kGrey);
@@ -243,9 +301,10 @@ void MainScene::BuildWorldStrip(eng::Transform* p) {
         Label(&card->transform(), "progress", kBottom, {0, 105}, {700, 50},
               unlocked ? fmt::format("{} / {} levels   {} / {} stars", std::min(won, levelCount), levelCount, stars, 3 * levelCount) : "", 32, kGold);
         Label(&card->transform(), "hint", kBottom, {0, 50}, {700, 50}, unlocked ? "tap to see the levels" : "", 30, kWhite);
-        auto* ball = Box(&card->transform(), "ball", kCenter, {0, 20}, {150, 150}, kRed, eng::ImageShape::Circle);
+        auto* ball = Box(&card->transform(), "ball", kCenter, {0, 20}, {150, 150}, SkinColor(MainModel::currentSkin()), eng::ImageShape::Circle);
         ball->gameObject().SetActive(i == w);
-        auto* lock = Box(&card->transform(), "lock", kCenter, {0, 0}, {760, 440}, "#1E2A44C0", eng::ImageShape::RoundedRectangle, 48);
+        if (i == w) ball->gameObject().AddComponent<BallUi>();
+        auto* lock = Box(&card->transform(), "lock", kCenter, {0, 0}, {width - 100, 440}, "#1E2A44C0", eng::ImageShape::RoundedRectangle, 48);
         Label(&lock->transform(), "text", kCenter, {0, -10}, {400, 100}, "LOCKED", 56, kGrey);
         lock->gameObject().SetActive(!unlocked);
     }
@@ -270,7 +329,13 @@ int MainScene::ResultL(const LevelResult& r) const {
 }
 
 void MainScene::InitUI() {
-    // The mode, pet-room and event buttons belong to views this home does not have yet.
+    const int l = ProgressL();
+    Show(m_buttonModeSelection.get(), l >= RemoteConfig::levelShowButtonMode);
+    const bool pet = l > RemoteConfig::levelShowPetDecor;
+    Show(m_buttonPetDecor.get(), pet);
+    // The hand points at the pet room until it has been pressed once.
+    if (pet) MainController::ActiveHandOnButton(PopupType::PetRoomDecor, eng::PrefStore::GetInt("pet-room-decor-clicked", 0) != 1);
+    Show(m_buttonRamadanEvent.get(), l > RemoteConfig::levelShowButtonRamadanEvent && RemoteConfig::showButtonRamadanEvent);
 }
 
 void MainScene::OnReady(SceneType type) {
@@ -307,8 +372,13 @@ void MainScene::OnUpdateLevelResult(std::shared_ptr<LevelResult> result) {
 
 void MainScene::StartMusic() {
     if (m_musicPlaying) return;
+    PlayMusic(m_music);
+}
+
+void MainScene::PlayMusic(const std::string& clip) {
     m_musicPlaying = true;
-    SoundManager::PlaySound(m_music, true, true);
+    m_musicClip = clip;
+    SoundManager::PlaySound(clip, true, true);
 }
 
 // ---- the result flow ---------------------------------------------------------------------------
@@ -361,10 +431,11 @@ eng::Routine MainScene::SceneIn() {
             MainController::ShowWorldTarget(result.mapLevel, result.worldLevel);
             break;
         case FollowUp::UnlockSkin:
+            // Every skin freed in the level is offered, one popup after another; owned ones are not.
+            m_skinOffers = m_levelResult ? SkinsToOffer(*m_levelResult) : std::vector<int>{};
+            if (m_skinOffers.empty()) break;
             m_hasPopup = true;
-            // The rescued skin is the player's from here, once; the result no longer carries it.
-            if (m_levelResult) GrantRescuedSkin(*m_levelResult);
-            MainController::OpenPopup(PopupType::UnlockSkin, false);
+            OfferNextSkin();
             break;
         case FollowUp::Treasure:
             m_hasPopup = true;
@@ -548,7 +619,58 @@ eng::Routine MainScene::IHideLater(eng::Ref<eng::GameObject> go, float seconds) 
     if (eng::GameObject* g = go.get()) g->SetActive(false);
 }
 
+// The popup reads the skin of the last result when it opens: the result carries the skin offered
+// now. Once the last offer has closed the result carries none, so nothing is offered twice.
+void MainScene::OfferNextSkin() {
+    if (m_skinOffers.empty()) return;
+    const int skin = m_skinOffers.front();
+    m_skinOffers.erase(m_skinOffers.begin());
+    if (MainModel::levelResult) MainModel::levelResult->skin = skin;
+    MainController::OpenPopup(PopupType::UnlockSkin, false);
+}
+
+void MainScene::OnClosePopup(PopupType type) {
+    if (type != PopupType::UnlockSkin) return;
+    if (!m_skinOffers.empty()) {
+        OfferNextSkin();
+    } else if (MainModel::levelResult) {
+        MainModel::levelResult->skin = -1;
+        MainModel::levelResult->skins.clear();
+    }
+}
+
 // ---- buttons -----------------------------------------------------------------------------------
+
+void MainScene::ModeSelectionOnClick() {
+    SoundManager::PlaySound("click");
+    TrackingManager::Impression("IMPRESSION_MODE");
+    MainController::OpenPopup(PopupType::ModeSelection, true);
+    MainController::ActiveHandOnButton(PopupType::ModeSelection, false);
+}
+
+void MainScene::PetDecorOnclick() {
+    SoundManager::PlaySound("click");
+    TrackingManager::Impression("IMPRESSION_PET_DECOR");
+    // The pet room has no rooms yet: its stand-in panel opens.
+    if (auto* view = eng::Scene::FindObjectOfType<HomeModeView>()) view->Show("PET ROOM", PlayMode::Normal);
+    MainController::ActiveHandOnButton(PopupType::PetRoomDecor, false);
+    if (eng::PrefStore::GetInt("pet-room-decor-clicked", 0) != 1) {
+        eng::PrefStore::SetInt("pet-room-decor-clicked", 1);
+        eng::PrefStore::Save();
+    }
+}
+
+void MainScene::RamadanOnClick(bool hasTracking) {
+    SoundManager::PlaySound("click");
+    MainController::ShowRamadanView();
+    if (hasTracking) TrackingManager::Impression("IMPRESSION_BUTTON_RAMADAN");
+}
+
+void MainScene::RamadanEventOnClick(bool hasTracking) {
+    SoundManager::PlaySound("click");
+    MainController::ShowRamadanEventView();
+    if (hasTracking) TrackingManager::Impression("IMPRESSION_BUTTON_RAMADAN_EVENT");
+}
 
 void MainScene::PlayOnclick() {
     SoundManager::PlaySound("click");
@@ -641,8 +763,12 @@ void MainScene::X2FreeLevelRewardOnclick() {
 
 // ---- counters and timers -----------------------------------------------------------------------
 
-void MainScene::OnChangeSkin(std::string, std::string) {
-    // The avatar is the ball in its colours; skins have no pictures on the desktop.
+void MainScene::OnChangeSkin(std::string, std::string newSkin) {
+    // Skins have no pictures here: the avatar takes the worn skin's colour.
+    if (eng::Image* a = m_avatar.get()) a->setColor(Hex(SkinColor(newSkin)));
+    // The ball on the current world's page wears it too.
+    if (BallUi* ball = m_worldStrip ? m_worldStrip->GetComponentInChildren<BallUi>(true) : nullptr)
+        if (auto* img = ball->gameObject().GetComponent<eng::Image>()) img->setColor(Hex(SkinColor(newSkin)));
 }
 
 void MainScene::OnUpdateHeart(int heart) {
@@ -675,15 +801,96 @@ void MainScene::OnBonusCoin(int coin) {
     StartRoutine(IFlyCoins(BonusCoinSteps(coin, MainModel::totalCoin), 0.5f, {-110, 330}));
 }
 
-void MainScene::OnBonusHeart(int heart) {
-    const int start = MainModel::totalHeart - heart;
-    StartRoutine([](int start, int heart) -> eng::Routine {
-        co_await eng::Wait::Seconds(0.2f);
-        for (int k = 1; k <= heart; ++k) {
-            co_await eng::Wait::Seconds(k == 1 ? 1.5f : 0.1f);  // the first lands after its flight
-            MainController::SimulateUpdateHeart(start + k);
+// ---- the hint hand and the music ---------------------------------------------------------------
+
+eng::GameObject* MainScene::handTarget() const {
+    eng::GameObject* h = m_hand.get();
+    if (!h || !h->activeSelf()) return nullptr;
+    eng::Transform* parent = h->transform().parent();
+    return parent ? &parent->gameObject() : nullptr;
+}
+
+void MainScene::OnHandActivate(PopupType type, bool toActive) {
+    eng::GameObject* hand = m_hand.get();
+    if (!hand) return;
+    StopRoutine(m_handPulse);
+    if (!toActive) {
+        hand->SetActive(false);
+        return;
+    }
+    hand->SetActive(true);
+    auto* rt = hand->GetComponent<eng::RectTransform>();
+    auto pointAt = [&](eng::GameObject* button, float drop) {
+        if (!button || !rt) return;
+        hand->transform().SetParent(&button->transform(), false);
+        eng::Vec2 at{0, 0};
+        if (eng::Transform* sk = button->transform().Find("button-skeleton"))
+            if (auto* srt = sk->gameObject().GetComponent<eng::RectTransform>()) at = srt->anchoredPosition();
+        rt->setAnchorMin(kCenter);
+        rt->setAnchorMax(kCenter);
+        rt->setAnchoredPosition({at.x + 110, at.y - 25 - drop});
+        hand->transform().setLocalRotation(45);
+    };
+    switch (type) {
+    case PopupType::LuckySpin:
+        // The lucky-spin popup that follows the mode introduction waits for this.
+        hand->SetActive(false);
+        m_showMegaSpin = true;
+        return;
+    case PopupType::Treasure: {
+        eng::GameObject* first = nullptr;
+        for (const auto& b : m_playButtons)
+            if (b && b->activeInHierarchy()) {
+                first = b.get();
+                break;
+            }
+        if (first) pointAt(first, 0);
+        break;
+    }
+    case PopupType::UniqueSkinStore: pointAt(m_buttonUniqueStore.get(), 0); break;
+    case PopupType::ModeSelection: pointAt(m_buttonModeSelection.get(), 0); break;
+    case PopupType::PetRoomDecor: pointAt(m_buttonPetDecor.get(), 10); break;
+    default: hand->SetActive(false); return;
+    }
+    // The hand's press, looping.
+    m_handPulse = StartRoutine([](eng::Ref<eng::GameObject> h) -> eng::Routine {
+        float t = 0;
+        while (eng::GameObject* g = h.get()) {
+            t += eng::Time::deltaTime();
+            const float s = 1.0f - 0.15f * std::fabs(std::sin(t * 3.1416f * 1.25f));
+            g->transform().setLocalScale({s, s, 1});
+            co_await eng::Wait::NextFrame{};
         }
-    }(start, heart));
+    }(m_hand));
+}
+
+void MainScene::OnEventModeViewActivated(PlayMode mode, bool toShow) {
+    ConfigLoader* cl = ConfigLoader::instance.get();
+    const std::string target = toShow && cl ? cl->GetHomeMusicByMode(mode, m_music) : m_music;
+    if (!m_musicPlaying) {
+        PlayMusic(target);
+        return;
+    }
+    if (m_musicClip == target) return;
+    StopRoutine(m_adjustMusicVolumeTween);
+    m_adjustMusicVolumeTween = StartRoutine(ICrossFade(target));
+}
+
+// Half a second down, the new music, half a second up.
+eng::Routine MainScene::ICrossFade(std::string target) {
+    const float from = SoundManager::GetCurrentMusicVolume();
+    for (float t = 0; t < 0.5f;) {
+        co_await eng::Wait::NextFrame{};
+        t = std::min(0.5f, t + eng::Time::deltaTime());
+        SoundManager::AdjustVolumeMusic(from * (1 - t / 0.5f));
+    }
+    SoundManager::StopMusic();
+    PlayMusic(target);
+    for (float t = 0; t < 0.5f;) {
+        co_await eng::Wait::NextFrame{};
+        t = std::min(0.5f, t + eng::Time::deltaTime());
+        SoundManager::AdjustVolumeMusic(t / 0.5f);
+    }
 }
 
 void MainScene::LaunchCoin(eng::Vec2 from) {

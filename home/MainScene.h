@@ -56,6 +56,10 @@ public:
     void X2LevelRewardOnclick();
     void X2FreeLevelRewardOnclick();
     void WorldItemOnclick();
+    void ModeSelectionOnClick();
+    void PetDecorOnclick();
+    void RamadanOnClick(bool hasTracking);
+    void RamadanEventOnClick(bool hasTracking);
 
     // Event handlers.
     void OnFinishPopup(std::string key);
@@ -72,7 +76,9 @@ public:
     void OnUpdateNotiReward();
     void OnWorldChange(bool init);
     void OnBonusCoin(int coin);
-    void OnBonusHeart(int heart);
+    void OnHandActivate(PopupType type, bool toActive);
+    void OnEventModeViewActivated(PlayMode mode, bool toShow);
+    void OnClosePopup(PopupType type);
 
     // What the test and the curious read.
     bool ready() const { return m_ready; }
@@ -86,6 +92,16 @@ public:
     eng::GameObject* selectLevelButton() const { return m_buttonSelectLevel.get(); }
     eng::GameObject* worldStrip() const { return m_worldStrip.get(); }
     int shownCoin() const { return m_shownCoin; }
+    eng::GameObject* modeSelectionButton() const { return m_buttonModeSelection.get(); }
+    eng::GameObject* petDecorButton() const { return m_buttonPetDecor.get(); }
+    eng::GameObject* ramadanEventButton() const { return m_buttonRamadanEvent.get(); }
+    // The hint hand, and the button it points at (none when hidden).
+    eng::GameObject* hand() const { return m_hand.get(); }
+    eng::GameObject* handTarget() const;
+    // The clip of the home music playing (empty before it starts).
+    const std::string& musicPlaying() const { return m_musicClip; }
+    // The rescued skins still to be offered after the one offered now.
+    const std::vector<int>& skinOffers() const { return m_skinOffers; }
 
 private:
     void BuildUi();
@@ -107,6 +123,9 @@ private:
     void ShowLevelFail();
     void IntroduceNewMode();
     void StartMusic();
+    void PlayMusic(const std::string& clip);
+    eng::Routine ICrossFade(std::string target);
+    void OfferNextSkin();
     void SetShown(const char* path, bool on);
     int ResultL(const LevelResult& r) const;
     int ProgressL() const;
@@ -120,6 +139,9 @@ private:
     std::string m_interstitialPlayPlacement = "INTERSTITIAL_PLAY_HOME";
     int m_fakeLevelOfTracking = 0;
     bool m_musicPlaying = false;
+    std::string m_musicClip;
+    eng::RoutineHandle m_adjustMusicVolumeTween, m_handPulse;
+    std::vector<int> m_skinOffers;
     int m_shownCoin = 0;
     std::vector<FollowUp> m_followUps;
     eng::RoutineHandle m_luckyTimer, m_showNoThanksRoutine, m_coinCount;
@@ -127,7 +149,8 @@ private:
     eng::Ref<eng::Text> m_textLevel, m_textLevelButtonPlay, m_textHeart, m_textTimeLuckySpin, m_textCoin, m_textWorld, m_textStars,
         m_textResult;
     eng::Ref<eng::GameObject> m_mainPanel, m_objComplete, m_objFail, m_buttonPlay, m_buttonSelectLevel, m_effectWin, m_objectKeys,
-        m_worldStrip, m_bonusPanel;
+        m_worldStrip, m_bonusPanel, m_buttonModeSelection, m_buttonPetDecor, m_buttonRamadanEvent, m_buttonUniqueStore, m_hand;
+    std::vector<eng::Ref<eng::GameObject>> m_playButtons;
     eng::Ref<eng::Image> m_avatar, m_background;
     eng::Ref<eng::HorizontalScrollSnap> m_worldScroll;
 };

@@ -59,7 +59,7 @@ void WorldLevelIsland::Build() {
     m_button = m_image->gameObject().AddComponent<eng::Button>();
     m_text = Label(&m_image->transform(), "text", kCenter, {0, 0}, {150, 80}, "", 44, kWhite);
     m_stars = MakeStars(t, {0, -85}, 38);
-    m_ball = &Box(t, "ball", kCenter, {0, 120}, {70, 70}, kRed, eng::ImageShape::Circle)->gameObject();
+    m_ball = &Box(t, "ball", kCenter, {0, 120}, {70, 70}, SkinColor(MainModel::currentSkin()), eng::ImageShape::Circle)->gameObject();
     // A pennant on a pole.
     m_flag = Node(t, "flag", kCenter, {70, 80}, {50, 70});
     Box(&m_flag->transform(), "pole", kCenter, {-18, 0}, {6, 70}, kWhite, eng::ImageShape::Rectangle);
@@ -271,6 +271,9 @@ void WorldLevelView::OnShow(int worldIndex, int pageIndex) {
         if (std::abs(t - chosen) <= 1) SpawnIslands(t);
     }
     if (total == 0) return;
+    // A row shown for the first time starts on its starting page: make that the chosen one.
+    m_scroll->m_StartingScreen = chosen;
+    m_premiumScroll->m_StartingScreen = chosen;
     m_scroll->UpdateLayout();
     m_premiumScroll->UpdateLayout();
     m_scroll->GoToScreen(chosen, true);
@@ -306,7 +309,10 @@ void WorldLevelView::SpawnIslands(int page) {
         island->UpdateIcon(locked);
         // The flag marks the end of a full page and the world's last level, whatever the count.
         island->ActivateFlag(i == WorldPages::kIslandsPerPage - 1 || level == levelsInWorld - 1);
-        if (w == slot && m == level) island->PlayCurrentAnim();
+        if (w == slot && m == level) {
+            island->PlayCurrentAnim();
+            eng::Log::Info("level map: the ball stands on island {} of world {}", ConfigLoader::GetLevelString(slot, level, ""), slot + 1);
+        }
         if (!locked) m_subs.Add(island->button()->onClick, [this, slot, level] { ItemOnclick(slot, level); });
         if (const LevelConfig* c = cl->GetLevel(slot % n, level, PlayMode::Normal)) {
             const std::string& path = c->levelPath;

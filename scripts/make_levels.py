@@ -2169,5 +2169,354 @@ def w4_level5(L):
     L.home(104, 0)
 
 
+# ---------------------------------------------------------------- the premium levels (home and map)
+# Reached from the premium islands of the level map. Each world's two mix what its levels taught,
+# a notch harder, under a night-purple sky.
+
+THEMES["premium"] = {"sky": "#5E4B8B", "hill1": "#7E6BB0", "hill2": "#9A89C9", "body": "#4E3B6E", "grass": "#B388FF",
+                     "grass2": "#D1C4E9", "plank": "#7E57C2", "block": "#9575CD", "bush": "#6A1B9A", "cloud": "#F3E5F5CC"}
+
+
+def hop_star(L, x, y=0.0):
+    """A jump taken at x on ground at height y with a star at its top."""
+    L.at(x)
+    L.star(x + 3.6, y + 4.0)
+
+
+def spring_opening(L):
+    """From the start a spring up onto a ledge too high to jump, a star on it, a check point after."""
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.coins(3, 0.8, 9, 0.8, 5)
+    force(L, "spring", 12, 0)
+    L.coins(11.5, 4.0, 13.5, 5.6, 3)
+    L.block(19.5, 4.2, 8, 4.2)
+    L.coins(18, 5.0, 22, 5.0, 4)
+    L.star(23, 5.6)
+    L.check_point(30, 0)
+
+
+def stomp_opening(L):
+    """From the start a sleepy jumper to land on, a star where the stomp throws the ball."""
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.sign(12, 0, "STOMP!")
+    monster(L, "ground-jump", 22, 0, "Jumper", overrides={"ObjectMonsterGroundJump": {"m_moveSpeed": 0, "m_jumpTime": 0}})
+    L.at(12.4)
+    L.star(14.4, 5.3)
+    L.coins(27, 0.8, 33, 0.8, 5)
+    L.check_point(38, 0)
+
+
+@layout("World1/Premium1", theme="premium")
+def w1_premium1(L):
+    # Gap after gap, a star over each run-up, then a stair of ledges to a high row of coins.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (20, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.gap(20, 25)
+    L.ground((25, 0), (42, 0))
+    hop_star(L, 31)
+    L.gap(42, 47)
+    L.ground((47, 0), (100, 0))
+    L.check_point(52, 0)
+    end, top = L.stair(58, 0, 3, last_width=7)
+    L.coins(end - 5, top + 0.8, end - 0.5, top + 0.8, 5)
+    L.star(end - 0.3, top + 0.9)
+    L.gap(100, 106)
+    L.ground((106, 0), (130, 0))
+    hop_star(L, 112)
+    L.coins(122, 0.8, 124.5, 0.8, 4)
+    L.bush(118, 0.2)
+    L.home(127.5, 0)
+
+
+@layout("World1/Premium2", theme="premium")
+def w1_premium2(L):
+    # A key under a low roof for the gate beyond, a valley with a star over it, and a plateau
+    # that ends over a wide gap.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (50, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    key_and_gate(L, 14, 28, "premium-gate")
+    roof(L, 11, 17)
+    L.coins(17, 0.8, 23, 0.8, 5)
+    L.star(33, 0.9)
+    L.check_point(38, 0)
+    L.ground((50, 0), (56, -2), (64, -2), (70, 0), (88, 0), (94, 2.5), (100, 2.5))
+    L.coins(51, 0.3, 55, -1.3, 4)
+    hop_star(L, 57.5, -2)
+    L.coins(80, 0.8, 86, 0.8, 5)
+    L.at(99.5)
+    L.star(103.1, 6.5)
+    L.jump(99.5, 2.5, 4, 0.6, 0.9)
+    L.ditch(100, 106)
+    L.ground((106, 0), (130, 0))
+    L.coins(112, 0.8, 118, 0.8, 6)
+    L.home(126, 0)
+
+
+@layout("World2/Premium1", theme="premium")
+def w2_premium1(L):
+    # Traps in a row: a spike strip to jump, a saw to wait for, and a gap guarded by a second strip.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (90, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    trap(L, "hazards/spike-strip", 18, 0, "SpikeStrip", overrides={"ObjectFlax": {"m_width": 3}})
+    L.at(14.5)
+    L.jump(14.5, 0, 5)
+    L.star(18.2, 4.4)
+    L.check_point(28, 0)
+    trap(L, "hazards/saw", 44, 0.9, "Saw", overrides={"ObjectSaw": {"m_path": [[44, 0.9, 0], [44, 5.5, 0]], "m_moveTime": 1.5}})
+    track(L, [(44, 0.9), (44, 5.5)])
+    hold_back(L, 36, WAIT_SAW)
+    L.coins(40, 0.8, 48, 0.8, 5)
+    hop_star(L, 56)
+    L.coins(66, 0.8, 71, 0.8, 5)
+    trap(L, "hazards/spike-strip", 80, 0, "SpikeStrip", overrides={"ObjectFlax": {"m_width": 3}})
+    L.gap(90, 95)
+    L.ground((95, 0), (122, 0))
+    L.check_point(99, 0)
+    hop_star(L, 102)
+    L.coins(110, 0.8, 113, 0.8, 4)
+    L.home(118, 0)
+
+
+@layout("World2/Premium2", theme="premium")
+def w2_premium2(L):
+    # A lever that lowers a bridge over a gap too wide to jump, then a stair up and a drop home.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (30, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.sign(12, 0, "PUSH")
+    lever_bridge(L, 20, 30, 36, "premium-bridge")
+    roof(L, 17, 23)
+    L.coins(23, 0.8, 29, 0.8, 5)
+    L.coins(31, 0.8, 35, 0.8, 4)
+    L.ground((36, 0), (90, 0))
+    hop_star(L, 42)
+    L.check_point(52, 0)
+    end, top = L.stair(58, 0, 2)
+    L.coins(end - 4, top + 0.8, end - 0.5, top + 0.8, 4)
+    L.star(end - 0.3, top + 0.9)
+    L.coins(82, 0.8, 86, 0.8, 5)
+    L.gap(90, 95)
+    L.ground((95, 0), (120, 0))
+    hop_star(L, 101)
+    L.home(116, 0)
+
+
+@layout("World3/Premium1", theme="premium")
+def w3_premium1(L):
+    # Monsters: a sleepy jumper to land on, a thorn to hop, a gap, and a second jumper.
+    L.ground((-10, 0), (70, 0))
+    stomp_opening(L)
+    monster(L, "static-thorn", 52, 0, "Thorn")
+    L.at(47.5)
+    L.jump(47.5, 0, 5)
+    L.coins(60, 0.8, 66, 0.8, 5)
+    L.gap(70, 75)
+    L.ground((75, 0), (132, 0))
+    hop_star(L, 80)
+    L.check_point(94, 0)
+    monster(L, "ground-jump", 110, 0, "Jumper", overrides={"ObjectMonsterGroundJump": {"m_moveSpeed": 0, "m_jumpTime": 0}})
+    L.at(100.4)
+    L.star(102.4, 5.3)
+    L.coins(116, 0.8, 120, 0.8, 4)
+    L.home(127, 0)
+
+
+@layout("World3/Premium2", theme="premium")
+def w3_premium2(L):
+    # Springs: one up to a ledge too high to jump, a drop over a gap, and a spring by the home.
+    spring_opening(L)
+    hop_star(L, 33)
+    L.ground((-10, 0), (48, 0))
+    L.gap(48, 53)
+    L.ground((53, 0), (100, 0))
+    L.coins(60, 0.8, 65, 0.8, 6)
+    hop_star(L, 70)
+    L.coins(80, 0.8, 86, 0.8, 5)
+    L.home(96, 0)
+
+
+
+@layout("World4/Premium1", theme="premium")
+def w4_premium1(L):
+    # A valley with a star over it, two gaps, and a stair of two ledges to the last star.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (12, 0), (18, -2), (26, -2), (32, 0), (44, 0))
+    L.coins(3, 0.8, 8, 0.8, 6)
+    L.coins(13, 0.3, 17, -1.3, 4)
+    L.at(19.5)
+    L.star(23.1, 1.9)
+    L.jump(19.5, -2, 5, 0.05, 0.4)
+    L.gap(44, 49)
+    L.ground((49, 0), (66, 0))
+    L.check_point(56, 0)
+    L.gap(66, 71)
+    L.ground((71, 0), (120, 0))
+    hop_star(L, 80)
+    end, top = L.stair(92, 0, 2)
+    L.coins(end - 4, top + 0.8, end - 0.5, top + 0.8, 4)
+    L.star(end - 0.3, top + 0.9)
+    L.home(116, 0)
+
+
+@layout("World4/Premium2", theme="premium")
+def w4_premium2(L):
+    # Spikes to jump, a key under a roof for its gate, and a gap before the home.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (60, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    trap(L, "hazards/spike-strip", 18, 0, "SpikeStrip", overrides={"ObjectFlax": {"m_width": 3}})
+    L.at(14.5)
+    L.jump(14.5, 0, 5)
+    L.star(18.2, 4.4)
+    L.check_point(28, 0)
+    key_and_gate(L, 36, 50, "premium-gate-4")
+    roof(L, 33, 39)
+    L.coins(39, 0.8, 45, 0.8, 5)
+    L.star(55, 0.9)
+    L.gap(60, 65)
+    L.ground((65, 0), (100, 0))
+    hop_star(L, 76)
+    L.coins(86, 0.8, 90, 0.8, 5)
+    L.home(96, 0)
+
+
+@layout("World5/Premium1", theme="premium")
+def w5_premium1(L):
+    # A thorn to hop, a chain of three gaps, then home.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (40, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    monster(L, "static-thorn", 20, 0, "Thorn")
+    L.at(15.5)
+    L.jump(15.5, 0, 5)
+    hop_star(L, 28)
+    L.gap(40, 45)
+    L.ground((45, 0), (60, 0))
+    L.check_point(50, 0)
+    L.gap(60, 65)
+    L.ground((65, 0), (80, 0))
+    L.star(72, 0.9)
+    L.gap(80, 85)
+    L.ground((85, 0), (115, 0))
+    hop_star(L, 94)
+    L.coins(104, 0.8, 108, 0.8, 5)
+    L.home(112, 0)
+
+
+@layout("World5/Premium2", theme="premium")
+def w5_premium2(L):
+    # Three ledges up to a plateau that ends over a wide gap, a star in the air over it.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (70, 0), (76, 3), (82, 3))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    hop_star(L, 14)
+    L.check_point(24, 0)
+    end, top = L.stair(30, 0, 3, last_width=7)
+    L.coins(end - 5, top + 0.8, end - 0.5, top + 0.8, 5)
+    L.star(end - 0.3, top + 0.9)
+    L.at(81.5)
+    L.star(85.1, 7.1)
+    L.jump(81.5, 3, 3, 0.6, 0.85)
+    L.ditch(82, 88, depth=3)
+    L.ground((88, 0), (115, 0))
+    L.coins(98, 0.8, 107, 0.8, 9)
+    L.home(111, 0)
+
+
+@layout("World6/Premium1", theme="premium")
+def w6_premium1(L):
+    # A saw to wait for, a star over a gap, and a fire bar to time before the home.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (56, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    trap(L, "hazards/saw", 24, 0.9, "Saw", overrides={"ObjectSaw": {"m_path": [[24, 0.9, 0], [24, 5.5, 0]], "m_moveTime": 1.5}})
+    track(L, [(24, 0.9), (24, 5.5)])
+    hold_back(L, 16, WAIT_SAW)
+    L.coins(20, 0.8, 28, 0.8, 5)
+    hop_star(L, 36)
+    L.check_point(48, 0)
+    L.gap(56, 62)
+    L.star(58.5, 4.4)
+    L.ground((62, 0), (110, 0))
+    trap(L, "hazards/fire-bar", 81, 3.4, "FireBar", overrides={"ObjectFireStick": {"m_duration": 4, "m_lenght": 3.0}})
+    L.objects.append({"name": "FireBarPost", "transform": {"position": [81, 0, 0]},
+                      "components": [shape("box", (0.3, 3.4), "#5D4037", 0, offset=[0, 1.7])]})
+    hold_back(L, 72, WAIT_FIRE_BAR)
+    L.coins(78, 0.8, 84, 0.8, 5)
+    L.star(88, 0.9)
+    L.coins(92, 0.8, 98, 0.8, 5)
+    L.home(105, 0)
+
+
+@layout("World6/Premium2", theme="premium")
+def w6_premium2(L):
+    # A lever lowers a bridge over a wide gap; beyond it two more gaps and the home.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (30, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    lever_bridge(L, 20, 30, 36, "premium-bridge-6")
+    roof(L, 17, 23)
+    L.coins(23, 0.8, 29, 0.8, 5)
+    L.coins(31, 0.8, 35, 0.8, 4)
+    L.ground((36, 0), (56, 0))
+    hop_star(L, 42)
+    L.gap(56, 61)
+    L.ground((61, 0), (80, 0))
+    L.check_point(68, 0)
+    L.gap(80, 85)
+    L.ground((85, 0), (115, 0))
+    hop_star(L, 94)
+    L.coins(104, 0.8, 108, 0.8, 5)
+    L.star(109, 0.9)
+    L.home(112, 0)
+
+
+@layout("World7/Premium1", theme="premium")
+def w7_premium1(L):
+    # A sleepy jumper to land on, gaps, and a thorn to hop near the home.
+    L.ground((-10, 0), (46, 0))
+    stomp_opening(L)
+    L.gap(46, 51)
+    L.ground((51, 0), (120, 0))
+    hop_star(L, 60)
+    monster(L, "static-thorn", 84, 0, "Thorn")
+    L.at(79.5)
+    L.jump(79.5, 0, 5)
+    L.coins(92, 0.8, 98, 0.8, 5)
+    hop_star(L, 101)
+    L.home(116, 0)
+
+
+@layout("World7/Premium2", theme="premium")
+def w7_premium2(L):
+    # A spring up to a ledge too high to jump, then a stair and a gap before the home.
+    spring_opening(L)
+    L.ground((-10, 0), (80, 0))
+    end, top = L.stair(38, 0, 2)
+    L.coins(end - 4, top + 0.8, end - 0.5, top + 0.8, 4)
+    L.star(end - 0.3, top + 0.9)
+    L.coins(64, 0.8, 70, 0.8, 5)
+    L.gap(80, 85)
+    L.ground((85, 0), (110, 0))
+    hop_star(L, 91)
+    L.home(106, 0)
+
+
 if __name__ == "__main__":
     sys.exit(main())

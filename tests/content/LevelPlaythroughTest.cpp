@@ -9,6 +9,7 @@
 #include "core/LevelManager.h"
 #include "core/MainController.h"
 #include "core/MainModel.h"
+#include "core/PlayerPrefController.h"
 #include "home/MainScene.h"
 #include "home/WorldLevelView.h"
 #include "level/ObjectHome.h"
@@ -62,6 +63,8 @@ struct LevelCase {
     // The level's springs, clouds or planets need a jump at the right moment or a wait, so
     // holding right and jump is not meant to finish it.
     bool needsTiming = false;
+    // A premium level (level = its index in the world's premium list), played from its island.
+    bool premium = false;
 };
 
 // "World1/Level1" -> "World1-Level1" (script files) or "World1_Level1" (test names).
@@ -77,13 +80,16 @@ void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.path; }
 // Boots the game at a stored progress and steps it frame by frame, as the app does headless.
 class GameRun {
 public:
-    // hearts: the stored hearts to start with (-1: what a fresh game has).
-    GameRun(int world, int level, const std::string& script, int hearts = -1) {
+    // hearts: the stored hearts to start with (-1: what a fresh game has). A premium level is
+    // asked for directly; a world level is the stored progress.
+    GameRun(int world, int level, const std::string& script, int hearts = -1, bool premium = false) {
         Runtime::Reset();
         Catalogue::Clear();
         PrefStore::Open(std::make_unique<MemoryPrefBackend>());
-        PrefStore::SetInt(DataKey::WORLD_LEVEL, world);
-        PrefStore::SetInt(DataKey::MAP_LEVEL, level);
+        if (!premium) {
+            PrefStore::SetInt(DataKey::WORLD_LEVEL, world);
+            PrefStore::SetInt(DataKey::MAP_LEVEL, level);
+        }
         if (hearts >= 0) PrefStore::SetInt(DataKey::USER_HEART, hearts);
         MainModel::Reset();
         Input::Install();
@@ -106,6 +112,8 @@ public:
         GameBootOptions boot;
         boot.assetsDir = GAME_ASSETS_DIR;
         boot.audio = false;
+        // The scripts are timed from the start into the level: it opens at once, not the home.
+        boot.playAtOnce = premium ? FirstLevel{world, level, PlayMode::Premium} : FirstLevel{};
         started = GameBoot::Start(boot);
         levelToken = LevelManager::levelLoadedEvent.Add([this](LevelManager* m) {
             loaded.push_back(m->levelName());
@@ -187,7 +195,7 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
     std::string script = ReadText(other ? std::string(other)
                                         : std::string(GAME_SOURCE_DIR) + "/tests/scripts/" + Name(c) + ".script");
     ASSERT_FALSE(script.empty()) << "no script for " << c.path;
-    GameRun run(c.world, c.level, script);
+    GameRun run(c.world, c.level, script, -1, c.premium);
     run.level = Name(c);
     ASSERT_TRUE(run.started);
     ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); })) << c.path << " never loaded";
@@ -236,7 +244,16 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
     if (run.trace)
         for (const auto& l : log.lines())
             if (l.find("fx-coin") == std::string::npos) std::printf("log %s\n", l.c_str());
-    EXPECT_EQ(PrefStore::GetInt(DataKey::MAP_LEVEL, -1), c.level + 1) << c.path;
+    if (c.premium) {
+        // A premium level keeps its stars under its island's key and leaves the progress alone.
+        PlayerPrefController::LoadPremiumPoints();
+        const int* kept = MainModel::premiumPoints ? MainModel::premiumPoints->Find(PlayerPrefController::PremiumKey(c.world, c.level)) : nullptr;
+        ASSERT_NE(kept, nullptr) << c.path << ": no premium points stored";
+        EXPECT_EQ(*kept, stars) << c.path;
+        EXPECT_EQ(PrefStore::GetInt(DataKey::MAP_LEVEL, 0), 0) << c.path;
+    } else {
+        EXPECT_EQ(PrefStore::GetInt(DataKey::MAP_LEVEL, -1), c.level + 1) << c.path;
+    }
     if (*c.next) {
         ASSERT_EQ(run.loaded.size(), 2u) << c.path << ": the next level did not start";
         EXPECT_EQ(run.loaded[1], c.next);
@@ -254,7 +271,7 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
 TEST_P(LevelPlaythrough, HoldingRightAndJumpReachesTheHome) {
     const LevelCase& c = GetParam();
     if (c.needsTiming) GTEST_SKIP() << c.path << " is played with timing";
-    GameRun run(c.world, c.level, "t=8.00 down RightArrow\nt=8.00 down Space\n");
+    GameRun run(c.world, c.level, "t=8.00 down RightArrow\nt=8.00 down Space\n", -1, c.premium);
     ASSERT_TRUE(run.started);
     ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); })) << c.path << " never loaded";
     ASSERT_EQ(run.loaded.front(), c.path);
@@ -277,7 +294,7 @@ TEST_P(LevelPlaythrough, HoldingRightAndJumpReachesTheHome) {
 // behind.
 TEST_P(LevelPlaythrough, TheCameraKeepsRoomAboveAndAheadOfTheBall) {
     const LevelCase& c = GetParam();
-    GameRun run(c.world, c.level, "");
+    GameRun run(c.world, c.level, "", -1, c.premium);
     ASSERT_TRUE(run.StepUntil(20, [&] { return run.readies >= 1; })) << c.path;
     run.StepUntil(2, [] { return false; });  // the ball has landed and the camera caught up
     Camera* cam = Camera::main();
@@ -354,6 +371,14 @@ const LevelCase kLevels[] = {
     // The story levels of Misty Woods (the witch's level is left through a chosen door).
     {3, 0, "World4/Level1", true, 3, ""}, {3, 1, "World4/Level2", true, 3, ""}, {3, 2, "World4/Level3", true, 3, ""},
     {3, 3, "World4/Level4", true, 3, ""}, {3, 4, "World4/Level5", true, 3, "", true},
+    // The premium levels, from their islands on the map: each comes back to the home.
+    {0, 0, "World1/Premium1", true, 3, "", false, true}, {0, 1, "World1/Premium2", true, 3, "", false, true},
+    {1, 0, "World2/Premium1", true, 3, "", false, true}, {1, 1, "World2/Premium2", true, 3, "", false, true},
+    {2, 0, "World3/Premium1", true, 3, "", false, true}, {2, 1, "World3/Premium2", true, 3, "", true, true},
+    {3, 0, "World4/Premium1", true, 3, "", false, true}, {3, 1, "World4/Premium2", true, 3, "", false, true},
+    {4, 0, "World5/Premium1", true, 3, "", false, true}, {4, 1, "World5/Premium2", true, 3, "", false, true},
+    {5, 0, "World6/Premium1", true, 3, "", false, true}, {5, 1, "World6/Premium2", true, 3, "", false, true},
+    {6, 0, "World7/Premium1", true, 3, "", false, true}, {6, 1, "World7/Premium2", true, 3, "", true, true},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:

@@ -47,6 +47,7 @@ TEST_F(BootTest, LoadingScreenToTheGameContentBehindTheCurtain) {
 
     GameBootOptions opt;
     opt.tryMixer = false;  // the null audio backend
+    opt.playAtOnce = FirstLevel{};  // as a scripted level run asks
     ASSERT_TRUE(GameBoot::Start(opt));
     LoadingScene* loading = Scene::FindObjectOfType<LoadingScene>();
     ASSERT_NE(loading, nullptr);
@@ -72,7 +73,7 @@ TEST_F(BootTest, LoadingScreenToTheGameContentBehindTheCurtain) {
     GameSceneManager* gsm = GameSceneManager::Instance();
     ASSERT_NE(gsm, nullptr);
     ASSERT_NE(gsm->currentScene(), nullptr);
-    EXPECT_EQ(gsm->currentScene()->name(), "GameContent");  // played at once by default
+    EXPECT_EQ(gsm->currentScene()->name(), "GameContent");  // played at once, as asked
     EXPECT_EQ(MainModel::currentSceneType, SceneType::Game);
     EXPECT_EQ(Scene::FindObjectOfType<LoadingScene>(), nullptr);  // the loading scene is gone
     auto* curtain = Scene::FindObjectOfType<SceneTransition>();

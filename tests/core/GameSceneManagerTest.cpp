@@ -54,7 +54,8 @@ protected:
     int banners = 0;
 };
 
-TEST_F(GameSceneManagerTest, OpensTheGameFirstByDefaultAndSendsTheLevelAction) {
+TEST_F(GameSceneManagerTest, OpensTheGameFirstWhenPlayingAtOnceAndSendsTheLevelAction) {
+    RemoteConfig::forcePlayBegin = true;
     MainModel::InitGameInfo(2, 1, PlayMode::Normal);
     GameSceneManager* m = Make();
     Frames(6);
@@ -77,6 +78,43 @@ TEST_F(GameSceneManagerTest, HomeFirstWhenNotPlayingAtOnce) {
     EXPECT_EQ(ready, std::vector<SceneType>{SceneType::Home});
     EXPECT_EQ(banners, 1);
     EXPECT_TRUE(actions.empty());
+}
+
+// A run that asks for a level (a scripted level run) gets it first, whatever the remote switch
+// says: the level reached, or the one named with its mode.
+TEST_F(GameSceneManagerTest, AnAskedForLevelOpensFirstWithItsMode) {
+    struct Case {
+        std::optional<FirstLevel> ask;
+        const char* first;
+        PlayMode mode;
+        int level, world;
+    };
+    const Case cases[] = {
+        {std::nullopt, "Home", PlayMode::Normal, 0, 0},
+        {FirstLevel{}, "Game", PlayMode::Normal, 3, 0},
+        {FirstLevel{1, 1, PlayMode::Premium}, "Game", PlayMode::Premium, 1, 1},
+    };
+    for (const Case& c : cases) {
+        RemoteConfig::forcePlayBegin = false;
+        MainModel::gameInfo.reset();
+        ConfigLoader::instance->setWorldLevel(0);
+        ConfigLoader::instance->setMapLevel(3);
+        GameSceneManager::firstLevel = c.ask;
+        GameSceneManager* m = Make();
+        Frames(6);
+        ASSERT_NE(m->currentScene(), nullptr);
+        EXPECT_EQ(m->currentScene()->name(), c.first);
+        // The level reached is the game content's own to start; a named level is the run record.
+        if (c.ask && c.ask->world >= 0) {
+            ASSERT_TRUE(MainModel::gameInfo) << c.first;
+            EXPECT_EQ(MainModel::gameInfo->playMode, c.mode);
+            EXPECT_EQ(MainModel::gameInfo->level, c.level);
+            EXPECT_EQ(MainModel::gameInfo->world, c.world);
+        }
+        Destroy(&m->gameObject());
+        Frames(1);
+    }
+    GameSceneManager::firstLevel.reset();
 }
 
 TEST_F(GameSceneManagerTest, TwoRequestsInOneFrameMakeOnlyTheSecond) {

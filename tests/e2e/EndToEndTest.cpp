@@ -102,10 +102,11 @@ protected:
         fs::create_directories(d);
         return d;
     }
-    // The scripted first level, stopping once the level after it has started.
+    // The scripted first level, stopping once the level after it has started. Level scripts are
+    // timed from the start into the level, so the run asks for it at once.
     RunResult PlayFirstLevel(const fs::path& dataDir) {
-        return RunGame({"--headless", "--data-dir", dataDir.string(), "--script", kScript, "--exit-after-levels", "2",
-                        "--seconds", "300"});
+        return RunGame({"--headless", "--play-at-once", "--data-dir", dataDir.string(), "--script", kScript,
+                        "--exit-after-levels", "2", "--seconds", "300"});
     }
 
     fs::path root;
@@ -163,11 +164,18 @@ TEST_F(EndToEnd, FirstLevelIsPlayedToTheNextAndTheNextRunCarriesOn) {
     EXPECT_EQ(after.worldLevel, 0);
     EXPECT_EQ(after.mapLevel, 1);
 
-    // The same saved game again, nobody at the keys: the second level, the purse as it was.
-    RunResult second = RunGame({"--headless", "--quiet", "--data-dir", data.string(), "--exit-after-levels", "1", "--seconds", "120"});
+    // The same saved game again, started as a player starts it: the home, whose Play (pressed at
+    // 8.5 s) carries on with the second level; the purse as it was.
+    const fs::path play = root / "play.script";
+    std::ofstream(play) << "t=8.5 pointer down 0 435 75\nt=8.6 pointer up 0 435 75\n";
+    RunResult second = RunGame({"--headless", "--quiet", "--data-dir", data.string(), "--script", play.string(),
+                                "--exit-after-levels", "1", "--seconds", "120"});
     ASSERT_EQ(second.exitCode, 0) << second.output;
-    EXPECT_GE(Find(Lines(second.output), "level started World1/Level2"), 0) << second.output;
-    EXPECT_EQ(Find(Lines(second.output), "level started World1/Level1"), -1) << second.output;
+    const auto again = Lines(second.output);
+    const int homeAgain = Find(again, "opening the home content");
+    EXPECT_GE(homeAgain, 0) << second.output;
+    EXPECT_GE(Find(again, "level started World1/Level2", homeAgain), 0) << second.output;
+    EXPECT_EQ(Find(again, "level started World1/Level1"), -1) << second.output;
     const Saved resumed = ReadSaved(data);
     EXPECT_EQ(resumed.coin, after.coin);
     EXPECT_EQ(resumed.mapLevel, 1);
@@ -193,13 +201,10 @@ TEST_F(EndToEnd, ScriptedRunsAreTheSameEveryTime) {
     EXPECT_EQ(fingerprint(a.output), fingerprint(b.output));
 }
 
-// With the remote flag for playing at once off (fetched on one start, used from the next), the
-// game boots to the home: the map opens, a drag pages it as a finger would, the arrow pages back,
-// and a tap on the tutorial's island starts the first level.
+// A fresh game started as a player starts it boots to the home: the map opens, a drag pages it as
+// a finger would, the arrow pages back, and a tap on the tutorial's island starts the first level.
 TEST_F(EndToEnd, TheHomeOpensAndItsMapPagesUnderTheMouseAndStartsALevel) {
     fs::path dir = Fresh("home");
-    fs::path services = root / "services.json";
-    std::ofstream(services) << R"({"remote.fetch": "ok", "remote.values": {"FORCE_PLAY_BEGIN": false, "SHOW_APP_OPEN": false}})";
     fs::path script = root / "home.script";
     // Screen points have y up from the bottom (960x540): MAP, a drag to the left, "<", the tutorial.
     std::ofstream(script) << "t=8.5 pointer down 0 620 75\nt=8.6 pointer up 0 620 75\n"
@@ -207,14 +212,13 @@ TEST_F(EndToEnd, TheHomeOpensAndItsMapPagesUnderTheMouseAndStartsALevel) {
                              "t=9.65 pointer move 0 300 300\nt=9.7 pointer up 0 300 300\n"
                              "t=11 pointer down 0 50 315\nt=11.1 pointer up 0 50 315\n"
                              "t=12.5 pointer down 0 155 400\nt=12.6 pointer up 0 155 400\n";
-    RunResult first = RunGame({"--headless", "--quiet", "--data-dir", dir.string(), "--services", services.string(), "--seconds", "2"});
-    ASSERT_EQ(first.exitCode, 0) << first.output;
-    RunResult run = RunGame({"--headless", "--quiet", "--data-dir", dir.string(), "--services", services.string(), "--script",
-                             script.string(), "--seconds", "30", "--exit-after-levels", "1"});
+    RunResult run = RunGame({"--headless", "--quiet", "--data-dir", dir.string(), "--script", script.string(), "--seconds", "30",
+                             "--exit-after-levels", "1"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     auto lines = Lines(run.output);
     const int home = Find(lines, "opening the home content");
     ASSERT_GE(home, 0) << run.output;
+    EXPECT_EQ(Find(lines, "opening the game content"), Find(lines, "opening the game content", home)) << "a level came before the home";
     const int opened = Find(lines, "level map: page 1 of 7, world 1", home);
     const int dragged = Find(lines, "level map: page 2 of 7, world 2", opened);
     const int back = Find(lines, "level map: page 1 of 7, world 1", dragged);
@@ -223,6 +227,84 @@ TEST_F(EndToEnd, TheHomeOpensAndItsMapPagesUnderTheMouseAndStartsALevel) {
     EXPECT_GE(dragged, 0) << run.output;
     EXPECT_GE(back, 0) << run.output;
     EXPECT_GE(started, 0) << run.output;
+}
+
+// The frame a level was in place at, from its "holds ... in place at frame N" line; -1 when none.
+long long PlacedAt(const std::vector<std::string>& lines, const std::string& level) {
+    std::smatch m;
+    for (const auto& l : lines)
+        if (l.find("level " + level + " holds") != std::string::npos && std::regex_search(l, m, std::regex(R"(in place at frame (\d+))")))
+            return std::stoll(m[1]);
+    return -1;
+}
+
+// A level's script moved later by `frames` (its times count from the app's start into the level).
+std::string Shifted(const std::string& script, long long frames) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    for (std::string l; std::getline(in, l);) {
+        if (l.rfind("t=", 0) == 0) {
+            const auto sp = l.find(' ');
+            const double t = std::stod(l.substr(2, sp - 2)) + static_cast<double>(frames) / 60.0;
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "t=%.6f", t);
+            out << buf << l.substr(sp) << "\n";
+        } else {
+            out << l << "\n";
+        }
+    }
+    return out.str();
+}
+
+// As a player goes: the game boots to the home at the level reached (the third), Play starts it,
+// the level's script (moved to when the level is in place) wins it, the home comes back with the
+// result, and its MAP shows the ball on the next level.
+TEST_F(EndToEnd, FromTheHomeALevelIsPlayedWonAndTheMapShowsTheNextLevel) {
+    const std::string level = std::string(GAME_SOURCE_DIR) + "/tests/scripts/World1-Level3.script";
+    std::ifstream in(level);
+    const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(script.empty());
+    auto saved = [&](const std::string& name) {
+        fs::path d = Fresh(name);
+        PrefStore::OpenDirectory(d.string());
+        PrefStore::SetInt(DataKey::MAP_LEVEL, 2);
+        PrefStore::Close();
+        return d;
+    };
+    // Where the level stands in a run that opens it at once, and in one that presses Play at 8.5 s.
+    RunResult direct = RunGame({"--headless", "--quiet", "--play-at-once", "--data-dir", saved("direct").string(), "--exit-after-levels", "1",
+                                "--seconds", "60"});
+    const std::string press = "t=8.5 pointer down 0 435 75\nt=8.6 pointer up 0 435 75\n";
+    const fs::path pressOnly = root / "press.script";
+    std::ofstream(pressOnly) << press;
+    RunResult probe = RunGame({"--headless", "--quiet", "--data-dir", saved("probe").string(), "--script", pressOnly.string(),
+                               "--exit-after-levels", "1", "--seconds", "60"});
+    const long long atOnce = PlacedAt(Lines(direct.output), "World1/Level3");
+    const long long fromHome = PlacedAt(Lines(probe.output), "World1/Level3");
+    ASSERT_GT(atOnce, 0) << direct.output;
+    ASSERT_GT(fromHome, atOnce) << probe.output;
+
+    // The MAP of the complete panel shows 2 s after the win display; pressed well after the return.
+    const fs::path played = root / "played.script";
+    std::ofstream(played) << press << Shifted(script, fromHome - atOnce) << "t=" << (fromHome - atOnce) / 60.0 + 40
+                          << " pointer down 0 555 55\nt=" << (fromHome - atOnce) / 60.0 + 40.1 << " pointer up 0 555 55\n";
+    RunResult run = RunGame({"--headless", "--quiet", "--data-dir", saved("play").string(), "--script", played.string(), "--seconds",
+                             std::to_string((fromHome - atOnce) / 60.0 + 42)});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto lines = Lines(run.output);
+    const int home = Find(lines, "opening the home content");
+    const int started = Find(lines, "level started World1/Level3", home);
+    const int reached = Find(lines, "home reached in World1/Level3", started);
+    const int won = Find(lines, "level complete World1/Level3", reached);
+    const int back = Find(lines, "opening the home content", won);
+    const int map = Find(lines, "level map: the ball stands on island 3 of world 1", back);
+    EXPECT_GE(home, 0) << run.output;
+    EXPECT_GE(started, 0) << run.output;
+    EXPECT_GE(reached, 0) << "the moved script did not bring the ball home\n" << run.output;
+    EXPECT_GE(won, 0) << run.output;
+    EXPECT_GE(back, 0) << "no home after the win\n" << run.output;
+    EXPECT_GE(map, 0) << "the map does not show the ball on the next level\n" << run.output;
+    EXPECT_EQ(Find(lines, "[error]"), -1) << run.output;
 }
 
 // Asks that cannot be met are said, not passed over: a script path that is a folder, a screenshot

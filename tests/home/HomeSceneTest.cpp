@@ -167,17 +167,43 @@ TEST_F(HomeScene, ARescuedSkinIsGrantedOnceAndTheResultThatGrantedItIsSpent) {
         EXPECT_FALSE(game::GrantRescuedSkin(r)) << "the same result grants nothing again";
     }
 
-    // On the home: a win with a rescued skin and three keys opens the skin, then the treasure.
+    // On the home: a win that freed three skins (one already owned) and three keys offers the
+    // first new skin, then the treasure; each close of the skin popup offers the next new skin,
+    // and after the last the result carries none. The popup grants; the home adds nothing itself.
     Progress(0, 3);
     LastRun(0, 2, true);
-    game::MainModel::levelResult->skin = 0;
-    game::MainModel::levelResult->isReplay = false;
+    auto& r = *game::MainModel::levelResult;
+    r.skins = {0, 12, 7};
+    r.skin = 7;
+    r.isReplay = false;
     game::MainModel::keyQuantity = 3;
-    game::MainModel::unlockSkins = {"161"};
-    Home();
-    EXPECT_EQ(popups, (std::vector<game::PopupType>{game::PopupType::UnlockSkin, game::PopupType::Treasure}));
+    game::MainModel::unlockSkins = {"161", "12"};
+    auto* home = Home();
+    using P = game::PopupType;
+    EXPECT_EQ(popups, (std::vector<P>{P::UnlockSkin, P::Treasure}));
+    EXPECT_EQ(game::MainModel::levelResult->skin, 0) << "the popup reads the skin offered now";
+    EXPECT_EQ(home->skinOffers(), std::vector<int>{7});
+    game::MainController::ClosePopup(P::UnlockSkin);
+    EXPECT_EQ(popups, (std::vector<P>{P::UnlockSkin, P::Treasure, P::UnlockSkin}));
+    EXPECT_EQ(game::MainModel::levelResult->skin, 7);
+    game::MainController::ClosePopup(P::UnlockSkin);
+    EXPECT_EQ(popups.size(), 3u) << "every new skin offered once";
     EXPECT_EQ(game::MainModel::levelResult->skin, -1);
-    EXPECT_EQ(std::count(game::MainModel::unlockSkins.begin(), game::MainModel::unlockSkins.end(), "0"), 1);
+    EXPECT_TRUE(game::MainModel::levelResult->skins.empty());
+    EXPECT_EQ(game::MainModel::unlockSkins, (std::vector<std::string>{"161", "12"}));
+
+    // Every freed skin owned already: no skin popup, and the win shows at once.
+    eng::Destroy(&home->gameObject());
+    Frames(1);
+    popups.clear();
+    LastRun(0, 2, true);
+    game::MainModel::levelResult->skins = {12};
+    game::MainModel::levelResult->skin = 12;
+    game::MainModel::levelResult->isReplay = false;
+    game::MainModel::keyQuantity = 0;
+    home = Home();
+    EXPECT_TRUE(popups.empty());
+    EXPECT_EQ(Names(home->followUps()), "music, win display");
 }
 
 TEST_F(HomeScene, TheHeartVideoIsLoggedWhenEarnedNotAtThePress) {

@@ -161,6 +161,25 @@ TEST_F(WorldMap, IslandsShowProgressStarsAndTheBallAndAWonLevelIsReplayedFromThe
     EXPECT_TRUE(view->IslandsOf(3)[0]->locked());
 }
 
+// The map's first opening on a later world stays on that world's page once its rows start: the
+// pages in view are the world's own, not the first world's under the second world's title.
+TEST_F(WorldMap, TheFirstOpeningOnALaterWorldShowsThatWorldsPage) {
+    Worlds({10, 10, 10}, {2, 2, 2});
+    Progress(1, 6);
+    auto* view = View();
+    game::MainController::ShowWorldLevels(1);
+    Frames(30);
+    EXPECT_EQ(view->currentPage(), 1);
+    auto* snap = view->scroll();
+    ASSERT_NE(snap, nullptr);
+    EXPECT_EQ(snap->CurrentPage(), 1) << "the row went back to its first page";
+    const float x = snap->scrollRect()->content()->anchoredPosition().x;
+    Frames(30);
+    EXPECT_EQ(snap->CurrentPage(), 1);
+    EXPECT_FLOAT_EQ(snap->scrollRect()->content()->anchoredPosition().x, x) << "the row is at rest on the page";
+    EXPECT_LT(x, -1.0f) << "page 1 lies left of the first page's place";
+}
+
 TEST_F(WorldMap, AWorldWithoutLevelsOpensNoPages) {
     Worlds({0});
     auto* view = View();

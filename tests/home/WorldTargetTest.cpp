@@ -45,6 +45,31 @@ TEST_F(WorldTarget, TheIntroLaysOutTheRoadToTheBossAndStartsTheStoredProgressLev
     }
 }
 
+// After level 5, with a rescue level at 3 (behind) and one at 8 (ahead): only the one ahead shows
+// its cage, its caged ball is scared a second after the boss of 11 growls, then sad.
+TEST_F(WorldTarget, CagesAheadCallForHelpAndTheBossGrowls) {
+    Worlds({12}, {}, 11);
+    auto& levels = config->config.worlds[0].levels;
+    levels[3].levelPath += "_skin";
+    levels[8].levelPath += "_skin";
+    game::MainModel::storeConfig.emplace();
+    game::MainModel::storeConfig->rescue_skins = {{"31", 3}, {"44", 8}};
+    Progress(0, 6);
+    auto* view = eng::GameObject::Create("intro")->AddComponent<game::WorldTargetView>();
+    game::MainController::ShowWorldTarget(5, 0);
+    EXPECT_EQ(view->cageIslands(), std::vector<int>{8});
+    EXPECT_EQ(view->cagedAnimation(8), "");
+    EXPECT_FALSE(view->bossGrowled());
+    // The six islands after 5 grow (0.25 s, then 0.7 s each), 0.5 s more: the cages and the growl.
+    Seconds(0.25f + 6 * 0.7f + 0.6f);
+    EXPECT_TRUE(view->bossGrowled());
+    Seconds(1.1f);
+    EXPECT_EQ(view->cagedAnimation(8), "18_cut_screen_1");
+    Seconds(1.0f);
+    EXPECT_EQ(view->cagedAnimation(8), "4_sad");
+    EXPECT_EQ(view->cagedAnimation(3), "") << "a rescue level already behind has no cage";
+}
+
 TEST_F(WorldTarget, TheFirstWinOpensTheIntroInsteadOfPopupsAndTheWinDisplay) {
     Worlds({12}, {}, 5);
     Progress(0, 1);
