@@ -7,10 +7,8 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectCanonBallDynamic);
-
 void ObjectCanonBallDynamic::DeclareFields(eng::FieldSet<ObjectCanonBallDynamic>& f) {
-    f.Inherit<ObjectCanonBall>().Field("m_aimBone", &ObjectCanonBallDynamic::m_aimBone).Field("m_shotPoint", &ObjectCanonBallDynamic::m_shotPoint);
+    f.Field("m_aimBone", &ObjectCanonBallDynamic::m_aimBone).Field("m_shotPoint", &ObjectCanonBallDynamic::m_shotPoint);
 }
 
 void ObjectCanonBallDynamic::Aim() {

@@ -1,13 +1,14 @@
 #pragma once
 // The tracking cannon: its barrel follows a moving aim point every physics step, and the ball it
 // swallows rides inside it, seated at the shot point, until the shot gives it back its parent.
+#include "engine/assets/Fields.h"
 #include "level/ObjectCanonBall.h"
 
 namespace game {
 
 class ObjectCanonBallDynamic : public ObjectCanonBall {
 public:
-    ENGINE_COMPONENT(ObjectCanonBallDynamic)
+    ENGINE_COMPONENT(ObjectCanonBallDynamic, ObjectCanonBall)
     // The wall probe reaches this share of the launch speed further in flight.
     static constexpr float kReachPerSpeed = 0.25f * 0.1f;
 

@@ -6,8 +6,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectCanonBallRotate);
-
 void ObjectCanonBallRotate::Aim() {
     eng::Transform* target = m_target.get();
     eng::Transform* barrel = m_aimBone.get();

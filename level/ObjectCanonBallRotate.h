@@ -8,7 +8,7 @@ namespace game {
 
 class ObjectCanonBallRotate : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectCanonBallRotate)
+    ENGINE_COMPONENT(ObjectCanonBallRotate, eng::Behaviour)
     eng::Ref<eng::Transform> m_target;
     eng::Ref<eng::Transform> m_aimBone;   // the barrel
     eng::Ref<eng::Transform> m_rootBone;  // its muzzle

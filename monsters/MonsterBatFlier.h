@@ -2,6 +2,7 @@
 // What a sleeping bat and its allies share: the chase at an offset from what they follow, the
 // facing, the halt while the ball is stopped, and the touch rule (an airborne ball hurts them, a
 // grounded one is hurt, the giant ball kills them at once).
+#include "engine/assets/Fields.h"
 #include "engine/physics/Effector2D.h"
 #include "monsters/base/ObjectBase.h"
 
@@ -9,6 +10,7 @@ namespace game {
 
 class MonsterBatFlier : public ObjectBase {
 public:
+    ENGINE_COMPONENT_BASE(MonsterBatFlier, ObjectBase)
     int m_healthReduce = 20;  // below 1 a grounded ball is not hurt by a touch
     eng::Vec2 m_distance;     // x kept from the target on the flier's side, y above it
     bool m_ignoreFlip = false;
@@ -17,8 +19,7 @@ public:
     float m_deadForce = 5000;
 
     static void DeclareFields(eng::FieldSet<MonsterBatFlier>& f) {
-        f.Inherit<ObjectBase>()
-            .Field("m_healthReduce", &MonsterBatFlier::m_healthReduce)
+        f.Field("m_healthReduce", &MonsterBatFlier::m_healthReduce)
             .Field("m_distance", &MonsterBatFlier::m_distance)
             .Field("m_ignoreFlip", &MonsterBatFlier::m_ignoreFlip)
             .Field("m_bodyEffector", &MonsterBatFlier::m_bodyEffector)

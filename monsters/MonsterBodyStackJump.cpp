@@ -6,8 +6,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(MonsterBodyStackJump);
-
 void MonsterBodyStackJump::Start() {
     if (eng::Transform* p = transform().parent()) m_monsterStackJump = p->gameObject().GetComponent<ObjectMonsterStackJump>();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/Fields.h"
 #include "monsters/ObjectMonsterStackJump.h"
 
 namespace game {
@@ -7,7 +8,7 @@ namespace game {
 // and turns it round; the ball is pushed off unless giant.
 class MonsterBodyStackJump : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(MonsterBodyStackJump)
+    ENGINE_COMPONENT(MonsterBodyStackJump, eng::Behaviour)
     float m_ballForce = 3000;
     static void DeclareFields(eng::FieldSet<MonsterBodyStackJump>& f) { f.Field("m_ballForce", &MonsterBodyStackJump::m_ballForce); }
     void Start() override;

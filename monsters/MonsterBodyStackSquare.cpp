@@ -8,8 +8,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(MonsterBodyStackSquare);
-
 void MonsterBodyStackSquare::Awake() { m_subs.Add(ObjectStackSquare::onUpdateStack, this, &MonsterBodyStackSquare::OnUpdateStatStack); }
 
 void MonsterBodyStackSquare::Start() {

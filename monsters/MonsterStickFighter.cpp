@@ -9,8 +9,7 @@
 namespace game {
 
 void MonsterStickFighter::DeclareFields(eng::FieldSet<MonsterStickFighter>& f) {
-    f.Inherit<ObjectBase>()
-        .Field("m_moveSpeed", &MonsterStickFighter::m_moveSpeed)
+    f.Field("m_moveSpeed", &MonsterStickFighter::m_moveSpeed)
         .Field("m_rangeMoveAuto", &MonsterStickFighter::m_rangeMoveAuto)
         .Field("m_rangeFollow", &MonsterStickFighter::m_rangeFollow)
         .Field("m_rangeAttack", &MonsterStickFighter::m_rangeAttack)

@@ -2,12 +2,14 @@
 // What both stick fighters share: the patrol around the starting point, the chase while the ball
 // is in the follow range, standing to attack in the attack range, the touch that costs the ball
 // a health, and the death that only their hit-point bar can start. Each fighter adds its attack.
+#include "engine/assets/Fields.h"
 #include "monsters/base/ObjectBase.h"
 
 namespace game {
 
 class MonsterStickFighter : public ObjectBase {
 public:
+    ENGINE_COMPONENT_BASE(MonsterStickFighter, ObjectBase)
     enum class State { Idle = 0, Run = 1, Attack = 2, Hit = 3 };
     float m_moveSpeed = 5;       // chasing speed; the patrol goes at half of it
     float m_rangeMoveAuto = 10;  // width of the patrol stretch; 0: no patrol
@@ -75,6 +77,8 @@ private:
 
 // A child part of a stick fighter (its follow range, attack range, body or weapon).
 class StickFighterPart : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT_BASE(StickFighterPart, eng::Behaviour)
 protected:
     MonsterStickFighter* Fighter() const { return m_fighter.get(); }
     // Binds the part to the fighter its template names, or to its nearest fighter above.

@@ -7,8 +7,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectCanon);
-
 eng::GameObject* CanonShot::Make(const eng::TemplateRef& bullet, eng::Transform& cannon, eng::Vec3 at, float rotation) {
     if (bullet.empty()) return nullptr;
     eng::InstantiateOptions opt;

@@ -32,7 +32,7 @@ public:
 
 class ObjectCanon : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectCanon)
+    ENGINE_COMPONENT(ObjectCanon, eng::Behaviour)
     float m_attackTime = 2;
     float m_bulletSpeed = 1;
     eng::TemplateRef m_bullet;

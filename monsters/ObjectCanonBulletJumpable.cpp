@@ -10,8 +10,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectCanonBulletJumpable);
-
 void ObjectCanonBulletJumpable::Init(eng::Vec2 direction, float speed) {
     m_direction = ObjectBase::AwayFrom({0, 0}, direction);
     m_speed = speed;

@@ -14,7 +14,7 @@ namespace game {
 
 class ObjectCanonBulletJumpable : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectCanonBulletJumpable)
+    ENGINE_COMPONENT(ObjectCanonBulletJumpable, eng::Behaviour)
     static constexpr float kLifeTime = 10;  // with m_autoDestroy
     static constexpr float kStompedGravity = 3;
     static constexpr float kSoundDistance = 20;

@@ -11,8 +11,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectCanonMario);
-
 void ObjectCanonMario::DeclareFields(eng::FieldSet<ObjectCanonMario>& f) {
     f.Field("m_key", &ObjectCanonMario::m_key)
         .Field("m_bulletSpeed", &ObjectCanonMario::m_bulletSpeed)

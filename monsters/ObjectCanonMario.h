@@ -18,7 +18,7 @@ class ObjectCanonBulletJumpable;
 
 class ObjectCanonMario : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectCanonMario)
+    ENGINE_COMPONENT(ObjectCanonMario, eng::Behaviour)
     static constexpr float kReloadLead = 0.5f;  // the reload sound comes this long before a shot
     static constexpr float kSoundDistance = 10;
 

@@ -6,8 +6,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectCanonTrigger);
-
 void ObjectCanonTrigger::Awake() {
     m_subs.Add(GameController::triggerEvent, [this](std::string key, bool state, eng::GameObject*) {
         if (!state || key != m_key) return;

@@ -15,7 +15,7 @@ class ObjectEnemyBullet;
 
 class ObjectCanonTrigger : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectCanonTrigger)
+    ENGINE_COMPONENT(ObjectCanonTrigger, eng::Behaviour)
     std::string m_key;
     float m_bulletSpeed = 1;
     eng::TemplateRef m_bullet;

@@ -7,8 +7,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMonsterBatSleepAlly);
-
 using Ally = ObjectMonsterBatSleepAlly;
 
 void Ally::Awake() {

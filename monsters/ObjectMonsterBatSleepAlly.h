@@ -1,6 +1,7 @@
 #pragma once
 // A bat that a sleeping bat calls through a portal: it chases the ball for its lifetime, tires
 // for the last 4.8 s of it and then dies by itself.
+#include "engine/assets/Fields.h"
 #include "monsters/MonsterBatFlier.h"
 
 #include <string>
@@ -31,12 +32,12 @@ struct MonsterAlly {
 
 class ObjectMonsterBatSleepAlly : public MonsterBatFlier {
 public:
-    ENGINE_COMPONENT(ObjectMonsterBatSleepAlly)
+    ENGINE_COMPONENT(ObjectMonsterBatSleepAlly, MonsterBatFlier)
     static constexpr float M_TIME_ATTENUATE = 4.8f;
     float m_timeLife = 10;
 
     static void DeclareFields(eng::FieldSet<ObjectMonsterBatSleepAlly>& f) {
-        f.Inherit<MonsterBatFlier>().Field("m_timeLife", &ObjectMonsterBatSleepAlly::m_timeLife);
+        f.Field("m_timeLife", &ObjectMonsterBatSleepAlly::m_timeLife);
     }
     const eng::MessageTable* Messages() const override { return BatMessages(); }
     void Awake() override;

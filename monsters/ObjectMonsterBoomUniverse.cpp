@@ -12,13 +12,10 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMonsterBoomUniverse);
-
 using Boom = ObjectMonsterBoomUniverse;
 
 void Boom::DeclareFields(eng::FieldSet<Boom>& f) {
-    f.Inherit<ObjectBase>()
-        .Field("m_explosionTime", &Boom::m_explosionTime)
+    f.Field("m_explosionTime", &Boom::m_explosionTime)
         .Field("m_observerRange", &Boom::m_observerRange)
         .Field("m_ballForce", &Boom::m_ballForce)
         .Field("m_moveSpeed", &Boom::m_moveSpeed)

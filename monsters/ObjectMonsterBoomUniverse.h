@@ -2,6 +2,7 @@
 // A floating bomb in a bubble: once the ball enters its watch circle it ticks, drifts toward
 // where the ball was and explodes after its countdown. A touch pushes the ball away and costs the
 // bomb a hit point; killed, its bubble bursts and it falls without exploding.
+#include "engine/assets/Fields.h"
 #include "monsters/base/ObjectBase.h"
 
 namespace game {
@@ -10,7 +11,7 @@ class MonsterBomb;
 
 class ObjectMonsterBoomUniverse : public ObjectBase {
 public:
-    ENGINE_COMPONENT(ObjectMonsterBoomUniverse)
+    ENGINE_COMPONENT(ObjectMonsterBoomUniverse, ObjectBase)
     float m_explosionTime = 5;  // (nearly) 0: it ticks but never moves or explodes
     float m_observerRange = 10;
     float m_ballForce = 3000;

@@ -8,8 +8,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMonsterFly1);
-
 using Fly1 = ObjectMonsterFly1;
 
 void Fly1::DeclareFields(eng::FieldSet<Fly1>& f) {

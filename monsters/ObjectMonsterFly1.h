@@ -15,7 +15,7 @@ namespace game {
 
 class ObjectMonsterFly1 : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectMonsterFly1)
+    ENGINE_COMPONENT(ObjectMonsterFly1, eng::Behaviour)
     std::vector<eng::Vec3> m_path;
     float m_moveTime = 4;
     eng::Ref<eng::GameObject> m_body;

@@ -8,13 +8,10 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMonsterFly2);
-
 using Fly2 = ObjectMonsterFly2;
 
 void Fly2::DeclareFields(eng::FieldSet<Fly2>& f) {
-    f.Inherit<ObjectBase>()
-        .Field("m_path", &Fly2::m_path)
+    f.Field("m_path", &Fly2::m_path)
         .Field("m_moveTime", &Fly2::m_moveTime)
         .Field("m_healthReduce", &Fly2::m_healthReduce)
         .Field("m_ignoreFlip", &Fly2::m_ignoreFlip)

@@ -2,6 +2,7 @@
 // A flier on a path: landing on its top hurts it, touching its side costs the ball a health (or,
 // when it is harmless, kills it), a key or a weak point kills it, and the gold potion makes it a
 // statue that a touch breaks.
+#include "engine/assets/Fields.h"
 #include "engine/physics/Effector2D.h"
 #include "monsters/base/ObjectBase.h"
 
@@ -11,7 +12,7 @@ namespace game {
 
 class ObjectMonsterFly2 : public ObjectBase {
 public:
-    ENGINE_COMPONENT(ObjectMonsterFly2)
+    ENGINE_COMPONENT(ObjectMonsterFly2, ObjectBase)
     std::vector<eng::Vec3> m_path;
     float m_moveTime = 4;
     int m_healthReduce = 20;

@@ -8,13 +8,10 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMonsterFly3);
-
 using Fly3 = ObjectMonsterFly3;
 
 void Fly3::DeclareFields(eng::FieldSet<Fly3>& f) {
-    f.Inherit<ObjectBase>()
-        .Field("m_path", &Fly3::m_path)
+    f.Field("m_path", &Fly3::m_path)
         .Field("m_moveTime", &Fly3::m_moveTime)
         .Field("m_bulletSpeed", &Fly3::m_bulletSpeed)
         .Field("m_timeShoot", &Fly3::m_timeShoot)

@@ -1,6 +1,7 @@
 #pragma once
 // A flier on a path that stops to shoot fire, sideways or straight down, on a fixed rhythm.
 // Nothing the ball does harms it; a touch costs the ball a health.
+#include "engine/assets/Fields.h"
 #include "monsters/base/ObjectBase.h"
 
 #include <vector>
@@ -9,7 +10,7 @@ namespace game {
 
 class ObjectMonsterFly3 : public ObjectBase {
 public:
-    ENGINE_COMPONENT(ObjectMonsterFly3)
+    ENGINE_COMPONENT(ObjectMonsterFly3, ObjectBase)
     std::vector<eng::Vec3> m_path;
     float m_moveTime = 4;
     float m_bulletSpeed = 5;

@@ -7,7 +7,7 @@ namespace game {
 
 class ObjectMonsterFly4 : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectMonsterFly4)
+    ENGINE_COMPONENT(ObjectMonsterFly4, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<ObjectMonsterFly4>&) {}
 };
 

@@ -12,13 +12,10 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMonsterFlyBatSleep);
-
 using Bat = ObjectMonsterFlyBatSleep;
 
 void Bat::DeclareFields(eng::FieldSet<Bat>& f) {
-    f.Inherit<MonsterBatFlier>()
-        .Field("m_batType", &Bat::m_batType)
+    f.Field("m_batType", &Bat::m_batType)
         .Field("m_coinEffect", &Bat::m_coinEffect)
         .Field("m_areaWakeUp", &Bat::m_areaWakeUp)
         .Field("m_monsterAlly", &Bat::m_monsterAlly)

@@ -2,6 +2,7 @@
 // A bat that hangs asleep until the ball comes near. One kind never wakes, one wakes and chases
 // the ball, and one flies to a point of the screen, opens portals for its allies and then chases
 // the ball with them.
+#include "engine/assets/Fields.h"
 #include "monsters/MonsterBatFlier.h"
 #include "monsters/ObjectMonsterBatSleepAlly.h"
 
@@ -13,7 +14,7 @@ enum class BatType { Sleep = 0, IdleAngry = 1, AngryCallAlly = 2 };
 
 class ObjectMonsterFlyBatSleep : public MonsterBatFlier {
 public:
-    ENGINE_COMPONENT(ObjectMonsterFlyBatSleep)
+    ENGINE_COMPONENT(ObjectMonsterFlyBatSleep, MonsterBatFlier)
     BatType m_batType = BatType::Sleep;
     eng::Ref<MonsterCoins> m_coinEffect;
     eng::Ref<eng::GameObject> m_areaWakeUp;

@@ -13,13 +13,10 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMonsterFlyUniverse);
-
 using Flier = ObjectMonsterFlyUniverse;
 
 void Flier::DeclareFields(eng::FieldSet<Flier>& f) {
-    f.Inherit<ObjectBase>()
-        .Field("m_path", &Flier::m_path)
+    f.Field("m_path", &Flier::m_path)
         .Field("m_moveTime", &Flier::m_moveTime)
         .Field("m_ignoreFlip", &Flier::m_ignoreFlip)
         .Field("m_observerRange", &Flier::m_observerRange)

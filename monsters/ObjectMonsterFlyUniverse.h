@@ -2,6 +2,7 @@
 // A flier in a bubble on a path: it watches a circle around itself and, while the ball is in it,
 // stops to shoot enemy bullets at the ball. A touch pushes the ball away and costs the flier a
 // hit point; the giant ball flings it off and kills it.
+#include "engine/assets/Fields.h"
 #include "monsters/base/ObjectBase.h"
 
 #include <vector>
@@ -10,7 +11,7 @@ namespace game {
 
 class ObjectMonsterFlyUniverse : public ObjectBase {
 public:
-    ENGINE_COMPONENT(ObjectMonsterFlyUniverse)
+    ENGINE_COMPONENT(ObjectMonsterFlyUniverse, ObjectBase)
     static constexpr const char* ANIM_ATTACK = "attack";
     static constexpr const char* ANIM_DEAD = "dead";
     static constexpr const char* ANIM_HIT = "hit";

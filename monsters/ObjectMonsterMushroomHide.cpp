@@ -11,13 +11,10 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMonsterMushroomHide);
-
 using Hide = ObjectMonsterMushroomHide;
 
 void Hide::DeclareFields(eng::FieldSet<Hide>& f) {
-    f.Inherit<ObjectBase>()
-        .Field("m_path", &Hide::m_path)
+    f.Field("m_path", &Hide::m_path)
         .Field("m_delayTimeDead", &Hide::m_delayTimeDead)
         .Field("m_forceBall", &Hide::m_forceBall)
         .Field("m_moveTime", &Hide::m_moveTime)

@@ -2,6 +2,7 @@
 // A mushroom that walks its path (or stands), hurts the ball that bumps into it, and springs the
 // ball that lands on its cap: it squashes down, bounces the ball up and pops up again later.
 // Nothing kills it.
+#include "engine/assets/Fields.h"
 #include "engine/physics/Effector2D.h"
 #include "monsters/base/ObjectBase.h"
 
@@ -11,7 +12,7 @@ namespace game {
 
 class ObjectMonsterMushroomHide : public ObjectBase {
 public:
-    ENGINE_COMPONENT(ObjectMonsterMushroomHide)
+    ENGINE_COMPONENT(ObjectMonsterMushroomHide, ObjectBase)
     std::vector<eng::Vec3> m_path;
     float m_delayTimeDead = 2;
     float m_forceBall = 4500;

@@ -10,13 +10,10 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMonsterStackJump);
-
 using Member = ObjectMonsterStackJump;
 
 void Member::DeclareFields(eng::FieldSet<Member>& f) {
-    f.Inherit<ObjectBase>()
-        .Field("m_groundLayer", &Member::m_groundLayer)
+    f.Field("m_groundLayer", &Member::m_groundLayer)
         .Field("m_collider", &Member::m_collider)
         .Field("m_rangeSpread", &Member::m_rangeSpread)
         .Field("m_moveSpeed", &Member::m_moveSpeed)

@@ -1,6 +1,7 @@
 #pragma once
 // One member of a jumping stack: stomped like a ground monster, it jumps where its stack tells
 // it, runs from the ball for a second after a spread, and leads the stack when chosen.
+#include "engine/assets/Fields.h"
 #include "monsters/BodyJumpState.h"
 #include "monsters/ObjectStackJump.h"
 #include "monsters/base/ObjectBase.h"
@@ -11,7 +12,7 @@ namespace game {
 
 class ObjectMonsterStackJump : public ObjectBase {
 public:
-    ENGINE_COMPONENT(ObjectMonsterStackJump)
+    ENGINE_COMPONENT(ObjectMonsterStackJump, ObjectBase)
     static constexpr float M_RAYCAST_DISTANCE = 0.2f;
     static constexpr float M_TIME_UNIFY = 3;
     std::uint32_t m_groundLayer = 0;

@@ -14,13 +14,10 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMonsterStackSquare);
-
 using Member = ObjectMonsterStackSquare;
 
 void Member::DeclareFields(eng::FieldSet<Member>& f) {
-    f.Inherit<ObjectBase>()
-        .Field("m_collider", &Member::m_collider)
+    f.Field("m_collider", &Member::m_collider)
         .Field("m_ballToSave", &Member::m_ballToSave)
         .Field("m_audioDead", &Member::m_audioDead)
         .Field("m_audioDeadCoin", &Member::m_audioDeadCoin)

@@ -1,6 +1,7 @@
 #pragma once
 // One box of a square stack: stomped one at a time, it knocks off when it dies (unless it is the
 // last of its column, which plays a ghost death at once) and may free a captive ball.
+#include "engine/assets/Fields.h"
 #include "monsters/BodyJumpState.h"
 #include "monsters/ObjectStackSquare.h"
 #include "monsters/base/ObjectBase.h"
@@ -9,7 +10,7 @@ namespace game {
 
 class ObjectMonsterStackSquare : public ObjectBase {
 public:
-    ENGINE_COMPONENT(ObjectMonsterStackSquare)
+    ENGINE_COMPONENT(ObjectMonsterStackSquare, ObjectBase)
     static constexpr float S_MAX_FORCE_MONSTER = 1500;
     static constexpr float S_MIN_FORCE_MONSTER = 750;
     static constexpr float S_MAX_TORQUE_MONSTER = -700;

@@ -8,8 +8,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectStackJump);
-
 using Stack = ObjectStackJump;
 
 const std::array<Stack::SkinPair, 6> Stack::M_SKIN_MONSTER_JUMP = {

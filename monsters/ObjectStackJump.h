@@ -3,6 +3,7 @@
 // middle one, the leader, and build a tower that more members drop onto; when the ball touches
 // the leader's range the tower bursts, they run off and, 3 s later, jump back into a column.
 // Every event of a stack names the stack, and only its own members answer.
+#include "engine/assets/Fields.h"
 #include "engine/event/Event.h"
 #include "engine/event/Subscriptions.h"
 #include "monsters/BodyJumpState.h"
@@ -18,7 +19,7 @@ class ObjectMonsterStackJump;
 
 class ObjectStackJump : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectStackJump)
+    ENGINE_COMPONENT(ObjectStackJump, eng::Behaviour)
     enum class Season { Spring = 0, Summer = 1, Autumn = 2, Winter = 3, Library = 4, Ramadan = 5 };
     using SkinPair = std::pair<const char*, const char*>;  // normal skin, gold skin
     static constexpr float M_DIAMETER_MONSTER = 1.4f;

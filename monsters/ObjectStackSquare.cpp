@@ -10,8 +10,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectStackSquare);
-
 using Stack = ObjectStackSquare;
 
 const std::array<Stack::SkinPair, 6> Stack::M_SKIN_MONSTER_SQUARE = {

@@ -4,6 +4,7 @@
 // turns back before walls and gaps; in a fall stack the members above one that dies in the
 // middle fall dead with it. Every event of a stack names the stack, and only its own members
 // answer.
+#include "engine/assets/Fields.h"
 #include "engine/event/Event.h"
 #include "engine/event/Subscriptions.h"
 #include "monsters/BodyJumpState.h"
@@ -20,7 +21,7 @@ class ObjectMonsterStackSquare;
 
 class ObjectStackSquare : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectStackSquare)
+    ENGINE_COMPONENT(ObjectStackSquare, eng::Behaviour)
     enum class Season { Spring = 0, Summer = 1, Autumn = 2, Winter = 3, Library = 4, Ramadan = 5 };
     enum class BodyType { Idle = 0, Jump = 1 };
     enum class Direction { Left = -1, Right = 1 };

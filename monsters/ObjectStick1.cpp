@@ -2,8 +2,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectStick1);
-
 void ObjectStick1::Attack(int direction) {
     if (!isDead()) Face(direction);
     if (m_state == State::Attack || isDead()) return;

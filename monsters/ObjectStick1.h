@@ -1,13 +1,14 @@
 #pragma once
 // The melee stick fighter: it strikes at once when the ball comes close and again every
 // `m_timeAttack` seconds while the ball stays.
+#include "engine/assets/Fields.h"
 #include "monsters/MonsterStickFighter.h"
 
 namespace game {
 
 class ObjectStick1 : public MonsterStickFighter {
 public:
-    ENGINE_COMPONENT(ObjectStick1)
+    ENGINE_COMPONENT(ObjectStick1, MonsterStickFighter)
     using State = MonsterStickFighter::State;
     static constexpr const char* ANIM_IDLE = "idle";
     static constexpr const char* ANIM_DEAD = "dead";
@@ -19,8 +20,7 @@ public:
     eng::AudioClipRef m_audioAttack;
 
     static void DeclareFields(eng::FieldSet<ObjectStick1>& f) {
-        f.Inherit<MonsterStickFighter>()
-            .Field("m_timeAttack", &ObjectStick1::m_timeAttack)
+        f.Field("m_timeAttack", &ObjectStick1::m_timeAttack)
             .Field("m_audioAttack", &ObjectStick1::m_audioAttack);
     }
     void Attack(int direction);

@@ -1,12 +1,13 @@
 #pragma once
 // The melee fighter's attack range: it strikes while the ball is inside.
+#include "engine/assets/Fields.h"
 #include "monsters/ObjectStick1.h"
 
 namespace game {
 
 class ObjectStick1AttackRange : public StickFighterPart {
 public:
-    ENGINE_COMPONENT(ObjectStick1AttackRange)
+    ENGINE_COMPONENT(ObjectStick1AttackRange, StickFighterPart)
     eng::Ref<MonsterStickFighter> m_monster;
     static void DeclareFields(eng::FieldSet<ObjectStick1AttackRange>& f) { f.Field("m_monster", &ObjectStick1AttackRange::m_monster); }
     void Start() override { Bind(m_monster); }

@@ -1,12 +1,13 @@
 #pragma once
 // The melee fighter's body trigger: a touch costs the ball a health.
+#include "engine/assets/Fields.h"
 #include "monsters/ObjectStick1.h"
 
 namespace game {
 
 class ObjectStick1Body : public StickFighterPart {
 public:
-    ENGINE_COMPONENT(ObjectStick1Body)
+    ENGINE_COMPONENT(ObjectStick1Body, StickFighterPart)
     eng::Ref<MonsterStickFighter> m_stick;
     static void DeclareFields(eng::FieldSet<ObjectStick1Body>& f) { f.Field("m_stick", &ObjectStick1Body::m_stick); }
     void Start() override { Bind(m_stick); }

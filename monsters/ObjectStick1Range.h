@@ -1,12 +1,13 @@
 #pragma once
 // The melee fighter's follow range: it chases the ball while the ball stays inside.
+#include "engine/assets/Fields.h"
 #include "monsters/ObjectStick1.h"
 
 namespace game {
 
 class ObjectStick1Range : public StickFighterPart {
 public:
-    ENGINE_COMPONENT(ObjectStick1Range)
+    ENGINE_COMPONENT(ObjectStick1Range, StickFighterPart)
     eng::Ref<MonsterStickFighter> m_monster;
     static void DeclareFields(eng::FieldSet<ObjectStick1Range>& f) { f.Field("m_monster", &ObjectStick1Range::m_monster); }
     void Start() override { Bind(m_monster); }

@@ -1,12 +1,13 @@
 #pragma once
 // The melee fighter's weapon: a touch costs the ball a health.
+#include "engine/assets/Fields.h"
 #include "monsters/ObjectStick1.h"
 
 namespace game {
 
 class ObjectStick1Weapon : public StickFighterPart {
 public:
-    ENGINE_COMPONENT(ObjectStick1Weapon)
+    ENGINE_COMPONENT(ObjectStick1Weapon, StickFighterPart)
     eng::Ref<MonsterStickFighter> m_monster;
     static void DeclareFields(eng::FieldSet<ObjectStick1Weapon>& f) { f.Field("m_monster", &ObjectStick1Weapon::m_monster); }
     void Start() override { Bind(m_monster); }

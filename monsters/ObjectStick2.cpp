@@ -7,11 +7,8 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectStick2);
-
 void ObjectStick2::DeclareFields(eng::FieldSet<ObjectStick2>& f) {
-    f.Inherit<MonsterStickFighter>()
-        .Field("m_healthReduce", &ObjectStick2::m_healthReduce)
+    f.Field("m_healthReduce", &ObjectStick2::m_healthReduce)
         .Field("m_bulletSpeed", &ObjectStick2::m_bulletSpeed)
         .Field("m_timeShoot", &ObjectStick2::m_timeShoot)
         .Field("m_multipleBullet", &ObjectStick2::m_multipleBullet)

@@ -1,13 +1,14 @@
 #pragma once
 // The gunner stick fighter: bursts of fire bullets while the ball is close, a pause after each
 // burst, and a new burst after the pause if the ball is still there.
+#include "engine/assets/Fields.h"
 #include "monsters/MonsterStickFighter.h"
 
 namespace game {
 
 class ObjectStick2 : public MonsterStickFighter {
 public:
-    ENGINE_COMPONENT(ObjectStick2)
+    ENGINE_COMPONENT(ObjectStick2, MonsterStickFighter)
     using State = MonsterStickFighter::State;
     static constexpr const char* ANIM_IDLE = "idle";
     static constexpr const char* ANIM_DEAD = "die";

@@ -1,12 +1,13 @@
 #pragma once
 // The gunner's attack range: it shoots while the ball is inside.
+#include "engine/assets/Fields.h"
 #include "monsters/ObjectStick2.h"
 
 namespace game {
 
 class ObjectStick2AttackRange : public StickFighterPart {
 public:
-    ENGINE_COMPONENT(ObjectStick2AttackRange)
+    ENGINE_COMPONENT(ObjectStick2AttackRange, StickFighterPart)
     eng::Ref<MonsterStickFighter> m_monster;
     static void DeclareFields(eng::FieldSet<ObjectStick2AttackRange>& f) { f.Field("m_monster", &ObjectStick2AttackRange::m_monster); }
     void Start() override { Bind(m_monster); }

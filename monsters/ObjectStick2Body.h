@@ -1,12 +1,13 @@
 #pragma once
 // The gunner's body trigger: a touch costs the ball a health.
+#include "engine/assets/Fields.h"
 #include "monsters/ObjectStick2.h"
 
 namespace game {
 
 class ObjectStick2Body : public StickFighterPart {
 public:
-    ENGINE_COMPONENT(ObjectStick2Body)
+    ENGINE_COMPONENT(ObjectStick2Body, StickFighterPart)
     eng::Ref<MonsterStickFighter> m_stick;
     static void DeclareFields(eng::FieldSet<ObjectStick2Body>& f) { f.Field("m_stick", &ObjectStick2Body::m_stick); }
     void Start() override { Bind(m_stick); }

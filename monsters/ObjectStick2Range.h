@@ -1,12 +1,13 @@
 #pragma once
 // The gunner's follow range: it chases the ball while the ball stays inside.
+#include "engine/assets/Fields.h"
 #include "monsters/ObjectStick2.h"
 
 namespace game {
 
 class ObjectStick2Range : public StickFighterPart {
 public:
-    ENGINE_COMPONENT(ObjectStick2Range)
+    ENGINE_COMPONENT(ObjectStick2Range, StickFighterPart)
     eng::Ref<MonsterStickFighter> m_monster;
     static void DeclareFields(eng::FieldSet<ObjectStick2Range>& f) { f.Field("m_monster", &ObjectStick2Range::m_monster); }
     void Start() override { Bind(m_monster); }

@@ -11,8 +11,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectAdsPubScale);
-
 namespace {
 void LevelAndWorld(int& level, int& world) {
     const GameInfo* info = MainModel::gameInfo.get();

@@ -12,7 +12,7 @@ namespace game {
 
 class ObjectAdsPubScale : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectAdsPubScale)
+    ENGINE_COMPONENT(ObjectAdsPubScale, eng::Behaviour)
     eng::Ref<NativeAdView> m_adHolder;
     float m_refreshTime = 30;
     bool m_isImpression = false;

@@ -8,10 +8,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectAdsSkin);
-ENGINE_REGISTER_COMPONENT(ObjectAdsSkinPath);
-ENGINE_REGISTER_COMPONENT(ObjectAdsSkinPathChild);
-
 void ObjectAdsSkin::DeclareFields(eng::FieldSet<ObjectAdsSkin>& f) {
     f.Field<bool>("m_isFree", &ObjectAdsSkin::m_isFree)
         .Field<eng::Ref<eng::GameObject>>("m_iconAds", &ObjectAdsSkin::m_iconAds)
@@ -23,8 +19,7 @@ void ObjectAdsSkin::DeclareFields(eng::FieldSet<ObjectAdsSkin>& f) {
 }
 
 void ObjectAdsSkinPath::DeclareFields(eng::FieldSet<ObjectAdsSkinPath>& f) {
-    f.Inherit<ObjectAdsSkin>()
-        .Field<std::vector<eng::Vec3>>("m_path", &ObjectAdsSkinPath::m_path)
+    f.Field<std::vector<eng::Vec3>>("m_path", &ObjectAdsSkinPath::m_path)
         .Field<eng::Ref<eng::GameObject>>("m_virtualCam", &ObjectAdsSkinPath::m_virtualCam)
         .Field<eng::Ref<eng::GameObject>>("m_vision", &ObjectAdsSkinPath::m_vision)
         .Field<float>("m_moveTime", &ObjectAdsSkinPath::m_moveTime);

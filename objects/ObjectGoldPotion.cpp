@@ -12,9 +12,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectGoldPotion);
-ENGINE_REGISTER_COMPONENT(ObjectGoldPotionChild);
-
 namespace {
 constexpr float kSoundDistance = 5;
 
@@ -25,8 +22,7 @@ void StopSound(eng::Ref<AudioHelper>& h) {
 } // namespace
 
 void ObjectGoldPotion::DeclareFields(eng::FieldSet<ObjectGoldPotion>& f) {
-    f.Inherit<Dropable>()
-        .Field("m_showTime", &ObjectGoldPotion::m_showTime)
+    f.Field("m_showTime", &ObjectGoldPotion::m_showTime)
         .Field("m_radius", &ObjectGoldPotion::m_radius)
         .Field("m_isFree", &ObjectGoldPotion::m_isFree)
         .Field("m_iconAds", &ObjectGoldPotion::m_iconAds)

@@ -16,7 +16,7 @@ class AudioHelper;
 
 class ObjectGoldPotion : public Dropable {
 public:
-    ENGINE_COMPONENT(ObjectGoldPotion)
+    ENGINE_COMPONENT(ObjectGoldPotion, Dropable)
     static constexpr const char* kPlacement = "WATCH_AD_INGAME_GOLD_POTION";
 
     float m_showTime = 3;
@@ -55,7 +55,7 @@ private:
 // The wave's circle: a monster it reaches with a gold form is replaced by it.
 class ObjectGoldPotionChild : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectGoldPotionChild)
+    ENGINE_COMPONENT(ObjectGoldPotionChild, eng::Behaviour)
     eng::AudioClipRef m_audioTransform;
     std::vector<eng::Ref<AudioHelper>> m_sounds;
 

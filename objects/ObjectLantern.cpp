@@ -6,8 +6,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectLantern);
-
 void ObjectLantern::Start() {
     // The ball is placed by the level after the lantern is made: find it before the first frame.
     if (PlayerView* view = eng::Scene::FindObjectOfType<PlayerView>()) m_player = &view->transform();

@@ -8,7 +8,7 @@ namespace game {
 
 class ObjectLantern : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectLantern)
+    ENGINE_COMPONENT(ObjectLantern, eng::Behaviour)
     eng::Ref<eng::Transform> m_player;
     static void DeclareFields(eng::FieldSet<ObjectLantern>&) {}
 

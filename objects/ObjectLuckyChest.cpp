@@ -11,8 +11,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectLuckyChest);
-
 namespace {
 constexpr float kGrowTime = 0.8f, kJumpTime = 1.0f, kJumpHeight = 8.0f;
 constexpr float kFirstPay = 0.25f, kPayGap = 0.5f;

@@ -21,7 +21,7 @@ class ObjectLuckyChestItem;
 
 class ObjectLuckyChest : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectLuckyChest)
+    ENGINE_COMPONENT(ObjectLuckyChest, eng::Behaviour)
     static constexpr int kChests = 3;
     static constexpr int kShuffleSteps = 25;
     static constexpr float kStepTime = 0.3f, kStepGap = 0.08f, kSettle = 0.5f;

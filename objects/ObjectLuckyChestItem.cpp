@@ -12,8 +12,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectLuckyChestItem);
-
 namespace {
 constexpr float kShowDelay = 0.25f, kPopTime = 0.3f, kPopHold = 0.4f, kPopShrink = 0.8f, kPopJump = 1.6f;
 constexpr float kHammerDelay = 0.2f, kHammerGrow = 0.15f, kHammerHide = 0.1f;
@@ -24,8 +22,7 @@ void Play(const eng::AudioClipRef& clip) { SoundManager::PlaySound(clip.clip, fa
 } // namespace
 
 void ObjectLuckyChestItem::DeclareFields(eng::FieldSet<ObjectLuckyChestItem>& f) {
-    f.Inherit<ObjectChooseable>()
-        .Field("m_reward", &ObjectLuckyChestItem::m_reward)
+    f.Field("m_reward", &ObjectLuckyChestItem::m_reward)
         .Field("m_iconCoin", &ObjectLuckyChestItem::m_iconCoin)
         .Field("m_iconHeart", &ObjectLuckyChestItem::m_iconHeart)
         .Field("m_iconHammer", &ObjectLuckyChestItem::m_iconHammer)

@@ -18,7 +18,7 @@ class PlayerMovement;
 
 class ObjectLuckyChestItem : public ObjectChooseable {
 public:
-    ENGINE_COMPONENT(ObjectLuckyChestItem)
+    ENGINE_COMPONENT(ObjectLuckyChestItem, ObjectChooseable)
     static constexpr float kCloseTime = 0.5f, kOpenTime = 0.5f;
 
     eng::Ref<eng::GameObject> m_reward;

@@ -11,8 +11,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ObjectMushroomSpecial);
-
 namespace {
 constexpr float kCrouchTime = 0.2f;  // the hop's wind-up before it leaves the ground
 constexpr float kSoundDistance = 5;

@@ -15,7 +15,7 @@ namespace game {
 
 class ObjectMushroomSpecial : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(ObjectMushroomSpecial)
+    ENGINE_COMPONENT(ObjectMushroomSpecial, eng::Behaviour)
     enum class BoostSpecial { TinyBall = 0, DezEzur = 1 };
 
     float m_distanceJump = 2;

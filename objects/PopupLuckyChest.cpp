@@ -15,8 +15,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(PopupLuckyChest);
-
 void PopupLuckyChest::DeclareFields(eng::FieldSet<PopupLuckyChest>& f) {
     f.Field("m_buttonDecline", &PopupLuckyChest::m_buttonDecline)
         .Field("m_buttonClaimAll", &PopupLuckyChest::m_buttonClaimAll)

@@ -11,7 +11,7 @@ namespace game {
 
 class PopupLuckyChest : public eng::Behaviour {
 public:
-    ENGINE_COMPONENT(PopupLuckyChest)
+    ENGINE_COMPONENT(PopupLuckyChest, eng::Behaviour)
     static constexpr const char* kPlacement = "WATCH_AD_INGAME_LUCKY_CHEST_GET_ALL";
     eng::Ref<eng::Button> m_buttonDecline, m_buttonClaimAll;
     eng::Ref<eng::GameObject> m_iconCoin, m_iconHeart;

@@ -1,7 +1,0 @@
-#include "monsters/ObjectMonsterFly4.h"
-
-namespace game {
-
-ENGINE_REGISTER_COMPONENT(ObjectMonsterFly4);
-
-} // namespace game

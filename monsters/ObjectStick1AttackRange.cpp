@@ -1,7 +1,0 @@
-#include "monsters/ObjectStick1AttackRange.h"
-
-namespace game {
-
-ENGINE_REGISTER_COMPONENT(ObjectStick1AttackRange);
-
-} // namespace game

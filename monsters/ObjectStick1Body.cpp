@@ -1,7 +1,0 @@
-#include "monsters/ObjectStick1Body.h"
-
-namespace game {
-
-ENGINE_REGISTER_COMPONENT(ObjectStick1Body);
-
-} // namespace game

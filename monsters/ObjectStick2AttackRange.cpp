@@ -1,7 +1,0 @@
-#include "monsters/ObjectStick2AttackRange.h"
-
-namespace game {
-
-ENGINE_REGISTER_COMPONENT(ObjectStick2AttackRange);
-
-} // namespace game

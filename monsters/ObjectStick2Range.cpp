@@ -1,7 +1,0 @@
-#include "monsters/ObjectStick2Range.h"
-
-namespace game {
-
-ENGINE_REGISTER_COMPONENT(ObjectStick2Range);
-
-} // namespace game
