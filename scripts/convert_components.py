@@ -11,8 +11,8 @@
 #   - `f.Inherit<...>()` calls are removed (a declared class gets its base's fields by itself);
 #   - a base class of a declared component that declares nothing itself gets
 #     `ENGINE_COMPONENT_BASE(B, ItsBase)`: without it fields it has, or that lie above it, are lost;
-# A .cpp left with nothing in it is removed (sources are globbed; one a build file names is only
-# reported). A file given the macro gets `#include "engine/assets/Fields.h"` if it lacks it.
+# A .cpp left with nothing in it keeps only its header's include, so the class is still built into
+# its library and registers there (one a build file names is only reported). A file given the macro gets `#include "engine/assets/Fields.h"` if it lacks it.
 # It reports, for fixing by hand: fields a class declares again that a base already declares, and
 # single-argument macros whose class it could not find.
 # Safe to run again and on any tree: converted code is left as it is (exit 0 when nothing is left
@@ -315,7 +315,7 @@ def main(argv):
                     hand.append("%s: %s declares '%s' again; %s (%s) already declares it"
                                 % (k.path, k.name, f, a.name, a.path))
 
-    # Files the removals left with no code: removed, unless a build file names them.
+    # Files the removals left with no code: reduced to their header's include, unless a build file names them.
     emptied = []
     for path, text in new.items():
         if path.endswith((".cpp", ".cc")) and text != texts[path]:
@@ -331,12 +331,16 @@ def main(argv):
         if check:
             break
         if path in emptied:
-            os.remove(path)
+            # Kept as the one file that includes the class's header, so the class is still built
+            # into its library and registers there (its registration lives in the header now).
+            header = os.path.relpath(os.path.splitext(path)[0] + ".h", root)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("// Compiled here so that the class registers with its library.\n#include \"%s\"\n" % header)
         elif text != texts[path]:
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text)
     for path in emptied:
-        changes.append("%s: nothing left in it, %s" % (path, "would be removed" if check else "removed"))
+        changes.append("%s: nothing left in it but its header, %s" % (path, "would be reduced to it" if check else "reduced to it"))
     for c in changes:
         print(("would change " if check else "changed ") + c)
     for h in hand:

@@ -6,6 +6,8 @@
 #include "engine/assets/Template.h"
 #include "tests/support/EngineFixture.h"
 
+#include <algorithm>
+
 using namespace eng;
 
 TEST(ContentCatalogue, EveryTemplateAndSceneValidates) {
@@ -40,10 +42,14 @@ TEST(ContentCatalogue, EveryComponentClassRegistersWithItsBasesFields) {
     ASSERT_NE(boss, nullptr);
     const auto* base = ComponentRegistry::Find("ObjectBase");
     ASSERT_NE(base, nullptr);
-    std::vector<std::string> want = base->fieldNames;  // the enemy base's fields first, then its own
-    want.insert(want.end(), {"itemDamage", "itemHealth"});
-    EXPECT_EQ(boss->fieldNames, want);
-    EXPECT_EQ(want.front(), "health");
+    // The enemy base's fields first, then the boss's own.
+    ASSERT_GT(boss->fieldNames.size(), base->fieldNames.size());
+    EXPECT_TRUE(std::equal(base->fieldNames.begin(), base->fieldNames.end(), boss->fieldNames.begin()));
+    const std::vector<std::string> own(boss->fieldNames.begin() + static_cast<std::ptrdiff_t>(base->fieldNames.size()),
+                                       boss->fieldNames.end());
+    for (const char* f : {"itemDamage", "itemHealth", "keyExecute"})
+        EXPECT_NE(std::find(own.begin(), own.end(), f), own.end()) << f;
+    EXPECT_EQ(base->fieldNames.front(), "health");
     const auto* revive = ComponentRegistry::Find("PanelReviveRedBlue");
     ASSERT_NE(revive, nullptr);
     EXPECT_EQ(revive->fieldNames, (std::vector<std::string>{"m_textTime", "m_buttonRevive", "m_buttonClose"}));

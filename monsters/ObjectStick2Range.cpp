@@ -1,0 +1,2 @@
+// Compiled here so that the class registers with its library.
+#include "monsters/ObjectStick2Range.h"
