@@ -42,12 +42,18 @@ TEST_F(AuthoredConfigTest, LoadsWithoutProblems) {
 
 TEST_F(AuthoredConfigTest, EveryWorldEndsInABossWithAnAvatar) {
     std::set<std::string> paths;
+    std::set<std::string> bosses;
     for (std::size_t w = 0; w < cl->worlds().size(); ++w) {
         const auto& levels = cl->worlds()[w].levels;
         for (const auto& l : levels) EXPECT_TRUE(paths.insert(l.levelPath).second) << "duplicate " << l.levelPath;
-        EXPECT_EQ(cl->GetNextBossLevel(static_cast<int>(w), 0), (MapInfo{static_cast<int>(w), 9}));
-        std::string boss = ConfigLoader::GetBossName(levels.back().levelPath);
-        EXPECT_NE(cl->FindBossAvatar(boss), nullptr) << boss;
+        // Some worlds hold a boss halfway; the last level is always one.
+        EXPECT_EQ(cl->GetNextBossLevel(static_cast<int>(w), 9), (MapInfo{static_cast<int>(w), 9}));
+        for (const auto& l : levels) {
+            std::string boss = ConfigLoader::GetBossName(l.levelPath);
+            if (boss.empty()) continue;
+            EXPECT_NE(cl->FindBossAvatar(boss), nullptr) << boss;
+            EXPECT_TRUE(bosses.insert(boss).second) << "a second level of " << boss;
+        }
     }
     EXPECT_EQ(cl->worlds()[0].levels[0].levelPath, "World1/Level1");
     EXPECT_EQ(ConfigLoader::GetLevelString(0, 0, "Level "), "Tutorial");
