@@ -2518,5 +2518,42 @@ def w7_premium2(L):
     L.home(106, 0)
 
 
+# ---------------------------------------------------------------- boss levels: BFF, mushrooms, rock
+# Each boss waits in an arena entered from the left; beaten, it fires its execute key, which
+# opens the door to the home.
+
+
+def boss(L, template, x, y, name, overrides=None):
+    return trap(L, "bosses/" + template, x, y, name, overrides=overrides)
+
+
+def boss_door(L, x, key):
+    """The arena's exit: a door the boss's execute key opens, under a wall: the way out is through it."""
+    place(L, "level/door", "BossDoor", x, 0, ObjectDoor={"m_key": key})
+    roof(L, x - 0.6, x + 0.6, clearance=4.0)
+
+
+@layout("World7/Level10_BossRock")
+def w7_level10_boss_rock(L):
+    # The rock boss jumps to and fro in a pit below a ledge. The ball waits on the ledge, drops on
+    # its head when it lands by the wall, and bounces back up; beaten, it opens the door.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (22, 0), (26, 3), (40, 3), corner=0.4)
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.star(14, 0.9)
+    L.coins(23, 1.6, 25, 3.0, 3)
+    L.coins(28, 3.8, 34, 3.8, 5)
+    L.check_point(30, 3)
+    L.star(36, 3.9)
+    # the pit: the ledge's face is its left wall, the door its right one
+    L.ground((40, 0), (80, 0), corner=0)
+    boss(L, "boss-rock", 50, 0, "BossRock")
+    boss_door(L, 55.5, "rock-beaten")
+    L.coins(60, 0.8, 66, 0.8, 6)
+    L.star(69, 0.9)
+    L.home(76, 0)
+
+
 if __name__ == "__main__":
     sys.exit(main())
