@@ -2555,5 +2555,33 @@ def w7_level10_boss_rock(L):
     L.home(76, 0)
 
 
+
+# ---------------------------------------------------------------- boss level: the UFO (World 6)
+UFO_X = 58.0  # the arena's middle, where the saucer summons
+UFO_HOVER = 1.8  # its height there: the ball rolls under it and hits its dome with a short hop
+UFO_PATROL = 7.5
+
+
+@layout("World6/Level10_BossUFO", theme="dusk")
+def w6_level10_boss_ufo(L):
+    # A long flat arena: the saucer patrols high above it shooting down, then comes down to the
+    # middle to summon its bomb saucers; the ball hops into its dome there. Beaten, it opens the door.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (100, 0))
+    L.coins(4, 0.8, 12, 0.8, 5)
+    L.star(16, 0.9)
+    L.coins(20, 0.8, 26, 0.8, 4)
+    L.check_point(30, 0)
+    L.star(36, 0.9)
+    row = [[UFO_X - 14, 3.6], [UFO_X + 14, 3.6], [UFO_X - 9, 3.6], [UFO_X + 9, 3.6]]
+    boss(L, "boss-ufo", UFO_X, UFO_PATROL, "BossUFO",
+         overrides={"ObjectBossUFO": {"centerMap": [UFO_X, UFO_HOVER], "spawnPositions": row}})
+    boss_door(L, 80, "ufo-beaten")
+    L.coins(84, 0.8, 90, 0.8, 4)
+    L.star(92, 0.9)
+    L.home(96, 0)
+
+
 if __name__ == "__main__":
     sys.exit(main())

@@ -98,6 +98,7 @@ void ObjectUFOBomb::TopOnHit(eng::Collider2D* other) {
     if (!ball) return;
     m_collid = true;
     m_triggerEvent.Raise(true);
+    m_holdsLatch = true;
     ball->AddSpringForce(transform().up() * m_force);
     m_hitted = true;
     HitBoxes(false);
@@ -134,6 +135,8 @@ void ObjectUFOBomb::Dead() {
 void ObjectUFOBomb::OnDestroy() {
     m_move.Kill();
     m_subs.Clear();
+    // The broken saucer is gone: the next landing may break another one.
+    if (m_holdsLatch) m_triggerEvent.Raise(false);
 }
 
 } // namespace game

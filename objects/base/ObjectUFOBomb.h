@@ -64,6 +64,8 @@ private:
     bool m_hitted = false;
     bool m_armed = false;
     bool m_dying = false;
+    // This saucer took the latch: its own top goes dark at once, so no exit will ever release it.
+    bool m_holdsLatch = false;
     eng::Tween m_move;
     eng::Subscriptions m_subs;
 };
