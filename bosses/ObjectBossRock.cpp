@@ -200,4 +200,5 @@ eng::Routine ObjectBossRock::IDead() {
     });
 }
 
+ENGINE_REGISTER(ObjectBossRock)
 } // namespace game

@@ -350,4 +350,5 @@ void ObjectBossUFO::OnDestroy() {
     ObjectBoss::OnDestroy();
 }
 
+ENGINE_REGISTER(ObjectBossUFO)
 } // namespace game

@@ -139,4 +139,5 @@ void ObjectUFOBomb::OnDestroy() {
     if (m_holdsLatch) m_triggerEvent.Raise(false);
 }
 
+ENGINE_REGISTER(ObjectUFOBomb)
 } // namespace game
