@@ -63,7 +63,9 @@ void ObjectBossUFO::Init() {
 }
 
 void ObjectBossUFO::OnAppear() {
-    if (isDead()) return;
+    // The intro plays once: another boss's range, or this one's seeing the ball again, starts no second one.
+    if (isDead() || m_appeared) return;
+    m_appeared = true;
     StartRoutine(IVisible());
 }
 
@@ -90,6 +92,7 @@ eng::Routine ObjectBossUFO::IVisible() {
 }
 
 void ObjectBossUFO::StartBoss() {
+    if (m_start) return;
     m_start = true;
     DoFirstState();
 }
@@ -100,7 +103,8 @@ void ObjectBossUFO::DoFirstState() {
     StopSummonSound();
     m_state = State::State_1;
     PlayLoop(ANIM_IDLE);
-    StartRoutine(ScheduleShot());
+    m_shotTimer.Stop();
+    m_shotTimer = StartRoutine(ScheduleShot());
 }
 
 eng::Routine ObjectBossUFO::ScheduleShot() {

@@ -105,7 +105,9 @@ private:
     bool m_summoning = false;
     bool m_canHit = false;
     bool m_dying = false;
+    bool m_appeared = false;
     int m_deathsRun = 0;
+    eng::RoutineHandle m_shotTimer;
     std::vector<eng::Ref<ObjectUFOBomb>> m_bombs;
     eng::Vec2 m_velocity;
     float m_distanceToCenterMap = 0;

@@ -2548,7 +2548,8 @@ def w7_level10_boss_rock(L):
     L.star(36, 3.9)
     # the pit: the ledge's face is its left wall, the door its right one
     L.ground((40, 0), (80, 0), corner=0)
-    boss(L, "boss-rock", 50, 0, "BossRock")
+    # it sees the ball come onto the ledge
+    boss(L, "boss-rock", 50, 0, "BossRock", overrides={"ObjectBossRock": {"visibleRange": 15}})
     boss_door(L, 55.5, "rock-beaten")
     L.coins(60, 0.8, 66, 0.8, 6)
     L.star(69, 0.9)
@@ -2569,16 +2570,17 @@ def w6_level10_boss_ufo(L):
     L.start = (0, 0.6)
     L.wall(-10)
     L.ground((-10, 0), (100, 0))
-    L.coins(4, 0.8, 12, 0.8, 5)
+    L.coins(3, 0.8, 13, 0.8, 6)
     L.star(16, 0.9)
-    L.coins(20, 0.8, 26, 0.8, 4)
+    L.coins(19, 0.8, 27, 0.8, 5)
     L.check_point(30, 0)
-    L.star(36, 0.9)
+    L.star(35, 0.9)
+    L.coins(38, 0.8, 46, 0.8, 5)
     row = [[UFO_X - 14, 3.6], [UFO_X + 14, 3.6], [UFO_X - 9, 3.6], [UFO_X + 9, 3.6]]
     boss(L, "boss-ufo", UFO_X, UFO_PATROL, "BossUFO",
          overrides={"ObjectBossUFO": {"centerMap": [UFO_X, UFO_HOVER], "spawnPositions": row}})
     boss_door(L, 80, "ufo-beaten")
-    L.coins(84, 0.8, 90, 0.8, 4)
+    L.coins(83, 0.8, 90, 0.8, 6)
     L.star(92, 0.9)
     L.home(96, 0)
 

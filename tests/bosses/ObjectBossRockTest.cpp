@@ -38,10 +38,11 @@ protected:
         eng::Ref<ObjectBossRock> b = Pit();
         if (!b.get()) return b;
         GameController::BossAppear();
-        StepUntil(8, [&] { return b->started(); });
+        StepUntil(8, [&] { return !b.get() || b->started(); });
         return b;
     }
-    static bool InAir(const ObjectBossRock& b) { return !b.grounded() && b.body()->velocity().y > 1; }
+    static eng::Rigidbody2D* Rb(const ObjectBossRock& b) { return b.gameObject().GetComponent<eng::Rigidbody2D>(); }
+    static bool InAir(const ObjectBossRock& b) { return !b.grounded() && Rb(b)->velocity().y > 1; }
 
     std::vector<std::pair<int, int>> bar;
     int shakes = 0, weakShakes = 0;
@@ -51,12 +52,13 @@ TEST_F(RockBoss, StaysHiddenUntilItsIntroThenJumpsToAndFroTurningAtEachWall) {
     eng::Ref<ObjectBossRock> b = Pit();
     ASSERT_TRUE(b.get());
     EXPECT_EQ(b->skeleton->transform().localScale().x, 0) << "unseen before its appearance";
-    EXPECT_FALSE(b->body()->simulated());
+    EXPECT_FALSE(Rb(*b)->simulated());
     Seconds(3);
     EXPECT_FALSE(b->started()) << "nothing starts the fight but its appearance";
     GameController::BossAppear();
-    ASSERT_TRUE(StepUntil(8, [&] { return b->started(); }));
-    EXPECT_TRUE(b->body()->simulated());
+    ASSERT_TRUE(StepUntil(8, [&] { return !b.get() || b->started(); }));
+    ASSERT_TRUE(b.get()) << "the boss went in its intro";
+    EXPECT_TRUE(Rb(*b)->simulated());
     EXPECT_NE(b->skeleton->transform().localScale().x, 0);
 
     // Twenty seconds of jumping: it turns at both walls and never passes one.
@@ -184,7 +186,7 @@ TEST_F(RockBoss, ItsHeadTakesALandingAndItsBodyHurtsABallThatRunsIntoIt) {
     GameController::BossAppear();
     ASSERT_TRUE(StepUntil(8, [&] { return b->started(); }));
     // Dropped from above onto its head while it stands.
-    ASSERT_TRUE(StepUntil(4, [&] { return b->grounded() && std::abs(b->body()->velocity().x) < 0.01f; }));
+    ASSERT_TRUE(StepUntil(4, [&] { return b->grounded() && std::abs(Rb(*b)->velocity().x) < 0.01f; }));
     MoveBall({b->transform().position().x, 4.5f});
     ASSERT_TRUE(StepUntil(2, [&] { return !bar.empty(); })) << "the landing on its head never counted";
     EXPECT_EQ(bar.front(), (std::pair<int, int>{b->health, b->health - 1}));

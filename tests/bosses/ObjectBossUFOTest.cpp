@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "monsters/base/ObjectEnemyBullet.h"
 #include "objects/base/ObjectUFOBomb.h"
 #include "play/ball/PlayerMovement.h"
@@ -30,9 +31,9 @@ protected:
         GameController::updateBossHpEvent.Add([this](int max, int hp) { bar.push_back({max, hp}); });
     }
 
-    // The saucer over a floor, a row of `bombs` summon places 3.5 up, the ball floating far
-    // below on the left.
-    eng::Ref<ObjectBossUFO> Saucer(int bombs = 4, eng::Vec2 ballAt = {-12, 0.5f}) {
+    // The saucer over a floor, a row of `bombs` summon places 3.5 up, the ball floating high
+    // on the left, out of its shots' way.
+    eng::Ref<ObjectBossUFO> Saucer(int bombs = 4, eng::Vec2 ballAt = {-12, 12}) {
         Ground();
         FloatingBall(ballAt);
         eng::GameObject* go = Spawn("bosses/boss-ufo", {kCenter.x, kPatrol, 0});
@@ -63,7 +64,7 @@ protected:
         const eng::Vec3 p = b.transform().position();
         MoveBall({p.x, dome ? p.y + 1.4f : p.y - 0.9f});
         Frames(2);
-        MoveBall({-12, 0.5f});
+        MoveBall({-12, 12});
         Frames(1);
     }
 
@@ -123,7 +124,7 @@ TEST_F(UFOBoss, SummonsAtTheMiddleARowOfBombsThatSinkInThreeToOneSeconds) {
     for (int i = 0; i < 5; ++i) {
         ObjectUFOBomb* bomb = b->bombs()[i].get();
         ASSERT_NE(bomb, nullptr);
-        EXPECT_NEAR(bomb->transform().position().y, 3.5f + 10, 0.2f) << "all start 10 above the row";
+        EXPECT_NEAR(bomb->transform().position().y, 3.5f + 10, 0.6f) << "all start 10 above the row (a frame of their sinking aside)";
         EXPECT_NEAR(bomb->transform().position().x, -9.0f + 4.5f * i, 1e-3f);
     }
     StepUntil(4, [&] {
@@ -276,3 +277,4 @@ TEST_F(UFOBombs, DeadDuringTheDescentNeverArmsOrShoots) {
 }
 
 } // namespace
+

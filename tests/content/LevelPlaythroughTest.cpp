@@ -3,6 +3,7 @@
 // screen follows. The content of each level is checked too: three stars, a check point, one home.
 // LEVEL_TRACE=1 prints the ball frame by frame (scripts/make_levels.py --tune reads it).
 #include "app/GameWiring.h"
+#include "bosses/base/ObjectBoss.h"
 #include "core/ConfigLoader.h"
 #include "core/DataKey.h"
 #include "core/GameBoot.h"
@@ -379,6 +380,8 @@ const LevelCase kLevels[] = {
     {4, 0, "World5/Premium1", true, 3, "", false, true}, {4, 1, "World5/Premium2", true, 3, "", false, true},
     {5, 0, "World6/Premium1", true, 3, "", false, true}, {5, 1, "World6/Premium2", true, 3, "", false, true},
     {6, 0, "World7/Premium1", true, 3, "", false, true}, {6, 1, "World7/Premium2", true, 3, "", true, true},
+    // The rock and UFO bosses: each fight is won with timing.
+    {6, 9, "World7/Level10_BossRock", true, 3, "", true}, {5, 9, "World6/Level10_BossUFO", true, 3, "", true},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
@@ -475,6 +478,46 @@ TEST_F(DeathInAGap, WithNoHeartLeftOpensTheRevivePanel) {
     EXPECT_LT(run.finishedAt, 0);
     EXPECT_LT(MainModel::gameInfo->health, 1);  // still dead: the panel waits for the player
 }
+
+// A ball that waits in a boss's arena and does nothing loses to the boss: its health goes, and
+// with no heart left the revive panel opens while the boss is still there.
+struct BossWinCase {
+    int world, level;
+    const char* path;
+    const char* script;
+};
+
+class BossWins : public test::EngineTest, public ::testing::WithParamInterface<BossWinCase> {};
+
+TEST_P(BossWins, ABallThatOnlyWaitsInTheArenaLosesIt) {
+    const BossWinCase& c = GetParam();
+    GameRun run(c.world, c.level, c.script, 0);
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+    ASSERT_EQ(run.loaded.front(), c.path);
+    int hurts = 0;
+    EventToken hurt = GameController::ballHurtEvent.Add([&](bool) { ++hurts; });
+    const bool lost = run.StepUntil(120, [&] {
+        PanelRivive* panel = Scene::FindObjectOfType<PanelRivive>();
+        return panel && panel->gameObject().activeInHierarchy();
+    });
+    GameController::ballHurtEvent.Remove(hurt);
+    EXPECT_TRUE(lost) << c.path << ": the boss never beat the ball";
+    EXPECT_GE(hurts, 3);
+    EXPECT_LT(run.finishedAt, 0);
+    const auto bosses = Scene::FindObjectsOfType<ObjectBoss>();
+    EXPECT_TRUE(std::any_of(bosses.begin(), bosses.end(), [](ObjectBoss* b) { return !b->isDead(); })) << c.path;
+}
+
+const BossWinCase kBossWins[] = {
+    {6, 9, "World7/Level10_BossRock", "t=8.00 down RightArrow\nt=11.00 up RightArrow\n"},
+    {5, 9, "World6/Level10_BossUFO", "t=8.00 down RightArrow\nt=12.50 up RightArrow\n"},
+};
+INSTANTIATE_TEST_SUITE_P(Bosses, BossWins, ::testing::ValuesIn(kBossWins), [](const auto& info) {
+    std::string n = info.param.path;
+    std::replace(n.begin(), n.end(), '/', '_');
+    return n;
+});
 
 INSTANTIATE_TEST_SUITE_P(DemoLevels, LevelPlaythrough, ::testing::ValuesIn(kLevels),
                          [](const auto& info) { return Name(info.param, '_'); });
