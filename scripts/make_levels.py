@@ -2549,7 +2549,7 @@ def w7_level10_boss_rock(L):
     # the pit: the ledge's face is its left wall, the door its right one
     L.ground((40, 0), (80, 0), corner=0)
     # it sees the ball come onto the ledge
-    boss(L, "boss-rock", 50, 0, "BossRock", overrides={"ObjectBossRock": {"visibleRange": 15}})
+    boss(L, "boss-rock", 50, 0, "BossRock", overrides={"ObjectBossRock": {"visibleRange": 22}})
     boss_door(L, 55.5, "rock-beaten")
     L.coins(60, 0.8, 66, 0.8, 6)
     L.star(69, 0.9)
