@@ -76,10 +76,10 @@ TEST_F(PopupShots, EachPopupAtDesktopSize) {
         Shoot(type, name, type == PopupType::Treasure ? 2.0f : 0.6f);
         if (type == PopupType::Skin) {
             Tap(manager->instanceOf(type)->GetComponent<game::PopupSkin>(), "panel/tab-button-coin");
-            Frames(2);
+            Frames(8);
             test::Screenshot("popup-skin-coin", "POPUP_SHOT_DIR");
             Tap(manager->instanceOf(type)->GetComponent<game::PopupSkin>(), "panel/tab-button-rescue");
-            Frames(2);
+            Frames(8);
             test::Screenshot("popup-skin-rescue", "POPUP_SHOT_DIR");
         }
         if (type == PopupType::LuckySpin) {

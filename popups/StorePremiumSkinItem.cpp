@@ -1,0 +1,1 @@
+#include "popups/StorePremiumSkinItem.h"
