@@ -91,7 +91,7 @@ TEST_F(PopupShots, EachPopupAtDesktopSize) {
             auto* t = manager->instanceOf(type)->GetComponent<game::PopupTreasure>();
             t->ItemOnclick(0);
             t->ItemOnclick(4);
-            Frames(2);
+            Seconds(0.7f);  // the keys reach their boxes
             test::Screenshot("popup-treasure-opened", "POPUP_SHOT_DIR");
         }
         Close(type);
