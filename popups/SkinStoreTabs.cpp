@@ -144,4 +144,9 @@ void TabStoreSkins::OnUpdate(std::string skin) {
     it->Unlock();
 }
 
+ENGINE_REGISTER(StoreSkinItem)
+ENGINE_REGISTER(TabStoreSkins)
+ENGINE_REGISTER(TabStoreCoinSkins)
+ENGINE_REGISTER(TabStoreRescueSkins)
+ENGINE_REGISTER(TabStorePremiumSkins)
 } // namespace game
