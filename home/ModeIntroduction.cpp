@@ -139,4 +139,5 @@ void ModeIntroduction::Finish(PlayMode mode) {
     MainController::IntroduceNewMode(mode, false);
 }
 
+ENGINE_REGISTER(ModeIntroduction)
 } // namespace game

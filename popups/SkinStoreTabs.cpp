@@ -144,8 +144,6 @@ void TabStoreSkins::OnUpdate(std::string skin) {
     it->Unlock();
 }
 
-ENGINE_REGISTER(StoreSkinItem)
-ENGINE_REGISTER(TabStoreSkins)
 ENGINE_REGISTER(TabStoreCoinSkins)
 ENGINE_REGISTER(TabStoreRescueSkins)
 ENGINE_REGISTER(TabStorePremiumSkins)

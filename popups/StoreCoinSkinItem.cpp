@@ -19,4 +19,5 @@ void StoreCoinSkinItem::DrawExtra(bool owned, bool) {
     popui::Show(m_textPrice, !owned);
 }
 
+ENGINE_REGISTER(StoreCoinSkinItem)
 } // namespace game

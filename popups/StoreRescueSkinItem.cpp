@@ -15,4 +15,5 @@ void StoreRescueSkinItem::DrawExtra(bool owned, bool built) {
 
 bool StoreRescueSkinItem::unlockLabelShown() const { return m_textUnlock && m_textUnlock->gameObject().activeSelf(); }
 
+ENGINE_REGISTER(StoreRescueSkinItem)
 } // namespace game
