@@ -215,7 +215,7 @@ MapLayout MapLayout::For(int screenWidth, int screenHeight) {
         l.title = {0, -170};
         l.result = {0, -240};
         l.levels = {0, 40};
-        l.levelsSize = {960, 1200};
+        l.levelsSize = {880, 1200};
         l.arrowGap = 495;
         l.arrowSize = {80, 130};
         l.premium = {0, 130};

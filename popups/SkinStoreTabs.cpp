@@ -5,6 +5,7 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "popups/PopupUi.h"
 
 namespace game {
@@ -24,6 +25,24 @@ void TabStorePremiumSkins::DeclareFields(eng::FieldSet<TabStorePremiumSkins>& f)
 void TabStoreSkins::OnDestroy() {
     m_build.Stop();
     m_subs.Clear();
+}
+
+void TabStoreSkins::LateUpdate() {
+    // The view is the first list's scroll view (the Premium tab's groups share one).
+    eng::GameObject* content = m_content.get();
+    eng::Transform* viewT = content ? content->transform().parent() : nullptr;
+    auto* view = viewT ? viewT->gameObject().GetComponent<eng::RectTransform>() : nullptr;
+    if (!view) return;
+    const auto v = view->GetWorldCorners();
+    for (const auto& i : m_items) {
+        StoreSkinItem* it = i.get();
+        eng::SkeletonGraphic* ball = it ? it->m_avatar.get() : nullptr;
+        auto* rt = ball ? ball->gameObject().GetComponent<eng::RectTransform>() : nullptr;
+        if (!rt) continue;
+        const auto b = rt->GetWorldCorners();
+        const bool inside = b[0].y >= v[0].y - 0.5f && b[1].y <= v[1].y + 0.5f && b[0].x >= v[0].x - 0.5f && b[2].x <= v[2].x + 0.5f;
+        if (ball->enabled() != inside) ball->setEnabled(inside);
+    }
 }
 
 std::string TabStoreSkins::highlightedSkin() const {

@@ -31,6 +31,8 @@ public:
     void ItemOnclick(int index);
     void OnUpdate(std::string skin);
     void OnDestroy() override;
+    // Balls are drawn past the list's clip: those not wholly inside the view are hidden.
+    void LateUpdate() override;
 
     int highlighted() const { return m_selected; }
     bool building() const { return m_build.Running(); }

@@ -379,7 +379,7 @@ def skin_store():
         box("stroke", (0, 0), (212, 233), GOLD, radius=28, active=False),
         box("firework", (520, 40), (380, 380), "#FFD16644", shape=3, active=False),
         row, close((720, 380))]
-    tabs = [premium_tab, tab("tab-coin", "TabStoreCoinSkins", "StoreCoinSkinItem", GOLD),
+    tabs = [premium_tab, tab("tab-coin", "TabStoreCoinSkins", "StoreCoinSkinItem", WHITE),
             tab("tab-rescue", "TabStoreRescueSkins", "StoreRescueSkinItem", GOLD)]
     tpl_children = tpl_children[:3] + tabs + tpl_children[3:]
     tpl = node("PopupSkin", [rect(stretch=True), comp], [

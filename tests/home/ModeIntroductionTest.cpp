@@ -31,9 +31,13 @@ protected:
 };
 
 TEST_F(ModeIntro, AfterTheLuckySpinLevelRunThenFlyFlyInAndTheWheelOpensAfterFly) {
+    Progress(0, 8);
+    LastRun(0, 8, true);  // won as the progress level: the progress moves on
+    game::MainModel::levelResult->worldLevel = 0;
+    game::MainModel::levelResult->mapLevel = 8;
     Progress(0, 9);
-    LastRun(0, 8, true);
     game::MainScene* home = Home();
+    game::MainController::ActiveReady(true);  // the scene switcher's word that the home is up
     game::ModeIntroduction* intro = home->modeIntroduction();
     ASSERT_NE(intro, nullptr);
     Frames(2);

@@ -1,4 +1,5 @@
 // The skin store and the unique-skin store on their shipped templates.
+#include "engine/ui/Canvas.h"
 #include "popups/PopupSkin.h"
 #include "popups/PopupStoreUniqueSkin.h"
 #include "popups/PopupWatchAds.h"
@@ -231,6 +232,8 @@ TEST_F(SkinStore, TheRollScrollsTheCoinGridToTheDrawnSkin) {
     for (int i = 0; i < 30; ++i) coins.push_back({100, std::to_string(40 + i)});  // 34 skins: 9 rows
     for (const auto& c : coins)
         if (c.skin != "69") MainController::BuyCoinSkin(0, c.skin);
+    // Laid out as on screen: the canvas lays the lists out each frame.
+    manager->gameObject().AddComponent<eng::Canvas>();
     auto* store = OpenStore();
     Tap(store, "panel/tab-button-coin");
     Frames(40);
