@@ -24,6 +24,7 @@
 #include "home/BonusFlyIn.h"
 #include "home/HomeModeView.h"
 #include "home/HomeUi.h"
+#include "home/ModeIntroduction.h"
 #include "home/PopupModeSelection.h"
 #include "home/WorldLevelView.h"
 #include "home/WorldTargetView.h"
@@ -255,12 +256,47 @@ void MainScene::BuildUi() {
     m_hand = &hand->gameObject();
     hand->gameObject().SetActive(false);
 
+    BuildModeIntroduction(root);
+
     // The level map over everything.
     auto* levels = Fill(root, "world-level-view");
     levels->AddComponent<WorldLevelView>();
     Fill(root, "world-target")->AddComponent<WorldTargetView>();
     Fill(root, "mode-view")->AddComponent<HomeModeView>();
     Fill(root, "popup-mode-selection")->AddComponent<PopupModeSelection>();
+}
+
+void MainScene::BuildModeIntroduction(eng::Transform* root) {
+    auto* holder = Fill(root, "mode-introduction");
+    auto* panel = Fill(&holder->transform(), "panel");
+    auto* mask = panel->AddComponent<eng::Image>();
+    mask->setColor({0, 0, 0, 0});
+    mask->m_RaycastTarget = true;  // the home waits under the dark screen
+    struct Icon {
+        const char* name;
+        const char* label;
+        const char* color;
+    };
+    const Icon icons[] = {{"icon-ramadan", "RAMADAN", "#E9C46A"}, {"icon-red-blue", "RED & BLUE", "#9B5DE5"}, {"icon-run", "RUN", kGreen}, {"icon-fly", "FLY", "#8ECAE6"}};
+    std::vector<eng::GameObject*> made;
+    for (const Icon& i : icons) {
+        auto* icon = Node(&panel->transform(), i.name, kCenter, {0, 0}, {360, 360});
+        Box(&icon->transform(), "halo", kCenter, {0, 0}, {360, 360}, "#FFFFFF30", eng::ImageShape::Circle);
+        Box(&icon->transform(), "badge", kCenter, {0, 0}, {280, 280}, i.color, eng::ImageShape::Circle);
+        Label(&icon->transform(), "name", kCenter, {0, 0}, {260, 90}, i.label, i.label[3] ? 44 : 64, kInk);
+        Label(&icon->transform(), "new", kCenter, {0, -200}, {420, 60}, "NEW MODE!", 44, kGold);
+        made.push_back(icon);
+    }
+    auto* intro = holder->AddComponent<ModeIntroduction>();
+    intro->m_panel = panel;
+    intro->m_ramadan = made[0];
+    intro->m_redBlue = made[1];
+    intro->m_run = made[2];
+    intro->m_fly = made[3];
+    intro->m_buttonModeSelection = m_buttonModeSelection;
+    // Run and Fly are reached through the mega spin of the lucky-spin wheel.
+    intro->m_buttonMegaSelection = Child(m_mainPanel, "button-lucky-spin");
+    m_modeIntroduction = intro;
 }
 
 void MainScene::BuildWorldStrip(eng::Transform* p) {

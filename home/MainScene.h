@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "home/ModeIntroduction.h"
 #include "home/HomeRules.h"
 
 #include <functional>
@@ -20,6 +21,8 @@
 #include <vector>
 
 namespace game {
+
+
 
 class MainScene : public eng::Behaviour {
 public:
@@ -92,6 +95,7 @@ public:
     eng::GameObject* selectLevelButton() const { return m_buttonSelectLevel.get(); }
     eng::GameObject* worldStrip() const { return m_worldStrip.get(); }
     int shownCoin() const { return m_shownCoin; }
+    ModeIntroduction* modeIntroduction() const { return m_modeIntroduction.get(); }
     eng::GameObject* modeSelectionButton() const { return m_buttonModeSelection.get(); }
     eng::GameObject* petDecorButton() const { return m_buttonPetDecor.get(); }
     eng::GameObject* ramadanEventButton() const { return m_buttonRamadanEvent.get(); }
@@ -106,6 +110,7 @@ public:
 private:
     void BuildUi();
     void BuildWorldStrip(eng::Transform* parent);
+    void BuildModeIntroduction(eng::Transform* root);
     void Bind(eng::Button* b, void (MainScene::*m)());
     void InitUI();
     eng::Routine SceneIn();
@@ -153,6 +158,7 @@ private:
     std::vector<eng::Ref<eng::GameObject>> m_playButtons;
     eng::Ref<eng::Image> m_avatar, m_background;
     eng::Ref<eng::HorizontalScrollSnap> m_worldScroll;
+    eng::Ref<ModeIntroduction> m_modeIntroduction;
 };
 
 } // namespace game

@@ -7,12 +7,14 @@
 #include "core/PlayerPrefController.h"
 #include "core/SoundManager.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/ScrollRect.h"
 #include "home/HomeUi.h"
 #include "services/TrackingManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace game {
@@ -202,6 +204,51 @@ void WorldLevelView::Awake() {
 
 void WorldLevelView::OnDestroy() { m_subs.Clear(); }
 
+MapLayout MapLayout::For(int screenWidth, int screenHeight) {
+    MapLayout l;
+    const float w = std::max(screenWidth, 1), h = std::max(screenHeight, 1);
+    l.tall = h > w;
+    if (l.tall) {
+        // A phone held upright: 1080 wide, so three islands a row and four rows.
+        l.columns = 3;
+        l.bar = {1040, 104};
+        l.title = {0, -170};
+        l.result = {0, -240};
+        l.levels = {0, 40};
+        l.levelsSize = {880, 1200};
+        l.arrowGap = 495;
+        l.arrowSize = {80, 130};
+        l.premium = {0, 130};
+        l.premiumSize = {1000, 220};
+        l.premiumTitle = {-330, 275};
+        l.cell = {300, 290};
+        l.premiumStep = 300;
+    }
+    // The canvas keeps the geometric mean of 1080 x 1920: a squarer or longer screen than 16:9
+    // leaves less room one way, and the map shrinks that way to fit.
+    const float scale = std::sqrt((w / 1080.0f) * (h / 1920.0f));
+    const float cw = w / scale, ch = h / scale;
+    const float kx = std::min(1.0f, cw / (l.tall ? 1080.0f : 1920.0f)), ky = std::min(1.0f, ch / (l.tall ? 1920.0f : 1080.0f));
+    if (kx < 1 || ky < 1) {
+        l.bar.x *= kx;
+        l.levels.y *= ky;
+        l.levelsSize = {l.levelsSize.x * kx, l.levelsSize.y * ky};
+        l.arrowGap *= kx;
+        l.premiumSize.x *= kx;
+        l.premiumTitle.x *= kx;
+        l.premiumStep *= kx;
+        l.cell = {l.cell.x * kx, l.cell.y * ky};
+        l.islandScale = std::min(kx, ky);
+    }
+    return l;
+}
+
+eng::Vec2 MapLayout::IslandAt(int i) const {
+    const int rows = (WorldPages::kIslandsPerPage + columns - 1) / columns;
+    const int c = i % columns, r = i / columns;
+    return {cell.x * (c - (columns - 1) / 2.0f), cell.y * ((rows - 1) / 2.0f - r)};
+}
+
 void WorldLevelView::Build() {
     eng::Transform* root = &transform();
     auto* panel = Fill(root, "panel");
@@ -232,6 +279,32 @@ void WorldLevelView::Build() {
     panel->SetActive(false);
 }
 
+void WorldLevelView::Place() {
+    m_layout = MapLayout::For(eng::Device::screenWidth(), eng::Device::screenHeight());
+    const MapLayout& l = m_layout;
+    eng::Transform* p = m_panel ? &m_panel->transform() : nullptr;
+    if (!p) return;
+    auto set = [p](const char* name, eng::Vec2 pos, eng::Vec2 size) {
+        eng::Transform* t = p->Find(name);
+        auto* rt = t ? t->gameObject().GetComponent<eng::RectTransform>() : nullptr;
+        if (!rt) return;
+        rt->setAnchoredPosition(pos);
+        if (size.x > 0) rt->setSizeDelta(size);
+    };
+    set("top-bar", {0, -62}, l.bar);
+    set("title", l.title, {l.tall ? 1000.0f : 900.0f, 80});
+    set("result", l.result, {l.tall ? 1000.0f : 900.0f, 70});
+    set("level-pages", l.levels, l.levelsSize);
+    set("premium-pages", l.premium, l.premiumSize);
+    set("premium-title", l.premiumTitle, {});
+    set("button-left", {l.levels.x - l.arrowGap, l.levels.y}, l.arrowSize);
+    set("button-right", {l.levels.x + l.arrowGap, l.levels.y}, l.arrowSize);
+    // The rows' contents are as wide as their view.
+    for (auto* row : {m_scroll.get(), m_premiumScroll.get()})
+        if (row && row->scrollRect() && row->scrollRect()->content())
+            row->scrollRect()->content()->setSizeDelta({row == m_scroll.get() ? l.levelsSize.x : l.premiumSize.x, 0});
+}
+
 bool WorldLevelView::shown() const { return m_panel && m_panel->activeSelf(); }
 const std::string& WorldLevelView::resultText() const { return m_result ? m_result->text() : kEmpty; }
 
@@ -247,6 +320,7 @@ void WorldLevelView::OnShow(int worldIndex, int pageIndex) {
     if (eng::Text* t = m_textStar.get()) t->setText(std::to_string(MainModel::totalStar));
     if (eng::Text* t = m_result.get()) t->setText("");
     m_panel->SetActive(true);
+    Place();
     m_pages = WorldPages::FromConfig(*cl);
     PlayerPrefController::LoadPremiumPoints();
 
@@ -302,7 +376,8 @@ void WorldLevelView::SpawnIslands(int page) {
     for (int i = 0; i < count; ++i) {
         const int level = first + i;
         const bool locked = w < slot || (w == slot && m < level);
-        auto* node = Node(&holder->transform(), fmt::format("island-{}", level), kCenter, {-650.0f + 260.0f * (i % 6), i < 6 ? 150.0f : -150.0f}, {220, 280});
+        auto* node = Node(&holder->transform(), fmt::format("island-{}", level), kCenter, m_layout.IslandAt(i), {220, 280});
+        node->transform().setLocalScale({m_layout.islandScale, m_layout.islandScale, 1});
         auto* island = node->AddComponent<WorldLevelIsland>();
         island->Build();
         island->UpdateText(ConfigLoader::GetLevelString(slot, level, ""));
@@ -340,7 +415,8 @@ void WorldLevelView::SpawnPremium(int page) {
     const int start = m_pages.premiumStart(page);
     const int count = m_pages.premiumCount(page);
     for (int i = 0; i < count; ++i) {
-        auto* node = Node(&holder->transform(), fmt::format("premium-island-{}", start + i), kCenter, {320.0f * (i - (count - 1) / 2.0f), 0}, {220, 220});
+        auto* node = Node(&holder->transform(), fmt::format("premium-island-{}", start + i), kCenter, {m_layout.premiumStep * (i - (count - 1) / 2.0f), 0}, {220, 220});
+        node->transform().setLocalScale({m_layout.islandScale, m_layout.islandScale, 1});
         auto* island = node->AddComponent<WorldLevelIslandPremium>();
         island->Build(slot, start + i);
         const bool played = MainModel::premiumPoints && MainModel::premiumPoints->Find(island->key());

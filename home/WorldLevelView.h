@@ -75,6 +75,24 @@ private:
     bool m_ready = false;
 };
 
+// Where the map's parts stand on a wide screen and on one held upright (the canvas is 1080 wide
+// there): six islands a row in two rows, or three a row in four; other shapes shrink to fit.
+struct MapLayout {
+    bool tall = false;
+    int columns = 6;
+    eng::Vec2 bar{1880, 104}, title{0, -62}, result{0, -160};
+    eng::Vec2 levels{0, 90}, levelsSize{1560, 620};
+    float arrowGap = 860;
+    eng::Vec2 arrowSize{100, 140};
+    eng::Vec2 premium{0, 130}, premiumSize{1560, 220}, premiumTitle{-620, 250};
+    eng::Vec2 cell{260, 300};  // an island's room on the page
+    float premiumStep = 320;   // between premium islands
+    float islandScale = 1;
+    static MapLayout For(int screenWidth, int screenHeight);
+    // The centre of island i of a page, from the page's centre.
+    eng::Vec2 IslandAt(int i) const;
+};
+
 class WorldLevelView : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(WorldLevelView, eng::Behaviour)
@@ -96,6 +114,7 @@ public:
     int currentPage() const { return m_currentPage; }
     int totalPages() const { return m_pages.totalPages(); }
     const WorldPages& pages() const { return m_pages; }
+    const MapLayout& layout() const { return m_layout; }
     eng::HorizontalScrollSnap* scroll() const { return m_scroll.get(); }
     // The islands made so far on a page (none until the page or its neighbour was in view).
     std::vector<WorldLevelIsland*> IslandsOf(int page) const;
@@ -104,12 +123,15 @@ public:
 
 private:
     void Build();
+    // Lays the parts out for the screen's shape (each opening: the screen may have turned).
+    void Place();
     void SpawnIslands(int page);
     void SpawnPremium(int page);
     void UpdateTitle(int page);
 
     eng::Subscriptions m_subs;
     WorldPages m_pages;
+    MapLayout m_layout;
     int m_worldIndex = 0, m_currentPage = -1;
     bool m_ready = false;
     eng::Ref<eng::GameObject> m_panel;

@@ -10,6 +10,10 @@
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Random.h"
+#include "engine/anim/Tween.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
 #include "popups/PopupUi.h"
 #include "services/TrackingManager.h"
 
@@ -140,6 +144,10 @@ void PopupSkin::Caption(Tab tab) {
 
 void PopupSkin::StopRoll() {
     m_randomSkinRoutine.Stop();
+    if (eng::RectTransform* g = CoinGrid()) eng::Tweens::Kill(g);
+    // The frame goes back under the panel (its item may be rebuilt).
+    if (eng::GameObject* stroke = m_strokeImage.get())
+        if (eng::GameObject* panel = popui::Child(&gameObject(), "panel")) stroke->transform().SetParent(&panel->transform(), false);
     m_scrolling = false;
     popui::Show(m_strokeImage, false);
     popui::Show(m_blockInput, false);
@@ -242,25 +250,60 @@ void PopupSkin::BuyCoinSkinOnclick() {
     }
 }
 
+int PopupSkin::GetChildCoinSkinIndex(const std::string& skin, int coinSkinItemAmount) const {
+    const TabStoreCoinSkins* tab = m_tabCoinSkins.get();
+    if (!tab) return 0;
+    const int n = std::min(coinSkinItemAmount, static_cast<int>(tab->items().size()));
+    for (int i = 0; i < n; ++i)
+        if (tab->item(i) && tab->item(i)->config.skin == skin) return i;
+    return 0;
+}
+
+void PopupSkin::ActiveStroke(eng::Transform* targetItem) {
+    eng::GameObject* stroke = m_strokeImage.get();
+    if (!stroke || !targetItem) return;
+    popui::Show(m_strokeImage, true);
+    stroke->transform().SetParent(targetItem, false);
+    stroke->transform().setLocalScale({1, 1, 1});
+    if (auto* rt = stroke->GetComponent<eng::RectTransform>()) rt->setAnchoredPosition({0, 0});
+    stroke->transform().SetAsFirstSibling();  // behind the item's own graphics
+}
+
+eng::RectTransform* PopupSkin::CoinGrid() const {
+    const TabStoreCoinSkins* tab = m_tabCoinSkins.get();
+    eng::GameObject* content = tab ? tab->m_content.get() : nullptr;
+    return content ? content->GetComponent<eng::RectTransform>() : nullptr;
+}
+
+namespace {
+// Moves the grid's content to `to` (its anchored y) in `seconds`.
+void ScrollGrid(eng::RectTransform* content, float to, float seconds) {
+    if (!content) return;
+    eng::Ref<eng::RectTransform> c(content);
+    eng::Tweens::Float(content->anchoredPosition().y, to, seconds, [c](float y) {
+        if (eng::RectTransform* r = c.get()) r->setAnchoredPosition({r->anchoredPosition().x, y});
+    }).SetTarget(content);
+}
+} // namespace
+
 eng::Routine PopupSkin::DelayStroke(std::string skin) {
     popui::Show(m_effFirework, false);
     popui::Show(m_blockInput, true);
     m_scrolling = true;
     TabStoreCoinSkins* tab = m_tabCoinSkins.get();
-    int target = 0;
-    if (tab)
-        for (int i = 0; i < static_cast<int>(tab->items().size()); ++i)
-            if (tab->item(i) && tab->item(i)->config.skin == skin) {
-                target = i;
-                break;
-            }
+    const int target = GetChildCoinSkinIndex(skin, tab ? static_cast<int>(tab->items().size()) : 0);
+    // Back to the top of the grid, then two rows up each time the roll enters its 3rd, 5th ... row.
+    ScrollGrid(CoinGrid(), 0, 0.25f);
+    int rowCount = -1;
     for (int i = 0; tab && i <= target; ++i) {
+        if (i % kCoinGridColumns == 0 && ++rowCount == 2) {
+            rowCount = 0;
+            if (eng::RectTransform* g = CoinGrid()) ScrollGrid(g, g->anchoredPosition().y + kTwoRows, 0.5f);
+        }
         tab->ItemOnclick(i);
-        if (StoreSkinItem* it = tab->item(i); it && m_strokeImage.get()) {
-            m_strokeImage->transform().SetParent(&it->transform(), false);
-            m_strokeImage->transform().setLocalPosition({0, 0, 0});
-            m_strokeImage->transform().SetAsFirstSibling();
-            popui::Show(m_strokeImage, true);
+        if (StoreSkinItem* it = tab->item(i)) {
+            ActiveStroke(&it->transform());
+            m_skinSelected = it->config.skin;
         }
         SoundManager::PlaySound("pop");
         co_await eng::Wait::Seconds(0.1f);

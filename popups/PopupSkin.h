@@ -61,6 +61,12 @@ public:
 
     // A coin skin the random purchase may give ("" when none is left): not owned and not "1".
     static std::string GetRandomCoinSkin();
+    // Among the first `coinSkinItemAmount` items of the coin grid, the index of `skin` (0 when none).
+    int GetChildCoinSkinIndex(const std::string& skin, int coinSkinItemAmount) const;
+    // Puts the roll's frame behind an item.
+    void ActiveStroke(eng::Transform* targetItem);
+    static constexpr int kCoinGridColumns = 4;
+    static constexpr float kTwoRows = 474;  // two rows of the coin grid with their spacing
 
     Tab tab() const { return m_tab; }
     const std::string& skinSelected() const { return m_skinSelected; }
@@ -73,6 +79,7 @@ private:
     void Caption(Tab tab);
     void StopRoll();
     void HideRow();
+    eng::RectTransform* CoinGrid() const;
     std::string m_skinSelected;
     Tab m_tab = Tab::None;
     bool m_randomCoinSkin = false, m_hasCoinSkinAvailable = false, m_scrolling = false;

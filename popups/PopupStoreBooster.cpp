@@ -3,7 +3,12 @@
 #include "core/MainController.h"
 #include "core/MainModel.h"
 #include "core/PlayerPrefController.h"
+#include "engine/anim/Tween.h"
+#include "engine/assets/Template.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Random.h"
+#include "engine/ui/RectTransform.h"
 #include "play/hub/GameController.h"
 #include "play/hub/LevelServices.h"
 #include "popups/PopupUi.h"
@@ -38,11 +43,15 @@ void BoosterItemUI::DeclareFields(eng::FieldSet<BoosterItemUI>& f) {
         .Field("m_soldOutText", &BoosterItemUI::m_soldOutText)
         .Field("m_getButton", &BoosterItemUI::m_getButton)
         .Field("m_getProcess", &BoosterItemUI::m_getProcess)
-        .Field("m_mask", &BoosterItemUI::m_mask);
+        .Field("m_mask", &BoosterItemUI::m_mask)
+        .Field("m_icon", &BoosterItemUI::m_icon);
 }
 
 void BoosterItemUI::Awake() { popui::Bind(m_subs, m_getButton, [this] { GetOnClick(); }); }
-void BoosterItemUI::OnDestroy() { m_subs.Clear(); }
+void BoosterItemUI::OnDestroy() {
+    m_fill.Kill();
+    m_subs.Clear();
+}
 
 void BoosterItemUI::Init(bool soldOut, int index, PopupStoreBooster* store) {
     m_soldOut = soldOut;
@@ -75,18 +84,92 @@ void BoosterItemUI::WatchAdsComplete() {
     PPC::SetAdsWatched(m_index, m_adsCounter);
     PrefStore::Save();
     popui::SetText(m_conditionText, popui::CountText(m_adsCounter, m_condition));
-    popui::SetFill(m_getProcess, static_cast<float>(m_adsCounter) / m_condition);
-    if (m_adsCounter >= m_condition) Claim();
+    if (m_condition < 2) {
+        if (m_adsCounter >= m_condition) {
+            PrefStore::Batch batch;
+            m_soldOut = true;
+            Claim(true);
+            if (m_store) m_store->UpdateSoldOut(m_index);
+        }
+        return;
+    }
+    const float target = static_cast<float>(m_adsCounter) / m_condition;
+    if (m_adsCounter >= m_condition) {
+        // Paid at once; the bar and the flight only show it.
+        PrefStore::Batch batch;
+        m_soldOut = true;
+        SaveAmount(m_value);
+        if (m_store) m_store->UpdateSoldOut(m_index);
+    }
+    popui::SetInteractable(m_getButton, false);
+    m_fill.Kill();
+    eng::Ref<BoosterItemUI> self(this);
+    m_fill = popui::AnimateFill(m_getProcess, target, 1.0f, [self, target] {
+        BoosterItemUI* s = self.get();
+        if (!s) return;
+        if (target < 1)
+            popui::SetInteractable(s->m_getButton, true);
+        else
+            s->Claim(false);
+    });
 }
 
-void BoosterItemUI::Claim() {
-    PrefStore::Batch batch;
-    m_soldOut = true;
-    SaveAmount(m_value);
-    if (m_store) m_store->UpdateSoldOut(m_index);
+void BoosterItemUI::Claim(bool needToAddAmount) {
+    {
+        PrefStore::Batch batch;
+        m_soldOut = true;
+        SaveAmount(needToAddAmount ? m_value : 0);
+    }
+    popui::SetFill(m_getProcess, 1);
     popui::Show(m_getButton, false);
     popui::Show(m_soldOutText, true);
-    if (eng::Image* mask = m_mask.get()) mask->setColor({0, 0, 0, 0.5f});
+    if (eng::Image* mask = m_mask.get()) {
+        eng::Ref<eng::Image> m(mask);
+        eng::Tweens::Float(mask->color().a, 0.5f, 1.0f, [m](float a) {
+            if (eng::Image* i = m.get()) i->setColor({0, 0, 0, a});
+        }).SetTarget(mask);
+    }
+    FlyIcons();
+}
+
+void BoosterItemUI::FlyIcons() {
+    eng::GameObject* icon = m_icon.get();
+    eng::GameObject* store = m_store ? &m_store->gameObject() : nullptr;
+    eng::GameObject* dest = m_store ? m_store->m_destination.get() : nullptr;
+    if (!icon || !store) return;
+    for (int i = 0; i < m_value; ++i) {
+        eng::GameObject* copy = eng::Templates::Clone(icon, {.parent = &transform()});
+        if (!copy) return;
+        copy->SetActive(true);
+        copy->transform().setLocalScale({1, 1, 1});
+        if (auto* rt = copy->GetComponent<eng::RectTransform>()) rt->setAnchoredPosition({0, 0});
+        if (auto* img = copy->GetComponent<eng::Image>()) img->SetTint({1, 1, 1, 1});
+        const eng::Vec3 scatter{static_cast<float>(eng::Random::Range(-200, 200)), static_cast<float>(eng::Random::Range(-200, 200)), 0};
+        const float out = eng::Random::Range(0.5f, 1.5f);
+        eng::Ref<eng::GameObject> c(copy), st(store), to(dest);
+        // Out to a random point by the offer, then over to where boosters are kept, then gone.
+        eng::DOLocalMove(copy->transform(), copy->transform().localPosition() + scatter, out).OnComplete([c, st, to] {
+            eng::GameObject* g = c.get();
+            if (!g) return;
+            if (eng::GameObject* s = st.get()) g->transform().SetParent(&s->transform(), true);
+            const eng::Vec3 target = to ? to->transform().position() : g->transform().position();
+            eng::DOMove(g->transform(), target, 1.0f).OnComplete([c] {
+                eng::GameObject* h = c.get();
+                if (!h) return;
+                eng::DOScale(h->transform(), eng::Vec3{1.5f, 1.5f, 1}, 0.5f);
+                if (auto* img = h->GetComponent<eng::Image>()) {
+                    eng::Ref<eng::Image> im(img);
+                    eng::Tweens::Float(1, 0, 0.5f, [im](float a) {
+                        if (eng::Image* i = im.get()) i->SetTint({1, 1, 1, a});
+                    }).SetTarget(img).OnComplete([c] {
+                        if (eng::GameObject* x = c.get()) eng::Destroy(x);
+                    });
+                } else {
+                    eng::Destroy(h);
+                }
+            });
+        });
+    }
 }
 
 void BoosterItemUI::SaveAmount(int value) {
@@ -107,7 +190,8 @@ void PopupStoreBooster::DeclareFields(eng::FieldSet<PopupStoreBooster>& f) {
     f.Field("m_items", &PopupStoreBooster::m_items)
         .Field("m_liveObj", &PopupStoreBooster::m_liveObj)
         .Field("m_heartText", &PopupStoreBooster::m_heartText)
-        .Field("m_buttonBack", &PopupStoreBooster::m_buttonBack);
+        .Field("m_buttonBack", &PopupStoreBooster::m_buttonBack)
+        .Field("m_destination", &PopupStoreBooster::m_destination);
 }
 
 void PopupStoreBooster::Renew() {

@@ -4,6 +4,7 @@
 // the offers renew, which happens on the first opening of each new day (by the store's own date).
 #include "core/GameTypes.h"
 #include "engine/assets/Fields.h"
+#include "engine/anim/Tween.h"
 #include "engine/event/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Graphic.h"
@@ -26,6 +27,7 @@ public:
     eng::Ref<eng::GameObject> m_soldOutText;
     eng::Ref<eng::Button> m_getButton;
     eng::Ref<eng::Image> m_getProcess, m_mask;
+    eng::Ref<eng::GameObject> m_icon;  // copies of it fly off when the offer is claimed
     static void DeclareFields(eng::FieldSet<BoosterItemUI>& f);
 
     void Awake() override;
@@ -37,8 +39,10 @@ public:
     bool soldOut() const { return m_soldOut; }
 
 private:
-    void Claim();
+    void Claim(bool needToAddAmount);
+    void FlyIcons();
     void SaveAmount(int value);
+    eng::Tween m_fill;
     int m_adsCounter = 0, m_index = 0;
     bool m_soldOut = false;
     PopupStoreBooster* m_store = nullptr;
@@ -56,6 +60,7 @@ public:
     eng::Ref<eng::GameObject> m_liveObj;
     eng::Ref<eng::Text> m_heartText;
     eng::Ref<eng::Button> m_buttonBack;
+    eng::Ref<eng::GameObject> m_destination;  // where claimed boosters fly
     static void DeclareFields(eng::FieldSet<PopupStoreBooster>& f);
 
     // Clears the sold-out list and the three counters (and saves).

@@ -9,6 +9,7 @@
 #include "engine/assets/Template.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "popups/PopupUi.h"
 #include "services/TrackingManager.h"
 
@@ -102,16 +103,31 @@ void StoreUniqueSkinItemUI::WatchAdsComplete() {
     if (m_soldOut || m_adsCounter >= m_condition) return;
     ++m_adsCounter;
     PPC::SetAdsWatchedUniqueSkin(m_skinID, m_adsCounter);
-    RefreshProgress();
-    if (m_adsCounter >= m_condition) Claim();
+    popui::SetText(m_conditionText, popui::CountText(m_adsCounter, m_condition));
+    const float target = static_cast<float>(m_adsCounter) / m_condition;
+    if (m_adsCounter >= m_condition) Claim();  // owned at once; the bar only shows it
+    popui::SetInteractable(m_getButton, false);
+    m_fill.Kill();
+    eng::Ref<StoreUniqueSkinItemUI> self(this);
+    m_fill = popui::AnimateFill(m_getProcess, target, 1.0f, [self, target] {
+        StoreUniqueSkinItemUI* s = self.get();
+        if (!s) return;
+        if (target < 1)
+            popui::SetInteractable(s->m_getButton, true);
+        else
+            s->ClaimEffect();
+    });
 }
 
 void StoreUniqueSkinItemUI::Claim() {
     m_soldOut = true;
     MainController::BuyCoinSkin(0, m_skinID);
     if (m_store) m_store->UpdateSoldOut(m_skinID);
-    popui::Show(m_getButton, false);
     RefreshIcons();
+}
+
+void StoreUniqueSkinItemUI::ClaimEffect() {
+    popui::Show(m_getButton, false);
     OnChangeSkin("", MainModel::currentSkin());
 }
 
@@ -130,6 +146,18 @@ void AdsTokenEffect::OnUse(std::string) {
     token->SetActive(true);
     token->transform().setLocalScale({0, 0, 1});
     eng::Ref<eng::GameObject> ref(token);
+    // From the token counter to the middle, growing as it comes.
+    if (auto* rt = token->GetComponent<eng::RectTransform>()) {
+        rt->setAnchoredPosition(m_startPos);
+        eng::Ref<eng::RectTransform> r(rt);
+        eng::Tweens::To([r] { return r ? r->anchoredPosition() : eng::Vec2{}; },
+                        [r](eng::Vec2 v) {
+                            if (eng::RectTransform* p = r.get()) p->setAnchoredPosition(v);
+                        },
+                        eng::Vec2{0, 0}, m_duration)
+            .SetUpdate(true)
+            .SetTarget(rt);
+    }
     eng::DOScale(token->transform(), eng::Vec3{1.5f, 1.5f, 1}, m_duration).SetUpdate(true).OnComplete([ref] {
         if (eng::GameObject* t = ref.get()) eng::Destroy(t);
     });

@@ -3,6 +3,7 @@
 // videos counted over visits; an ads token, when held, counts as one video.
 #include "core/ConfigRecords.h"
 #include "engine/assets/Fields.h"
+#include "engine/anim/Tween.h"
 #include "engine/event/Subscriptions.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/scene/Component.h"
@@ -38,6 +39,8 @@ public:
 
 private:
     void Claim();
+    void ClaimEffect();
+    eng::Tween m_fill;
     void OnChangeSkin(std::string oldSkin, std::string newSkin);
     void RefreshIcons();
     void RefreshProgress();
@@ -54,8 +57,9 @@ public:
     ENGINE_COMPONENT(AdsTokenEffect, eng::Behaviour)
     eng::Ref<eng::GameObject> m_effItem;  // hidden prototype of the token
     float m_duration = 2.0f;
+    eng::Vec2 m_startPos{0, 0};  // where a spent token sets off from (anchored)
     static void DeclareFields(eng::FieldSet<AdsTokenEffect>& f) {
-        f.Field("m_effItem", &AdsTokenEffect::m_effItem).Field("m_duration", &AdsTokenEffect::m_duration);
+        f.Field("m_effItem", &AdsTokenEffect::m_effItem).Field("m_duration", &AdsTokenEffect::m_duration).Field("m_startPos", &AdsTokenEffect::m_startPos);
     }
     void Awake() override;
     void OnDestroy() override { m_subs.Clear(); }

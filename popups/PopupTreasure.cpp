@@ -6,6 +6,7 @@
 #include "core/RemoteConfig.h"
 #include "core/SoundManager.h"
 #include "engine/anim/Tween.h"
+#include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Transform.h"
@@ -39,12 +40,28 @@ void PopupTreasureItem::Init() {
     popui::Show(m_gift, false);
 }
 
-void PopupTreasureItem::Open(eng::Color giftColor, int quantity) {
+void PopupTreasureItem::Open(eng::Color giftColor, int quantity, float delay) {
     m_opened = true;
     popui::SetText(m_text, quantity > 0 ? "+" + std::to_string(quantity) : std::string());
     if (eng::Image* i = m_giftIcon.get()) i->setColor(giftColor);
+    if (delay <= 0) {
+        Reveal();
+        return;
+    }
+    StartRoutine([](PopupTreasureItem* self, float wait) -> eng::Routine {
+        co_await eng::Wait::Seconds(wait);
+        self->Reveal();
+    }(this, delay));
+}
+
+void PopupTreasureItem::Reveal() {
     popui::Show(m_cover, false);
     popui::Show(m_gift, true);
+    if (eng::GameObject* g = m_gift.get()) {
+        // The gift pops out of the opened box.
+        g->transform().setLocalScale({0.3f, 0.3f, 1});
+        eng::DOScale(g->transform(), eng::Vec3{1, 1, 1}, 0.3f).SetEase(eng::Ease::OutBack);
+    }
 }
 
 // ---- the claim panel
@@ -82,7 +99,8 @@ void PopupTreasure::DeclareFields(eng::FieldSet<PopupTreasure>& f) {
         .Field("m_skinSkeleton", &PopupTreasure::m_skinSkeleton)
         .Field("m_specialSkinSkeleton", &PopupTreasure::m_specialSkinSkeleton)
         .Field("m_claimSkinPopup", &PopupTreasure::m_claimSkinPopup)
-        .Field("m_textProgress", &PopupTreasure::m_textProgress);
+        .Field("m_textProgress", &PopupTreasure::m_textProgress)
+        .Field("m_keyClone", &PopupTreasure::m_keyClone);
 }
 
 int PopupTreasure::DrawGift(std::vector<int>& gifts, int openedInVisit, int bestAt, int boxCount) {
@@ -144,8 +162,28 @@ void PopupTreasure::OnDestroy() { m_subs.Clear(); }
 
 bool PopupTreasure::claimPanelShown() const { return m_claimSkinPopup.get() && m_claimSkinPopup->gameObject().activeSelf(); }
 
+float PopupTreasure::SpawnCloneKey(eng::GameObject* box) {
+    // The last key shown flies to the box; the box opens when it gets there.
+    int shown = 0;
+    for (const auto& k : m_imageKeys) shown += popui::Shown(k);
+    eng::GameObject* from = shown > 0 && shown <= static_cast<int>(m_imageKeys.size()) ? m_imageKeys[shown - 1].get() : nullptr;
+    eng::GameObject* proto = m_keyClone ? m_keyClone.get() : from;
+    if (!from || !proto || !box) return 0;
+    eng::GameObject* key = eng::Templates::Clone(proto, {.parent = &transform()});
+    if (!key) return 0;
+    key->SetActive(true);
+    key->transform().setPosition(from->transform().position());
+    eng::Ref<eng::GameObject> k(key);
+    eng::DOMove(key->transform(), box->transform().position(), kKeyFlight).OnComplete([k] {
+        if (eng::GameObject* g = k.get()) eng::Destroy(g);
+    });
+    return kKeyFlight;
+}
+
 void PopupTreasure::ShowBar(float target) {
-    popui::SetFill(m_specialSkinProcess, target);
+    if (m_claimingSkin) return;
+    m_tweener.Kill();
+    m_tweener = popui::AnimateFill(m_specialSkinProcess, target, 0.5f, nullptr);
     popui::SetText(m_textProgress, std::to_string(static_cast<int>(target * m_specialSkinCondition + 0.5f)) + "/" +
                                        std::to_string(m_specialSkinCondition));
 }
@@ -236,6 +274,7 @@ void PopupTreasure::ItemOnclick(int index) {
     }
     popui::Click();
     if (auto* b = box->GetComponent<eng::Button>()) b->setInteractable(false);
+    const float flight = SpawnCloneKey(box);
     --m_maxGift;
     ++m_chestOpenedInOnce;
     // The key, the gift and the bar's count are one action: written together.
@@ -245,18 +284,18 @@ void PopupTreasure::ItemOnclick(int index) {
     if (gift == 3) {
         int amount = COIN_REWARDS[eng::Random::Range(0, static_cast<int>(COIN_REWARDS.size()))];
         MainController::UpdateCoin(amount);
-        item->Open({1, 0.82f, 0.4f, 1}, amount);
+        item->Open({1, 0.82f, 0.4f, 1}, amount, flight);
     } else if (gift == 2) {
         int amount = HEART_REWARDS[eng::Random::Range(0, static_cast<int>(HEART_REWARDS.size()))];
         MainController::UpdateHeart(amount);
-        item->Open({0.94f, 0.36f, 0.33f, 1}, amount);
+        item->Open({0.94f, 0.36f, 0.33f, 1}, amount, flight);
     } else {
         if (m_skin) {
             MainController::BuyCoinSkin(0, *m_skin);
-            item->Open({0.55f, 0.8f, 1, 1}, 0);
+            item->Open({0.55f, 0.8f, 1, 1}, 0, flight);
         } else {
             MainController::BonusCoin(SkinGrants::kCoinsWhenAllOwned);  // every skin is owned
-            item->Open({1, 0.82f, 0.4f, 1}, SkinGrants::kCoinsWhenAllOwned);
+            item->Open({1, 0.82f, 0.4f, 1}, SkinGrants::kCoinsWhenAllOwned, flight);
         }
         popui::Show(m_effectHitSkin, true);
     }

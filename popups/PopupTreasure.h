@@ -4,6 +4,7 @@
 // steps; a full bar gives the next special skin of the store's treasure list.
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/assets/Fields.h"
+#include "engine/anim/Tween.h"
 #include "engine/event/Subscriptions.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -26,10 +27,12 @@ public:
     static void DeclareFields(eng::FieldSet<PopupTreasureItem>& f);
 
     void Init();
-    void Open(eng::Color giftColor, int quantity);
+    // Opened at once (it takes no second key); the cover lifts after `delay`, when the key is there.
+    void Open(eng::Color giftColor, int quantity, float delay = 0);
     bool opened() const { return m_opened; }
 
 private:
+    void Reveal();
     bool m_opened = false;
 };
 
@@ -69,6 +72,8 @@ public:
     eng::Ref<eng::SkeletonGraphic> m_skinSkeleton, m_specialSkinSkeleton;
     eng::Ref<PopupClaimSkin> m_claimSkinPopup;
     eng::Ref<eng::Text> m_textProgress;
+    eng::Ref<eng::GameObject> m_keyClone;  // the flying key (a shown key picture's copy when none)
+    static constexpr float kKeyFlight = 0.5f;
     static void DeclareFields(eng::FieldSet<PopupTreasure>& f);
 
     void Awake() override;
@@ -100,6 +105,9 @@ private:
     void UpdateSpecialSkin();
     void CountBox();
     void ShowBar(float target);
+    // Sends a key to the box; how long it flies (0 when no key picture is shown).
+    float SpawnCloneKey(eng::GameObject* box);
+    eng::Tween m_tweener;  // the bar's fill
     std::vector<std::string> m_availableSkins;
     std::optional<std::string> m_skin;
     std::vector<int> m_gifts;

@@ -43,6 +43,21 @@ void SetFill(const eng::Ref<eng::Image>& img, float amount) {
     if (eng::Image* p = img.get()) p->setFillAmount(amount);
 }
 
+eng::Tween AnimateFill(const eng::Ref<eng::Image>& img, float target, float seconds, std::function<void()> done) {
+    eng::Image* bar = img.get();
+    if (!bar) {
+        if (done) done();
+        return {};
+    }
+    eng::Ref<eng::Image> b = img;
+    eng::Tween t = eng::Tweens::Float(bar->fillAmount(), target, seconds, [b](float v) {
+        if (eng::Image* i = b.get()) i->setFillAmount(v);
+    });
+    t.SetTarget(bar);
+    if (done) t.OnComplete(std::move(done));
+    return t;
+}
+
 void SetAnchored(eng::GameObject* go, eng::Vec2 at) {
     if (!go) return;
     if (auto* rt = go->GetComponent<eng::RectTransform>()) rt->setAnchoredPosition(at);

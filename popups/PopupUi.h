@@ -2,6 +2,7 @@
 // What every popup does with its authored parts: show and hide them, write their texts, bind
 // their buttons (each plays "click" first), ask for a rewarded video, and read the calendar day.
 // Every part may be missing from a template: a missing part is skipped.
+#include "engine/anim/Tween.h"
 #include "engine/event/Subscriptions.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/WallClock.h"
@@ -31,6 +32,9 @@ bool Interactable(const eng::Ref<eng::Button>& b);
 // "count/need" for an offer of two or more videos, empty for one.
 std::string CountText(int count, int need);
 void SetFill(const eng::Ref<eng::Image>& img, float amount);
+// A progress bar moving to `target` over `seconds`; `done` runs at the end (at once without a bar).
+// The tween dies with the bar.
+eng::Tween AnimateFill(const eng::Ref<eng::Image>& img, float target, float seconds, std::function<void()> done);
 void SetAnchored(eng::GameObject* go, eng::Vec2 at);
 
 // Binds a button to a handler that plays "click" first (silent: no sound).

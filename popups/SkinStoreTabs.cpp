@@ -1,71 +1,49 @@
 #include "popups/SkinStoreTabs.h"
 
-#include "core/ConfigLoader.h"
-#include "core/GameUtils.h"
 #include "core/MainController.h"
 #include "core/MainModel.h"
-#include "core/SoundManager.h"
 #include "engine/assets/Template.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "popups/PopupUi.h"
 
 namespace game {
-
-namespace {
-int FakeMapLevel() { return ConfigLoader::instance ? ConfigLoader::instance->fakeMapLevel() : 0; }
-} // namespace
-
-// ---- an item
-
-void StoreSkinItem::DeclareFields(eng::FieldSet<StoreSkinItem>& f) {
-    f.Field("m_avatar", &StoreSkinItem::m_avatar)
-        .Field("m_check", &StoreSkinItem::m_check)
-        .Field("m_lock", &StoreSkinItem::m_lock)
-        .Field("m_worn", &StoreSkinItem::m_worn)
-        .Field("m_bg", &StoreSkinItem::m_bg)
-        .Field("m_textUnlock", &StoreSkinItem::m_textUnlock);
-}
-
-void StoreSkinItem::Init(const StoreSkinEntry& entry) {
-    config = entry;
-    if (auto* a = m_avatar.get()) GameExtension::SetSkin(a, entry.skin);
-    popui::Show(m_check, false);
-    Refresh();
-}
-
-void StoreSkinItem::Refresh() {
-    const bool owned = MainModel::IsSkinUnlock(config.skin);
-    // Premium skins are everyone's: never locked.
-    const bool locked = config.kind != StoreSkinKind::Premium && !owned;
-    popui::Show(m_lock, locked);
-    popui::Show(m_worn, MainModel::currentSkin() == config.skin);
-    if (config.kind == StoreSkinKind::Rescue) {
-        popui::SetText(m_textUnlock, "UNLOCK\nAT LEVEL " + std::to_string(config.level));
-        popui::Show(m_textUnlock, !owned && !(config.level < FakeMapLevel()));
-    } else if (config.kind == StoreSkinKind::Coin) {
-        popui::SetText(m_textUnlock, owned ? "" : GameUtils::CoinToString(config.price));
-        popui::Show(m_textUnlock, !owned);
-    } else {
-        popui::Show(m_textUnlock, false);
-    }
-}
-
-void StoreSkinItem::Highlight(bool on) {
-    popui::Show(m_check, on);
-    if (eng::Image* bg = m_bg.get()) bg->setColor(on ? eng::Color{1, 0.82f, 0.4f, 1} : eng::Color{0.24f, 0.35f, 0.5f, 1});
-}
-
-void StoreSkinItem::Unlock() {
-    popui::Show(m_lock, false);
-}
-
-// ---- a tab
 
 void TabStoreSkins::DeclareFields(eng::FieldSet<TabStoreSkins>& f) {
     f.Field("m_content", &TabStoreSkins::m_content).Field("m_item", &TabStoreSkins::m_item);
 }
 
-void TabStoreSkins::OnDestroy() { m_subs.Clear(); }
+void TabStorePremiumSkins::DeclareFields(eng::FieldSet<TabStorePremiumSkins>& f) {
+    f.Field("m_treasureItem", &TabStorePremiumSkins::m_treasureItem)
+        .Field("m_uniqueItem", &TabStorePremiumSkins::m_uniqueItem)
+        .Field("m_uniqueContainer", &TabStorePremiumSkins::m_uniqueContainer)
+        .Field("m_specialContainer", &TabStorePremiumSkins::m_specialContainer)
+        .Field("m_premiumContainer", &TabStorePremiumSkins::m_premiumContainer);
+}
+
+void TabStoreSkins::OnDestroy() {
+    m_build.Stop();
+    m_subs.Clear();
+}
+
+void TabStoreSkins::LateUpdate() {
+    // The view is the first list's scroll view (the Premium tab's groups share one).
+    eng::GameObject* content = m_content.get();
+    eng::Transform* viewT = content ? content->transform().parent() : nullptr;
+    auto* view = viewT ? viewT->gameObject().GetComponent<eng::RectTransform>() : nullptr;
+    if (!view) return;
+    const auto v = view->GetWorldCorners();
+    for (const auto& i : m_items) {
+        StoreSkinItem* it = i.get();
+        eng::SkeletonGraphic* ball = it ? it->m_avatar.get() : nullptr;
+        auto* rt = ball ? ball->gameObject().GetComponent<eng::RectTransform>() : nullptr;
+        if (!rt) continue;
+        const auto b = rt->GetWorldCorners();
+        const bool inside = b[0].y >= v[0].y - 0.5f && b[1].y <= v[1].y + 0.5f && b[0].x >= v[0].x - 0.5f && b[2].x <= v[2].x + 0.5f;
+        if (ball->enabled() != inside) ball->setEnabled(inside);
+    }
+}
 
 std::string TabStoreSkins::highlightedSkin() const {
     StoreSkinItem* i = item(m_selected);
@@ -89,41 +67,77 @@ void TabStoreSkins::Init(std::vector<StoreSkinEntry> entries, OnSelect onSelect)
     m_started = true;
     m_onSelect = std::move(onSelect);
     m_subs.Add(MainController::updateStoreSkinEvent, this, &TabStoreSkins::OnUpdate);
+    m_build.Stop();
+    m_build = StartRoutine(ICreateItem(std::move(entries)));
+}
+
+void TabStoreSkins::Clear(eng::GameObject* container) {
+    if (!container) return;
+    for (eng::Transform* c : std::vector<eng::Transform*>(container->transform().children())) {
+        c->gameObject().SetActive(false);
+        eng::Destroy(&c->gameObject());
+    }
+}
+
+StoreSkinItem* TabStoreSkins::AddItem(const StoreSkinEntry& e, eng::GameObject* prototype, eng::GameObject* container) {
+    if (!prototype || !container) return nullptr;
+    eng::GameObject* go = eng::Templates::Clone(prototype, {.parent = &container->transform()});
+    if (!go) return nullptr;
+    go->SetActive(true);
+    auto* item = go->GetComponent<StoreSkinItem>();
+    if (!item) {
+        eng::Log::Warning("skin store: the item template '{}' has no skin item", prototype->name());
+        eng::Destroy(go);
+        return nullptr;
+    }
+    const int index = static_cast<int>(m_items.size());
+    item->Init(e);
+    if (auto* b = go->GetComponent<eng::Button>()) m_subs.Add(b->onClick, [this, index] {
+        popui::Click();
+        ItemOnclick(index);
+    });
+    m_items.emplace_back(item);
+    if (e.skin == MainModel::currentSkin()) ItemOnclick(index);
+    return item;
+}
+
+eng::Routine TabStoreSkins::ICreateItem(std::vector<StoreSkinEntry> entries) {
     popui::Show(m_item, false);
-    eng::GameObject* content = m_content.get();
-    eng::GameObject* proto = m_item.get();
-    if (!content || !proto) return;
-    for (eng::Transform* c : std::vector<eng::Transform*>(content->transform().children()))
-        if (&c->gameObject() != proto) eng::Destroy(&c->gameObject());
+    Clear(m_content.get());
     m_items.clear();
     m_selected = -1;
-    int worn = -1;
     for (const StoreSkinEntry& e : entries) {
-        eng::GameObject* go = eng::Templates::Clone(proto, {.parent = &content->transform()});
-        if (!go) continue;
-        go->SetActive(true);
-        auto* item = go->GetComponent<StoreSkinItem>();
-        if (!item) continue;
-        const int index = static_cast<int>(m_items.size());
-        item->Init(e);
-        if (auto* b = go->GetComponent<eng::Button>()) m_subs.Add(b->onClick, [this, index] {
-            popui::Click();
-            ItemOnclick(index);
-        });
-        m_items.emplace_back(item);
-        if (e.skin == MainModel::currentSkin() && worn < 0) worn = index;
+        AddItem(e, m_item.get(), m_content.get());
+        co_await eng::Wait::NextFrame{};
     }
-    int pick = worn >= 0 ? worn : Fallback(true);
-    if (pick >= 0) ItemOnclick(pick);
+    if (m_selected < 0 && Fallback(true) >= 0) ItemOnclick(Fallback(true));
+}
+
+eng::Routine TabStorePremiumSkins::ICreateItem(std::vector<StoreSkinEntry> entries) {
+    for (auto* proto : {&m_item, &m_treasureItem, &m_uniqueItem}) popui::Show(*proto, false);
+    for (auto* c : {&m_uniqueContainer, &m_specialContainer, &m_premiumContainer}) Clear(c->get());
+    m_items.clear();
+    m_selected = -1;
+    for (const StoreSkinEntry& e : entries)
+        if (e.kind == StoreSkinKind::Unique) AddItem(e, m_uniqueItem.get(), m_uniqueContainer.get());
+    co_await eng::Wait::NextFrame{};
+    for (const StoreSkinEntry& e : entries) {
+        if (e.kind == StoreSkinKind::Premium) AddItem(e, m_item.get(), m_premiumContainer.get());
+        if (e.kind == StoreSkinKind::Treasure) AddItem(e, m_treasureItem.get(), m_specialContainer.get());
+    }
+    co_await eng::Wait::NextFrame{};
+    if (m_selected < 0 && Fallback(true) >= 0) ItemOnclick(Fallback(true));
 }
 
 void TabStoreSkins::Refresh() {
+    if (StoreSkinItem* prev = item(m_selected)) prev->Highlight(false);
     m_selected = -1;
     int worn = -1;
     for (int i = 0; i < static_cast<int>(m_items.size()); ++i)
         if (StoreSkinItem* it = m_items[i].get()) {
-            it->Refresh();
             it->Highlight(false);
+            if (it->config.kind == StoreSkinKind::Unique) continue;  // drawn once, when built
+            it->Refresh();
             if (worn < 0 && it->config.skin == MainModel::currentSkin()) worn = i;
         }
     int pick = worn >= 0 ? worn : Fallback(false);
@@ -140,16 +154,15 @@ void TabStoreSkins::ItemOnclick(int index) {
 }
 
 void TabStoreSkins::OnUpdate(std::string skin) {
-    StoreSkinItem* it = item(m_selected);
+    // The worn marks follow a selection anywhere in the list.
     for (auto& i : m_items)
-        if (i.get()) i->Refresh();
+        if (StoreSkinItem* p = i.get()) p->ShowWorn();
+    StoreSkinItem* it = item(m_selected);
     if (!it || it->config.skin != skin) return;
-    it->Unlock();
     if (m_onSelect) m_onSelect(skin);
+    it->Unlock();
 }
 
-ENGINE_REGISTER(StoreSkinItem)
-ENGINE_REGISTER(TabStoreSkins)
 ENGINE_REGISTER(TabStoreCoinSkins)
 ENGINE_REGISTER(TabStoreRescueSkins)
 ENGINE_REGISTER(TabStorePremiumSkins)

@@ -207,7 +207,7 @@ def booster():
         items.append(box(f"offer-{i}", (x, 0), (360, 520), LIGHT, radius=32, extra=[{
             "type": "BoosterItemUI", "m_type": t, "m_condition": cond, "m_value": val, "m_nameText": ref("name"),
             "m_conditionText": ref("condition"), "m_valueText": ref("value"), "m_soldOutText": ref("sold-out"),
-            "m_getButton": ref("button-get"), "m_getProcess": ref("bar/fill"), "m_mask": ref("mask")}], children=[
+            "m_getButton": ref("button-get"), "m_getProcess": ref("bar/fill"), "m_mask": ref("mask"), "m_icon": ref("icon")}], children=[
             label("name", (0, 200), (330, 60), "", 40, WHITE), box("icon", (0, 70), (140, 140), GOLD if t == 0 else BLUE, shape=2),
             label("value", (90, 10), (120, 50), "", 40, GOLD),
             node("bar", [rect((0, -60), (280, 36))], [box("bg", (0, 0), (280, 36), INK, radius=18), fill("fill", (0, 0), (270, 26), GREEN)]),
@@ -216,10 +216,11 @@ def booster():
             label("sold-out", (0, -190), (280, 90), "SOLD OUT", 44, RED, active=False),
             box("mask", (0, 0), (360, 520), "#00000000", radius=32)]))
     comp = {"type": "PopupStoreBooster", "m_items": [ref(f"panel/offer-{i}") for i in range(3)], "m_liveObj": ref("panel/live"),
-            "m_heartText": ref("panel/text-heart"), "m_buttonBack": ref("panel/button-close")}
+            "m_heartText": ref("panel/text-heart"), "m_buttonBack": ref("panel/button-close"), "m_destination": ref("panel/bag")}
     popup("popup-store-booster", "PopupStoreBooster", comp, (1400, 860), items + [
         label("text-heart", (-560, 340), (200, 60), "0", 44, RED), box("heart", (-650, 340), (50, 50), RED, shape=2),
         label("live", (0, -330), (900, 60), "Sold out until tomorrow's new offers", 34, GOLD, active=False),
+        box("bag", (470, 340), (110, 80), "#C8873C", radius=20, children=[label("text", (0, 0), (100, 60), "BAG", 30, INK)]),
         close((640, 370))], title="BOOSTERS")
 
 
@@ -236,7 +237,7 @@ def unique():
         button("button-select", (0, -200), (260, 90), GOLD, "SELECT", 36, active=False)])
     comp = {"type": "PopupStoreUniqueSkin", "m_itemContainer": ref("panel/list"), "m_item": ref("panel/list/item"),
             "m_adsTokenAmountText": ref("panel/text-token"), "m_buttonBack": ref("panel/button-close")}
-    token = node("token-effect", [rect(stretch=True), {"type": "AdsTokenEffect", "m_effItem": ref("token")}],
+    token = node("token-effect", [rect(stretch=True), {"type": "AdsTokenEffect", "m_effItem": ref("token"), "m_startPos": [-560, 340]}],
                  [box("token", (0, 0), (80, 80), PURPLE, shape=2, active=False)])
     popup("popup-store-unique-skin", "PopupStoreUniqueSkin", comp, (1400, 860), [
         node("list", [rect((0, -30), (1300, 560)), {"type": "HorizontalLayoutGroup", "m_Spacing": 40, "m_ChildAlignment": 4,
@@ -298,18 +299,57 @@ def small():
 
 
 def skin_store():
-    item = box("item", (0, 0), (200, 220), LIGHT, radius=24, active=False, raycast=True, extra=[
-        {"type": "Button"}, {"type": "StoreSkinItem", "m_avatar": ref("ball"), "m_check": ref("check"), "m_lock": ref("lock"),
-                             "m_worn": ref("worn"), "m_bg": ref(""), "m_textUnlock": ref("text")}], children=[
-        ball("ball", (0, 20), 55), box("check", (70, 80), (40, 40), GREEN, shape=2, active=False),
-        box("worn", (-70, 80), (36, 36), GOLD, shape=3, active=False), box("lock", (0, 20), (60, 60), "#1E2A44CC", shape=1, active=False),
-        label("text", (0, -80), (190, 50), "", 26, GOLD, active=False)])
+    # One template per kind of skin: the ball, a check mark while highlighted, a star while worn, a
+    # lock while not owned, and the kind's own label.
+    def item(kind, text=None):
+        comp = {"type": kind, "m_avatar": ref("ball"), "m_check": ref("check"), "m_lock": ref("lock"), "m_worn": ref("worn")}
+        if kind == "StoreCoinSkinItem":
+            comp.update({"m_bg": ref(""), "m_textPrice": ref("text")})
+        if kind == "StoreRescueSkinItem":
+            comp["m_textUnlock"] = ref("text")
+        kids = [ball("ball", (0, 20), 55), box("check", (70, 80), (40, 40), GREEN, shape=2, active=False),
+                box("worn", (-70, 80), (36, 36), GOLD, shape=3, active=False), box("lock", (0, 20), (60, 60), "#1E2A44CC", shape=1, active=False)]
+        if text:
+            kids.append(label("text", (0, -80), (190, 50), "", 26, text, active=False))
+        return box("item-" + kind, (0, 0), (200, 221), LIGHT, radius=24, active=False, raycast=True,
+                   extra=[{"type": "Button"}, comp], children=kids)
 
-    def tab(name, cls):
-        return node(name, [rect((0, 0), (900, 620)), {"type": cls, "m_content": ref("content"), "m_item": ref("content/item")}],
-                    [node("content", [rect((0, 0), (880, 600)), {"type": "GridLayoutGroup", "m_CellSize": [200, 220], "m_Spacing": [16, 16],
-                                                                  "m_ConstraintCount": 4, "m_Constraint": 1, "m_ChildAlignment": 1}], [copy.deepcopy(item)])],
-                    active=False)
+    PAD = {"left": 10, "right": 10, "top": 10, "bottom": 10}
+    grid = {"type": "GridLayoutGroup", "m_CellSize": [200, 221], "m_Spacing": [16, 16], "m_ConstraintCount": 4, "m_Constraint": 1,
+            "m_ChildAlignment": 1}
+    fit = {"type": "ContentSizeFitter", "m_VerticalFit": 2}
+
+    def top_stretch(height=0):
+        return {"type": "RectTransform", "m_AnchorMin": [0, 1], "m_AnchorMax": [1, 1], "m_Pivot": [0.5, 1], "m_AnchoredPosition": [0, 0],
+                "m_SizeDelta": [0, height]}
+
+    def scroller(content):
+        # A drag anywhere on the list scrolls it up and down; what leaves the view is clipped.
+        return node("viewport", [rect(stretch=True), {"type": "Image", "m_Color": "#00000000", "m_RaycastTarget": True},
+                                 {"type": "RectMask2D"},
+                                 {"type": "ScrollRect", "m_Content": ref("content"), "m_Horizontal": False, "m_Vertical": True}],
+                    [content])
+
+    def tab(name, cls, kind, text):
+        content = node("content", [top_stretch(), dict(grid, m_Padding=PAD), fit])
+        return node(name, [rect((-330, -10), (900, 620)), {"type": cls, "m_content": ref("viewport/content"), "m_item": ref("templates/item-" + kind)}],
+                    [scroller(content), node("templates", [rect()], [item(kind, text)], active=False)], active=False)
+
+    def group(title, name):
+        header = label("title-" + name, (0, 0), (860, 56), title, 34, GOLD)
+        header["components"].append({"type": "LayoutElement", "m_PreferredHeight": 56})
+        return [header, node(name, [top_stretch(), grid])]
+
+    premium_content = node("content", [top_stretch(), {"type": "VerticalLayoutGroup", "m_Spacing": 10, "m_Padding": PAD,
+                                                        "m_ChildForceExpandHeight": False, "m_ChildControlHeight": True}, fit],
+                           group("UNIQUE SKINS", "unique") + group("PREMIUM SKINS", "premium") + group("TREASURE SKINS", "special"))
+    premium_tab = node("tab-premium", [rect((-330, -10), (900, 620)), {
+        "type": "TabStorePremiumSkins", "m_content": ref("viewport/content"), "m_item": ref("templates/item-StorePremiumSkinItem"),
+        "m_treasureItem": ref("templates/item-StoreTreasureSkinItem"), "m_uniqueItem": ref("templates/item-StoreUniqueSkinItem"),
+        "m_uniqueContainer": ref("viewport/content/unique"), "m_specialContainer": ref("viewport/content/special"),
+        "m_premiumContainer": ref("viewport/content/premium")}],
+        [scroller(premium_content), node("templates", [rect()], [item("StorePremiumSkinItem"), item("StoreTreasureSkinItem"), item("StoreUniqueSkinItem")],
+                                         active=False)], active=False)
 
     comp = {"type": "PopupSkin", "m_togglePremium": ref("panel/tab-button-premium"), "m_toggleCoin": ref("panel/tab-button-coin"),
             "m_toggleRescue": ref("panel/tab-button-rescue"), "m_tabPremiumSkins": ref("panel/tab-premium"),
@@ -332,18 +372,16 @@ def skin_store():
         button("tab-button-premium", (-630, 340), (280, 90), LIGHT, "PREMIUM", 36, text_color=WHITE),
         button("tab-button-coin", (-330, 340), (280, 90), LIGHT, "COIN", 36, text_color=WHITE),
         button("tab-button-rescue", (-30, 340), (280, 90), LIGHT, "RESCUE", 36, text_color=WHITE),
-        node("tab-premium-wrap", [rect((-330, -10), (900, 620))]),
         box("ball-stage", (520, 20), (420, 520), INK, radius=40), node("ball", [rect((520, 40), (260, 260)),
             {"type": "SkeletonGraphic", "skeletonData": "ball", "initialSkinName": "161", "animationName": "1_idle_ingame", "loop": True,
              "pixelsPerUnit": 130}, {"type": "BallStoreUi", "m_skeleton": ref("")}]),
         label("get-from", (520, -200), (400, 60), "", 30, GOLD, active=False),
-        box("stroke", (0, 0), (210, 230), GOLD, radius=28, active=False),
+        box("stroke", (0, 0), (212, 233), GOLD, radius=28, active=False),
         box("firework", (520, 40), (380, 380), "#FFD16644", shape=3, active=False),
         row, close((720, 380))]
-    tabs = [tab("tab-premium", "TabStorePremiumSkins"), tab("tab-coin", "TabStoreCoinSkins"), tab("tab-rescue", "TabStoreRescueSkins")]
-    for t in tabs:
-        t["components"][0] = rect((-330, -10), (900, 620))
-    tpl_children = tpl_children[:3] + tabs + tpl_children[4:]
+    tabs = [premium_tab, tab("tab-coin", "TabStoreCoinSkins", "StoreCoinSkinItem", WHITE),
+            tab("tab-rescue", "TabStoreRescueSkins", "StoreRescueSkinItem", GOLD)]
+    tpl_children = tpl_children[:3] + tabs + tpl_children[3:]
     tpl = node("PopupSkin", [rect(stretch=True), comp], [
         box("panel", (0, 0), (1760, 900), PANEL, radius=48, raycast=True, children=[label("title", (520, 340), (500, 90), "SKINS", 60, GOLD)] + tpl_children),
         node("block", [rect(stretch=True), {"type": "Image", "m_Color": "#00000000", "m_RaycastTarget": True}], active=False)])

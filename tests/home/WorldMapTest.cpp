@@ -2,8 +2,12 @@
 #include "tests/home/HomeFixture.h"
 
 #include "core/PlayerPrefController.h"
+#include "engine/platform/Device.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "home/HomeRules.h"
+
+#include <cmath>
 
 using game::WorldPages;
 
@@ -187,6 +191,52 @@ TEST_F(WorldMap, AWorldWithoutLevelsOpensNoPages) {
     Frames(2);
     EXPECT_EQ(view->totalPages(), 0);
     EXPECT_EQ(view->currentPage(), -1);
+}
+
+} // namespace
+
+namespace {
+
+// The map at every screen shape: a page's islands stand apart inside the row, and the row, its
+// arrows and the premium row stay on the canvas (1080 x 1920 kept by its geometric mean).
+TEST_F(WorldMap, EveryScreenShapeKeepsAPageOnScreenWithItsIslandsApart) {
+    struct Case {
+        int w, h, columns;
+    };
+    const Case cases[] = {{960, 540, 6}, {1280, 720, 6}, {540, 960, 3}, {1080, 2340, 3}, {1024, 768, 6}, {1080, 1080, 6}, {2520, 1080, 6}, {768, 1024, 3}};
+    Worlds({30});
+    Progress(0, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        eng::Device::SetScreenSize(c.w, c.h);
+        auto* view = View();
+        game::MainController::ShowWorldLevels(0);
+        Frames(2);
+        const game::MapLayout& l = view->layout();
+        EXPECT_EQ(l.columns, c.columns);
+        const float scale = std::sqrt((c.w / 1080.0f) * (c.h / 1920.0f));
+        const float cw = c.w / scale, ch = c.h / scale;
+        EXPECT_LE(l.arrowGap + l.arrowSize.x / 2, cw / 2);
+        EXPECT_LE(l.levelsSize.x / 2, l.arrowGap - l.arrowSize.x / 2) << "the arrows stand beside the page";
+        EXPECT_LE(l.premiumSize.x, cw);
+        EXPECT_LE(std::abs(l.levels.y) + l.levelsSize.y / 2, ch / 2);
+        auto islands = view->IslandsOf(0);
+        ASSERT_EQ(islands.size(), 12u);
+        std::vector<eng::Vec2> at;
+        for (auto* i : islands) {
+            const eng::Vec2 p = i->gameObject().GetComponent<eng::RectTransform>()->anchoredPosition();
+            const float s = i->transform().localScale().x;
+            // The island with its ball above and its stars below.
+            EXPECT_LE(std::abs(p.x) + 110 * s, l.levelsSize.x / 2 + 0.5f);
+            EXPECT_LE(p.y + 155 * s, l.levelsSize.y / 2 + 0.5f);
+            EXPECT_GE(p.y - 140 * s, -l.levelsSize.y / 2 - 0.5f);
+            for (eng::Vec2 q : at) EXPECT_TRUE(std::abs(p.x - q.x) >= 220 * s - 0.5f || std::abs(p.y - q.y) >= 280 * s - 0.5f) << "islands overlap";
+            at.push_back(p);
+        }
+        eng::Destroy(&view->gameObject());
+        Frames(1);
+    }
+    eng::Device::Reset();
 }
 
 } // namespace

@@ -76,10 +76,10 @@ TEST_F(PopupShots, EachPopupAtDesktopSize) {
         Shoot(type, name, type == PopupType::Treasure ? 2.0f : 0.6f);
         if (type == PopupType::Skin) {
             Tap(manager->instanceOf(type)->GetComponent<game::PopupSkin>(), "panel/tab-button-coin");
-            Frames(2);
+            Frames(8);
             test::Screenshot("popup-skin-coin", "POPUP_SHOT_DIR");
             Tap(manager->instanceOf(type)->GetComponent<game::PopupSkin>(), "panel/tab-button-rescue");
-            Frames(2);
+            Frames(8);
             test::Screenshot("popup-skin-rescue", "POPUP_SHOT_DIR");
         }
         if (type == PopupType::LuckySpin) {
@@ -91,7 +91,7 @@ TEST_F(PopupShots, EachPopupAtDesktopSize) {
             auto* t = manager->instanceOf(type)->GetComponent<game::PopupTreasure>();
             t->ItemOnclick(0);
             t->ItemOnclick(4);
-            Frames(2);
+            Seconds(0.7f);  // the keys reach their boxes
             test::Screenshot("popup-treasure-opened", "POPUP_SHOT_DIR");
         }
         Close(type);

@@ -299,12 +299,41 @@ TEST_F(Rewards, BoosterOfferOfThreeVideosCountsThemAndSellsOut) {
     const int potions = game::PlayerPrefController::GetBoosterAmount(game::BoosterType::GoldPotion);
     auto* store = Open<game::PopupStoreBooster>(PopupType::BoosterStore);
     ASSERT_NE(store, nullptr);
+    auto* fill = Part(store, "panel/offer-0/bar/fill")->GetComponent<eng::Image>();
+    auto* get = Part(store, "panel/offer-0/button-get")->GetComponent<eng::Button>();
     for (int v = 1; v <= 3; ++v) {
         Tap(store, "panel/offer-0/button-get");
         EXPECT_EQ(PrefStore::GetInt("item0", 0), v);
+        // The bar fills to the new share over a second; the button waits for it.
+        EXPECT_FALSE(get->interactable());
+        Seconds(0.5f);
+        EXPECT_GT(fill->fillAmount(), (v - 1) / 3.0f + 0.01f);
+        EXPECT_LT(fill->fillAmount(), v / 3.0f - 0.01f);
+        if (v == 3) {
+            // Paid and sold out at once; the bar finishes before the offer closes.
+            EXPECT_EQ(game::PlayerPrefController::GetBoosterAmount(game::BoosterType::GoldPotion), potions + 1);
+            EXPECT_TRUE(Shown(store, "panel/live"));
+            EXPECT_FALSE(Shown(store, "panel/offer-0/sold-out"));
+        }
+        Seconds(0.6f);
+        EXPECT_NEAR(fill->fillAmount(), v / 3.0f, 1e-4);
+        if (v < 3) {
+            EXPECT_TRUE(get->interactable());
+        }
     }
     EXPECT_EQ(game::PlayerPrefController::GetBoosterAmount(game::BoosterType::GoldPotion), potions + 1);
     EXPECT_TRUE(Shown(store, "panel/offer-0/sold-out"));
+    // The potion flies off to the bag and is gone.
+    // Icons under the offer or already under the store on their way.
+    auto flying = [&] {
+        int n = 0;
+        for (eng::GameObject* parent : {&store->gameObject(), Part(store, "panel/offer-0")})
+            for (eng::Transform* c : parent->transform().children()) n += c->gameObject().name().rfind("icon", 0) == 0;
+        return n;
+    };
+    EXPECT_EQ(flying(), 2) << "the offer's icon and the one flying";
+    Seconds(3.5f);
+    EXPECT_EQ(flying(), 1) << "the flown copy is gone";
     EXPECT_FALSE(Shown(store, "panel/offer-0/button-get"));
     EXPECT_TRUE(Shown(store, "panel/live"));
     Tap(store, "panel/offer-0/button-get");

@@ -1,0 +1,3 @@
+#include "popups/StorePremiumSkinItem.h"
+
+ENGINE_REGISTER(game::StorePremiumSkinItem)

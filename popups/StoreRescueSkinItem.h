@@ -1,0 +1,18 @@
+#pragma once
+// A rescue skin: "UNLOCK AT LEVEL n" under the ball until the player's global level passes n.
+#include "popups/StoreSkinItem.h"
+
+namespace game {
+
+class StoreRescueSkinItem : public StoreSkinItem {
+public:
+    ENGINE_COMPONENT(StoreRescueSkinItem, StoreSkinItem)
+    eng::Ref<eng::Text> m_textUnlock;
+    static void DeclareFields(eng::FieldSet<StoreRescueSkinItem>& f) { f.Field("m_textUnlock", &StoreRescueSkinItem::m_textUnlock); }
+    bool unlockLabelShown() const;
+
+protected:
+    void DrawExtra(bool owned, bool built) override;
+};
+
+} // namespace game

@@ -1,0 +1,3 @@
+#include "popups/StoreTreasureSkinItem.h"
+
+ENGINE_REGISTER(game::StoreTreasureSkinItem)

@@ -1,0 +1,3 @@
+#include "popups/StoreUniqueSkinItem.h"
+
+ENGINE_REGISTER(game::StoreUniqueSkinItem)
