@@ -260,4 +260,5 @@ void ObjectBossCottonCandy::OnDeadFinish(bool spawnCoin) {
     DestroySelf();
 }
 
+ENGINE_REGISTER(ObjectBossCottonCandy)
 } // namespace game

@@ -263,4 +263,5 @@ void ObjectBossGhost::Dead() {
     Play2D(m_auidoShy);
 }
 
+ENGINE_REGISTER(ObjectBossGhost)
 } // namespace game

@@ -292,4 +292,5 @@ void ObjectBossWizard::Dead() {
     PlayOnce(ANIM_DEAD);
 }
 
+ENGINE_REGISTER(ObjectBossWizard)
 } // namespace game
