@@ -13,6 +13,7 @@
 #include "engine/render/Shapes.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/scene/Component.h"
+#include "objects/base/LampSignals.h"
 
 namespace game {
 
@@ -24,7 +25,8 @@ public:
     static constexpr const char* ANIM_START = "start";
     static constexpr float kFlareIntensity = 1.5f;
 
-    static inline eng::Event<> lampSpreadOutComplete;
+    // Shared through the base, so a boss can hear it without knowing the lamp.
+    static inline eng::Event<>& lampSpreadOutComplete = LampSignals::spreadOutComplete;
 
     float m_maxSize = 10;
     float m_minSize = 2;
