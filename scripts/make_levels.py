@@ -2518,5 +2518,77 @@ def w7_premium2(L):
     L.home(106, 0)
 
 
+# ---------------------------------------------------------------- boss arenas: crab, snail, new crab
+# Each arena is entered from the left; the boss's execute key opens the way to the home.
+
+
+def crab_cutscene(L, x, key, text):
+    """A short scene the crab's key opens (the ball waits): a bubble over the arena."""
+    L.objects.append({
+        "name": L.unique("CrabScene"), "transform": {"position": [r(x), 0, 0]},
+        "components": [
+            {"type": "CutscenePlayer", "timeline": {"name": "crab-furious", "tracks": [
+                {"name": "signals", "kind": "signal", "markers": [
+                    {"time": 2.0, "signal": "OnBeginFinish"}, {"time": 2.5, "signal": "OnFinish"}]},
+                {"name": "shown", "kind": "activation", "target": "bubble", "clips": [{"start": 0, "end": 2.5}]},
+                {"name": "path", "kind": "transform", "target": "bubble", "keys": [
+                    {"time": 0, "position": [0, 7, 0], "scale": [0.6, 0.6, 1]},
+                    {"time": 0.6, "position": [0, 5, 0], "scale": [1, 1, 1]},
+                    {"time": 2.5, "position": [0, 5.5, 0], "scale": [1, 1, 1]}]}]}},
+            {"type": "ObjectActions", "triggerKey": key, "transitionDuration": 0.5, "m_canSkip": False}],
+        "children": [{"name": "bubble", "active": False, "transform": {"position": [0, 5, 0]}, "components": [
+            shape("roundedBox", (4.6, 1.0), "#FFFFFF", 20, cornerRadius=0.35, outlineColor="#BF360C", outlineWidth=0.06),
+            {"type": "TextRenderer", "text": text, "fontSize": 0.34, "color": "#BF360C", "bold": True, "sortingOrder": 21}]}],
+    })
+
+
+@layout("World3/Level10_BossCrab")
+def w3_level10_boss_crab(L):
+    # The crab's beach: it patrols between a low rock and a trapdoor by the far wall. A plate
+    # on a ledge sinks the trapdoor; the crab hangs over the hole, drops onto the spikes below
+    # and the trapdoor comes back up with it. The plates take turns, one per hurt; at its last
+    # hit point the crab turns furious and charges the wall, and the last plate drops it.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (60, 0))
+    L.coins(3, 0.8, 11, 0.8, 5)
+    L.at(14)
+    L.jump(14, 0, 5)
+    L.star(18, 3.9)
+    L.coins(24, 0.8, 30, 0.8, 4)
+    L.check_point(32, 0)
+    # the rock that keeps the crab in its arena: the ball jumps it onto the first ledge
+    L.block(40, 2.0, 1.0, 2.0)
+    L.platform(45, 2.6, 4.0)
+    L.platform(53, 2.6, 4.0)
+    L.coins(51.8, 3.4, 54.2, 3.4, 3)
+    L.star(53, 4.6)
+    plates = [(44.6, 0), (53.6, 1), (45.4, 2)]
+    for px, i in plates:
+        place(L, "level/press-group", "CrabPlate", px, 2.6,
+              ObjectPressGroup={"m_priority": i, "m_key": "crab-trap", "m_delayExcute": True})
+    # the trapdoor over the spiked hole by the far wall
+    place(L, "level/moveable-ground", "Trapdoor", 61.5, -0.25,
+          ObjectMoveableGround={"m_keyTrigger": "crab-trap"},
+          MovingPlatform={"localNodes": [[0, 0, 0], [0, -2.6, 0]], "waitTimes": [0, 0], "speed": 10})
+    L.ground((60, -3.3), (63, -3.3), corner=0)
+    trap(L, "hazards/spike-strip", 61.5, -2.2, "CrabSpikes", overrides={"ObjectFlax": {"m_width": 2.9}})
+    monster_boss = {"template": "bosses/crab", "name": "BossCrab", "transform": {"position": [53, 0.05, 0]},
+                    "overrides": {"ObjectBossCrab": {"m_keyCutscene": "crab-furious", "visibleRange": 10}}}
+    L.objects.append(monster_boss)
+    crab_cutscene(L, 52, "crab-furious", "SNAP! The crab is furious!")
+    # the way out: a door in the wall's tunnel, opened by the crab's defeat
+    L.ground((63, 0), (100, 0), corner=0)
+    L.objects.append({"name": "TunnelRoof", "tag": "ground", "layer": GROUND_LAYER,
+                      "transform": {"position": [67, 6.25, 0]},
+                      "components": [{"type": "BoxCollider2D", "size": [8, 5.5]},
+                                     shape("roundedBox", (8, 5.5), L.theme["block"], 1, cornerRadius=0.1)]})
+    place(L, "level/door", "CrabDoor", 63.4, 0, ObjectDoor={"m_key": "crab-beaten", "m_distance": 4})
+    L.coins(72, 0.8, 80, 0.8, 5)
+    L.at(80)
+    L.star(84, 3.9)
+    L.home(94, 0)
+
+
 if __name__ == "__main__":
     sys.exit(main())
