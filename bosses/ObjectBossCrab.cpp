@@ -350,4 +350,5 @@ eng::Routine Crab::IDelayEff() {
     DestroySelf();
 }
 
+ENGINE_REGISTER(ObjectBossCrab)
 } // namespace game
