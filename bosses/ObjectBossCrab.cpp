@@ -235,7 +235,8 @@ void Crab::OnTriggerEnter2D(eng::Collider2D& other) {
 void Crab::FlaxHurt() {
     PlayOnce("fall_4");
     Hurt(1, "hit");
-    m_keyRoutines.push_back(StartRoutine(IDelayExecuteKey()));
+    // The fatal hurt fires no hurt key: the fight is over.
+    if (!isDead()) m_keyRoutines.push_back(StartRoutine(IDelayExecuteKey()));
 }
 
 eng::Routine Crab::IDelayExecuteKey() {
@@ -245,6 +246,7 @@ eng::Routine Crab::IDelayExecuteKey() {
         rb->setVelocity({0, 0});
     }
     co_await eng::Wait::Seconds(kImmortalTime);
+    if (isDead()) co_return;
     m_immortal = false;
     m_isRight = !m_isRight;
     if (eng::Rigidbody2D* rb = body()) rb->setConstraints(eng::kFreezeRotation);
@@ -257,7 +259,7 @@ eng::Routine Crab::IDelayExecuteKey() {
 
 void Crab::AfterHurtHold() { PressGroupSignal::Raise(); }
 
-void Crab::OnPlayerDezEzur(bool isActive, const std::string&, const std::string&) {
+void Crab::OnPlayerDezEzur(bool isActive, std::string, std::string) {
     if (isDead()) return;
     IgnoreBallBox(isActive);
     if (eng::GameObject* b = m_body.get()) b->SetActive(!isActive);

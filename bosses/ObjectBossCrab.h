@@ -74,7 +74,7 @@ public:
 
     // Kills the crab at once (level content may call it).
     void OnKill();
-    void OnPlayerDezEzur(bool isActive, const std::string&, const std::string&);
+    void OnPlayerDezEzur(bool isActive, std::string, std::string);
     void OnCutSceneFinish();
 
     // Whether the crab fired its cutscene key and waits for that cutscene's end.

@@ -2542,6 +2542,17 @@ def crab_cutscene(L, x, key, text):
     })
 
 
+def boss_exit(L, x, key, end):
+    """The arena's far wall at x with a tunnel through it, shut by a door that the boss's execute
+    key opens; the ground runs on to `end`."""
+    L.ground((x, 0), (end, 0), corner=0)
+    L.objects.append({"name": L.unique("TunnelRoof"), "tag": "ground", "layer": GROUND_LAYER,
+                      "transform": {"position": [r(x + 4), 6.25, 0]},
+                      "components": [{"type": "BoxCollider2D", "size": [8, 5.5]},
+                                     shape("roundedBox", (8, 5.5), L.theme["block"], 1, cornerRadius=0.1)]})
+    place(L, "level/door", "BossDoor", x + 0.4, 0, ObjectDoor={"m_key": key, "m_distance": 4})
+
+
 @layout("World3/Level10_BossCrab")
 def w3_level10_boss_crab(L):
     # The crab's beach: it patrols between a low rock and a trapdoor by the far wall. A plate
@@ -2577,17 +2588,37 @@ def w3_level10_boss_crab(L):
                     "overrides": {"ObjectBossCrab": {"m_keyCutscene": "crab-furious", "visibleRange": 10}}}
     L.objects.append(monster_boss)
     crab_cutscene(L, 52, "crab-furious", "SNAP! The crab is furious!")
-    # the way out: a door in the wall's tunnel, opened by the crab's defeat
-    L.ground((63, 0), (100, 0), corner=0)
-    L.objects.append({"name": "TunnelRoof", "tag": "ground", "layer": GROUND_LAYER,
-                      "transform": {"position": [67, 6.25, 0]},
-                      "components": [{"type": "BoxCollider2D", "size": [8, 5.5]},
-                                     shape("roundedBox", (8, 5.5), L.theme["block"], 1, cornerRadius=0.1)]})
-    place(L, "level/door", "CrabDoor", 63.4, 0, ObjectDoor={"m_key": "crab-beaten", "m_distance": 4})
+    boss_exit(L, 63, "crab-beaten", 100)
     L.coins(72, 0.8, 80, 0.8, 5)
     L.at(80)
     L.star(84, 3.9)
     L.home(94, 0)
+
+
+@layout("World1/Level10_BossSnail")
+def w1_level10_boss_snail(L):
+    # The snail's meadow: behind a rock the ball is safe. The snail walks, then charges; a wall
+    # ahead stuns it, and a stunned snail by the rock is the moment to hop onto its head.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (52, 0))
+    L.coins(3, 0.8, 11, 0.8, 5)
+    L.at(14)
+    L.jump(14, 0, 5)
+    L.star(18, 3.9)
+    L.coins(22, 0.8, 28, 0.8, 4)
+    L.check_point(30, 0)
+    L.block(36, 2.0, 1.0, 2.0)
+    L.star(36, 3.6)
+    L.objects.append({"template": "bosses/snail", "name": "BossSnail",
+                      "transform": {"position": [46, 0.05, 0], "scale": [-1, 1, 1]},
+                      "overrides": {"ObjectBossSnail": {"visibleRange": 14}}})
+    L.coins(40, 0.8, 48, 0.8, 5)
+    boss_exit(L, 52, "snail-beaten", 90)
+    L.coins(60, 0.8, 68, 0.8, 5)
+    L.at(70)
+    L.star(74, 3.9)
+    L.home(84, 0)
 
 
 if __name__ == "__main__":

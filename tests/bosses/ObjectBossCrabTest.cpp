@@ -98,7 +98,7 @@ TEST_P(CrabByAWall, HangsOverAMissingFloorAndTurnsOnSolidFloor) {
             const float gap = FrontGap(c.get(), wall);
             EXPECT_GT(gap, 0.7f - 0.06f) << "the turn ray would have reached the wall first";
             EXPECT_LE(gap, 0.9f + 0.06f);
-            EXPECT_FALSE(c->body()->simulated());
+            EXPECT_FALSE(c->GetComponent<eng::Rigidbody2D>()->simulated());
             // It hangs where it is for the hang time, then drops.
             const eng::Vec3 at = c->transform().position();
             Seconds(ObjectBossCrab::kHangTime - 0.1f);
@@ -203,7 +203,7 @@ TEST_P(CrabLanding, AtOneHitPointItsCutsceneStartsTheLastPhase) {
             EXPECT_EQ(c->m_body->GetComponent<MonsterDamgeable>()->Damage(), 3);
             c->m_isRight = false;
             Seconds(0.3f);
-            EXPECT_NEAR(c->body()->velocity().x, c->m_moveSpeed, 1e-3) << "the last phase runs toward +x";
+            EXPECT_NEAR(c->GetComponent<eng::Rigidbody2D>()->velocity().x, c->m_moveSpeed, 1e-3) << "the last phase runs toward +x";
             CutSceneController::Finish();
             EXPECT_EQ(c->m_phase, 1);
         }
