@@ -232,6 +232,12 @@ void Crab::OnTriggerEnter2D(eng::Collider2D& other) {
     FlaxHurt();
 }
 
+void Crab::OnCollisionEnter2D(eng::Collision2D& c) {
+    eng::GameObject* other = c.gameObject();
+    if (!other || isDead() || !other->CompareTag("Player")) return;
+    PushBall(other->GetComponent<eng::Rigidbody2D>(), transform().position().xy(), m_ballForce);
+}
+
 void Crab::FlaxHurt() {
     PlayOnce("fall_4");
     Hurt(1, "hit");

@@ -66,6 +66,8 @@ public:
     void OnDestroy() override;
     void FixedUpdate() override;
     void OnTriggerEnter2D(eng::Collider2D& other) override;
+    // The ball that runs into the crab is pushed off (its body zone takes the health).
+    void OnCollisionEnter2D(eng::Collision2D& c) override;
 
     void Init() override;
     void OnAppear() override;

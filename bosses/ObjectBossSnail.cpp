@@ -180,7 +180,14 @@ void Snail::OnCollisionEnter2D(eng::Collision2D& c) {
     if (other.CompareTag("ground")) m_ground = true;
     if (!other.CompareTag("Player")) return;
     auto* move = other.GetComponent<PlayerMovement>();
-    if (move && (move->isFalling() || !move->isGrounded())) HitByBall();
+    if (move && (move->isFalling() || !move->isGrounded()) && m_state == State::Stun && m_canHit) {
+        HitByBall();
+        return;
+    }
+    // Otherwise the ball is pushed off the snail's body (its harm zone takes the health).
+    const MonsterDamgeable* zone = m_monsterDamgeable.get();
+    if (!isDead() && zone && zone->Damageable())
+        PushBall(other.GetComponent<eng::Rigidbody2D>(), transform().position().xy(), m_ballForce);
 }
 
 // ---- summon mode

@@ -2595,6 +2595,10 @@ def w3_level10_boss_crab(L):
     L.home(94, 0)
 
 
+# From the script's press at the rock (or its last hop back) to the snail's crash there.
+SNAIL_WAITS = [8.3, 8.0, 8.0]  # tuned against the trace of the fight
+
+
 @layout("World1/Level10_BossSnail")
 def w1_level10_boss_snail(L):
     # The snail's meadow: behind a rock the ball is safe. The snail walks, then charges; a wall
@@ -2613,7 +2617,18 @@ def w1_level10_boss_snail(L):
     L.objects.append({"template": "bosses/snail", "name": "BossSnail",
                       "transform": {"position": [46, 0.05, 0], "scale": [-1, 1, 1]},
                       "overrides": {"ObjectBossSnail": {"visibleRange": 14}}})
-    L.coins(40, 0.8, 48, 0.8, 5)
+    L.coins(43, 0.8, 49, 0.8, 5)
+    # the script waits by the rock and hops onto the stunned snail's head, then back behind it
+    L.at(30, "up RightArrow")
+    after(L, 0.3, "down RightArrow")
+    for wait in SNAIL_WAITS:
+        after(L, wait, "tap Space")
+        after(L, 0.6, "up RightArrow")
+        after(L, 0.0, "down LeftArrow")
+        after(L, 0.4, "tap Space")
+        after(L, 0.9, "up LeftArrow")
+        after(L, 0.1, "down RightArrow")
+    L.at(32.5)  # over the rock once the snail is beaten: the door has opened
     boss_exit(L, 52, "snail-beaten", 90)
     L.coins(60, 0.8, 68, 0.8, 5)
     L.at(70)
