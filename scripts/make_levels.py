@@ -2570,12 +2570,11 @@ def w3_level10_boss_crab(L):
     L.check_point(32, 0)
     # the rock that keeps the crab in its arena: the ball jumps it onto the first ledge
     L.block(40, 2.0, 1.0, 2.0)
-    L.platform(45, 2.6, 4.0)
+    L.platform(44.5, 2.6, 5.0)
     L.platform(53, 2.6, 4.0)
     L.coins(51.8, 3.4, 54.2, 3.4, 3)
-    L.star(53, 4.6)
-    plates = [(44.6, 0), (53.6, 1), (45.4, 2)]
-    for px, i in plates:
+    L.star(49.7, 6.3)
+    for px, i in CRAB_PLATES:
         place(L, "level/press-group", "CrabPlate", px, 2.6,
               ObjectPressGroup={"m_priority": i, "m_key": "crab-trap", "m_delayExcute": True})
     # the trapdoor over the spiked hole by the far wall
@@ -2584,15 +2583,39 @@ def w3_level10_boss_crab(L):
           MovingPlatform={"localNodes": [[0, 0, 0], [0, -2.6, 0]], "waitTimes": [0, 0], "speed": 10})
     L.ground((60, -3.3), (63, -3.3), corner=0)
     trap(L, "hazards/spike-strip", 61.5, -2.2, "CrabSpikes", overrides={"ObjectFlax": {"m_width": 2.9}})
-    monster_boss = {"template": "bosses/crab", "name": "BossCrab", "transform": {"position": [53, 0.05, 0]},
-                    "overrides": {"ObjectBossCrab": {"m_keyCutscene": "crab-furious", "visibleRange": 10}}}
-    L.objects.append(monster_boss)
+    L.objects.append({"template": "bosses/crab", "name": "BossCrab", "transform": {"position": [53, 0.05, 0]},
+                      "overrides": {"ObjectBossCrab": {"m_keyCutscene": "crab-furious", "visibleRange": 10}}})
     crab_cutscene(L, 52, "crab-furious", "SNAP! The crab is furious!")
+    # the script: onto the first ledge and its plate, then each plate in its turn
+    L.at(35)
+    L.at(43.2, "up RightArrow", landed=True)
+    after(L, 0.0, "down LeftArrow")
+    after(L, 0.35, "up LeftArrow")
+    # plate 1 shows on the second ledge after the first hurt
+    after(L, CRAB_WAITS[0], "down RightArrow")
+    after(L, 0.1, "tap Space")
+    L.at(51.6, "up RightArrow")
+    after(L, 0.0, "down LeftArrow")
+    after(L, 0.25, "up LeftArrow")
+    # plate 2 shows on the first ledge after the second hurt and the crab's scene
+    after(L, CRAB_WAITS[1], "down LeftArrow")
+    L.at(51.6)
+    L.at(46.8, "up LeftArrow")
+    after(L, 0.0, "down RightArrow")
+    after(L, 0.25, "up RightArrow")
+    # the crab is beaten and the door opens: off the ledge and over the open hole
+    after(L, CRAB_WAITS[2], "down RightArrow")
+    L.at(57.6)
     boss_exit(L, 63, "crab-beaten", 100)
     L.coins(72, 0.8, 80, 0.8, 5)
     L.at(80)
     L.star(84, 3.9)
     L.home(94, 0)
+
+
+# Plates (x on the ledges, turn) and the script's waits on its ledges for the crab.
+CRAB_PLATES = [(44.0, 0), (53.5, 1), (45.5, 2)]
+CRAB_WAITS = [17.8, 16.8, 5.5]
 
 
 # From the script's press at the rock (or its last hop back) to the snail's crash there.
