@@ -257,6 +257,10 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
         ASSERT_NE(kept, nullptr) << c.path << ": no premium points stored";
         EXPECT_EQ(*kept, stars) << c.path;
         EXPECT_EQ(PrefStore::GetInt(DataKey::MAP_LEVEL, 0), 0) << c.path;
+    } else if (c.level == 9) {
+        // A world's last level opens the next world.
+        EXPECT_EQ(PrefStore::GetInt(DataKey::MAP_LEVEL, -1), 0) << c.path;
+        EXPECT_EQ(PrefStore::GetInt(DataKey::WORLD_LEVEL, -1), c.world + 1) << c.path;
     } else {
         EXPECT_EQ(PrefStore::GetInt(DataKey::MAP_LEVEL, -1), c.level + 1) << c.path;
     }
