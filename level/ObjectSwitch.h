@@ -2,6 +2,7 @@
 // What turns the ball's (or a box's) presence into trigger keys: a lever on a hinge, a pressure
 // plate that is down while something rests on it, and a sequence of plates shown one at a time.
 #include "engine/assets/Fields.h"
+#include "level/base/PressGroupSignal.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/event/Event.h"
 #include "engine/event/Subscriptions.h"
@@ -113,7 +114,8 @@ public:
     eng::AudioClipRef m_audio;
     bool m_on = false;
 
-    static inline eng::Event<> updateEvt;
+    // The group's turn signal, shared with the bosses that raise it.
+    static inline eng::Event<>& updateEvt = PressGroupSignal::Update();
     static inline int m_turn = 0;
     static inline int m_total = 0;
 

@@ -2583,6 +2583,145 @@ def w6_level10_boss_ufo(L):
     L.coins(83, 0.8, 90, 0.8, 6)
     L.star(92, 0.9)
     L.home(96, 0)
+# ---------------------------------------------------------------- boss arenas: crab, snail, new crab
+# Each arena is entered from the left; the boss's execute key opens the way to the home.
+
+
+def crab_cutscene(L, x, key, text):
+    """A short scene the crab's key opens (the ball waits): a bubble over the arena."""
+    L.objects.append({
+        "name": L.unique("CrabScene"), "transform": {"position": [r(x), 0, 0]},
+        "components": [
+            {"type": "CutscenePlayer", "timeline": {"name": "crab-furious", "tracks": [
+                {"name": "signals", "kind": "signal", "markers": [
+                    {"time": 2.0, "signal": "OnBeginFinish"}, {"time": 2.5, "signal": "OnFinish"}]},
+                {"name": "shown", "kind": "activation", "target": "bubble", "clips": [{"start": 0, "end": 2.5}]},
+                {"name": "path", "kind": "transform", "target": "bubble", "keys": [
+                    {"time": 0, "position": [0, 7, 0], "scale": [0.6, 0.6, 1]},
+                    {"time": 0.6, "position": [0, 5, 0], "scale": [1, 1, 1]},
+                    {"time": 2.5, "position": [0, 5.5, 0], "scale": [1, 1, 1]}]}]}},
+            {"type": "ObjectActions", "triggerKey": key, "transitionDuration": 0.5, "m_canSkip": False}],
+        "children": [{"name": "bubble", "active": False, "transform": {"position": [0, 5, 0]}, "components": [
+            shape("roundedBox", (4.6, 1.0), "#FFFFFF", 20, cornerRadius=0.35, outlineColor="#BF360C", outlineWidth=0.06),
+            {"type": "TextRenderer", "text": text, "fontSize": 0.34, "color": "#BF360C", "bold": True, "sortingOrder": 21}]}],
+    })
+
+
+def boss_exit(L, x, key, end):
+    """The arena's far wall at x with a tunnel through it, shut by a door that the boss's execute
+    key opens; the ground runs on to `end`."""
+    L.ground((x, 0), (end, 0), corner=0)
+    L.objects.append({"name": L.unique("TunnelRoof"), "tag": "ground", "layer": GROUND_LAYER,
+                      "transform": {"position": [r(x + 4), 6.25, 0]},
+                      "components": [{"type": "BoxCollider2D", "size": [8, 5.5]},
+                                     shape("roundedBox", (8, 5.5), L.theme["block"], 1, cornerRadius=0.1)]})
+    place(L, "level/door", "BossDoor", x + 0.4, 0, ObjectDoor={"m_key": key, "m_distance": 4})
+
+
+@layout("World3/Level10_BossCrab")
+def w3_level10_boss_crab(L):
+    # The crab's beach: it patrols between a low rock and a trapdoor by the far wall. A plate
+    # on a ledge sinks the trapdoor; the crab hangs over the hole, drops onto the spikes below
+    # and the trapdoor comes back up with it. The plates take turns, one per hurt; at its last
+    # hit point the crab turns furious and charges the wall, and the last plate drops it.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (60, 0))
+    L.coins(3, 0.8, 11, 0.8, 5)
+    L.at(14)
+    L.jump(14, 0, 5)
+    L.star(18, 3.9)
+    L.coins(24, 0.8, 30, 0.8, 4)
+    L.check_point(32, 0)
+    # the rock that keeps the crab in its arena: the ball jumps it onto the first ledge
+    L.block(40, 2.0, 1.0, 2.0)
+    L.platform(44.5, 2.6, 5.0)
+    L.platform(53, 2.6, 4.0)
+    L.coins(51.8, 3.4, 54.2, 3.4, 3)
+    L.star(49.7, 6.3)
+    for px, i in CRAB_PLATES:
+        place(L, "level/press-group", "CrabPlate", px, 2.6,
+              ObjectPressGroup={"m_priority": i, "m_key": "crab-trap", "m_delayExcute": True})
+    # the trapdoor over the spiked hole by the far wall
+    place(L, "level/moveable-ground", "Trapdoor", 61.5, -0.25,
+          ObjectMoveableGround={"m_keyTrigger": "crab-trap"},
+          MovingPlatform={"localNodes": [[0, 0, 0], [0, -2.6, 0]], "waitTimes": [0, 0], "speed": 10})
+    L.ground((60, -3.3), (63, -3.3), corner=0)
+    trap(L, "hazards/spike-strip", 61.5, -2.2, "CrabSpikes", overrides={"ObjectFlax": {"m_width": 2.9}})
+    L.objects.append({"template": "bosses/crab", "name": "BossCrab", "transform": {"position": [53, 0.05, 0]},
+                      "overrides": {"ObjectBossCrab": {"m_keyCutscene": "crab-furious", "visibleRange": 10}}})
+    crab_cutscene(L, 52, "crab-furious", "SNAP! The crab is furious!")
+    # the script: onto the first ledge and its plate, then each plate in its turn
+    L.at(35)
+    L.at(43.2, "up RightArrow", landed=True)
+    after(L, 0.0, "down LeftArrow")
+    after(L, 0.35, "up LeftArrow")
+    # plate 1 shows on the second ledge after the first hurt
+    after(L, CRAB_WAITS[0], "down RightArrow")
+    after(L, 0.1, "tap Space")
+    L.at(51.6, "up RightArrow")
+    after(L, 0.0, "down LeftArrow")
+    after(L, 0.25, "up LeftArrow")
+    # plate 2 shows on the first ledge after the second hurt and the crab's scene
+    after(L, CRAB_WAITS[1], "down LeftArrow")
+    L.at(51.6)
+    L.at(46.8, "up LeftArrow")
+    after(L, 0.0, "down RightArrow")
+    after(L, 0.25, "up RightArrow")
+    # the crab is beaten and the door opens: off the ledge and over the open hole
+    after(L, CRAB_WAITS[2], "down RightArrow")
+    L.at(57.6)
+    boss_exit(L, 63, "crab-beaten", 100)
+    L.coins(72, 0.8, 80, 0.8, 5)
+    L.at(80)
+    L.star(84, 3.9)
+    L.home(94, 0)
+
+
+# Plates (x on the ledges, turn) and the script's waits on its ledges for the crab.
+CRAB_PLATES = [(44.0, 0), (53.5, 1), (45.5, 2)]
+CRAB_WAITS = [17.8, 16.8, 5.5]
+
+
+# From the script's press at the rock (or its last hop back) to the snail's crash there.
+SNAIL_WAITS = [8.3, 8.0, 8.0]  # tuned against the trace of the fight
+
+
+@layout("World1/Level10_BossSnail")
+def w1_level10_boss_snail(L):
+    # The snail's meadow: behind a rock the ball is safe. The snail walks, then charges; a wall
+    # ahead stuns it, and a stunned snail by the rock is the moment to hop onto its head.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (52, 0))
+    L.coins(3, 0.8, 11, 0.8, 5)
+    L.at(14)
+    L.jump(14, 0, 5)
+    L.star(18, 3.9)
+    L.coins(22, 0.8, 28, 0.8, 4)
+    L.check_point(30, 0)
+    L.block(36, 2.0, 1.0, 2.0)
+    L.star(36, 3.6)
+    L.objects.append({"template": "bosses/snail", "name": "BossSnail",
+                      "transform": {"position": [46, 0.05, 0], "scale": [-1, 1, 1]},
+                      "overrides": {"ObjectBossSnail": {"visibleRange": 14}}})
+    L.coins(43, 0.8, 49, 0.8, 5)
+    # the script waits by the rock and hops onto the stunned snail's head, then back behind it
+    L.at(30, "up RightArrow")
+    after(L, 0.3, "down RightArrow")
+    for wait in SNAIL_WAITS:
+        after(L, wait, "tap Space")
+        after(L, 0.6, "up RightArrow")
+        after(L, 0.0, "down LeftArrow")
+        after(L, 0.4, "tap Space")
+        after(L, 0.9, "up LeftArrow")
+        after(L, 0.1, "down RightArrow")
+    L.at(32.5)  # over the rock once the snail is beaten: the door has opened
+    boss_exit(L, 52, "snail-beaten", 90)
+    L.coins(60, 0.8, 68, 0.8, 5)
+    L.at(70)
+    L.star(74, 3.9)
+    L.home(84, 0)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 // home with every coin and star of the level, the level completes and the next level or the home
 // screen follows. The content of each level is checked too: three stars, a check point, one home.
 // LEVEL_TRACE=1 prints the ball frame by frame (scripts/make_levels.py --tune reads it).
+#include "bosses/base/ObjectBoss.h"
 #include "app/GameWiring.h"
 #include "bosses/base/ObjectBoss.h"
 #include "core/ConfigLoader.h"
@@ -163,8 +164,13 @@ public:
         Vec3 p = b->transform().position();
         int coins = MainModel::gameInfo ? MainModel::gameInfo->levelCoin : -1;
         int health = MainModel::gameInfo ? MainModel::gameInfo->health : -1;
-        std::printf("t=%.2f x=%.2f y=%.2f coins=%d stars=%zu health=%d\n", Time::unscaledTime(), p.x, p.y, coins,
+        std::printf("t=%.2f x=%.2f y=%.2f coins=%d stars=%zu health=%d", Time::unscaledTime(), p.x, p.y, coins,
                     Scene::FindGameObjectsWithTag("star").size(), health);
+        // A boss of the level, to time a fight against it.
+        if (auto* boss = Scene::FindObjectOfType<ObjectBoss>())
+            std::printf(" boss=%.2f,%.2f,%d,%s", boss->transform().position().x, boss->transform().position().y, boss->m_currentHp,
+                        boss->CurrentAnim().c_str());
+        std::printf("\n");
     }
 
     void Shoot(double at) const {
@@ -254,6 +260,7 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
         EXPECT_EQ(PrefStore::GetInt(DataKey::MAP_LEVEL, 0), 0) << c.path;
     } else if (c.level == 9) {
         // A world's last level leads on to the next world's first.
+        // A world's last level opens the next world.
         EXPECT_EQ(PrefStore::GetInt(DataKey::MAP_LEVEL, -1), 0) << c.path;
         EXPECT_EQ(PrefStore::GetInt(DataKey::WORLD_LEVEL, -1), c.world + 1) << c.path;
     } else {
@@ -386,17 +393,19 @@ const LevelCase kLevels[] = {
     {6, 0, "World7/Premium1", true, 3, "", false, true}, {6, 1, "World7/Premium2", true, 3, "", true, true},
     // The rock boss: its fight is won with timing.
     {6, 9, "World7/Level10_BossRock", true, 3, "", true}
+    // Boss arenas: the snail and the crab.
+    {0, 9, "World1/Level10_BossSnail", true, 3, "", true}, {2, 9, "World3/Level10_BossCrab", true, 3, "", true},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
 // the load is logged and the game goes back to the home screen.
 TEST_F(LevelPlaythrough, LevelWithoutATemplateGoesBackHome) {
-    GameRun run(0, 9, "");
+    GameRun run(6, 8, "");
     ASSERT_TRUE(run.started);
     bool home = run.StepUntil(20, [&] { return !run.scenes.empty() && run.scenes.back() == SceneType::Home; });
     EXPECT_TRUE(home);
     EXPECT_TRUE(run.loaded.empty());
-    EXPECT_TRUE(log.Contains("level 'World1/Level10_BossSnail' could not be loaded"));
+    EXPECT_TRUE(log.Contains("level 'World7/Level9_BossGhost' could not be loaded"));
     run.StepUntil(2, [] { return false; });  // and the home screen runs on
 }
 
@@ -521,6 +530,42 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossWins, ::testing::ValuesIn(kBossWins), [](co
     std::replace(n.begin(), n.end(), '/', '_');
     return n;
 });
+// A boss can win: a ball that rolls into the arena and stays on its floor loses its health to
+// the boss (with no heart left the revive panel waits) while the boss stands.
+struct BossWinCase {
+    int world, level;
+    const char* path;
+};
+void PrintTo(const BossWinCase& c, std::ostream* os) { *os << c.path; }
+class BossWins : public test::EngineTest, public ::testing::WithParamInterface<BossWinCase> {};
+
+TEST_P(BossWins, ABallThatStaysOnTheArenaFloorIsBeaten) {
+    const BossWinCase& c = GetParam();
+    std::string file = c.path;
+    for (auto& ch : file)
+        if (ch == '/') ch = '-';
+    GameRun run(c.world, c.level, ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/deaths/" + file + "-beaten.script"), 0);
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+    int bossHurts = 0;
+    EventToken hp = GameController::updateBossHpEvent.Add([&](int, int) { ++bossHurts; });
+    const bool beaten = run.StepUntil(90, [&] { return MainModel::gameInfo && MainModel::gameInfo->health < 1; });
+    GameController::updateBossHpEvent.Remove(hp);
+    ASSERT_TRUE(beaten) << "the ball kept its health";
+    auto* boss = Scene::FindObjectOfType<ObjectBoss>();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_FALSE(boss->isDead());
+    EXPECT_LT(run.finishedAt, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arenas, BossWins,
+                         ::testing::Values(BossWinCase{0, 9, "World1/Level10_BossSnail"}, BossWinCase{2, 9, "World3/Level10_BossCrab"}),
+                         [](const auto& info) {
+                             std::string s = info.param.path;
+                             for (auto& ch : s)
+                                 if (ch == '/') ch = '_';
+                             return s;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(DemoLevels, LevelPlaythrough, ::testing::ValuesIn(kLevels),
                          [](const auto& info) { return Name(info.param, '_'); });

@@ -1,0 +1,10 @@
+#include "level/base/PressGroupSignal.h"
+
+namespace game {
+
+eng::Event<>& PressGroupSignal::Update() {
+    static eng::Event<> update;
+    return update;
+}
+
+} // namespace game
