@@ -268,4 +268,5 @@ eng::Routine ObjectBossViking::IDead() {
     });
 }
 
+ENGINE_REGISTER(ObjectBossViking)
 } // namespace game
