@@ -65,6 +65,9 @@ void ObjectBossViking::Init() {
     m_state = BodyState::None;
     m_moveDirection = -1;
     m_canCheckLanding = false;
+    // The ball passes through its box (its body part pushes the ball off): a boss that came
+    // down on the ball would ride it and never land.
+    IgnoreBall(m_box.get(), true);
 }
 
 void ObjectBossViking::OnDestroy() {
@@ -113,6 +116,7 @@ bool ObjectBossViking::Jump(int verticalDir, int horizontalDir, eng::Vec2 veloci
     m_jumpVelocity = velocity;
     // A landing check left armed by an earlier jump would end this one on the ground.
     m_canCheckLanding = false;
+    m_restingSteps = 0;
     if (eng::Rigidbody2D* rb = body()) rb->setVelocity({0, 0});
     m_state = BodyState::Jumping;
     transform().setLocalScale({static_cast<float>(horizontalDir), 1, 1});
@@ -125,7 +129,10 @@ bool ObjectBossViking::Jump(int verticalDir, int horizontalDir, eng::Vec2 veloci
 void ObjectBossViking::Landing() {
     if (!m_start || isDead() || m_state == BodyState::Landing) return;
     m_canCheckLanding = false;
+    m_restingSteps = 0;
     m_state = BodyState::Landing;
+    // The arc ends on its target: the run of the launch does not slide on past it.
+    if (eng::Rigidbody2D* rb = body()) rb->setVelocity({0, rb->velocity().y});
     PlayOnce("jump_4", [this] { OnAnimComplete("jump_4"); });
 }
 
@@ -155,7 +162,11 @@ void ObjectBossViking::FixedUpdate() {
         break;
     }
     case BodyState::Jumping:
-        if (m_canCheckLanding && CheckLanding()) Landing();
+        if (!m_canCheckLanding) break;
+        // Come to rest on something that is no ground (a box, a monster): a landing all the same,
+        // or the jump would never end.
+        m_restingSteps = rb && std::fabs(rb->velocity().y) < kRestSpeed ? m_restingSteps + 1 : 0;
+        if (CheckLanding() || m_restingSteps >= kRestSteps) Landing();
         break;
     case BodyState::None:
     case BodyState::Landing:

@@ -21,6 +21,9 @@ public:
     static constexpr float kJumpUpApex = 6;
     static constexpr float kBlowPause = 1;
     static constexpr float kDeathDelay = 0.5f;
+    // A jump whose body has not moved up or down for this many steps has landed.
+    static constexpr int kRestSteps = 30;
+    static constexpr float kRestSpeed = 0.05f;
 
     eng::Ref<eng::GameObject> m_virtualCamera;
     eng::Ref<eng::GameObject> m_portal;
@@ -90,6 +93,7 @@ private:
     bool m_canCheckLanding = false;
     bool m_jumpUp = false;
     bool m_dying = false;
+    int m_restingSteps = 0;
     eng::RoutineHandle m_resume;
     MaceBlows m_blows;
 };

@@ -2577,5 +2577,52 @@ def w6_level4_boss_viking(L):
     L.home(66, 0)
 
 
+@layout("World5/Level9_BossUnderground", theme="dusk")
+def w5_level9_boss_underground(L):
+    # The underground boss hovers over the middle of a walled pit, shooting at the ball, then
+    # dives, gathers its orbs and sweeps the floor from wall to wall. The shelves either side of
+    # its start are above the orbs' reach; from them the ball drops onto its head.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (12, 0), (16, 3), (26, 3), corner=0.4)
+    L.coins(3, 0.8, 9, 0.8, 5)
+    L.star(10.5, 0.9)
+    L.check_point(18, 3)
+    L.coins(19.5, 3.8, 23.5, 3.8, 3)
+    L.star(24.5, 3.9)
+    L.ground((26, 0), (70, 0), corner=0)
+    L.platform(29.5, 5.5, 6)
+    L.platform(42.5, 5.5, 6)
+    L.coins(40.5, 6.3, 44.5, 6.3, 3)
+    arena_boss(L, "boss-underground", 36, 4.5, "BossUnderground")
+    arena_door(L, 56, "underground-beaten")
+    L.coins(59, 0.8, 62, 0.8, 4)
+    L.star(63.5, 0.9)
+    L.home(66, 0)
+
+
+@layout("World6/Level8_BossVikingMother", theme="dusk")
+def w6_level8_boss_viking_mother(L):
+    # The Viking mother walks the floor below the ball's ledge from wall to wall under a row of
+    # maces; the plate on the ledge drops them all. Beaten, she lets her children loose: the ball
+    # drops the maces on them too, or hops past them to the door.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (13, 0), (17, 3), (26, 3), corner=0.4)
+    L.coins(3, 0.8, 9, 0.8, 5)
+    L.star(10.5, 0.9)
+    L.check_point(18.5, 3)
+    L.star(20.5, 3.9)
+    place(L, "level/switch-press", "MacePlate", 23.5, 3, ObjectSwitchPress={"m_key": "mother-mace"})
+    L.arc(22.5, 24.5, 4.2, 2.0, 3)
+    L.ground((26, 0), (72, 0), corner=0)
+    arena_boss(L, "boss-viking-mother", 44, 0, "BossVikingMother", scale=(-1, 1))
+    mace_row(L, [31, 37, 43, 49], "mother-mace")
+    arena_door(L, 56, "viking-mother-beaten")
+    L.coins(59, 0.8, 62, 0.8, 4)
+    L.star(63.5, 0.9)
+    L.home(66, 0)
+
+
 if __name__ == "__main__":
     sys.exit(main())

@@ -6,6 +6,7 @@
 // One touch is one blow: a head that overlaps several colliders of the same enemy (its box and
 // its parts) strikes once, and strikes again only after it has left them all.
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 
 #include <utility>

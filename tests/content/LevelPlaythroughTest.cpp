@@ -379,6 +379,9 @@ const LevelCase kLevels[] = {
     {4, 0, "World5/Premium1", true, 3, "", false, true}, {4, 1, "World5/Premium2", true, 3, "", false, true},
     {5, 0, "World6/Premium1", true, 3, "", false, true}, {5, 1, "World6/Premium2", true, 3, "", false, true},
     {6, 0, "World7/Premium1", true, 3, "", false, true}, {6, 1, "World7/Premium2", true, 3, "", true, true},
+    // The underground boss and the Vikings, fought to the door of their arenas.
+    {4, 8, "World5/Level9_BossUnderground", true, 3, "", true}, {5, 3, "World6/Level4_BossViking", true, 3, "", true},
+    {5, 7, "World6/Level8_BossVikingMother", true, 3, "", true},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
