@@ -2559,6 +2559,7 @@ def w6_level4_boss_viking(L):
     L.coins(18, 3.8, 24, 3.8, 4)
     L.star(25, 3.9)
     L.ground((26, 0), (70, 0), corner=0)
+    L.coins(30.5, 0.8, 34, 0.8, 5)
     L.platform(51.25, 3.5, 8.5)
     targets = {
         "m_topLeft": marker(L, "VikingTopLeft", 23, 3),
