@@ -2722,6 +2722,111 @@ def w1_level10_boss_snail(L):
     L.at(70)
     L.star(74, 3.9)
     L.home(84, 0)
+# ---------------------------------------------------------------- boss levels: underground, Vikings
+# Arenas entered from the left; the beaten boss's execute key opens the door to the home.
+
+
+def arena_boss(L, template, x, y, name, overrides=None, scale=None):
+    return trap(L, "bosses/" + template, x, y, name, overrides=overrides, scale=scale)
+
+
+def arena_door(L, x, key):
+    """The arena's right wall: a door under a stone wall that only the boss's key opens."""
+    place(L, "level/door", "ArenaDoor", x, 0, ObjectDoor={"m_key": key})
+    roof(L, x - 0.6, x + 0.6, clearance=4.0)
+
+
+def marker(L, name, x, y):
+    """An empty point of the level (a boss's jump target, its start point)."""
+    L.objects.append({"name": name, "transform": {"position": [r(x), r(y), 0]}})
+    return name
+
+
+def mace_row(L, xs, key, y=7.5):
+    """Maces hanging over the arena floor, all dropping at the key."""
+    for x in xs:
+        place(L, "hazards/mace", "ArenaMace", x, y, ObjectMace={"m_triggerKey": key, "m_timeWaitEnd": 0.8})
+
+
+@layout("World6/Level4_BossViking", theme="dusk")
+def w6_level4_boss_viking(L):
+    # The Viking walks the right half of a walled arena: along the floor to the door, up onto
+    # the shelf beside it, along the shelf and down again. Maces hang over the two places where
+    # it comes down; the plate in the middle drops them all, and each landing on the plate drops
+    # them again. The left half mirrors it, for a Viking that turned there.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (13, 0), (17, 3), (26, 3), corner=0.4)
+    L.coins(3, 0.8, 10, 0.8, 6)
+    L.star(11.5, 0.9)
+    L.check_point(19, 3)
+    L.coins(18, 3.8, 24, 3.8, 4)
+    L.star(25, 3.9)
+    L.ground((26, 0), (70, 0), corner=0)
+    L.coins(30.5, 0.8, 34, 0.8, 5)
+    L.platform(51.25, 3.5, 8.5)
+    targets = {
+        "m_topLeft": marker(L, "VikingTopLeft", 23, 3),
+        "m_bottomRight": marker(L, "VikingBottomRight", 30, 0),
+        "m_topRight": marker(L, "VikingTopRight", 52, 3.5),
+        "m_bottomLeft": marker(L, "VikingBottomLeft", 43, 0),
+    }
+    arena_boss(L, "boss-viking", 40, 0, "BossViking",
+               overrides={"ObjectBossViking": {k: {"ref": v} for k, v in targets.items()}})
+    mace_row(L, [29.2, 31.4, 42.6, 44.8], "viking-mace")
+    place(L, "level/switch-press", "MacePlate", 36.5, 0, ObjectSwitchPress={"m_key": "viking-mace"})
+    L.arc(35.5, 37.5, 1.2, 2.0, 3)
+    arena_door(L, 56, "viking-beaten")
+    L.coins(59, 0.8, 62, 0.8, 4)
+    L.star(63.5, 0.9)
+    L.home(66, 0)
+
+
+@layout("World5/Level9_BossUnderground", theme="dusk")
+def w5_level9_boss_underground(L):
+    # The underground boss hovers over the middle of a walled pit, shooting at the ball, then
+    # dives, gathers its orbs and sweeps the floor from wall to wall. The shelves either side of
+    # its start are above the orbs' reach; from them the ball drops onto its head.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (12, 0), (16, 3), (26, 3), corner=0.4)
+    L.coins(3, 0.8, 9, 0.8, 5)
+    L.star(10.5, 0.9)
+    L.check_point(18, 3)
+    L.coins(19.5, 3.8, 23.5, 3.8, 3)
+    L.star(24.5, 3.9)
+    L.ground((26, 0), (70, 0), corner=0)
+    L.platform(29.5, 5.5, 6)
+    L.platform(42.5, 5.5, 6)
+    L.coins(40.5, 6.3, 44.5, 6.3, 3)
+    arena_boss(L, "boss-underground", 36, 4.5, "BossUnderground")
+    arena_door(L, 56, "underground-beaten")
+    L.coins(59, 0.8, 62, 0.8, 4)
+    L.star(63.5, 0.9)
+    L.home(66, 0)
+
+
+@layout("World6/Level8_BossVikingMother", theme="dusk")
+def w6_level8_boss_viking_mother(L):
+    # The Viking mother walks the floor below the ball's ledge from wall to wall under a row of
+    # maces; the plate on the ledge drops them all. Beaten, she lets her children loose: the ball
+    # drops the maces on them too, or hops past them to the door.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (13, 0), (17, 3), (26, 3), corner=0.4)
+    L.coins(3, 0.8, 9, 0.8, 5)
+    L.star(10.5, 0.9)
+    L.check_point(18.5, 3)
+    L.star(20.5, 3.9)
+    place(L, "level/switch-press", "MacePlate", 23.5, 3, ObjectSwitchPress={"m_key": "mother-mace"})
+    L.arc(22.5, 24.5, 4.2, 2.0, 3)
+    L.ground((26, 0), (72, 0), corner=0)
+    arena_boss(L, "boss-viking-mother", 44, 0, "BossVikingMother", scale=(-1, 1))
+    mace_row(L, [31, 37, 43, 49], "mother-mace")
+    arena_door(L, 56, "viking-mother-beaten")
+    L.coins(59, 0.8, 62, 0.8, 4)
+    L.star(63.5, 0.9)
+    L.home(66, 0)
 
 
 if __name__ == "__main__":

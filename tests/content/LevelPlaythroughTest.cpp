@@ -395,6 +395,9 @@ const LevelCase kLevels[] = {
     {6, 9, "World7/Level10_BossRock", true, 3, "", true}
     // Boss arenas: the snail and the crab.
     {0, 9, "World1/Level10_BossSnail", true, 3, "", true}, {2, 9, "World3/Level10_BossCrab", true, 3, "", true},
+    // The underground boss and the Vikings, fought to the door of their arenas.
+    {4, 8, "World5/Level9_BossUnderground", true, 3, "", true}, {5, 3, "World6/Level4_BossViking", true, 3, "", true},
+    {5, 7, "World6/Level8_BossVikingMother", true, 3, "", true},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:

@@ -1,0 +1,161 @@
+#include "bosses/ObjectBossVikingMother.h"
+
+#include "bosses/ObjectBossVikingChild.h"
+#include "engine/anim/Tween.h"
+#include "engine/base/Log.h"
+#include "engine/physics/Physics2D.h"
+
+#include <algorithm>
+
+namespace game {
+
+ENGINE_REGISTER(ObjectBossVikingMother)
+
+void ObjectBossVikingMother::DeclareFields(eng::FieldSet<ObjectBossVikingMother>& f) {
+    f.Field("m_virtualCamera", &ObjectBossVikingMother::m_virtualCamera)
+        .Field("m_portal", &ObjectBossVikingMother::m_portal)
+        .Field("m_collider", &ObjectBossVikingMother::m_collider)
+        .Field("m_movementSpeed", &ObjectBossVikingMother::m_movementSpeed)
+        .Field("m_wallCheckDistance", &ObjectBossVikingMother::m_wallCheckDistance)
+        .Field("m_childs", &ObjectBossVikingMother::m_childs);
+}
+
+namespace {
+void SetActive(const eng::Ref<eng::GameObject>& o, bool on) {
+    if (eng::GameObject* g = o.get()) g->SetActive(on);
+}
+} // namespace
+
+void ObjectBossVikingMother::Init() {
+    if (eng::GameObject* p = m_portal.get()) m_portalScale = p->transform().localScale();
+    if (eng::SkeletonAnimation* s = skeleton.get()) m_monsterScale = s->transform().localScale();
+    if (eng::Rigidbody2D* rb = body()) rb->setSimulated(false);
+    if (eng::SkeletonAnimation* s = skeleton.get()) s->transform().setLocalScale({0, 0, 0});
+    if (eng::GameObject* p = m_portal.get()) p->transform().setLocalScale({0, 0, 0});
+    m_moveDirection = transform().localScale().x > 0 ? 1 : -1;
+    const auto missing = std::count_if(m_childs.begin(), m_childs.end(), [](const auto& c) {
+        eng::GameObject* g = c.get();
+        return !g || !g->GetComponent<ObjectBossVikingChild>();
+    });
+    if (missing > 0)
+        eng::Log::Warning("Viking mother '{}': {} of her children are missing or not Viking children; they are left out",
+                          gameObject().name(), missing);
+    if (!m_collider.get())
+        eng::Log::Warning("Viking mother '{}' has no box; her wall ray reaches only {}", gameObject().name(),
+                          m_wallCheckDistance);
+}
+
+void ObjectBossVikingMother::OnDestroy() {
+    ObjectBoss::OnDestroy();
+    m_blows.Clear();
+}
+
+void ObjectBossVikingMother::OnAppear() {
+    if (isDead()) return;
+    StartRoutine(IAppear());
+}
+
+eng::Routine ObjectBossVikingMother::IAppear() {
+    SetActive(m_virtualCamera, true);
+    co_await eng::Wait::Seconds(1);
+    if (eng::GameObject* p = m_portal.get()) eng::DOScale(p->transform(), m_portalScale, 0.5f);
+    co_await eng::Wait::Seconds(0.5f);
+    if (eng::SkeletonAnimation* s = skeleton.get()) eng::DOScale(s->transform(), m_monsterScale, 0.5f);
+    co_await eng::Wait::Seconds(0.5f);
+    if (eng::SkeletonAnimation* s = skeleton.get()) s->transform().setLocalScale(m_monsterScale);
+    PlayLoop("idle");
+    if (eng::GameObject* p = m_portal.get()) eng::DOScale(p->transform(), eng::Vec3{0, 0, 0}, 0.5f);
+    if (eng::Rigidbody2D* rb = body()) rb->setSimulated(true);
+    SetActive(m_virtualCamera, false);
+    co_await eng::Wait::Seconds(2);
+    OfferBoostItems();
+}
+
+void ObjectBossVikingMother::StartBoss() {
+    m_start = true;
+    MoveHorizontal(static_cast<int>(transform().localScale().x) < 0 ? -1 : 1);
+}
+
+void ObjectBossVikingMother::MoveHorizontal(int direction) {
+    if (!m_start || isDead()) return;
+    direction = direction < 0 ? -1 : 1;
+    m_state = BodyState::Moving;
+    if (eng::Rigidbody2D* rb = body()) rb->setVelocity({0, 0});
+    PlayLoop("walk");
+    transform().setLocalScale({static_cast<float>(direction), 1, 1});
+    m_moveDirection = direction;
+}
+
+void ObjectBossVikingMother::FixedUpdate() {
+    ObjectBase::FixedUpdate();
+    if (!m_start || isDead() || m_state != BodyState::Moving) return;
+    if (eng::Rigidbody2D* rb = body()) rb->setVelocity({m_movementSpeed * static_cast<float>(m_moveDirection), 0});
+    const eng::Vec2 from = center.get() ? center->position().xy() : transform().position().xy();
+    const float width = m_collider.get() ? m_collider->size.x : 0;
+    if (eng::Physics2D::Raycast(from, {static_cast<float>(m_moveDirection), 0}, width + m_wallCheckDistance, m_wallLayer))
+        MoveHorizontal(-m_moveDirection);
+}
+
+void ObjectBossVikingMother::OnMaceBlow() {
+    if (isDead()) return;
+    if (eng::Rigidbody2D* rb = body()) rb->setVelocity({0, 0});
+    m_state = BodyState::None;
+    Hurt(1, "hit");
+    // A fatal blow shows no hit: her death begins half a second later.
+    if (isDead()) return;
+    PlayOnce("hit", [this] {
+        if (!isDead()) PlayLoop("idle");
+    });
+    m_resume.Stop();
+    m_resume = StartRoutine(IDelayResumeMove());
+}
+
+eng::Routine ObjectBossVikingMother::IDelayResumeMove() {
+    co_await eng::Wait::Seconds(kBlowPause);
+    MoveHorizontal(m_moveDirection);
+}
+
+void ObjectBossVikingMother::OnCollisionEnter2D(eng::Collision2D& c) {
+    if (eng::Collider2D* other = c.collider(); other && m_blows.Enter(*other)) OnMaceBlow();
+}
+
+void ObjectBossVikingMother::OnCollisionExit2D(eng::Collision2D& c) {
+    if (eng::Collider2D* other = c.collider()) m_blows.Exit(*other);
+}
+
+void ObjectBossVikingMother::OnTriggerEnter2D(eng::Collider2D& other) {
+    if (m_blows.Enter(other)) OnMaceBlow();
+}
+
+void ObjectBossVikingMother::OnTriggerExit2D(eng::Collider2D& other) { m_blows.Exit(other); }
+
+void ObjectBossVikingMother::Dead() {
+    if (m_dying) return;
+    m_dying = true;
+    m_resume.Stop();
+    StartRoutine(IDead());
+}
+
+eng::Routine ObjectBossVikingMother::IDead() {
+    co_await eng::Wait::Seconds(kDeathDelay);
+    if (eng::Rigidbody2D* rb = body()) rb->setSimulated(false);
+    PlayOnce("dead", [this] {
+        SpawnChildren();
+        OnDeadFinish(true);
+        DestroySelf();
+    });
+}
+
+void ObjectBossVikingMother::SpawnChildren() {
+    eng::Transform* parent = transform().parent();
+    for (auto& ref : m_childs) {
+        eng::GameObject* go = ref.get();
+        auto* child = go ? go->GetComponent<ObjectBossVikingChild>() : nullptr;
+        if (!child) continue;
+        go->SetActive(true);
+        go->transform().SetParent(parent, true);
+        child->Init();
+    }
+}
+
+} // namespace game
