@@ -379,6 +379,8 @@ const LevelCase kLevels[] = {
     {4, 0, "World5/Premium1", true, 3, "", false, true}, {4, 1, "World5/Premium2", true, 3, "", false, true},
     {5, 0, "World6/Premium1", true, 3, "", false, true}, {5, 1, "World6/Premium2", true, 3, "", false, true},
     {6, 0, "World7/Premium1", true, 3, "", false, true}, {6, 1, "World7/Premium2", true, 3, "", true, true},
+    // Starry Caves: cannons, spawners and waves.
+    {4, 6, "World5/Level7", true, 3, "", true}, {4, 7, "World5/Level8", true, 3, "", true},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
