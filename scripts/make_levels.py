@@ -2607,7 +2607,7 @@ def w5_level8(L):
     L.start = (0, 0.6)
     L.wall(-10)
     L.ground((-10, 0), (128, 0), (140, -3), (152, -3))
-    place(L, "level/trigger", "WaveZone", 1.5, 1.0, ObjectTrigger={"m_key": "w5-8-wave"})
+    place(L, "level/trigger", "WaveZone", 4.5, 1.0, ObjectTrigger={"m_key": "w5-8-wave"})
     L.coins(3, 0.8, 9, 0.8, 7)
     L.sign(18, 0, "STOMP!")
     jumper = sleepy_jumper(L, 30, "Jumper")
@@ -2622,8 +2622,8 @@ def w5_level8(L):
     L.coins(58, 0.8, 62, 0.8, 3)
     first = sleepy_jumper(L, 76, "QueueJumper")
     second = sleepy_jumper(L, 100, "QueueJumper")
-    a = spawn_group(L, "GroupA", [(first, 0.0)])
-    b = spawn_group(L, "GroupB", [(second, 0.0)])
+    a = spawn_group(L, "GroupA", [(first, 0.0)], key="w5-8-first")
+    b = spawn_group(L, "GroupB", [(second, 0.0)], key="w5-8-second")
     L.objects.append({"name": "Queue", "transform": {"position": [64, 1.0, 0]}, "components": [
         {"type": "BoxCollider2D", "isTrigger": True, "size": [2, 2]},
         {"type": "ObjectSpawnQueue", "m_keyTrigger": "w5-8-gate", "m_queue": [{"ref": a}, {"ref": b}]}]})
