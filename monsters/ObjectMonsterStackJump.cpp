@@ -192,4 +192,5 @@ void Member::StartBehaviour() {
     if (IsGiant(m_player.get())) OnPlayerActiveDezEzur(true, "", "");
 }
 
+ENGINE_REGISTER(ObjectMonsterStackJump)
 } // namespace game

@@ -53,4 +53,5 @@ void ObjectBulletHypnosis::Burst() {
     eng::Destroy(&gameObject());
 }
 
+ENGINE_REGISTER(ObjectBulletHypnosis)
 } // namespace game

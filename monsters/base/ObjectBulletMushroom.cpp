@@ -53,4 +53,5 @@ void ObjectBulletMushroom::OnDestroy() {
     if (AudioHelper* s = m_soundExplode.get()) s->Stop();
 }
 
+ENGINE_REGISTER(ObjectBulletMushroom)
 } // namespace game
