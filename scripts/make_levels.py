@@ -2576,19 +2576,18 @@ def w5_level7(L):
     L.coins(88, 0.8, 92, 0.8, 3)
     L.at(GUN_JUMP)
     L.jump(GUN_JUMP, 0, 5)
-    L.block(109, 2.2, 6, 2.2)
-    L.at(101.5)
-    L.star(109.5, 3.1)
+    L.block(110, 2.2, 8, 2.2)
+    L.at(102.8, landed=True)
+    L.star(110, 3.1)
     L.objects.append({"name": "SkyTarget", "transform": {"position": [132, 11.4, 0]}})
     place(L, "monsters/canon-mario", "SkyCannon", 122, 0,
           ObjectCanonMario={"m_shotDuration": 2.5, "m_bulletSpeed": 6, "m_target": {"ref": "SkyTarget"}})
     L.at(116.5, landed=True)
-    L.coins(125, 0.8, 128, 0.8, 3)
     L.gap(131, 136, coins=0)
     monster(L, "fire-ball", 133.5, -2.0, "FireBall", overrides={"ObjectMonsterFireBall": {"m_firstJumpDelay": FIREBALL_DELAY}})
     L.star(133.3, 4.0)
     L.ground((136, 0), (156, 0))
-    L.coins(139, 0.8, 145, 0.8, 5)
+    L.coins(139, 0.8, 147, 0.8, 7)
     L.home(151, 0)
 
 
@@ -2645,16 +2644,18 @@ def w5_level8(L):
                                                    {"type": "ObjectSpawnerDestroyer"}]}]})
     monster(L, "thorn-brittle", 146, -3, "Thorn")
     L.coins(130, 0.2, 138, -2.2, 5)
+    L.at(FIRE_SHOT_JUMP)  # over the fire shooter's first shot
     L.gap(152, 158, y=-3, coins=5)
     L.ground((158, -3), (182, -3))
     L.star(161, -2.1)
-    monster(L, "fire-flame", 170, -3, "FireShooter")
+    monster(L, "fire-flame", 170, -3, "FireShooter", overrides={"ObjectMonsterFire": {"m_timeShoot": 4}})
     L.at(165.5)
     L.jump(165.5, -3, 5)
     L.home(178, -3)
 
 
 WAIT_QUEUE = 2.5
+FIRE_SHOT_JUMP = 139.0
 
 
 if __name__ == "__main__":
