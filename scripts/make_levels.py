@@ -2658,5 +2658,56 @@ WAIT_QUEUE = 2.5
 FIRE_SHOT_JUMP = 139.0
 
 
+@layout("World6/Level5", theme="caves")
+def w6_level5(L):
+    # Mixed: walking into the ring wakes two jumpers one after the other (land on each); once
+    # both are gone the door opens. Then a cannon high on a ledge showers the road (wait for a
+    # shot to burst), a fire ball hops out of a pit, and a plate makes a gun in the rock fire.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (100, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.sign(12, 0, "STOMP!")
+    first = sleepy_jumper(L, 28, "RingJumper")
+    second = sleepy_jumper(L, 56, "RingJumper")
+    L.objects.append({"name": "Ring", "transform": {"position": [16, 1.0, 0]}, "components": [
+        {"type": "CircleCollider2D", "isTrigger": True, "radius": 3},
+        {"type": "ObjectSpawnMonster", "_radius": 3, "m_keyTrigger": "w6-5-ring", "_collider": {"ref": "Ring"},
+         "m_effectSpawn": "monsters/spawn-effect",
+         "_monsters": [{"objectMonster": {"ref": first}, "timeSpawn": 0, "effectSize": 1.4},
+                       {"objectMonster": {"ref": second}, "timeSpawn": 1.5, "effectSize": 1.4}]}]})
+    L.objects.append({"name": "RingMark", "transform": {"position": [16, 0.05, 0]},
+                      "components": [shape("roundedBox", (6, 0.16), "#CE93D8", 3, cornerRadius=0.08)]})
+    L.at(18.4)
+    L.star(20.4, 5.3)
+    L.coins(34, 0.8, 42, 0.8, 5)
+    L.at(46.4, landed=True)
+    L.coins(60, 0.8, 64, 0.8, 3)
+    place(L, "level/door", "Door", 68, 0, ObjectDoor={"m_key": "w6-5-ring"})
+    L.check_point(74, 0)
+    L.platform(99, 5.2, 4)
+    place(L, "monsters/canon", "Cannon", 97.2, 5.8, rotation=210, ObjectCanon={"m_attackTime": 2.0, "m_bulletSpeed": 5})
+    hold_back(L, 78, WAIT_CANNON_W6)
+    L.coins(82, 0.8, 92, 0.8, 6)
+    L.star(88, 0.9)
+    L.gap(100, 105, coins=0)
+    monster(L, "fire-ball", 102.5, -2.0, "FireBall", overrides={"ObjectMonsterFireBall": {"m_firstJumpDelay": 1.0}})
+    L.star(102.3, 4.0)
+    L.ground((105, 0), (160, 0))
+    L.coins(108, 0.8, 114, 0.8, 5)
+    place(L, "level/trigger", "GunPlate", 116, 1.0, ObjectTrigger={"m_key": "w6-5-gun"})
+    L.block(140, 2.2, 8, 2.2)
+    place(L, "monsters/canon-trigger", "HiddenGun", 135.6, 0.65, rotation=180,
+          ObjectCanonTrigger={"m_key": "w6-5-gun", "m_bulletSpeed": 6, "m_invisible": True})
+    L.at(123.0)
+    L.jump(123.0, 0, 5)
+    L.at(132.8, landed=True)
+    L.coins(141, 3.0, 143, 3.0, 3)
+    L.home(154, 0)
+
+
+WAIT_CANNON_W6 = 2.0
+
+
 if __name__ == "__main__":
     sys.exit(main())
