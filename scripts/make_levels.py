@@ -2709,5 +2709,54 @@ def w6_level5(L):
 WAIT_CANNON_W6 = 2.0
 
 
+def wave(L, name, key, next_key, monsters):
+    L.objects.append({"name": name, "components": [{
+        "type": "ObjectTriggerMonster", "m_key": key, "m_nextWaveKey": next_key, "m_readySpawnTime": 2,
+        "m_monsters": [{"ref": m} for m in monsters], "m_portalTemplate": "monsters/wave-portal"}]})
+
+
+@layout("World6/Level6", theme="caves")
+def w6_level6(L):
+    # Two waves in a row: the second comes out of its portal once the first is gone, and its end
+    # opens the door. A plate drops one boulder down the slope onto the thorn at its foot, and an
+    # aimed cannon past the pit fires over the last stretch on its own rhythm.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (86, 0), (98, -3), (110, -3))
+    place(L, "level/trigger", "WaveZone", 4.5, 1.0, ObjectTrigger={"m_key": "w6-6-first"})
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.sign(18, 0, "STOMP!")
+    wave(L, "FirstWave", "w6-6-first", "w6-6-second", [sleepy_jumper(L, 30, "WaveJumper")])
+    wave(L, "SecondWave", "w6-6-second", "w6-6-door", [sleepy_jumper(L, 56, "WaveJumper")])
+    L.at(20.4)
+    L.star(22.4, 5.3)
+    L.coins(34, 0.8, 42, 0.8, 5)
+    L.at(46.4, landed=True)
+    place(L, "level/door", "Door", 66, 0, ObjectDoor={"m_key": "w6-6-door"})
+    L.coins(60, 0.8, 64, 0.8, 3)
+    L.check_point(72, 0)
+    place(L, "level/trigger", "RockPlate", 80, 1.0, ObjectTrigger={"m_key": "w6-6-rock"})
+    L.objects.append({"name": "RockDrop", "transform": {"position": [90, 5, 0]},
+                      "components": [{"type": "ObjectSpawner", "m_key": "w6-6-rock", "m_maxAmount": 1,
+                                      "m_objectToSpawn": "monsters/boulder", "m_spawnPoint": {"ref": "RockDrop/point"}},
+                                     shape("roundedBox", (2.2, 0.8), "#4E342E", 2, cornerRadius=0.2)],
+                      "children": [{"name": "point", "transform": {"position": [0, -1.2, 0]}},
+                                   {"name": "sink", "transform": {"position": [23, -10, 0]},
+                                    "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [6, 2]},
+                                                   {"type": "ObjectSpawnerDestroyer"}]}]})
+    monster(L, "thorn-brittle", 105, -3, "Thorn")
+    L.coins(82, 0.8, 96, -2.2, 7)
+    L.star(101, -2.1)
+    L.gap(110, 116, y=-3, coins=5)
+    L.ground((116, -3), (150, -3))
+    L.objects.append({"name": "HighTarget", "transform": {"position": [124, 8, 0]}})
+    place(L, "monsters/canon-mario", "AimedCannon", 134, -3,
+          ObjectCanonMario={"m_shotDuration": 3.0, "m_bulletSpeed": 5, "m_target": {"ref": "HighTarget"}})
+    L.coins(119, -2.2, 127, -2.2, 5)
+    L.at(129.5)
+    L.star(133.2, 1.0)
+    L.home(144, -3)
+
+
 if __name__ == "__main__":
     sys.exit(main())

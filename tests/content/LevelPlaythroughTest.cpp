@@ -381,7 +381,7 @@ const LevelCase kLevels[] = {
     {6, 0, "World7/Premium1", true, 3, "", false, true}, {6, 1, "World7/Premium2", true, 3, "", true, true},
     // Starry Caves: cannons, spawners and waves.
     {4, 6, "World5/Level7", true, 3, "", true}, {4, 7, "World5/Level8", true, 3, "", true},
-    {5, 4, "World6/Level5", true, 3, "", true},
+    {5, 4, "World6/Level5", true, 3, "", true}, {5, 5, "World6/Level6", true, 3, "", true},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
