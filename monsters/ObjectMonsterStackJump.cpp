@@ -1,6 +1,5 @@
 #include "monsters/ObjectMonsterStackJump.h"
 
-#include "core/GameUtils.h"
 #include "engine/anim/Ease.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Layers.h"
@@ -17,12 +16,6 @@ void Member::DeclareFields(eng::FieldSet<Member>& f) {
         .Field("m_collider", &Member::m_collider)
         .Field("m_rangeSpread", &Member::m_rangeSpread)
         .Field("m_moveSpeed", &Member::m_moveSpeed)
-        .Field("m_audioDead", &Member::m_audioDead)
-        .Field("m_audioDeadCoin", &Member::m_audioDeadCoin)
-        .Field("m_audioTransform", &Member::m_audioTransform)
-        .Field("m_isGold", &Member::m_isGold)
-        .Field("m_coinExplode", &Member::m_coinExplode)
-        .Field("m_friction1", &Member::m_friction1)
         .Field("m_swapLayerMask", &Member::m_swapLayerMask);
 }
 
@@ -53,22 +46,9 @@ void Member::Start() {
     m_subs.Add(GameController::activeDezEzurEvent, this, &Member::OnPlayerActiveDezEzur);
 }
 
-void Member::OnDestroy() {
-    ObjectBase::OnDestroy();
-    StopSoundDead();
-    eng::Tweens::Kill(&transform());
-}
-
 void Member::AwayFromBall() {
     PlayerView* p = m_player.get();
     if (p) m_direction = transform().position().x < p->transform().position().x ? -1 : 1;
-}
-
-void Member::LockX(bool on) {
-    if (eng::Rigidbody2D* rb = body()) {
-        const int c = rb->constraints();
-        rb->setConstraints(on ? (c | eng::kFreezePositionX) : (c & ~eng::kFreezePositionX));
-    }
 }
 
 float Member::Diameter() const {
@@ -171,12 +151,6 @@ void Member::OnHit(eng::Collider2D* other) {
     });
 }
 
-void Member::OnKilled() {
-    if (isDead()) return;
-    Hurt(m_currentHp, "hit");
-    if (isDead()) Dead();
-}
-
 void Member::Dead() {
     if (m_dying) return;
     m_dying = true;
@@ -195,19 +169,7 @@ void Member::Dead() {
         if (ObjectStackJump* s = m_stack.get()) GameController::UpdateTeamLeaderMonsterStack(&s->gameObject());
 }
 
-bool Member::Transform() {
-    Play3D(m_audioTransform, 5, transform().position().xy());
-    GameController::UpdateTransformGoldMonsters();
-    return false;
-}
-
-void Member::OnInitSkin(ObjectStackJump::SkinPair skin) {
-    const char* name = m_isGold ? skin.second : skin.first;
-    eng::SkeletonAnimation* s = skeleton.get();
-    if (!s || !s->valid()) return;
-    s->m_initialSkinName = name;
-    if (s->skeleton().data().FindSkin(name)) GameExtension::SetSkin(s, name);
-}
+void Member::OnInitSkin(ObjectStackJump::SkinPair skin) { ApplySkin(skin.first, skin.second); }
 
 void Member::UpdateTransformGold() {
     if (!m_isGold) return;

@@ -2,44 +2,33 @@
 // One member of a jumping stack: stomped like a ground monster, it jumps where its stack tells
 // it, runs from the ball for a second after a spread, and leads the stack when chosen.
 #include "engine/assets/Fields.h"
-#include "monsters/BodyJumpState.h"
 #include "monsters/ObjectStackJump.h"
-#include "monsters/base/ObjectBase.h"
+#include "monsters/base/StackMember.h"
 
 #include <functional>
 
 namespace game {
 
-class ObjectMonsterStackJump : public ObjectBase {
+class ObjectMonsterStackJump : public StackMember {
 public:
-    ENGINE_COMPONENT(ObjectMonsterStackJump, ObjectBase)
+    ENGINE_COMPONENT(ObjectMonsterStackJump, StackMember)
     static constexpr float M_RAYCAST_DISTANCE = 0.2f;
     static constexpr float M_TIME_UNIFY = 3;
     std::uint32_t m_groundLayer = 0;
     eng::Ref<eng::Collider2D> m_collider;
     eng::Ref<eng::GameObject> m_rangeSpread;
     float m_moveSpeed = 6;
-    eng::AudioClipRef m_audioDead;
-    eng::AudioClipRef m_audioDeadCoin;
-    eng::AudioClipRef m_audioTransform;
-    bool m_isGold = false;
-    eng::TemplateRef m_coinExplode;
-    eng::PhysicsMaterial2D m_friction1;
     std::string m_swapLayerMask;
 
     static void DeclareFields(eng::FieldSet<ObjectMonsterStackJump>& f);
     const eng::MessageTable* Messages() const override;
     void Start() override;
-    void OnDestroy() override;
     void FixedUpdate() override;
     void Dead() override;
-    bool Transform() override;
     void StartBehaviour() override;
 
     void OnSpread();
     void OnHit(eng::Collider2D* other) override;
-    void OnKilled() override;
-    void OnAttack() override { m_direction = -m_direction; }
     void OnRefeshState() { m_jumpState = BodyJumpState::Unknown; }
     void OnUpdateLayer(bool swap);
     void OnSpreadStack(eng::GameObject* stack, bool spread);
@@ -55,7 +44,6 @@ public:
     float Diameter() const;
     ObjectStackJump* stack() const { return m_stack.get(); }
     void setStack(ObjectStackJump* s) { m_stack = s; }
-    BodyJumpState jumpState() const { return m_jumpState; }
     bool isTeamLeader() const { return m_isTeamLeader; }
     bool isSpread() const { return m_isSpread; }
     bool moving() const { return m_moving; }
@@ -65,17 +53,12 @@ private:
     eng::Routine IMoveMonster();
     eng::Routine IUnifyMonster();
     void AwayFromBall();
-    void LockX(bool on);
     eng::Ref<ObjectStackJump> m_stack;
-    eng::Ref<PlayerView> m_player;
-    BodyJumpState m_jumpState = BodyJumpState::Unknown;
     int m_monsterLayer = 0;
     int m_swapLayer = 0;
-    int m_direction = 1;
     bool m_isSpread = false;
     bool m_isTeamLeader = false;
     bool m_moving = false;
-    bool m_dying = false;
 };
 
 } // namespace game

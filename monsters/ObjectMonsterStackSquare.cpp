@@ -1,6 +1,5 @@
 #include "monsters/ObjectMonsterStackSquare.h"
 
-#include "core/GameUtils.h"
 #include "engine/anim/Ease.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Layers.h"
@@ -18,13 +17,7 @@ using Member = ObjectMonsterStackSquare;
 
 void Member::DeclareFields(eng::FieldSet<Member>& f) {
     f.Field("m_collider", &Member::m_collider)
-        .Field("m_ballToSave", &Member::m_ballToSave)
-        .Field("m_audioDead", &Member::m_audioDead)
-        .Field("m_audioDeadCoin", &Member::m_audioDeadCoin)
-        .Field("m_audioTransform", &Member::m_audioTransform)
-        .Field("m_isGold", &Member::m_isGold)
-        .Field("m_coinExplode", &Member::m_coinExplode)
-        .Field("m_friction1", &Member::m_friction1);
+        .Field("m_ballToSave", &Member::m_ballToSave);
 }
 
 const eng::MessageTable* Member::Messages() const {
@@ -58,22 +51,9 @@ void Member::Start() {
     if (PlayerView* p = m_player.get()) m_otherHit = p->gameObject().GetComponent<eng::Collider2D>();
 }
 
-void Member::OnDestroy() {
-    ObjectBase::OnDestroy();
-    StopSoundDead();
-    eng::Tweens::Kill(&transform());
-}
-
 float Member::DistanceBounsX() const {
     eng::BoxCollider2D* c = m_collider.get();
     return c ? c->bounds().extents.x : 0.5f;
-}
-
-void Member::LockX(bool on) {
-    if (eng::Rigidbody2D* rb = body()) {
-        const int c = rb->constraints();
-        rb->setConstraints(on ? (c | eng::kFreezePositionX) : (c & ~eng::kFreezePositionX));
-    }
 }
 
 void Member::Jump(eng::Vec2 finishPos, float force, float duration) {
@@ -119,12 +99,6 @@ void Member::OnHit(eng::Collider2D* other) {
     PlayOnce("hit", [this] {
         if (!isDead()) PlayLoop("idle");
     });
-}
-
-void Member::OnKilled() {
-    if (isDead()) return;
-    Hurt(m_currentHp, "hit");
-    if (isDead()) Dead();
 }
 
 void Member::OnUpdateAnimDead(std::string animDead) {
@@ -174,19 +148,7 @@ eng::Routine Member::IWaitDestroy() {
     });
 }
 
-bool Member::Transform() {
-    Play3D(m_audioTransform, 5, transform().position().xy());
-    GameController::UpdateTransformGoldMonsters();
-    return false;
-}
-
-void Member::OnInitSkin(ObjectStackSquare::SkinPair skin) {
-    const char* name = m_isGold ? skin.second : skin.first;
-    eng::SkeletonAnimation* s = skeleton.get();
-    if (!s || !s->valid()) return;
-    s->m_initialSkinName = name;
-    if (s->skeleton().data().FindSkin(name)) GameExtension::SetSkin(s, name);
-}
+void Member::OnInitSkin(ObjectStackSquare::SkinPair skin) { ApplySkin(skin.first, skin.second); }
 
 void Member::UpdateCollision(bool isActiveDezEzur) {
     if (m_isGold) BodyEffector(!isActiveDezEzur);

@@ -2,41 +2,30 @@
 // One box of a square stack: stomped one at a time, it knocks off when it dies (unless it is the
 // last of its column, which plays a ghost death at once) and may free a captive ball.
 #include "engine/assets/Fields.h"
-#include "monsters/BodyJumpState.h"
 #include "monsters/ObjectStackSquare.h"
-#include "monsters/base/ObjectBase.h"
+#include "monsters/base/StackMember.h"
 
 namespace game {
 
-class ObjectMonsterStackSquare : public ObjectBase {
+class ObjectMonsterStackSquare : public StackMember {
 public:
-    ENGINE_COMPONENT(ObjectMonsterStackSquare, ObjectBase)
+    ENGINE_COMPONENT(ObjectMonsterStackSquare, StackMember)
     static constexpr float S_MAX_FORCE_MONSTER = 1500;
     static constexpr float S_MIN_FORCE_MONSTER = 750;
     static constexpr float S_MAX_TORQUE_MONSTER = -700;
     static constexpr float S_MIN_TORQUE_MONSTER = -270;
     eng::Ref<eng::BoxCollider2D> m_collider;
     eng::Ref<eng::GameObject> m_ballToSave;
-    eng::AudioClipRef m_audioDead;
-    eng::AudioClipRef m_audioDeadCoin;
-    eng::AudioClipRef m_audioTransform;
-    bool m_isGold = false;
-    eng::TemplateRef m_coinExplode;
-    eng::PhysicsMaterial2D m_friction1;
 
     static void DeclareFields(eng::FieldSet<ObjectMonsterStackSquare>& f);
     const eng::MessageTable* Messages() const override;
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void Dead() override;
-    bool Transform() override;
     void StartBehaviour() override;
 
     void OnHit(eng::Collider2D* other) override;
-    void OnKilled() override;
     void OnFallDead() { OnKilled(); }
-    void OnAttack() override { m_direction = -m_direction; }
     void OnUpdateAnimDead(std::string animDead);
     void OnRefreshJumpStack(eng::GameObject* stack);
     void OnPlayActiveDezEzur(bool isActive, std::string, std::string);
@@ -48,21 +37,15 @@ public:
     float DistanceBounsX() const;
     ObjectStackSquare* stack() const { return m_stack.get(); }
     void setStack(ObjectStackSquare* s) { m_stack = s; }
-    BodyJumpState jumpState() const { return m_jumpState; }
     bool isLastDead() const { return m_isLastDead; }
     const std::string& animDead() const { return m_animDead; }
 
 private:
     eng::Routine IWaitDestroy();
-    void LockX(bool on);
     eng::Ref<ObjectStackSquare> m_stack;
-    eng::Ref<PlayerView> m_player;
     eng::Ref<eng::Collider2D> m_otherHit;
-    BodyJumpState m_jumpState = BodyJumpState::Unknown;
-    int m_direction = 1;
     bool m_isLastDead = false;
     std::string m_animDead = "dead";
-    bool m_dying = false;
 };
 
 } // namespace game

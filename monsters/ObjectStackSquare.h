@@ -7,7 +7,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/event/Event.h"
 #include "engine/event/Subscriptions.h"
-#include "monsters/BodyJumpState.h"
+#include "monsters/base/BodyJumpState.h"
 #include "monsters/base/ObjectBase.h"
 
 #include <array>

@@ -2828,6 +2828,244 @@ def w6_level8_boss_viking_mother(L):
     L.star(63.5, 0.9)
     L.home(66, 0)
 
+# ---------------------------------------------------------------- Starry Caves: cannons, spawners and waves
+# Timed, keyed and aimed cannons fire over the cave road; a wave of monsters comes out of its
+# portals when the ball walks in and the last one's death opens a door; spawn groups wake one after
+# another; a spawner drops boulders that smash a thorn on their way into a pit.
+THEMES["caves"] = {"sky": "#1A237E", "hill1": "#283593", "hill2": "#3949AB", "body": "#37474F", "grass": "#7E57C2",
+                   "grass2": "#B39DDB", "plank": "#5D4037", "block": "#546E7A", "bush": "#4527A0", "cloud": "#FFF59DAA"}
+
+NO_COINS = {"coin": 0}  # monsters kept hidden until their turn pay none
+
+
+def sleepy_jumper(L, x, name):
+    """A ground jumper that stays where it is and waits to be landed on."""
+    return monster(L, "ground-jump", x, 0, name, overrides={"ObjectMonsterGroundJump": {"m_moveSpeed": 0, "m_jumpTime": 0, **NO_COINS}})["name"]
+
+
+def spawn_group(L, name, monsters, key=""):
+    """A group of hidden monsters woken one after another; out of the ball's way (a queue starts it)."""
+    L.objects.append({"name": name, "transform": {"position": [0, 40, 0]}, "components": [
+        {"type": "CircleCollider2D", "isTrigger": True, "radius": 0.5},
+        {"type": "ObjectSpawnMonster", "_radius": 0.5, "m_keyTrigger": key, "_collider": {"ref": name},
+         "m_effectSpawn": "monsters/spawn-effect",
+         "_monsters": [{"objectMonster": {"ref": m}, "timeSpawn": t, "effectSize": 1.4} for m, t in monsters]}]})
+    return name
+
+
+@layout("World5/Level7", theme="caves")
+def w5_level7(L):
+    # A cannon high on a ledge showers the road with shots (wait for one to burst, then go), a step
+    # on a plate wakes an aimed cannon whose shot flies over the ball, a second plate makes a gun
+    # hidden in the rock fire along the road (jump it), an aimed cannon fires up into the dark on
+    # its own rhythm, and a fire ball hops out of the last pit.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (131, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.sign(12, 0, "CANNONS")
+    L.platform(39, 5.2, 4)
+    place(L, "monsters/canon", "Cannon", 37.2, 5.8, rotation=210, ObjectCanon={"m_attackTime": 2.0, "m_bulletSpeed": 5})
+    hold_back(L, 18, WAIT_CANNON)
+    L.coins(22, 0.8, 32, 0.8, 6)
+    L.star(28, 0.9)
+    L.check_point(44, 0)
+    place(L, "level/trigger", "AimPlate", 52, 1.0, ObjectTrigger={"m_key": "w5-7-aim"})
+    L.objects.append({"name": "AimTarget", "transform": {"position": [52, 3.4, 0]}})
+    place(L, "monsters/canon-mario", "AimedCannon", 72, 0,
+          ObjectCanonMario={"m_key": "w5-7-aim", "m_bulletSpeed": 7, "m_target": {"ref": "AimTarget"}})
+    L.coins(54, 0.8, 66, 0.8, 7)
+    L.at(67.5)
+    L.jump(67.5, 0, 5)
+    L.coins(78, 0.8, 82, 0.8, 3)
+    L.sign(84, 0, "!")
+    place(L, "level/trigger", "GunPlate", 86, 1.0, ObjectTrigger={"m_key": "w5-7-gun"})
+    place(L, "monsters/canon-trigger", "HiddenGun", 105.6, 0.65, rotation=180,
+          ObjectCanonTrigger={"m_key": "w5-7-gun", "m_bulletSpeed": 6, "m_invisible": True})
+    L.coins(88, 0.8, 92, 0.8, 3)
+    L.at(GUN_JUMP)
+    L.jump(GUN_JUMP, 0, 5)
+    L.block(110, 2.2, 8, 2.2)
+    L.at(102.8, landed=True)
+    L.star(110, 3.1)
+    L.objects.append({"name": "SkyTarget", "transform": {"position": [132, 11.4, 0]}})
+    place(L, "monsters/canon-mario", "SkyCannon", 122, 0,
+          ObjectCanonMario={"m_shotDuration": 2.5, "m_bulletSpeed": 6, "m_target": {"ref": "SkyTarget"}})
+    L.at(116.5, landed=True)
+    L.gap(131, 136, coins=0)
+    monster(L, "fire-ball", 133.5, -2.0, "FireBall", overrides={"ObjectMonsterFireBall": {"m_firstJumpDelay": FIREBALL_DELAY}})
+    L.star(133.3, 4.0)
+    L.ground((136, 0), (156, 0))
+    L.coins(139, 0.8, 147, 0.8, 7)
+    L.home(151, 0)
+
+
+WAIT_CANNON = 1.0
+GUN_JUMP = 93.0
+FIREBALL_DELAY = 0.0
+
+
+@layout("World5/Level8", theme="caves")
+def w5_level8(L):
+    # A wave: walking in raises its key, a jumper comes out of a portal ahead (land on it), and its
+    # death opens the door. Then a plate starts a queue of two groups: the second jumper appears
+    # only once the first is gone, and its death opens the second door. A spawner drops boulders
+    # that roll down the slope, smash the thorn at its foot and drop into the pit; past it a fire
+    # shooter with a flame on its head guards the home.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (128, 0), (140, -3), (152, -3))
+    place(L, "level/trigger", "WaveZone", 4.5, 1.0, ObjectTrigger={"m_key": "w5-8-wave"})
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.sign(18, 0, "STOMP!")
+    jumper = sleepy_jumper(L, 30, "Jumper")
+    L.objects.append({"name": "Wave", "components": [{
+        "type": "ObjectTriggerMonster", "m_key": "w5-8-wave", "m_nextWaveKey": "w5-8-door", "m_readySpawnTime": 2,
+        "m_monsters": [{"ref": jumper}], "m_portalTemplate": "monsters/wave-portal"}]})
+    L.at(20.4)
+    L.star(22.4, 5.3)
+    L.coins(36, 0.8, 42, 0.8, 5)
+    L.check_point(46, 0)
+    place(L, "level/door", "Door", 56, 0, ObjectDoor={"m_key": "w5-8-door"})
+    L.coins(58, 0.8, 62, 0.8, 3)
+    first = sleepy_jumper(L, 76, "QueueJumper")
+    second = sleepy_jumper(L, 100, "QueueJumper")
+    a = spawn_group(L, "GroupA", [(first, 0.0)], key="w5-8-first")
+    b = spawn_group(L, "GroupB", [(second, 0.0)], key="w5-8-second")
+    L.objects.append({"name": "Queue", "transform": {"position": [64, 1.0, 0]}, "components": [
+        {"type": "BoxCollider2D", "isTrigger": True, "size": [2, 2]},
+        {"type": "ObjectSpawnQueue", "m_keyTrigger": "w5-8-gate", "m_queue": [{"ref": a}, {"ref": b}]}]})
+    L.at(66.4)
+    L.coins(82, 0.8, 88, 0.8, 4)
+    hold_back(L, 80, WAIT_QUEUE)
+    L.at(90.4)
+    L.star(92.4, 5.3)
+    place(L, "level/door", "Door", 110, 0, ObjectDoor={"m_key": "w5-8-gate"})
+    L.check_point(114, 0)
+    L.coins(106, 0.8, 126, 0.8, 8)
+    L.objects.append({"name": "BoulderDrop", "transform": {"position": [133, 5, 0]},
+                      "components": [{"type": "ObjectSpawner", "m_key": "", "m_maxAmount": 2, "m_spawnDuration": 2.5,
+                                      "m_objectToSpawn": "monsters/boulder", "m_spawnPoint": {"ref": "BoulderDrop/point"}},
+                                     shape("roundedBox", (2.2, 0.8), "#4E342E", 2, cornerRadius=0.2)],
+                      "children": [{"name": "point", "transform": {"position": [0, -1.2, 0]}},
+                                   {"name": "sink", "transform": {"position": [22, -10, 0]},
+                                    "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [5, 2]},
+                                                   {"type": "ObjectSpawnerDestroyer"}]}]})
+    monster(L, "thorn-brittle", 146, -3, "Thorn")
+    L.coins(130, 0.2, 138, -2.2, 5)
+    L.at(FIRE_SHOT_JUMP)  # over the fire shooter's first shot
+    L.gap(152, 158, y=-3, coins=5)
+    L.ground((158, -3), (182, -3))
+    L.star(161, -2.1)
+    monster(L, "fire-flame", 170, -3, "FireShooter", overrides={"ObjectMonsterFire": {"m_timeShoot": 4}})
+    L.at(165.5)
+    L.jump(165.5, -3, 5)
+    L.home(178, -3)
+
+
+WAIT_QUEUE = 2.5
+FIRE_SHOT_JUMP = 139.0
+
+
+@layout("World6/Level5", theme="caves")
+def w6_level5(L):
+    # Mixed: walking into the ring wakes two jumpers one after the other (land on each); once
+    # both are gone the door opens. Then a cannon high on a ledge showers the road (wait for a
+    # shot to burst), a fire ball hops out of a pit, and a plate makes a gun in the rock fire.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (100, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.sign(12, 0, "STOMP!")
+    first = sleepy_jumper(L, 28, "RingJumper")
+    second = sleepy_jumper(L, 56, "RingJumper")
+    L.objects.append({"name": "Ring", "transform": {"position": [16, 1.0, 0]}, "components": [
+        {"type": "CircleCollider2D", "isTrigger": True, "radius": 3},
+        {"type": "ObjectSpawnMonster", "_radius": 3, "m_keyTrigger": "w6-5-ring", "_collider": {"ref": "Ring"},
+         "m_effectSpawn": "monsters/spawn-effect",
+         "_monsters": [{"objectMonster": {"ref": first}, "timeSpawn": 0, "effectSize": 1.4},
+                       {"objectMonster": {"ref": second}, "timeSpawn": 1.5, "effectSize": 1.4}]}]})
+    L.objects.append({"name": "RingMark", "transform": {"position": [16, 0.05, 0]},
+                      "components": [shape("roundedBox", (6, 0.16), "#CE93D8", 3, cornerRadius=0.08)]})
+    L.at(18.4)
+    L.star(20.4, 5.3)
+    L.coins(34, 0.8, 42, 0.8, 5)
+    L.at(46.4, landed=True)
+    L.coins(60, 0.8, 64, 0.8, 3)
+    place(L, "level/door", "Door", 68, 0, ObjectDoor={"m_key": "w6-5-ring"})
+    L.check_point(74, 0)
+    L.platform(99, 5.2, 4)
+    place(L, "monsters/canon", "Cannon", 97.2, 5.8, rotation=210, ObjectCanon={"m_attackTime": 2.0, "m_bulletSpeed": 5})
+    hold_back(L, 78, WAIT_CANNON_W6)
+    L.coins(82, 0.8, 92, 0.8, 6)
+    L.star(88, 0.9)
+    L.gap(100, 105, coins=0)
+    monster(L, "fire-ball", 102.5, -2.0, "FireBall", overrides={"ObjectMonsterFireBall": {"m_firstJumpDelay": 1.0}})
+    L.star(102.3, 4.0)
+    L.ground((105, 0), (160, 0))
+    L.coins(108, 0.8, 114, 0.8, 5)
+    place(L, "level/trigger", "GunPlate", 116, 1.0, ObjectTrigger={"m_key": "w6-5-gun"})
+    L.block(140, 2.2, 8, 2.2)
+    place(L, "monsters/canon-trigger", "HiddenGun", 135.6, 0.65, rotation=180,
+          ObjectCanonTrigger={"m_key": "w6-5-gun", "m_bulletSpeed": 6, "m_invisible": True})
+    L.at(123.0)
+    L.jump(123.0, 0, 5)
+    L.at(132.8, landed=True)
+    L.coins(141, 3.0, 143, 3.0, 3)
+    L.home(154, 0)
+
+
+WAIT_CANNON_W6 = 2.0
+
+
+def wave(L, name, key, next_key, monsters):
+    L.objects.append({"name": name, "components": [{
+        "type": "ObjectTriggerMonster", "m_key": key, "m_nextWaveKey": next_key, "m_readySpawnTime": 2,
+        "m_monsters": [{"ref": m} for m in monsters], "m_portalTemplate": "monsters/wave-portal"}]})
+
+
+@layout("World6/Level6", theme="caves")
+def w6_level6(L):
+    # Two waves in a row: the second comes out of its portal once the first is gone, and its end
+    # opens the door. A plate drops one boulder down the slope onto the thorn at its foot, and an
+    # aimed cannon past the pit fires over the last stretch on its own rhythm.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (86, 0), (98, -3), (110, -3))
+    place(L, "level/trigger", "WaveZone", 4.5, 1.0, ObjectTrigger={"m_key": "w6-6-first"})
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.sign(18, 0, "STOMP!")
+    wave(L, "FirstWave", "w6-6-first", "w6-6-second", [sleepy_jumper(L, 30, "WaveJumper")])
+    wave(L, "SecondWave", "w6-6-second", "w6-6-door", [sleepy_jumper(L, 56, "WaveJumper")])
+    L.at(20.4)
+    L.star(22.4, 5.3)
+    L.coins(34, 0.8, 42, 0.8, 5)
+    L.at(46.4, landed=True)
+    place(L, "level/door", "Door", 66, 0, ObjectDoor={"m_key": "w6-6-door"})
+    L.coins(60, 0.8, 64, 0.8, 3)
+    L.check_point(72, 0)
+    place(L, "level/trigger", "RockPlate", 80, 1.0, ObjectTrigger={"m_key": "w6-6-rock"})
+    L.objects.append({"name": "RockDrop", "transform": {"position": [90, 5, 0]},
+                      "components": [{"type": "ObjectSpawner", "m_key": "w6-6-rock", "m_maxAmount": 1,
+                                      "m_objectToSpawn": "monsters/boulder", "m_spawnPoint": {"ref": "RockDrop/point"}},
+                                     shape("roundedBox", (2.2, 0.8), "#4E342E", 2, cornerRadius=0.2)],
+                      "children": [{"name": "point", "transform": {"position": [0, -1.2, 0]}},
+                                   {"name": "sink", "transform": {"position": [23, -10, 0]},
+                                    "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [6, 2]},
+                                                   {"type": "ObjectSpawnerDestroyer"}]}]})
+    monster(L, "thorn-brittle", 105, -3, "Thorn")
+    L.coins(82, 0.8, 96, -2.2, 7)
+    L.star(101, -2.1)
+    L.gap(110, 116, y=-3, coins=5)
+    L.ground((116, -3), (150, -3))
+    L.objects.append({"name": "HighTarget", "transform": {"position": [124, 8, 0]}})
+    place(L, "monsters/canon-mario", "AimedCannon", 134, -3,
+          ObjectCanonMario={"m_shotDuration": 3.0, "m_bulletSpeed": 5, "m_target": {"ref": "HighTarget"}})
+    L.coins(119, -2.2, 127, -2.2, 5)
+    L.at(129.5)
+    L.star(133.2, 1.0)
+    L.home(144, -3)
+
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -398,6 +398,9 @@ const LevelCase kLevels[] = {
     // The underground boss and the Vikings, fought to the door of their arenas.
     {4, 8, "World5/Level9_BossUnderground", true, 3, "", true}, {5, 3, "World6/Level4_BossViking", true, 3, "", true},
     {5, 7, "World6/Level8_BossVikingMother", true, 3, "", true},
+    // Starry Caves: cannons, spawners and waves.
+    {4, 6, "World5/Level7", true, 3, "", true}, {4, 7, "World5/Level8", true, 3, "", true},
+    {5, 4, "World6/Level5", true, 3, "", true}, {5, 5, "World6/Level6", true, 3, "", true},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:

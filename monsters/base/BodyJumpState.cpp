@@ -1,4 +1,4 @@
-#include "monsters/BodyJumpState.h"
+#include "monsters/base/BodyJumpState.h"
 
 namespace game {
 
