@@ -18,6 +18,7 @@ public:
     static void DeclareFields(FieldSet<Spinner>& f) { f.Field("m_speed", &Spinner::m_speed); }
     void Update() override { transform().Rotate(m_speed * 0.016f); }
 };
+ENGINE_REGISTER(Spinner)
 
 std::string ThousandObjectTemplate() {
     Json root = {{"name", "Root"}, {"children", Json::array()}};

@@ -98,4 +98,5 @@ void StateMachineHandler::OnStateExit(eng::Animator& animator, const eng::Animat
     if (auto* h = Handler(animator)) h->OnStateExit(info.shortNameHash, layerIndex);
 }
 
+ENGINE_REGISTER(AnimationHandler)
 } // namespace game

@@ -60,4 +60,5 @@ eng::Routine AudioHelper::WaitComplete() {
     if (PoolManager* pm = PoolManager::instance()) pm->ReleaseAudio(this);
 }
 
+ENGINE_REGISTER(AudioHelper)
 } // namespace game

@@ -346,4 +346,5 @@ ClipName ConfigLoader::GetBossMusicByMode(PlayMode mode, const ClipName& default
     return MusicOf(config.m_musicsByMode, mode, &MusicByGameMode::bossFightMusic, defaultClip);
 }
 
+ENGINE_REGISTER(ConfigLoader)
 } // namespace game

@@ -117,4 +117,5 @@ eng::Routine GameSceneManager::IWaitGame(SceneType sceneType) {
     });
 }
 
+ENGINE_REGISTER(GameSceneManager)
 } // namespace game

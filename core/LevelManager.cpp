@@ -118,4 +118,5 @@ void LevelManager::OnOpenScene(SceneType) {
     EncryptedBundleResource::ClearLevelBundle("level-" + m_levelName);
 }
 
+ENGINE_REGISTER(LevelManager)
 } // namespace game

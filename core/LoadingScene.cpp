@@ -248,4 +248,8 @@ eng::Routine InternetUI::ILoop() {
     }
 }
 
+ENGINE_REGISTER(LoadingScene)
+ENGINE_REGISTER(GameAssetManager)
+ENGINE_REGISTER(Loader)
+ENGINE_REGISTER(InternetUI)
 } // namespace game

@@ -71,4 +71,5 @@ void MaskVController::MaskOpenComplete() {
     FadeMusic(1, m_resumeMusicDuration);
 }
 
+ENGINE_REGISTER(MaskVController)
 } // namespace game

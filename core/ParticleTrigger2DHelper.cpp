@@ -52,4 +52,5 @@ void ParticleTrigger2DHelper::OnParticleCollision(eng::GameObject* other) {
         if (!h.method.empty()) Send(h, other);
 }
 
+ENGINE_REGISTER(ParticleTrigger2DHelper)
 } // namespace game

@@ -124,4 +124,7 @@ void ShapeCircle::UpdateCirCle() {
     }
 }
 
+ENGINE_REGISTER(PlatformOneWayCollider)
+ENGINE_REGISTER(ShapeOneWayCollider)
+ENGINE_REGISTER(ShapeCircle)
 } // namespace game

@@ -138,4 +138,6 @@ const eng::MessageTable* ReleaseParticleToPool::Messages() const {
     return &t;
 }
 
+ENGINE_REGISTER(PoolManager)
+ENGINE_REGISTER(ReleaseParticleToPool)
 } // namespace game

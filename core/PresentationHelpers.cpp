@@ -108,4 +108,7 @@ void SafeAreaHelper::UpdateSafeArea() {
     rt->setSizeDelta({-inset, s.y});
 }
 
+ENGINE_REGISTER(HurtFlashEffect)
+ENGINE_REGISTER(RoutineHelper)
+ENGINE_REGISTER(SafeAreaHelper)
 } // namespace game

@@ -397,4 +397,5 @@ void RemoteConfig::ResetToDefaults() {
     interstitialTimes = {};
 }
 
+ENGINE_REGISTER(RemoteConfig)
 } // namespace game

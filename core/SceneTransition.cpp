@@ -240,4 +240,5 @@ void SceneTransition::OnActivateFastForwardCutscene(bool toActive) {
     if (m_fastForward) m_fastForward->SetActive(toActive);
 }
 
+ENGINE_REGISTER(SceneTransition)
 } // namespace game

@@ -164,4 +164,5 @@ float SoundManager::GetCurrentMusicVolume() {
 bool SoundManager::IsMusicOn() { return m_api && m_api->m_musicOn; }
 bool SoundManager::IsSoundOn() { return m_api && m_api->m_soundOn; }
 
+ENGINE_REGISTER(SoundManager)
 } // namespace game

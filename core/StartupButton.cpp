@@ -28,4 +28,5 @@ void StartupButton::Click() {
     LevelStarts::PlayGame(cl->worldLevel(), cl->mapLevel(), PlayMode::Normal, nullptr, m_placement);
 }
 
+ENGINE_REGISTER(StartupButton)
 } // namespace game

@@ -53,4 +53,5 @@ void Trigger2DHelper::Forward(const std::vector<TriggerHandler>& list, eng::Coll
     ForwardAll(list, collision.gameObject(), &collision);
 }
 
+ENGINE_REGISTER(Trigger2DHelper)
 } // namespace game

@@ -82,4 +82,5 @@ void BallUi::Update() {
     }
 }
 
+ENGINE_REGISTER(BallUi)
 } // namespace game

@@ -93,4 +93,5 @@ void BonusFlyIn::Launch(int k, int start) {
         });
 }
 
+ENGINE_REGISTER(BonusFlyIn)
 } // namespace game

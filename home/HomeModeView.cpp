@@ -50,4 +50,5 @@ void HomeModeView::BackOnClick() {
 bool HomeModeView::shown() const { return m_panel && m_panel->activeSelf(); }
 const std::string& HomeModeView::title() const { return m_title ? m_title->text() : kEmpty; }
 
+ENGINE_REGISTER(HomeModeView)
 } // namespace game

@@ -1000,4 +1000,5 @@ const std::string& MainScene::spinLabel() const { return m_textTimeLuckySpin ? m
 const std::string& MainScene::coinLabel() const { return m_textCoin ? m_textCoin->text() : kEmpty; }
 const std::string& MainScene::levelLabel() const { return m_textLevel ? m_textLevel->text() : kEmpty; }
 
+ENGINE_REGISTER(MainScene)
 } // namespace game

@@ -136,4 +136,5 @@ void PopupModeSelection::BackOnClick() {
 
 bool PopupModeSelection::shown() const { return m_panel && m_panel->activeSelf(); }
 
+ENGINE_REGISTER(PopupModeSelection)
 } // namespace game

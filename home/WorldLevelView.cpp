@@ -436,4 +436,7 @@ std::vector<WorldLevelIslandPremium*> WorldLevelView::PremiumIslandsOf(int page)
     return ComponentsOfPage<WorldLevelIslandPremium>(m_premiumPages, page);
 }
 
+ENGINE_REGISTER(WorldLevelIsland)
+ENGINE_REGISTER(WorldLevelIslandPremium)
+ENGINE_REGISTER(WorldLevelView)
 } // namespace game

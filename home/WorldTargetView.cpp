@@ -216,4 +216,5 @@ eng::Routine WorldTargetView::IAction() {
                           "INTERSTITIAL_PLAY_EVENT");
 }
 
+ENGINE_REGISTER(WorldTargetView)
 } // namespace game

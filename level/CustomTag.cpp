@@ -14,4 +14,5 @@ void CustomTag::Rename(int index, const std::string& tagName) {
     if (index >= 0 && index < Count()) tags[static_cast<std::size_t>(index)] = tagName;
 }
 
+ENGINE_REGISTER(CustomTag)
 } // namespace game

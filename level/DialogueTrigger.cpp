@@ -14,4 +14,5 @@ void DialogueTrigger::Trigger(const std::string& actionToTrigger) {
     }
 }
 
+ENGINE_REGISTER(DialogueTrigger)
 } // namespace game

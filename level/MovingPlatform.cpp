@@ -219,4 +219,6 @@ void MovingPlatformByKey::FixedUpdate() {
     MoveBodyBy(m_rigibody.get(), transform(), m_velocity * MovingPlatform::kMoveFactor);
 }
 
+ENGINE_REGISTER(MovingPlatform)
+ENGINE_REGISTER(MovingPlatformByKey)
 } // namespace game

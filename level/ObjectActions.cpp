@@ -167,4 +167,5 @@ void ObjectActions::OnSkip() {
     seq->Resume();
 }
 
+ENGINE_REGISTER(ObjectActions)
 } // namespace game

@@ -43,4 +43,5 @@ void ObjectActivation::Appear(eng::GameObject& go) {
     }
 }
 
+ENGINE_REGISTER(ObjectActivation)
 } // namespace game

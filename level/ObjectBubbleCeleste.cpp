@@ -140,4 +140,6 @@ eng::Routine ObjectBubbleCelesteSpawner::ISpawn(bool firstSpawn) {
     if (auto* bubble = go->GetComponent<ObjectBubbleCeleste>()) bubble->Init(m_bubbleSpeed, Aim(), m_bubbleDelayTime, this);
 }
 
+ENGINE_REGISTER(ObjectBubbleCeleste)
+ENGINE_REGISTER(ObjectBubbleCelesteSpawner)
 } // namespace game

@@ -21,4 +21,5 @@ void ObjectCameraPath::OnTriggerExit2D(eng::Collider2D& other) {
     if (auto* cam = m_virtualCamera.get()) cam->gameObject().SetActive(false);
 }
 
+ENGINE_REGISTER(ObjectCameraPath)
 } // namespace game

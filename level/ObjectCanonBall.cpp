@@ -173,4 +173,5 @@ void ObjectCanonBall::OnHurt(bool isDead) {
     m_active = m_ready = false;
 }
 
+ENGINE_REGISTER(ObjectCanonBall)
 } // namespace game

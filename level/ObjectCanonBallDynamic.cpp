@@ -58,4 +58,5 @@ void ObjectCanonBallDynamic::GiveBack(PlayerView& view) {
     m_playerParent = nullptr;
 }
 
+ENGINE_REGISTER(ObjectCanonBallDynamic)
 } // namespace game

@@ -12,4 +12,5 @@ void ObjectCanonBallRotate::Aim() {
     if (target && barrel) ObjectCanonBall::PointAt(*barrel, target->position().xy());
 }
 
+ENGINE_REGISTER(ObjectCanonBallRotate)
 } // namespace game

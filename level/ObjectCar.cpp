@@ -257,4 +257,8 @@ void ObjectCircularMoveTrigger::OnTriggerEnter2D(eng::Collider2D& other) {
         }
 }
 
+ENGINE_REGISTER(ObjectCar)
+ENGINE_REGISTER(ObjectCarGround)
+ENGINE_REGISTER(ObjectCircularMove)
+ENGINE_REGISTER(ObjectCircularMoveTrigger)
 } // namespace game

@@ -24,4 +24,5 @@ void ObjectChangeBackground::OnTriggerExit2D(eng::Collider2D& other) {
     GameController::ChangeBackground(m_endSeason, m_fadeTime);
 }
 
+ENGINE_REGISTER(ObjectChangeBackground)
 } // namespace game

@@ -79,4 +79,5 @@ eng::Routine ObjectChooseableDoor::IPlayerJumpIn() {
     Play(ANIM_CLOSE, false);
 }
 
+ENGINE_REGISTER(ObjectChooseableDoor)
 } // namespace game

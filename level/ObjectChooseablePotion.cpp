@@ -29,4 +29,5 @@ void ObjectChooseablePotion::Claim() {
     eng::Destroy(&gameObject());
 }
 
+ENGINE_REGISTER(ObjectChooseablePotion)
 } // namespace game

@@ -24,4 +24,5 @@ void ObjectCutsceneIndependent::PlayOnce() {
     if (auto* seq = m_sequencePlayer.get()) seq->Play();
 }
 
+ENGINE_REGISTER(ObjectCutsceneIndependent)
 } // namespace game

@@ -21,4 +21,5 @@ void ObjectDummy::OnDestroy() {
         eng::Log::Warning("placeholder '{}': replacement '{}' could not be made", gameObject().name(), dummyObject.key);
 }
 
+ENGINE_REGISTER(ObjectDummy)
 } // namespace game

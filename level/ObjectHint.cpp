@@ -25,4 +25,5 @@ void ObjectHint::OnTriggerExit2D(eng::Collider2D& other) {
     if (auto* anim = m_anim.get()) anim->SetActive(false);
 }
 
+ENGINE_REGISTER(ObjectHint)
 } // namespace game

@@ -119,4 +119,7 @@ void ObjectHome2::OnTriggerStay2D(eng::Collider2D& other) {
     GameController::Finish(p, p);
 }
 
+ENGINE_REGISTER(ObjectHome)
+ENGINE_REGISTER(ObjectHomeChild)
+ENGINE_REGISTER(ObjectHome2)
 } // namespace game

@@ -249,4 +249,9 @@ void ObjectIslandScale::FixedUpdate() {
     if (leftDir != 0) TurnPulleys(leftDir < 0, m_revertSpeed, dt);
 }
 
+ENGINE_REGISTER(ObjectInfinityIsland)
+ENGINE_REGISTER(ObjectIslandInfinityChild)
+ENGINE_REGISTER(ObjectIsland)
+ENGINE_REGISTER(ObjectIslandScaleFloor)
+ENGINE_REGISTER(ObjectIslandScale)
 } // namespace game

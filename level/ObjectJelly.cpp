@@ -146,4 +146,5 @@ eng::Routine ObjectJelly::ISink() {
     m_isMoveDown = false;
 }
 
+ENGINE_REGISTER(ObjectJelly)
 } // namespace game

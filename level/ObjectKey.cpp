@@ -203,4 +203,7 @@ eng::Routine ObjectDoor::IShow() {
     if (auto* cam = m_virtualCamera.get()) cam->SetActive(false);
 }
 
+ENGINE_REGISTER(ObjectKey)
+ENGINE_REGISTER(ObjectDoorKey)
+ENGINE_REGISTER(ObjectDoor)
 } // namespace game

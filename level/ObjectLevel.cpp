@@ -20,4 +20,5 @@ void ObjectLevel::Start() {
     if (auto* text = m_text.get()) text->setText(Label());
 }
 
+ENGINE_REGISTER(ObjectLevel)
 } // namespace game

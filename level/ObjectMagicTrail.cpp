@@ -32,4 +32,5 @@ void ObjectMagicTrail::Update() {
     else transform().setRotation(current + (delta > 0 ? step : -step));
 }
 
+ENGINE_REGISTER(ObjectMagicTrail)
 } // namespace game

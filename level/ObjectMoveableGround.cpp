@@ -143,4 +143,7 @@ void ObjectElevatorArrow::PointArrow(bool forward) {
     arrow->transform().setRotation(ArrowAngle(forward ? d : eng::Vec2{-d.x, -d.y}));
 }
 
+ENGINE_REGISTER(ObjectMoveableGround)
+ENGINE_REGISTER(ObjectElevatorPath)
+ENGINE_REGISTER(ObjectElevatorArrow)
 } // namespace game

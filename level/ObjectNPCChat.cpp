@@ -9,4 +9,5 @@ void ObjectNPCChat::PlayerIn() {
     StartChat();
 }
 
+ENGINE_REGISTER(ObjectNPCChat)
 } // namespace game

@@ -4,4 +4,5 @@ namespace game {
 
 void ObjectNPCDummy::PlayerIn() { PlayFunnyAnim(); }  // every arrival, not once
 
+ENGINE_REGISTER(ObjectNPCDummy)
 } // namespace game

@@ -39,4 +39,5 @@ void ObjectNPCQuestGiver::TakeQuest() {
     isActived = true;
 }
 
+ENGINE_REGISTER(ObjectNPCQuestGiver)
 } // namespace game

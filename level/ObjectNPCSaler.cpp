@@ -53,4 +53,5 @@ void ObjectNPCSaler::Leave() {
     });
 }
 
+ENGINE_REGISTER(ObjectNPCSaler)
 } // namespace game

@@ -12,4 +12,5 @@ void ObjectNPCWitch::PlayerIn() {
         if (auto* choice = ref.get()) choice->gameObject().SetActive(true);
 }
 
+ENGINE_REGISTER(ObjectNPCWitch)
 } // namespace game

@@ -87,4 +87,6 @@ void ObjectPlatformScaleUpDown::Move(float delay) {
                 });
 }
 
+ENGINE_REGISTER(ObjectPlatformScaleUpDown)
+ENGINE_REGISTER(ObjectPlatformScaleUpDownBlockMusic)
 } // namespace game

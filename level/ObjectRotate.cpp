@@ -278,4 +278,9 @@ void ObjectSlideRainbow::OnCollisionExit2D(eng::Collision2D& c) {
     if (auto* b = m_playerMovement.get()) b->ResetMoveSpeed();
 }
 
+ENGINE_REGISTER(ObjectRotate)
+ENGINE_REGISTER(ObjectRock)
+ENGINE_REGISTER(ObjectSeesaw)
+ENGINE_REGISTER(ObjectSeeSawLight)
+ENGINE_REGISTER(ObjectSlideRainbow)
 } // namespace game

@@ -120,4 +120,5 @@ void ObjectSavePoint::OnLoadCheckPoint(OptVec2) {
     }
 }
 
+ENGINE_REGISTER(ObjectSavePoint)
 } // namespace game

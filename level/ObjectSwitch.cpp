@@ -207,4 +207,8 @@ void ObjectPressGroup::Pressed() {
     if (!m_delayExcute) updateEvt.Raise();
 }
 
+ENGINE_REGISTER(ObjectSwitchChild)
+ENGINE_REGISTER(ObjectSwitch)
+ENGINE_REGISTER(ObjectSwitchPress)
+ENGINE_REGISTER(ObjectPressGroup)
 } // namespace game

@@ -116,4 +116,6 @@ void ObjectTeleportChild::OnTriggerExit2D(eng::Collider2D& other) {
     if (ObjectTeleport* portal = m_teleport.get()) portal->RemoveIgnore(&other.gameObject());
 }
 
+ENGINE_REGISTER(ObjectTeleport)
+ENGINE_REGISTER(ObjectTeleportChild)
 } // namespace game

@@ -185,4 +185,6 @@ eng::Routine ObjectTeleportMask::IReactive() {
     if (auto* c = m_collider.get()) c->setEnabled(true);
 }
 
+ENGINE_REGISTER(ObjectTeleportPipe)
+ENGINE_REGISTER(ObjectTeleportMask)
 } // namespace game

@@ -34,4 +34,5 @@ void ObjectTileHidden::FadeTo(float alpha) {
                 }).SetTarget(this);
 }
 
+ENGINE_REGISTER(ObjectTileHidden)
 } // namespace game

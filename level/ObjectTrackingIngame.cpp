@@ -13,4 +13,5 @@ void ObjectTrackingIngame::OnTriggerEnter2D(eng::Collider2D& other) {
     eng::Destroy(&gameObject());
 }
 
+ENGINE_REGISTER(ObjectTrackingIngame)
 } // namespace game

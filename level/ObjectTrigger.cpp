@@ -75,4 +75,7 @@ void ObjectOnOff::OnTriggerStay2D(eng::Collider2D& other) {
     if (auto* on = m_on.get()) on->SetActive(true);
 }
 
+ENGINE_REGISTER(ObjectTrigger)
+ENGINE_REGISTER(ObjectTriggerByChild)
+ENGINE_REGISTER(ObjectOnOff)
 } // namespace game

@@ -83,4 +83,5 @@ eng::Routine ObjectTriggerSound::IPlay() {
     }
 }
 
+ENGINE_REGISTER(ObjectTriggerSound)
 } // namespace game

@@ -77,4 +77,5 @@ void ObjectTriggerVirtualCamera::Reset() {
     if (auto* cam = m_objectVirtualCamera.get()) cam->SetActive(false);
 }
 
+ENGINE_REGISTER(ObjectTriggerVirtualCamera)
 } // namespace game

@@ -30,4 +30,5 @@ void ObjectTutorialSpot::Withdraw() {
     GameController::TutorialObjectIngame(Focus(), false);
 }
 
+ENGINE_REGISTER(ObjectTutorialSpot)
 } // namespace game

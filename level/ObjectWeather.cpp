@@ -15,4 +15,5 @@ void ObjectWeather::Start() {
     rain->Play();
 }
 
+ENGINE_REGISTER(ObjectWeather)
 } // namespace game

@@ -24,4 +24,5 @@ void ObjectZoomCamera::OnTriggerExit2D(eng::Collider2D& other) {
     GameController::ZoomCamera(1, m_time);
 }
 
+ENGINE_REGISTER(ObjectZoomCamera)
 } // namespace game

@@ -137,4 +137,7 @@ void STPlatformCatcher::FixedUpdate() {
     }
 }
 
+ENGINE_REGISTER(PlatformCatcher)
+ENGINE_REGISTER(SplineCatcher)
+ENGINE_REGISTER(STPlatformCatcher)
 } // namespace game

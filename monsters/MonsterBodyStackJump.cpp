@@ -27,4 +27,5 @@ void MonsterBodyStackJump::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!giant) ObjectBase::PushBall(move->playerRigidbody.get(), transform().position().xy(), m_ballForce);
 }
 
+ENGINE_REGISTER(MonsterBodyStackJump)
 } // namespace game

@@ -43,4 +43,5 @@ void MonsterBodyStackSquare::OnTriggerEnter2D(eng::Collider2D& other) {
     ObjectBase::PushBall(move->playerRigidbody.get(), transform().position().xy(), m_ballForce);
 }
 
+ENGINE_REGISTER(MonsterBodyStackSquare)
 } // namespace game

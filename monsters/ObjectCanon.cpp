@@ -80,4 +80,5 @@ ObjectEnemyBullet* ObjectCanon::Shot() {
     return CanonShot::Straight(m_bullet, transform(), m_head.get(), m_bulletSpeed);
 }
 
+ENGINE_REGISTER(ObjectCanon)
 } // namespace game

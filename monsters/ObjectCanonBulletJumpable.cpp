@@ -77,4 +77,5 @@ void ObjectCanonBulletJumpable::Burst() {
     eng::Destroy(&gameObject());
 }
 
+ENGINE_REGISTER(ObjectCanonBulletJumpable)
 } // namespace game

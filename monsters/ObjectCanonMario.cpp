@@ -82,4 +82,5 @@ ObjectCanonBulletJumpable* ObjectCanonMario::Fire() {
     return bullet;
 }
 
+ENGINE_REGISTER(ObjectCanonMario)
 } // namespace game

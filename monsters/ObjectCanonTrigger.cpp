@@ -28,4 +28,5 @@ ObjectEnemyBullet* ObjectCanonTrigger::Shot() {
     return CanonShot::Straight(m_bullet, transform(), m_head.get(), m_bulletSpeed);
 }
 
+ENGINE_REGISTER(ObjectCanonTrigger)
 } // namespace game

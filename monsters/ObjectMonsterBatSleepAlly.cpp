@@ -128,4 +128,5 @@ eng::Routine Ally::IAfterDead() {
     DestroySelf();
 }
 
+ENGINE_REGISTER(ObjectMonsterBatSleepAlly)
 } // namespace game

@@ -175,4 +175,5 @@ void Boom::StartBehaviour() {
     if (IsGiant(m_player.get())) OnPlayerActiveDezEzur(true, "", "");
 }
 
+ENGINE_REGISTER(ObjectMonsterBoomUniverse)
 } // namespace game

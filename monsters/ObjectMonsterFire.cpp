@@ -103,4 +103,7 @@ void ObjectMonsterFireBall::OnTriggerEnter2D(eng::Collider2D& other) {
     if (other.gameObject().CompareTag("Player")) GameController::UpdateHealth(-1);
 }
 
+ENGINE_REGISTER(ObjectMonsterFire)
+ENGINE_REGISTER(ObjectMonsterFireChild)
+ENGINE_REGISTER(ObjectMonsterFireBall)
 } // namespace game

@@ -93,4 +93,5 @@ void ObjectMonsterFireBullet::StartDestroy() {
     if (!s || !s->valid() || !s->animationState().SetAnimation(0, "fx_enemi", false)) eng::Destroy(&gameObject());
 }
 
+ENGINE_REGISTER(ObjectMonsterFireBullet)
 } // namespace game

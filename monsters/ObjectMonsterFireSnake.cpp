@@ -159,4 +159,5 @@ bool Snake::Transform() {
     return false;
 }
 
+ENGINE_REGISTER(ObjectMonsterFireSnake)
 } // namespace game

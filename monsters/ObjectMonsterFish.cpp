@@ -172,4 +172,5 @@ void Fish::OnPlayerActiveDezEzur(bool isActive, std::string, std::string) {
     IgnoreBall(m_collider.get(), isActive);
 }
 
+ENGINE_REGISTER(ObjectMonsterFish)
 } // namespace game

@@ -81,4 +81,5 @@ void Fly1::Fall(int direction) {
     }
 }
 
+ENGINE_REGISTER(ObjectMonsterFly1)
 } // namespace game

@@ -163,4 +163,5 @@ void Fly2::StartBehaviour() {
     if (IsGiant(m_player.get())) OnPlayerActiveDezEzur(true, "", "");
 }
 
+ENGINE_REGISTER(ObjectMonsterFly2)
 } // namespace game

@@ -116,4 +116,5 @@ void Fly3::Dead() {
 void Fly3::DOSlowSpeed() { PathFlight::SetSpeed(m_moveTweener, 0); }
 void Fly3::DoResumeSpeed() { PathFlight::SetSpeed(m_moveTweener, 1); }
 
+ENGINE_REGISTER(ObjectMonsterFly3)
 } // namespace game

@@ -208,4 +208,5 @@ eng::Routine Bat::IAfterDead() {
     DestroySelf();
 }
 
+ENGINE_REGISTER(ObjectMonsterFlyBatSleep)
 } // namespace game

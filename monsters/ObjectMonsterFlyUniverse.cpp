@@ -202,4 +202,5 @@ eng::Routine Flier::IAfterDead() {
     DestroySelf();
 }
 
+ENGINE_REGISTER(ObjectMonsterFlyUniverse)
 } // namespace game

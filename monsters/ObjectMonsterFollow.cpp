@@ -63,4 +63,5 @@ void ObjectMonsterFollow::Dead() {
     if (auto* c = GetComponent<eng::Collider2D>()) c->setEnabled(false);
 }
 
+ENGINE_REGISTER(ObjectMonsterFollow)
 } // namespace game

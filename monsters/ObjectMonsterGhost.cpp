@@ -174,4 +174,5 @@ void Ghost::Dead() {
     }
 }
 
+ENGINE_REGISTER(ObjectMonsterGhost)
 } // namespace game

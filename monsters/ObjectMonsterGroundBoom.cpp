@@ -181,4 +181,5 @@ void ObjectMonsterGroundBoom::OnSceneTransition(bool isOpen, MainController::Act
     StopSoundDead();
 }
 
+ENGINE_REGISTER(ObjectMonsterGroundBoom)
 } // namespace game

@@ -289,4 +289,5 @@ bool Cactus::Transform() {
     return SpawnGoldForm(m_goldForm, 1) != nullptr;
 }
 
+ENGINE_REGISTER(ObjectMonsterGroundCatus)
 } // namespace game

@@ -375,4 +375,6 @@ void ObjectMonsterGroundFlowerDead::OnCollectedDeadFlower(eng::Collider2D* other
     gameObject().SendMessage("Drop", transform().position(), eng::SendMessageOptions::DontRequireReceiver);
 }
 
+ENGINE_REGISTER(ObjectMonsterGroundFlower)
+ENGINE_REGISTER(ObjectMonsterGroundFlowerDead)
 } // namespace game

@@ -133,4 +133,5 @@ void ObjectMonsterGroundJump::StartBehaviour() {
     if (IsGiant(m_player.get())) OnPlayerActiveDezEzur(true, {}, {});
 }
 
+ENGINE_REGISTER(ObjectMonsterGroundJump)
 } // namespace game

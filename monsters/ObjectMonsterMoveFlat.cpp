@@ -98,4 +98,6 @@ void ObjectMonsterMoveFlatChild::OnTriggerEnter2D(eng::Collider2D& other) {
     else GameController::UpdateHealth(-1);
 }
 
+ENGINE_REGISTER(ObjectMonsterMoveFlat)
+ENGINE_REGISTER(ObjectMonsterMoveFlatChild)
 } // namespace game

@@ -76,4 +76,6 @@ void ObjectMonsterMoveUpDownChild::Dead() {
     if (mover) mover->Dead();
 }
 
+ENGINE_REGISTER(ObjectMonsterMoveUpDown)
+ENGINE_REGISTER(ObjectMonsterMoveUpDownChild)
 } // namespace game

@@ -140,4 +140,5 @@ void ObjectMonsterMushroom::StartBehaviour() {
     if (IsGiant(m_player.get())) OnPlayActiveDezEzur(true, {}, {});
 }
 
+ENGINE_REGISTER(ObjectMonsterMushroom)
 } // namespace game

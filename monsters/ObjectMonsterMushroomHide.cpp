@@ -149,4 +149,5 @@ void Hide::StartBehaviour() {
     if (IsGiant(m_player.get())) OnPlayerActiveDezEzur(true, "", "");
 }
 
+ENGINE_REGISTER(ObjectMonsterMushroomHide)
 } // namespace game

@@ -184,4 +184,5 @@ void Vines::Dead() {
     if (eng::GameObject* b = m_body.get()) b->SetActive(false);
 }
 
+ENGINE_REGISTER(ObjectMonsterSnakeVines)
 } // namespace game

@@ -129,4 +129,5 @@ void ObjectMonsterSquare::StartBehaviour() {
     if (IsGiant(m_player.get())) OnPlayActiveDezEzur(true, {}, {});
 }
 
+ENGINE_REGISTER(ObjectMonsterSquare)
 } // namespace game

@@ -230,4 +230,5 @@ void Member::StartBehaviour() {
     if (IsGiant(m_player.get())) OnPlayerActiveDezEzur(true, "", "");
 }
 
+ENGINE_REGISTER(ObjectMonsterStackJump)
 } // namespace game

@@ -203,4 +203,5 @@ void Member::StartBehaviour() {
     if (IsGiant(m_player.get())) OnPlayActiveDezEzur(true, "", "");
 }
 
+ENGINE_REGISTER(ObjectMonsterStackSquare)
 } // namespace game

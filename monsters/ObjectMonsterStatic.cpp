@@ -41,4 +41,6 @@ void ObjectMonsterStaticBody::OnTriggerEnter2D(eng::Collider2D& other) {
     m->Dead();
 }
 
+ENGINE_REGISTER(ObjectMonsterStatic)
+ENGINE_REGISTER(ObjectMonsterStaticBody)
 } // namespace game

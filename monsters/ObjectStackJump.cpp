@@ -290,4 +290,5 @@ eng::Routine Stack::IUnify() {
     onSpreadStack.Raise(&gameObject(), false);
 }
 
+ENGINE_REGISTER(ObjectStackJump)
 } // namespace game

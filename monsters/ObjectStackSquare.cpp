@@ -215,4 +215,5 @@ void Stack::OnUpdateTransformGoldMonsters() {
     }
 }
 
+ENGINE_REGISTER(ObjectStackSquare)
 } // namespace game

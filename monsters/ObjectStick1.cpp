@@ -27,4 +27,5 @@ void ObjectStick1::OnComplete(eng::TrackEntry& e) {
     else if (e.animationName() == ANIM_HIT) Idle();
 }
 
+ENGINE_REGISTER(ObjectStick1)
 } // namespace game

@@ -1,2 +1,4 @@
 // Compiled here so that the class registers with its library.
 #include "monsters/ObjectStick1Body.h"
+
+ENGINE_REGISTER(game::ObjectStick1Body)

@@ -1,2 +1,4 @@
 // Compiled here so that the class registers with its library.
 #include "monsters/ObjectStick1Range.h"
+
+ENGINE_REGISTER(game::ObjectStick1Range)

@@ -85,4 +85,5 @@ void ObjectStick2::OnComplete(eng::TrackEntry& e) {
     }
 }
 
+ENGINE_REGISTER(ObjectStick2)
 } // namespace game

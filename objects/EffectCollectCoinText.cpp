@@ -41,4 +41,5 @@ void EffectCollectCoinText::OnEnable() {
     });
 }
 
+ENGINE_REGISTER(EffectCollectCoinText)
 } // namespace game

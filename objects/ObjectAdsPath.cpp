@@ -237,4 +237,8 @@ void ObjectAdsTokenIngame::OnTriggerEnter2D(eng::Collider2D& other) {
     eng::Destroy(&gameObject());
 }
 
+ENGINE_REGISTER(ObjectAdsPath)
+ENGINE_REGISTER(ObjectAds)
+ENGINE_REGISTER(ObjectAdsPathChild)
+ENGINE_REGISTER(ObjectAdsTokenIngame)
 } // namespace game

@@ -72,4 +72,5 @@ void ObjectAdsPubScale::OnApplicationPause(bool paused) {
     if (NativeAdView* view = m_adHolder.get()) view->FetchNow();
 }
 
+ENGINE_REGISTER(ObjectAdsPubScale)
 } // namespace game

@@ -57,4 +57,7 @@ void ObjectAdsSkin::TrySkin() {
     eng::Destroy(&gameObject());
 }
 
+ENGINE_REGISTER(ObjectAdsSkin)
+ENGINE_REGISTER(ObjectAdsSkinPath)
+ENGINE_REGISTER(ObjectAdsSkinPathChild)
 } // namespace game

@@ -33,4 +33,5 @@ eng::Routine ObjectAreaItemAds::IWaitInArea() {
     if (m_isDestroy) eng::Destroy(&gameObject());
 }
 
+ENGINE_REGISTER(ObjectAreaItemAds)
 } // namespace game

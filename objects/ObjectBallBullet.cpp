@@ -65,4 +65,5 @@ void ObjectBallBullet::Burst() {
     }
 }
 
+ENGINE_REGISTER(ObjectBallBullet)
 } // namespace game

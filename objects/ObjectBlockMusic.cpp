@@ -62,4 +62,5 @@ eng::Routine ObjectBlockMusic::ISelfDestroy(float wait, float fade) {
                 .OnComplete([this] { eng::Destroy(&gameObject()); });
 }
 
+ENGINE_REGISTER(ObjectBlockMusic)
 } // namespace game

@@ -80,4 +80,5 @@ void ObjectBodySheep::OnTriggerExit2D(eng::Collider2D& other) {
     m_jump.Clear();
 }
 
+ENGINE_REGISTER(ObjectBodySheep)
 } // namespace game

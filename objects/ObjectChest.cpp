@@ -45,4 +45,5 @@ eng::Routine ObjectChest::IPay() {
     eng::Destroy(&gameObject());
 }
 
+ENGINE_REGISTER(ObjectChest)
 } // namespace game

@@ -73,4 +73,5 @@ void ObjectChocolate::OnTriggerExit2D(eng::Collider2D& other) {
     m_playerCollider.reset();
 }
 
+ENGINE_REGISTER(ObjectChocolate)
 } // namespace game

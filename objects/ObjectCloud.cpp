@@ -97,4 +97,5 @@ void ObjectCloud::OnComplete(eng::TrackEntry& e) {
     }
 }
 
+ENGINE_REGISTER(ObjectCloud)
 } // namespace game

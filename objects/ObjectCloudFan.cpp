@@ -54,4 +54,5 @@ void ObjectCloudFan::Grow(float h) {
     }
 }
 
+ENGINE_REGISTER(ObjectCloudFan)
 } // namespace game

@@ -173,4 +173,5 @@ eng::Routine ObjectCloudRain::IResume() {
     m_stop = false;
 }
 
+ENGINE_REGISTER(ObjectCloudRain)
 } // namespace game

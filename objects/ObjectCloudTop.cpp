@@ -12,4 +12,5 @@ void ObjectCloudTop::OnTriggerExit2D(eng::Collider2D& other) {
     if (ObjectCloud* c = cloud.get(); c && !other.destroyed()) c->TriggerExit(other.gameObject());
 }
 
+ENGINE_REGISTER(ObjectCloudTop)
 } // namespace game

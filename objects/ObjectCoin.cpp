@@ -142,4 +142,8 @@ void ObjectSingleHeartPhysics::OnPickup(eng::Collider2D* other) {
     eng::Destroy(&gameObject());
 }
 
+ENGINE_REGISTER(ObjectCoin)
+ENGINE_REGISTER(ObjectStar)
+ENGINE_REGISTER(ObjectSingleCoinPhysics)
+ENGINE_REGISTER(ObjectSingleHeartPhysics)
 } // namespace game

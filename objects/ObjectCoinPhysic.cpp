@@ -108,4 +108,5 @@ void ObjectCoinPhysic::OnCoinTriggerEnter(CollisionData data) {
     eng::Destroy(coin);
 }
 
+ENGINE_REGISTER(ObjectCoinPhysic)
 } // namespace game

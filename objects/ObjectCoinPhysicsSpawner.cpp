@@ -19,4 +19,5 @@ void ObjectCoinPhysicsSpawner::OnTrigger(std::string key, bool state, eng::GameO
     Begin();
 }
 
+ENGINE_REGISTER(ObjectCoinPhysicsSpawner)
 } // namespace game

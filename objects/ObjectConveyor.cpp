@@ -52,4 +52,7 @@ void ObjectGear::FixedUpdate() {
     rb->MoveRotation(m_angle);
 }
 
+ENGINE_REGISTER(ObjectConveyor)
+ENGINE_REGISTER(ObjectFan)
+ENGINE_REGISTER(ObjectGear)
 } // namespace game

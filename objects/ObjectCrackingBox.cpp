@@ -58,4 +58,5 @@ void ObjectCrackingBox::Throw() {
     }
 }
 
+ENGINE_REGISTER(ObjectCrackingBox)
 } // namespace game

@@ -18,4 +18,5 @@ void ObjectDealDamage::Touch(eng::Collider2D& other) {
     hazard::SendHit(other);
 }
 
+ENGINE_REGISTER(ObjectDealDamage)
 } // namespace game

@@ -66,4 +66,5 @@ void ObjectDezEzur::Eat(eng::GameObject* other) {
     eng::Destroy(&gameObject());
 }
 
+ENGINE_REGISTER(ObjectDezEzur)
 } // namespace game

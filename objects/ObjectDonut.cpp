@@ -218,4 +218,5 @@ void ObjectDonut::KnockOut(eng::Collider2D& other) {
     hazard::SendHit(other);
 }
 
+ENGINE_REGISTER(ObjectDonut)
 } // namespace game

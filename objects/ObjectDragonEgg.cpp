@@ -11,4 +11,5 @@ void ObjectDragonEgg::OnTriggerEnter2D(eng::Collider2D&) {
     eng::Destroy(&gameObject());
 }
 
+ENGINE_REGISTER(ObjectDragonEgg)
 } // namespace game

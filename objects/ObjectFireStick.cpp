@@ -36,4 +36,5 @@ void ObjectFireStick::OnStickContact(eng::Collider2D* other) {
     if (!hazard::Gone(other) && hazard::IsBall(*other)) hazard::Hurt(1);
 }
 
+ENGINE_REGISTER(ObjectFireStick)
 } // namespace game

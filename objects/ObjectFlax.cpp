@@ -17,4 +17,5 @@ void ObjectFlax::Layout() {
     if (eng::ShapeRenderer* item = m_item.get()) item->m_size.x = m_width;
 }
 
+ENGINE_REGISTER(ObjectFlax)
 } // namespace game

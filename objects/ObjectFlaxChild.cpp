@@ -17,4 +17,5 @@ void ObjectFlaxChild::OnTriggerEnter2D(eng::Collider2D& other) {
     else hazard::HitWeakPoint(other);
 }
 
+ENGINE_REGISTER(ObjectFlaxChild)
 } // namespace game

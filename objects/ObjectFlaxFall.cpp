@@ -36,4 +36,5 @@ eng::Routine ObjectFlaxFall::DelayFall() {
     if (body) body->setBodyType(eng::RigidbodyType2D::Dynamic);
 }
 
+ENGINE_REGISTER(ObjectFlaxFall)
 } // namespace game

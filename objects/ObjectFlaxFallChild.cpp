@@ -30,4 +30,5 @@ void ObjectFlaxFallChild::OnTriggerEnter2D(eng::Collider2D& other) {
     eng::Destroy(&spike->gameObject());
 }
 
+ENGINE_REGISTER(ObjectFlaxFallChild)
 } // namespace game

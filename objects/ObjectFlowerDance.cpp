@@ -80,4 +80,5 @@ void ObjectFlowerDance::Fire() {
     eng::Destroy(note, m_bulleExistTime + fade);
 }
 
+ENGINE_REGISTER(ObjectFlowerDance)
 } // namespace game

@@ -63,4 +63,5 @@ void ObjectFlowerRainbow::OnBlossom() {
                     });
 }
 
+ENGINE_REGISTER(ObjectFlowerRainbow)
 } // namespace game

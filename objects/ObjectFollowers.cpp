@@ -262,4 +262,8 @@ void ObjectEnergyGunBullet::OnMonsterDead(eng::GameObject* monster) {
     if (monster && monster == m_target.get()) eng::Destroy(&gameObject());
 }
 
+ENGINE_REGISTER(ObjectEnergyBean)
+ENGINE_REGISTER(ObjectEnergyBeanArea)
+ENGINE_REGISTER(ObjectEnergyGun)
+ENGINE_REGISTER(ObjectEnergyGunBullet)
 } // namespace game

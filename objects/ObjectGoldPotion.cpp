@@ -151,4 +151,6 @@ void ObjectGoldPotionChild::OnDestroy() {
     m_sounds.clear();
 }
 
+ENGINE_REGISTER(ObjectGoldPotion)
+ENGINE_REGISTER(ObjectGoldPotionChild)
 } // namespace game

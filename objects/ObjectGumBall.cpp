@@ -364,4 +364,5 @@ eng::Routine ObjectGumBall::IScheduleResetReady(float duration) {
     Sound(m_audioGumBallClose, 20);
 }
 
+ENGINE_REGISTER(ObjectGumBall)
 } // namespace game

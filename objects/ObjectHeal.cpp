@@ -45,4 +45,5 @@ void ObjectHeal::Take() {
     eng::Destroy(&gameObject());
 }
 
+ENGINE_REGISTER(ObjectHeal)
 } // namespace game

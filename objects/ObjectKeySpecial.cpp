@@ -25,4 +25,5 @@ void ObjectKeySpecial::OnTriggerEnter2D(eng::Collider2D& other) {
     eng::Destroy(&gameObject());
 }
 
+ENGINE_REGISTER(ObjectKeySpecial)
 } // namespace game

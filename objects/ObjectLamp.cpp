@@ -113,4 +113,6 @@ void ObjectLamp::SpreadOutComplete() {
     gameObject().SetActive(false);
 }
 
+ENGINE_REGISTER(ObjectLamp)
+ENGINE_REGISTER(ObjectLampDummy)
 } // namespace game

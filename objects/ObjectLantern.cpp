@@ -15,4 +15,5 @@ void ObjectLantern::LateUpdate() {
     if (eng::Transform* ball = m_player.get()) transform().setPosition(ball->position());
 }
 
+ENGINE_REGISTER(ObjectLantern)
 } // namespace game

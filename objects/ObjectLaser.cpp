@@ -122,4 +122,5 @@ void ObjectLaser::Active(bool on) {
     }
 }
 
+ENGINE_REGISTER(ObjectLaser)
 } // namespace game

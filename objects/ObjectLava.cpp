@@ -14,4 +14,5 @@ void ObjectLava::OnTriggerEnter2D(eng::Collider2D& other) {
 
 void ObjectLava::OnTriggerExit2D(eng::Collider2D& other) { m_ball.DeadlyExit(*this, other, m_audioSank.clip); }
 
+ENGINE_REGISTER(ObjectLava)
 } // namespace game

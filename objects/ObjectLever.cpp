@@ -236,4 +236,5 @@ eng::Routine ObjectLever::IRollBack() {
     });
 }
 
+ENGINE_REGISTER(ObjectLever)
 } // namespace game

@@ -182,4 +182,5 @@ eng::Routine ObjectLuckyChest::IClaimAll() {
     }
 }
 
+ENGINE_REGISTER(ObjectLuckyChest)
 } // namespace game

@@ -188,4 +188,5 @@ void ObjectLuckyChestItem::Opened() {
     if (ObjectLuckyChest* c = m_controller.get()) c->ChestOpened();
 }
 
+ENGINE_REGISTER(ObjectLuckyChestItem)
 } // namespace game

@@ -256,4 +256,6 @@ void ObjectLumaSpawner::RemoveChild(ObjectLumaBubble& bubble) {
     std::erase_if(m_childs, [&](const eng::Ref<ObjectLumaBubble>& r) { return r.get() == &bubble || !r.get(); });
 }
 
+ENGINE_REGISTER(ObjectLumaBubble)
+ENGINE_REGISTER(ObjectLumaSpawner)
 } // namespace game

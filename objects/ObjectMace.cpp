@@ -144,4 +144,5 @@ void ObjectMace::StopTravelSound() {
     m_sound.reset();
 }
 
+ENGINE_REGISTER(ObjectMace)
 } // namespace game

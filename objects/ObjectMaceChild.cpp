@@ -18,4 +18,5 @@ void ObjectMaceChild::OnTriggerEnter2D(eng::Collider2D& other) {
     else hazard::HitWeakPoint(other);
 }
 
+ENGINE_REGISTER(ObjectMaceChild)
 } // namespace game

@@ -125,4 +125,5 @@ void ObjectMushroomSpecial::CatchMushroom(eng::Collider2D* other) {
     eng::Destroy(&gameObject());
 }
 
+ENGINE_REGISTER(ObjectMushroomSpecial)
 } // namespace game

@@ -178,4 +178,7 @@ void ObjectRescueImmediate::Land() {
     CelebrateRescue(*this, m_ball.get(), m_fxExplosion, at, [skin, at] { GameController::BuySkinIngame(skin, at()); });
 }
 
+ENGINE_REGISTER(ObjectSaveBall)
+ENGINE_REGISTER(ObjectSaveBall2)
+ENGINE_REGISTER(ObjectRescueImmediate)
 } // namespace game

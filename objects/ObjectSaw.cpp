@@ -19,4 +19,5 @@ void ObjectSaw::OnDestroy() {
     if (eng::GameObject* blade = m_saw.get()) eng::Tweens::Kill(&blade->transform());
 }
 
+ENGINE_REGISTER(ObjectSaw)
 } // namespace game

@@ -17,4 +17,5 @@ void ObjectSawChild::OnTriggerEnter2D(eng::Collider2D& other) {
     else hazard::HitWeakPoint(other);
 }
 
+ENGINE_REGISTER(ObjectSawChild)
 } // namespace game

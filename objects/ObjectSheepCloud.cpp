@@ -107,4 +107,5 @@ void ObjectSheepCloud::OnTriggerExit2D(eng::Collider2D& other) {
     m_jump.Clear();
 }
 
+ENGINE_REGISTER(ObjectSheepCloud)
 } // namespace game

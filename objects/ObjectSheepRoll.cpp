@@ -141,4 +141,5 @@ void ObjectSheepRoll::OnCollisionEnter2D(eng::Collision2D& c) {
     m_soundImpact = SoundManager::PlaySound3D(m_audioImpact.clip, m_radiusAudioImpact, false, transform().position().xy());
 }
 
+ENGINE_REGISTER(ObjectSheepRoll)
 } // namespace game

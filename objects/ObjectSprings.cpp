@@ -20,4 +20,5 @@ void ObjectSprings::OnTriggerExit2D(eng::Collider2D& other) {
     if (BallLeaving(other)) m_latch.Free();
 }
 
+ENGINE_REGISTER(ObjectSprings)
 } // namespace game

@@ -43,4 +43,5 @@ void ObjectSpringsCircle::OnTriggerExit2D(eng::Collider2D& other) {
     if (BallLeaving(other)) m_latch.Free();
 }
 
+ENGINE_REGISTER(ObjectSpringsCircle)
 } // namespace game

@@ -29,4 +29,5 @@ void ObjectSpringsCloud::OnTriggerExit2D(eng::Collider2D& other) {
     if (BallLeaving(other)) m_latch.Free();
 }
 
+ENGINE_REGISTER(ObjectSpringsCloud)
 } // namespace game

@@ -78,4 +78,5 @@ void ObjectTinyPlanet::OnPlayerMoveLeft() { Push({m_forceDirection.y, -m_forceDi
 
 void ObjectTinyPlanet::OnPlayerMoveRight() { Push({-m_forceDirection.y, m_forceDirection.x}); }
 
+ENGINE_REGISTER(ObjectTinyPlanet)
 } // namespace game

@@ -43,4 +43,5 @@ eng::Routine ObjectWater::IPlayerDead() {
 
 void ObjectWater::OnTriggerExit2D(eng::Collider2D& other) { m_ball.Leave(*this, other, m_soundFall.clip, m_bubble.get()); }
 
+ENGINE_REGISTER(ObjectWater)
 } // namespace game

@@ -26,4 +26,5 @@ void ObjectWaterGreen::OnTriggerEnter2D(eng::Collider2D& other) {
 
 void ObjectWaterGreen::OnTriggerExit2D(eng::Collider2D& other) { m_ball.DeadlyExit(*this, other, m_audioSank.clip); }
 
+ENGINE_REGISTER(ObjectWaterGreen)
 } // namespace game

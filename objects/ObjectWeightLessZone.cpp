@@ -70,4 +70,5 @@ void ObjectWeightLessZone::InnerExit(eng::Collider2D* other) {
     if (ball && ball == m_ball.get() && m_entries > 0) Enter(*ball, false, 0);
 }
 
+ENGINE_REGISTER(ObjectWeightLessZone)
 } // namespace game

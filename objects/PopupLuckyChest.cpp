@@ -64,4 +64,5 @@ void PopupLuckyChest::Done() {
     MainController::ClosePopup(PopupType::LuckyChest);
 }
 
+ENGINE_REGISTER(PopupLuckyChest)
 } // namespace game

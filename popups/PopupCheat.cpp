@@ -184,5 +184,7 @@ void PopupCheat::Build(PopupManager& m) {
     }
 }
 
+ENGINE_REGISTER(PopupCheat)
+ENGINE_REGISTER(PopupCheatLeaderBoard)
 } // namespace game
 #endif

@@ -67,4 +67,5 @@ void PopupChestReward::ClaimX3Onclick() {
     });
 }
 
+ENGINE_REGISTER(PopupChestReward)
 } // namespace game

@@ -134,4 +134,5 @@ void PopupDailyReward::CloseOnclick() {
     MainController::ClosePopup(PopupType::DailyReward);
 }
 
+ENGINE_REGISTER(PopupDailyReward)
 } // namespace game

@@ -32,4 +32,5 @@ void PopupLeaderBoard::ShowTab(bool level) {
 
 void PopupLeaderBoard::CloseOnclick() { MainController::ClosePopup(PopupType::LeaderBoard); }
 
+ENGINE_REGISTER(PopupLeaderBoard)
 } // namespace game

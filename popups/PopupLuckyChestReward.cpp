@@ -42,4 +42,5 @@ void PopupLuckyChestReward::NoThanksOnClick() {
     MainController::ClosePopup(PopupType::LuckyChest);
 }
 
+ENGINE_REGISTER(PopupLuckyChestReward)
 } // namespace game

@@ -344,4 +344,5 @@ void PopupLuckySpin::CloseOnclick() {
     MainController::ClosePopup(PopupType::LuckySpin);
 }
 
+ENGINE_REGISTER(PopupLuckySpin)
 } // namespace game

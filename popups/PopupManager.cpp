@@ -227,4 +227,5 @@ void PopupManager::CheatLeaderBoardCenterOnClick() {
     }
 }
 
+ENGINE_REGISTER(PopupManager)
 } // namespace game

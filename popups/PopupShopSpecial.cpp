@@ -77,4 +77,5 @@ void PopupShopSpecial::Item3Onclick() {
 
 void PopupShopSpecial::BackOnclick() { MainController::ClosePopup(PopupType::SpecialShop); }
 
+ENGINE_REGISTER(PopupShopSpecial)
 } // namespace game

@@ -324,4 +324,6 @@ void PopupSkin::IconTreasureOnClick() {
     MainController::ClosePopup(PopupType::Skin);
 }
 
+ENGINE_REGISTER(BallStoreUi)
+ENGINE_REGISTER(PopupSkin)
 } // namespace game

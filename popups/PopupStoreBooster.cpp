@@ -156,4 +156,6 @@ void PopupStoreBooster::BackOnClick() {
     if (MainModel::currentSceneType == SceneType::Game) LevelAds::ShowInterstitial("INTERSTITIAL_CHECK_POINT_SHOP", nullptr);
 }
 
+ENGINE_REGISTER(BoosterItemUI)
+ENGINE_REGISTER(PopupStoreBooster)
 } // namespace game

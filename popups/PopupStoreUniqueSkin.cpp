@@ -186,4 +186,7 @@ void PopupStoreUniqueSkin::BackOnClick() {
     MainController::ClosePopup(PopupType::UniqueSkinStore);
 }
 
+ENGINE_REGISTER(StoreUniqueSkinItemUI)
+ENGINE_REGISTER(AdsTokenEffect)
+ENGINE_REGISTER(PopupStoreUniqueSkin)
 } // namespace game

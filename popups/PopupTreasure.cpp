@@ -310,4 +310,7 @@ void PopupTreasure::BackOnclick() {
     MainController::ClosePopup(PopupType::Treasure);
 }
 
+ENGINE_REGISTER(PopupTreasureItem)
+ENGINE_REGISTER(PopupClaimSkin)
+ENGINE_REGISTER(PopupTreasure)
 } // namespace game

@@ -53,4 +53,5 @@ void PopupUnlockSkin::NothankOnclick() {
     MainController::ClosePopup(PopupType::UnlockSkin);
 }
 
+ENGINE_REGISTER(PopupUnlockSkin)
 } // namespace game

@@ -22,4 +22,5 @@ void PopupUpdate::CloseOnclick() {
     MainController::ClosePopup(PopupType::Update);
 }
 
+ENGINE_REGISTER(PopupUpdate)
 } // namespace game

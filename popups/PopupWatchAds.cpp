@@ -24,4 +24,5 @@ void PopupWatchAds::WatchAdsOnclick() {
 
 void PopupWatchAds::CloseOnclick() { MainController::ClosePopup(PopupType::WatchAds); }
 
+ENGINE_REGISTER(PopupWatchAds)
 } // namespace game

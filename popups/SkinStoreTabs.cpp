@@ -148,4 +148,9 @@ void TabStoreSkins::OnUpdate(std::string skin) {
     if (m_onSelect) m_onSelect(skin);
 }
 
+ENGINE_REGISTER(StoreSkinItem)
+ENGINE_REGISTER(TabStoreSkins)
+ENGINE_REGISTER(TabStoreCoinSkins)
+ENGINE_REGISTER(TabStoreRescueSkins)
+ENGINE_REGISTER(TabStorePremiumSkins)
 } // namespace game

@@ -11,6 +11,9 @@
 #   - `f.Inherit<...>()` calls are removed (a declared class gets its base's fields by itself);
 #   - a base class of a declared component that declares nothing itself gets
 #     `ENGINE_COMPONENT_BASE(B, ItsBase)`: without it fields it has, or that lie above it, are lost;
+#   - every class declared with ENGINE_COMPONENT gets its `ENGINE_REGISTER(T)` line, once: right
+#     after the class when it is declared in a .cpp, else in the .cpp beside its header (made when
+#     there is none), so its registration is compiled in that one file;
 # A .cpp left with nothing in it keeps only its header's include, so the class is still built into
 # its library and registers there (one a build file names is only reported). A file given the macro gets `#include "engine/assets/Fields.h"` if it lacks it.
 # It reports, for fixing by hand: fields a class declares again that a base already declares, and
@@ -32,6 +35,7 @@ CLASS_RE = re.compile(
     r":(?P<bases>[^;{}()]+)\{")
 ONE_ARG_RE = re.compile(r"\bENGINE_COMPONENT\(\s*(\w+)\s*\)")
 TWO_ARG_RE = re.compile(r"\bENGINE_COMPONENT(?P<base_only>_BASE)?\(\s*(\w+)\s*,\s*([\w:<>, ]+?)\s*\)")
+REGISTER_RE = re.compile(r"\bENGINE_REGISTER\(\s*(?:[\w:]*::)?(\w+)\s*\)")
 REGISTER_LINE_RE = re.compile(r"^[ \t]*ENGINE_REGISTER_COMPONENT\([^)]*\)[ \t]*;?[ \t]*(//[^\n]*)?\n", re.M)
 # `f.Inherit<B>();` as a statement of its own, and `f.Inherit<B>()` at the head of a chain.
 INHERIT_STMT_RE = re.compile(r"[ \t]*\b\w+\s*\.\s*Inherit<[^;<>]*(?:<[^;<>]*>)?[^;<>]*>\(\)\s*;[ \t]*\n?")
@@ -221,6 +225,84 @@ def cmake_mentions(root, filename):
     return False
 
 
+def namespace_of(text, pos):
+    """The namespaces around pos, outermost first ("" for an anonymous one)."""
+    out = []
+    for m in re.finditer(r"\bnamespace\s+([\w:]*)\s*\{", text):
+        ob = m.end() - 1
+        if m.start() < pos < body_end(text, ob):
+            out += m.group(1).split("::") if m.group(1) else [""]
+    return out
+
+
+def classes_in(classes, path):
+    return [k for ks in classes.values() for k in ks if k.path == path]
+
+
+def add_registrations(root, texts, classes, changes, hand):
+    """ENGINE_REGISTER(T) for every declared class that has none (texts is changed in place)."""
+    registered = set()
+    for text in texts.values():
+        registered.update(REGISTER_RE.findall(text))
+    todo = []
+    for ks in classes.values():
+        for k in ks:
+            body = texts[k.path][k.open_brace:k.end]
+            if re.search(r"\bENGINE_COMPONENT\(\s*%s\s*," % re.escape(k.name), body) and k.name not in registered:
+                todo.append(k)
+    in_cpp = lambda k: k.path.endswith((".cpp", ".cc"))
+    # Headers first, in file order (their lines go to the end of a .cpp); then the classes of .cpp
+    # files from the last up, so the offsets of those above stay valid.
+    todo = sorted((k for k in todo if not in_cpp(k)), key=lambda k: (k.path, k.start)) + \
+        sorted((k for k in todo if in_cpp(k)), key=lambda k: (k.path, -k.start))
+    created = []
+    for k in todo:
+        if k.name in registered:
+            continue
+        if k.templated:
+            hand.append("%s: class template %s needs its registration by hand" % (k.path, k.name))
+            continue
+        text = texts[k.path]
+        outer = [o for o in classes_in(classes, k.path) if o.open_brace < k.start < o.end]
+        if in_cpp(k):
+            # Right after the class (after its outermost enclosing class), in the same scope.
+            top = min(outer, key=lambda o: o.start) if outer else k
+            names = [o.name for o in sorted(outer, key=lambda o: o.start)] + [k.name]
+            semi = text.find(";", top.end)
+            at = text.find("\n", semi) + 1 if semi >= 0 else 0
+            if at <= 0:
+                at = len(text)
+            texts[k.path] = text[:at] + "ENGINE_REGISTER(%s)\n" % "::".join(names) + text[at:]
+            changes.append("%s: ENGINE_REGISTER(%s) after the class" % (k.path, k.name))
+        else:
+            ns = namespace_of(text, k.start)
+            if "" in ns:
+                hand.append("%s: %s is in an anonymous namespace of a header" % (k.path, k.name))
+                continue
+            names = ns + [o.name for o in sorted(outer, key=lambda o: o.start)] + [k.name]
+            cpp = os.path.splitext(k.path)[0] + ".cpp"
+            if cpp not in texts:
+                texts[cpp] = "#include \"%s\"\n" % os.path.relpath(k.path, root)
+                created.append(cpp)
+            ctext = texts[cpp]
+            close = None
+            if len(ns) == 1:
+                ms = list(re.finditer(r"^\}\s*//\s*namespace\s+%s\s*$" % re.escape(ns[0]), ctext, re.M))
+                # The namespace's last close, with nothing after it but an #endif or two.
+                if ms and not re.sub(r"#endif[^\n]*", "", ctext[ms[-1].end():]).strip():
+                    close = ms[-1]
+            if close:
+                before, after, line = ctext[:close.start()], ctext[close.start():], "::".join(names[1:])
+            else:
+                before, after, line = (ctext if ctext.endswith("\n") else ctext + "\n"), "", "::".join(names)
+            if not re.search(r"ENGINE_REGISTER\([^)]*\)\n$", before) and not before.endswith("\n\n"):
+                before += "\n"
+            texts[cpp] = before + "ENGINE_REGISTER(%s)\n" % line + after
+            changes.append("%s: ENGINE_REGISTER(%s)" % (cpp, k.name))
+        registered.add(k.name)
+    return created
+
+
 def main(argv):
     check = "--check" in argv
     args = [a for a in argv if a != "--check"]
@@ -327,16 +409,18 @@ def main(argv):
                 else:
                     emptied.append(path)
 
+    # An emptied file keeps its header's include, so the class is still built into its library
+    # and its registration (added below) is compiled there.
+    for path in emptied:
+        header = os.path.relpath(os.path.splitext(path)[0] + ".h", root)
+        new[path] = "// Compiled here so that the class registers with its library.\n#include \"%s\"\n" % header
+    for path in add_registrations(root, new, scan(new), changes, hand):
+        texts[path] = ""
+
     for path, text in new.items():
         if check:
             break
-        if path in emptied:
-            # Kept as the one file that includes the class's header, so the class is still built
-            # into its library and registers there (its registration lives in the header now).
-            header = os.path.relpath(os.path.splitext(path)[0] + ".h", root)
-            with open(path, "w", encoding="utf-8") as f:
-                f.write("// Compiled here so that the class registers with its library.\n#include \"%s\"\n" % header)
-        elif text != texts[path]:
+        if text != texts[path]:
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text)
     for path in emptied:

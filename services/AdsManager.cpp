@@ -330,4 +330,5 @@ void AdsManager::OnApplicationPause(bool paused) {
     resumeFromNativeAds = false;
 }
 
+ENGINE_REGISTER(AdsManager)
 } // namespace game

@@ -136,4 +136,5 @@ void AppOpenAdManager::ShowAdIfAvailable() {
     shown->Show();
 }
 
+ENGINE_REGISTER(AppOpenAdManager)
 } // namespace game

@@ -75,4 +75,5 @@ void AppsflyerManager::onAppOpenAttributionFailure(const std::string& error) {
     svc::Services::attribution().Log("onAppOpenAttributionFailure", error);
 }
 
+ENGINE_REGISTER(AppsflyerManager)
 } // namespace game

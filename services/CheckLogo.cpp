@@ -47,4 +47,5 @@ void CheckLogo::SetBigPictureAlpha(float alpha) {
     if (eng::CanvasGroup* g = bigImgCanvasGrp.get()) g->setAlpha(alpha);
 }
 
+ENGINE_REGISTER(CheckLogo)
 } // namespace game

@@ -28,4 +28,5 @@ void FacebookManager::OnInit() {
     social.Init([] { svc::Services::social().ActivateApp(); });
 }
 
+ENGINE_REGISTER(FacebookManager)
 } // namespace game

@@ -25,4 +25,5 @@ void FirebaseMessaging::OnMessageReceived(const svc::PushMessage& message) {
     eng::Log::Info("Received a new message from: {}", message.from);
 }
 
+ENGINE_REGISTER(FirebaseMessaging)
 } // namespace game

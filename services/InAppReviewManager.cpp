@@ -52,4 +52,5 @@ void InAppReviewManager::DirectlyOpen() {
     svc::Services::urls().OpenURL(std::string(kStoreDetailsAddress) + eng::Device::applicationIdentifier());
 }
 
+ENGINE_REGISTER(InAppReviewManager)
 } // namespace game

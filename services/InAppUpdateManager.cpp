@@ -61,4 +61,5 @@ eng::Routine InAppUpdateManager::IStartUpdate() {
     eng::Log::Info("InAppUpdateManager - finish update");
 }
 
+ENGINE_REGISTER(InAppUpdateManager)
 } // namespace game

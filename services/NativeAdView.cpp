@@ -15,4 +15,5 @@ void NativeAdView::FetchNow() {
     m_holder->Load();
 }
 
+ENGINE_REGISTER(NativeAdView)
 } // namespace game

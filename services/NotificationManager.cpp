@@ -40,4 +40,5 @@ void NotificationManager::CreateAndroid18H() {
     n.Send(note);
 }
 
+ENGINE_REGISTER(NotificationManager)
 } // namespace game

@@ -16,4 +16,5 @@ void PubmaticManager::SetStoreURL(const std::string& androidURL, const std::stri
     svc::Services::headerBidding().SetAppInfo(blank ? std::string() : androidURL);
 }
 
+ENGINE_REGISTER(PubmaticManager)
 } // namespace game

@@ -287,4 +287,5 @@ void TrackingManager::AdsImpression(const svc::ImpressionData* data) {
     svc::Services::attribution().LogAdRevenue(r);
 }
 
+ENGINE_REGISTER(TrackingManager)
 } // namespace game

@@ -64,4 +64,5 @@ void WebViewCommunication::OnMessageEmitted(const std::string& message) {
 
 void WebViewCommunication::Reply(const std::string& text) { m_webView->PostMessage(text); }
 
+ENGINE_REGISTER(WebViewCommunication)
 } // namespace game

@@ -10,4 +10,5 @@ void BossDetectPlayer::Seen(eng::Collider2D& other, bool nearby) {
     boss->m_isPlayerNearby = nearby;
 }
 
+ENGINE_REGISTER(BossDetectPlayer)
 } // namespace game

@@ -11,4 +11,5 @@ void BossVisibleRange::OnTriggerEnter2D(eng::Collider2D& other) {
     GameController::BossAppear();
 }
 
+ENGINE_REGISTER(BossVisibleRange)
 } // namespace game

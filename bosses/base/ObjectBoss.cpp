@@ -173,4 +173,5 @@ void ObjectBoss::OnDeadFinish(bool spawnCoin) {
     else RoutineHelper::NewRoutine(std::move(r));
 }
 
+ENGINE_REGISTER(ObjectBoss)
 } // namespace game

@@ -382,4 +382,5 @@ void Animator::AnimUpdate(float dt, float udt) {
     Advance(m_unscaledTime ? udt : dt);
 }
 
+ENGINE_REGISTER(Animator)
 } // namespace eng

@@ -161,4 +161,5 @@ void Animation::AnimUpdate(float dt, float udt) {
     if (playing_ == clip && !clip->loop && time_ >= clip->length) playing_ = nullptr;
 }
 
+ENGINE_REGISTER(Animation)
 } // namespace eng

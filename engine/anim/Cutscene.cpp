@@ -235,4 +235,5 @@ void CutscenePlayer::AnimUpdate(float dt, float udt) {
     Advance(m_unscaledTime ? udt : dt);
 }
 
+ENGINE_REGISTER(CutscenePlayer)
 } // namespace eng

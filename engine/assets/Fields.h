@@ -5,7 +5,7 @@
 //
 //   class Spring : public Pusher {          // Pusher: ENGINE_COMPONENT(Pusher, eng::Behaviour)
 //   public:
-//       ENGINE_COMPONENT(Spring, Pusher)    // names the class for templates and registers it
+//       ENGINE_COMPONENT(Spring, Pusher)    // names the class for templates
 //       float m_force = 10;
 //       eng::Ref<eng::GameObject> m_target;
 //       eng::TemplateRef m_effect;
@@ -15,6 +15,7 @@
 //           f.Field("m_effect", &Spring::m_effect);
 //       }
 //   };
+//   ENGINE_REGISTER(Spring)                 // in Spring.cpp: registers it, once
 //
 // A base no template names (abstract, or built only by code) says ENGINE_COMPONENT_BASE(T, Base)
 // instead, so its fields still pass down. A class deriving from a declared class must declare
@@ -378,13 +379,21 @@ private:
 
 } // namespace eng
 
-// In a component class's body: names the class and the component class it derives from, and
-// registers it for templates (no line in a .cpp).
+// In a component class's body: names the class and the component class it derives from. Its
+// registration for templates is compiled once, where ENGINE_REGISTER(T) stands (the class's .cpp):
+// registering in every file that includes the header made each of them instantiate the field
+// readers of every class it saw, and the build three times slower. A class without that line does
+// not link (every file that includes its header asks for T::EngineRegister).
 #define ENGINE_COMPONENT(T, BASE)                                                                    \
     ENGINE_COMPONENT_BASE(T, BASE)                                                                   \
     static constexpr const char* EngineTypeName() { return #T; }                                     \
     const char* TypeName() const override { return #T; }                                             \
-    static inline const bool engine_registered_ = ::eng::ComponentRegistry::Register<T>(#T);
+    static bool EngineRegister();                                                                    \
+    static inline const bool engine_registered_ = EngineRegister();
+
+// In the class's .cpp, at namespace scope (T may be qualified): the one registration of T.
+#define ENGINE_REGISTER(T)                                                                           \
+    bool T::EngineRegister() { return ::eng::ComponentRegistry::Register<T>(T::EngineTypeName()); }
 
 // In the body of a base class no template names: its fields pass to the classes deriving from it.
 #define ENGINE_COMPONENT_BASE(T, BASE)                                                               \

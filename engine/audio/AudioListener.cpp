@@ -39,4 +39,5 @@ void AudioListener::OnEnable() {
 
 void AudioListener::OnDisable() { std::erase(S().enabled, this); }
 
+ENGINE_REGISTER(AudioListener)
 } // namespace eng

@@ -107,4 +107,5 @@ void AudioSource::OnDestroy() {
     std::erase(Live(), this);
 }
 
+ENGINE_REGISTER(AudioSource)
 } // namespace eng

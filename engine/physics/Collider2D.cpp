@@ -412,4 +412,9 @@ ContactPoint2D Collision2D::GetContact(int i) const {
     return c[static_cast<std::size_t>(i)];
 }
 
+ENGINE_REGISTER(CircleCollider2D)
+ENGINE_REGISTER(BoxCollider2D)
+ENGINE_REGISTER(CapsuleCollider2D)
+ENGINE_REGISTER(PolygonCollider2D)
+ENGINE_REGISTER(EdgeCollider2D)
 } // namespace eng

@@ -236,3 +236,9 @@ float SubmergedArea(const b2Shape& s, const b2Transform& xf, float level, b2Vec2
 }
 
 } // namespace eng::physics_detail
+
+ENGINE_REGISTER(eng::AreaEffector2D)
+ENGINE_REGISTER(eng::PointEffector2D)
+ENGINE_REGISTER(eng::BuoyancyEffector2D)
+ENGINE_REGISTER(eng::SurfaceEffector2D)
+ENGINE_REGISTER(eng::PlatformEffector2D)

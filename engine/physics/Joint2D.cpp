@@ -349,4 +349,10 @@ b2Joint* FixedJoint2D::Create(b2Body* a, b2Body* b) {
     return World::Get().world->CreateJoint(&d);
 }
 
+ENGINE_REGISTER(HingeJoint2D)
+ENGINE_REGISTER(DistanceJoint2D)
+ENGINE_REGISTER(SpringJoint2D)
+ENGINE_REGISTER(SliderJoint2D)
+ENGINE_REGISTER(WheelJoint2D)
+ENGINE_REGISTER(FixedJoint2D)
 } // namespace eng

@@ -456,4 +456,5 @@ int Rigidbody2D::attachedColliderCount() const {
     return n;
 }
 
+ENGINE_REGISTER(Rigidbody2D)
 } // namespace eng

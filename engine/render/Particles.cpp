@@ -376,4 +376,5 @@ void ParticleSystem::Draw(DrawList& list) {
     }
 }
 
+ENGINE_REGISTER(ParticleSystem)
 } // namespace eng

@@ -288,4 +288,5 @@ std::size_t RendererRegistry::gridCount() {
 }
 std::size_t RendererRegistry::looseCount() { return Index().loose.size(); }
 
+ENGINE_REGISTER(SortingGroup)
 } // namespace eng

@@ -488,4 +488,11 @@ bool SpriteMask::ClipFor(const Renderer& r, Rect& out) {
     return true;
 }
 
+ENGINE_REGISTER(ShapeRenderer)
+ENGINE_REGISTER(SpriteRenderer)
+ENGINE_REGISTER(TextRenderer)
+ENGINE_REGISTER(LineRenderer)
+ENGINE_REGISTER(TrailRenderer)
+ENGINE_REGISTER(TileLayer)
+ENGINE_REGISTER(Light2D)
 } // namespace eng

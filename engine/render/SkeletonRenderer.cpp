@@ -197,4 +197,6 @@ Bounds SkeletonRendererBase::bounds() const {
     return b;
 }
 
+ENGINE_REGISTER(SkeletonAnimation)
+ENGINE_REGISTER(SkeletonGraphic)
 } // namespace eng

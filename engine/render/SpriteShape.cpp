@@ -117,4 +117,5 @@ void SpriteShapeController::Draw(DrawList& list) {
     }
 }
 
+ENGINE_REGISTER(SpriteShapeController)
 } // namespace eng

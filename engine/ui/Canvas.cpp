@@ -428,4 +428,7 @@ const bool kSkeletonGraphicsOnCanvas = [] {
 }();
 } // namespace
 
+ENGINE_REGISTER(Canvas)
+ENGINE_REGISTER(CanvasScaler)
+ENGINE_REGISTER(CanvasGroup)
 } // namespace eng

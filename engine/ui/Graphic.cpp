@@ -342,4 +342,10 @@ void SafeArea::Apply() {
 }
 
 
+ENGINE_REGISTER(Image)
+ENGINE_REGISTER(Text)
+ENGINE_REGISTER(Mask)
+ENGINE_REGISTER(RectMask2D)
+ENGINE_REGISTER(InputBlocker)
+ENGINE_REGISTER(SafeArea)
 } // namespace eng

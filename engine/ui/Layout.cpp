@@ -328,4 +328,8 @@ RectTransform* CreateUIObject(std::string name, Transform* parent) {
 }
 
 
+ENGINE_REGISTER(HorizontalLayoutGroup)
+ENGINE_REGISTER(VerticalLayoutGroup)
+ENGINE_REGISTER(GridLayoutGroup)
+ENGINE_REGISTER(ContentSizeFitter)
 } // namespace eng

@@ -162,4 +162,5 @@ std::array<Vec3, 4> RectTransform::WorldCornersOf(Rect r) const {
 }
 
 
+ENGINE_REGISTER(RectTransform)
 } // namespace eng

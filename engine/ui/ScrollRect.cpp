@@ -393,4 +393,6 @@ void HorizontalScrollSnap::OnEndDrag(PointerEventData&) {
 }
 
 
+ENGINE_REGISTER(ScrollRect)
+ENGINE_REGISTER(HorizontalScrollSnap)
 } // namespace eng

@@ -273,4 +273,8 @@ void Slider::OnDrag(PointerEventData& e) {
 }
 
 
+ENGINE_REGISTER(Button)
+ENGINE_REGISTER(Toggle)
+ENGINE_REGISTER(ToggleGroup)
+ENGINE_REGISTER(Slider)
 } // namespace eng

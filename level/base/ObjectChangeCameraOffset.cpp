@@ -22,4 +22,5 @@ void ObjectChangeCameraOffset::OnDestroy() {
     if (inside_) GameController::ChangeCameraOffset(this, false);
 }
 
+ENGINE_REGISTER(ObjectChangeCameraOffset)
 } // namespace game

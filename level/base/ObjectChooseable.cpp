@@ -47,4 +47,5 @@ void ObjectChooseable::OnTriggerExit2D(eng::Collider2D& other) {
     player = nullptr;
 }
 
+ENGINE_REGISTER(ObjectChooseable)
 } // namespace game

@@ -104,4 +104,9 @@ void QuestListUI::Draw() {
     }
 }
 
+ENGINE_REGISTER(Quest)
+ENGINE_REGISTER(QuestList)
+ENGINE_REGISTER(QuestCompletion)
+ENGINE_REGISTER(QuestItemUI)
+ENGINE_REGISTER(QuestListUI)
 } // namespace game

@@ -11,4 +11,5 @@ void EffectJump::Start() {
     });
 }
 
+ENGINE_REGISTER(EffectJump)
 } // namespace game

@@ -24,4 +24,5 @@ eng::Routine FadeObjectTimer::ICooldownFade() {
     }
 }
 
+ENGINE_REGISTER(FadeObjectTimer)
 } // namespace game

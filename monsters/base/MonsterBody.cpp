@@ -24,4 +24,5 @@ void MonsterBody::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!giant) ObjectBase::PushBall(movement->playerRigidbody.get(), transform().position().xy(), m_ballForce);
 }
 
+ENGINE_REGISTER(MonsterBody)
 } // namespace game

@@ -50,4 +50,6 @@ const eng::MessageTable* MonsterJump::Messages() const {
     return &t;
 }
 
+ENGINE_REGISTER(MonsterBomb)
+ENGINE_REGISTER(MonsterJump)
 } // namespace game

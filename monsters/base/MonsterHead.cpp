@@ -13,4 +13,6 @@ void MonsterHead1::OnTriggerEnter2D(eng::Collider2D& other) {
         ObjectBase::PushBall(movement->playerRigidbody.get(), transform().position().xy(), m_ballForce);
 }
 
+ENGINE_REGISTER(MonsterHead)
+ENGINE_REGISTER(MonsterHead1)
 } // namespace game

@@ -14,4 +14,5 @@ void MonsterTop::OnCollisionEnter2D(eng::Collision2D& collision) {
     ObjectBase::PushBall(collision.rigidbody(), transform().position().xy(), kForce);
 }
 
+ENGINE_REGISTER(MonsterTop)
 } // namespace game

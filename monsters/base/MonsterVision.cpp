@@ -12,4 +12,5 @@ void MonsterVision::Tell(eng::Collider2D& other) {
     if (eng::Transform* parent = transform().parent()) parent->gameObject().SendMessage("OnVision", data);
 }
 
+ENGINE_REGISTER(MonsterVision)
 } // namespace game

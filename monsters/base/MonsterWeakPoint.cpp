@@ -15,4 +15,5 @@ void MonsterWeakPoint::OnHit() {
     target.SendMessage("OnKilled", {}, eng::SendMessageOptions::DontRequireReceiver);
 }
 
+ENGINE_REGISTER(MonsterWeakPoint)
 } // namespace game

@@ -349,4 +349,5 @@ void ObjectBase::FaceScaleX(float baseX, int direction) {
     transform().setLocalScale(s);
 }
 
+ENGINE_REGISTER(ObjectBase)
 } // namespace game

@@ -31,4 +31,5 @@ void ObjectBulletBomb::Touch(eng::GameObject& other) {
     eng::Destroy(&gameObject());
 }
 
+ENGINE_REGISTER(ObjectBulletBomb)
 } // namespace game

@@ -56,4 +56,5 @@ void ObjectBulletCircular::OnTriggerEnter2D(eng::Collider2D& other) {
     }
 }
 
+ENGINE_REGISTER(ObjectBulletCircular)
 } // namespace game

@@ -58,4 +58,5 @@ void ObjectBulletHypnosis::Burst() {
     eng::Destroy(&gameObject());
 }
 
+ENGINE_REGISTER(ObjectBulletHypnosis)
 } // namespace game

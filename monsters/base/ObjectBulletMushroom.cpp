@@ -59,4 +59,5 @@ void ObjectBulletMushroom::OnDestroy() {
     if (AudioHelper* s = m_soundExplode.get()) s->Stop();
 }
 
+ENGINE_REGISTER(ObjectBulletMushroom)
 } // namespace game

@@ -87,4 +87,5 @@ void ObjectEnemyBullet::ExplosionEffect() {
     eng::Destroy(&gameObject());
 }
 
+ENGINE_REGISTER(ObjectEnemyBullet)
 } // namespace game

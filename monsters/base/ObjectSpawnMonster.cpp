@@ -155,4 +155,6 @@ eng::Routine ObjectSpawnQueue::IQueue() {
     eng::Destroy(&gameObject());
 }
 
+ENGINE_REGISTER(ObjectSpawnMonster)
+ENGINE_REGISTER(ObjectSpawnQueue)
 } // namespace game

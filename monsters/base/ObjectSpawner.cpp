@@ -80,4 +80,6 @@ void ObjectSpawnerDestroyer::OnTriggerEnter2D(eng::Collider2D& other) {
     eng::Destroy(obj);
 }
 
+ENGINE_REGISTER(ObjectSpawner)
+ENGINE_REGISTER(ObjectSpawnerDestroyer)
 } // namespace game

@@ -135,4 +135,5 @@ void ObjectTriggerMonster::CheckCleared() {
     GameController::DoTrigger(m_nextWaveKey, true, nullptr);
 }
 
+ENGINE_REGISTER(ObjectTriggerMonster)
 } // namespace game

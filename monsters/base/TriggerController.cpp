@@ -10,4 +10,5 @@ void TriggerController::TriggerDead() {
     for (const std::string& key : keys) GameController::DoTrigger(key, true, nullptr);
 }
 
+ENGINE_REGISTER(TriggerController)
 } // namespace game

@@ -36,4 +36,5 @@ std::vector<eng::GameObject*> ItemDropper::Drop(eng::Vec3 startPos, eng::GameObj
     return dropped;
 }
 
+ENGINE_REGISTER(ItemDropper)
 } // namespace game

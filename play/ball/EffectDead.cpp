@@ -1,4 +1,6 @@
 #include "play/ball/EffectDead.h"
 
 namespace game {
+
+ENGINE_REGISTER(EffectDead)
 } // namespace game

@@ -309,4 +309,6 @@ void InputController::MakeChoiceOnClick() {
     Show(m_buttonJump, true);
 }
 
+ENGINE_REGISTER(InputController)
+ENGINE_REGISTER(InputButton)
 } // namespace game

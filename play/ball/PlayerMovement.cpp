@@ -384,4 +384,5 @@ void PlayerMovement::Resume() {
     UnlockRotate();
 }
 
+ENGINE_REGISTER(PlayerMovement)
 } // namespace game

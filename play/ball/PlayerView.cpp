@@ -510,4 +510,5 @@ void PlayerView::ScaleBack(bool big) {
     });
 }
 
+ENGINE_REGISTER(PlayerView)
 } // namespace game

@@ -71,4 +71,5 @@ void BackgroundParallax::SetColor(eng::Color c) {
         if (auto* r = ref.get()) r->setColor(c);
 }
 
+ENGINE_REGISTER(BackgroundParallax)
 } // namespace game

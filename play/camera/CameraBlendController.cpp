@@ -21,4 +21,5 @@ void CameraBlendController::OnCutsceneEnd() {
     if (m_hasToBeDisable) gameObject().SetActive(false);
 }
 
+ENGINE_REGISTER(CameraBlendController)
 } // namespace game

@@ -405,4 +405,5 @@ void CameraMovement::OnUpdateWeather(Weather weather) {
             if (r->enabled()) r->setColor({0.62f, 0.62f, 0.62f, 1});
 }
 
+ENGINE_REGISTER(CameraMovement)
 } // namespace game

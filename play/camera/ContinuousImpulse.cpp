@@ -33,4 +33,5 @@ void ContinuousImpulse::Update() {
     }
 }
 
+ENGINE_REGISTER(ContinuousImpulse)
 } // namespace game

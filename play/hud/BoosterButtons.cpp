@@ -126,4 +126,6 @@ void FlowerPetFlyBonus::WatchAdsOnClick() {
     });
 }
 
+ENGINE_REGISTER(ButtonUseBooster)
+ENGINE_REGISTER(FlowerPetFlyBonus)
 } // namespace game

@@ -255,4 +255,8 @@ void CircleLoading::OnActive(bool active) {
     spin_.SetEase(eng::Ease::Linear).SetLoops(-1, eng::LoopType::Restart).SetUpdate(true).SetTarget(icon);
 }
 
+ENGINE_REGISTER(HoldTouchArea)
+ENGINE_REGISTER(CutSceneTransitionUI)
+ENGINE_REGISTER(MessageUI)
+ENGINE_REGISTER(CircleLoading)
 } // namespace game

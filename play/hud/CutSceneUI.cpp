@@ -291,4 +291,10 @@ void CutSceneSkin::OnSkin() {
     MainController::SelectSkin(skin);
 }
 
+ENGINE_REGISTER(CutSceneUI)
+ENGINE_REGISTER(CutSceneBoardTrigger)
+ENGINE_REGISTER(CutsceneFastForward)
+ENGINE_REGISTER(PlayerDummy)
+ENGINE_REGISTER(CutSceneRescue)
+ENGINE_REGISTER(CutSceneSkin)
 } // namespace game

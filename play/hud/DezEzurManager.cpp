@@ -132,4 +132,5 @@ void DezEzurManager::AdsGetFreeOnClick() {
     });
 }
 
+ENGINE_REGISTER(DezEzurManager)
 } // namespace game

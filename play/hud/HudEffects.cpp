@@ -154,4 +154,8 @@ void ScoreUI::OnUpdateScore() {
     m_scoreTextTween.SetTarget(&gameObject());
 }
 
+ENGINE_REGISTER(CoinEffect)
+ENGINE_REGISTER(CoinSingleEffect)
+ENGINE_REGISTER(HealthSingleEffect)
+ENGINE_REGISTER(ScoreUI)
 } // namespace game

@@ -316,4 +316,5 @@ bool HudFlyIns::FlyKey(int slot, eng::Vec3 startPos, int direction, std::functio
     return true;
 }
 
+ENGINE_REGISTER(HudFlyIns)
 } // namespace game

@@ -397,4 +397,5 @@ void IdleChestManager::OnActivateUI(bool) {
     ShowNextChest();
 }
 
+ENGINE_REGISTER(IdleChestManager)
 } // namespace game

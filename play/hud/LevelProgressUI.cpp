@@ -179,4 +179,5 @@ void LevelProgressUI::OnInput() {
     });
 }
 
+ENGINE_REGISTER(LevelProgressUI)
 } // namespace game

@@ -275,4 +275,6 @@ void PanelBoostItems::CloseOnclick() {
     MainController::ClosePopup(PopupType::BoostItems);
 }
 
+ENGINE_REGISTER(PanelPause)
+ENGINE_REGISTER(PanelBoostItems)
 } // namespace game

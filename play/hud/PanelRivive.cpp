@@ -216,4 +216,7 @@ void PanelRiviveRunFly::CloseOnclick() {
     FailAndLeave(PopupType::ReviveRunFly);
 }
 
+ENGINE_REGISTER(PanelRivive)
+ENGINE_REGISTER(PanelReviveRedBlue)
+ENGINE_REGISTER(PanelRiviveRunFly)
 } // namespace game

@@ -88,4 +88,5 @@ void TutorialObjectMask::Follow() {
     if (auto* hand = m_hand.get()) hand->transform().setPosition(at);
 }
 
+ENGINE_REGISTER(TutorialObjectMask)
 } // namespace game

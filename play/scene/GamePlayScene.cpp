@@ -541,4 +541,5 @@ void GamePlayScene::SceneOut(QuitGameReason reason, bool force) {
     });
 }
 
+ENGINE_REGISTER(GamePlayScene)
 } // namespace game

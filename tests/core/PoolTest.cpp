@@ -109,6 +109,7 @@ public:
     int value = -1;
     void InitValue(int v) override { value = v; }
 };
+ENGINE_REGISTER(FakeCoinText)
 
 TEST_F(PoolTest, CoinTextsAreInitialisedWithTheirValueAndReused) {
     const std::string file = ::testing::TempDir() + "coin-text-" + std::to_string(::getpid()) + ".json";

@@ -86,4 +86,5 @@ Camera* Camera::main() {
 const std::vector<Camera*>& Camera::allCameras() { return Registry(); }
 
 
+ENGINE_REGISTER(Camera)
 } // namespace eng

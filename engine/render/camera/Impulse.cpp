@@ -180,4 +180,6 @@ Vec3 ImpulseListener::Offset(Vec3 cameraPosition) const {
 }
 
 
+ENGINE_REGISTER(ImpulseSource)
+ENGINE_REGISTER(ImpulseListener)
 } // namespace eng

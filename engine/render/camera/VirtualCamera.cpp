@@ -300,4 +300,8 @@ void CameraBrain::ManualUpdate(float dt) {
 }
 
 
+ENGINE_REGISTER(VirtualCamera)
+ENGINE_REGISTER(ConfinerShape2D)
+ENGINE_REGISTER(CameraConfiner2D)
+ENGINE_REGISTER(CameraBrain)
 } // namespace eng

@@ -27,6 +27,7 @@ public:
     int m_coils = 3;
     static void DeclareFields(FieldSet<DeclSpring>& f) { f.Field("m_coils", &DeclSpring::m_coils); }
 };
+ENGINE_REGISTER(DeclSpring)
 
 class DeclSpringBoard : public DeclSpring {
 public:
@@ -34,12 +35,14 @@ public:
     std::string m_label;
     static void DeclareFields(FieldSet<DeclSpringBoard>& f) { f.Field("m_label", &DeclSpringBoard::m_label); }
 };
+ENGINE_REGISTER(DeclSpringBoard)
 
 // Declares no fields of its own: it still has all of its base's.
 class DeclQuietSpring : public DeclSpring {
 public:
     ENGINE_COMPONENT(DeclQuietSpring, DeclSpring)
 };
+ENGINE_REGISTER(DeclQuietSpring)
 
 // Forgot its declaration: it answers to its base's name.
 class DeclForgetful : public DeclSpring {
@@ -54,12 +57,14 @@ class DeclTwin : public Behaviour {
 public:
     ENGINE_COMPONENT(DeclTwin, Behaviour)
 };
+ENGINE_REGISTER(DeclTwin)
 } // namespace one
 namespace two {
 class DeclTwin : public Behaviour {
 public:
     ENGINE_COMPONENT(DeclTwin, Behaviour)
 };
+ENGINE_REGISTER(DeclTwin)
 } // namespace two
 
 class ComponentDeclarationTest : public test::EngineTest {

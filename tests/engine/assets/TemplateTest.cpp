@@ -42,6 +42,7 @@ public:
     }
     void OnEnable() override { g_events.push_back(name() + ".OnEnable"); }
 };
+ENGINE_REGISTER(Mover)
 
 class TemplateTest : public test::EngineTest {
 protected:

@@ -16,6 +16,7 @@ public:
     const std::string& choiceIcon() const override { return icon; }
     std::string icon;
 };
+ENGINE_REGISTER(Gift)
 
 class InputControllerTest : public test::BallTest {
 protected:

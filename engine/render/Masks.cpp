@@ -1,0 +1,3 @@
+#include "engine/render/Masks.h"
+
+ENGINE_REGISTER(eng::SpriteMask)

@@ -1,0 +1,3 @@
+#include "engine/ui/LayoutElement.h"
+
+ENGINE_REGISTER(eng::LayoutElement)

@@ -1,0 +1,3 @@
+#include "objects/base/Dropable.h"
+
+ENGINE_REGISTER(game::Dropable)
