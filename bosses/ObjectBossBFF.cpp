@@ -325,4 +325,5 @@ void BFF::Dead() {
     DestroySelf();
 }
 
+ENGINE_REGISTER(ObjectBossBFF)
 } // namespace game

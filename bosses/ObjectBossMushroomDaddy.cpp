@@ -269,4 +269,5 @@ void Daddy::Dead() {
     });
 }
 
+ENGINE_REGISTER(ObjectBossMushroomDaddy)
 } // namespace game

@@ -287,4 +287,5 @@ void Turtle::Dead() {
     });
 }
 
+ENGINE_REGISTER(ObjectBossTurtle)
 } // namespace game
