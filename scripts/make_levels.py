@@ -3066,6 +3066,44 @@ def w6_level6(L):
     L.star(133.2, 1.0)
     L.home(144, -3)
 
+# ---------------------------------------------------------------- boss arenas (BFF, mushroom, turtle)
+# Each arena is entered over a low wall on the left (the boss cannot roll over it) and closed on the
+# right by a door under a solid lintel; the boss's execute key opens the door to the home.
+BOSS_KEY = "boss-beaten"
+
+
+def arena_door(L, x, key=BOSS_KEY):
+    """The door that closes an arena on the right, a lintel over it up to the sky."""
+    place(L, "level/door", "ArenaDoor", x, 0, ObjectDoor={"m_key": key})
+    L.block(x, 14.0, 1.6, 9.8)
+
+
+def boss(L, template, x, y, name="Boss", **overrides):
+    return place(L, "bosses/" + template, name, x, y, **overrides)
+
+
+@layout("World2/Level10_BossBFF", theme="dusk")
+def w2_level10_boss_bff(L):
+    # The BFF's arena: a ledge over the middle to sit out the rolls and the hearts, room on the
+    # right to run from the shout, and the stunned boss to bump.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (110, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    hop_star(L, 14)
+    L.coins(22, 0.8, 30, 0.8, 6)
+    L.check_point(34, 0)
+    L.coins(36, 0.8, 40, 0.8, 4)
+    L.block(45.5, 2.2, 1.0, 2.2)  # the arena's low left wall
+    L.platform(57, 2.8, 6)
+    L.coins(55, 3.6, 59, 3.6, 3)
+    L.star(57, 4.6)
+    boss(L, "bff", 65, 1.3)
+    arena_door(L, 76.5)
+    L.coins(80, 0.8, 88, 0.8, 7)
+    L.star(92, 0.9)
+    L.home(100, 0)
+
 
 if __name__ == "__main__":
     sys.exit(main())

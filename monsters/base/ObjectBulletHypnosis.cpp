@@ -35,8 +35,13 @@ void ObjectBulletHypnosis::Update() {
 
 void ObjectBulletHypnosis::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!m_start || m_gone) return;
+    // A heart leaves from inside its shooter: the shooter's own colliders and sensors, and any
+    // other sensor it flies through, are not what it hits.
+    const bool ball = other.gameObject().CompareTag("Player");
+    if (eng::Transform* shooter = m_shooter.get(); shooter && other.transform().IsChildOf(shooter)) return;
+    if (other.isTrigger && !ball) return;
     m_start = false;
-    if (other.gameObject().CompareTag("Player")) {
+    if (ball) {
         GameController::UpdateHealth(-1);
         // A shooter that is gone draws nobody.
         if (m_impactTime > 0 && m_shooter.get())

@@ -10,6 +10,7 @@ namespace game {
 void ObjectBulletMushroom::Init(eng::Transform* shotPoint, eng::Transform* parent) {
     if (!shotPoint) return;
     m_start = true;
+    m_shooter = parent;
     const eng::Vec3 from = shotPoint->position();
     transform().setPosition(from);
     const float range = shotPoint->localPosition().y > 1 ? m_maxRange : m_minXRange;
@@ -32,8 +33,13 @@ void ObjectBulletMushroom::Update() {
 
 void ObjectBulletMushroom::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!m_start) return;
+    // A spore leaves from inside its boss: the boss's own colliders and sensors, and any other
+    // sensor on its way, are not what it lands on.
+    const bool ball = other.gameObject().CompareTag("Player");
+    if (eng::Transform* boss = m_shooter.get(); boss && other.transform().IsChildOf(boss)) return;
+    if (other.isTrigger && !ball) return;
     m_start = false;
-    if (other.gameObject().CompareTag("Player")) GameController::UpdateHealth(-1);
+    if (ball) GameController::UpdateHealth(-1);
     Burst();
 }
 

@@ -53,6 +53,7 @@ private:
     eng::Vec3 m_landing;
     eng::Tween m_jump;
     eng::Ref<AudioHelper> m_soundExplode;
+    eng::Ref<eng::Transform> m_shooter;
     ShotBounds m_bounds;
 };
 
