@@ -2,7 +2,6 @@
 // home with every coin and star of the level, the level completes and the next level or the home
 // screen follows. The content of each level is checked too: three stars, a check point, one home.
 // LEVEL_TRACE=1 prints the ball frame by frame (scripts/make_levels.py --tune reads it).
-#include "bosses/base/ObjectBoss.h"
 #include "app/GameWiring.h"
 #include "bosses/base/ObjectBoss.h"
 #include "core/ConfigLoader.h"
@@ -259,7 +258,6 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
         EXPECT_EQ(*kept, stars) << c.path;
         EXPECT_EQ(PrefStore::GetInt(DataKey::MAP_LEVEL, 0), 0) << c.path;
     } else if (c.level == 9) {
-        // A world's last level leads on to the next world's first.
         // A world's last level opens the next world.
         EXPECT_EQ(PrefStore::GetInt(DataKey::MAP_LEVEL, -1), 0) << c.path;
         EXPECT_EQ(PrefStore::GetInt(DataKey::WORLD_LEVEL, -1), c.world + 1) << c.path;
@@ -392,7 +390,7 @@ const LevelCase kLevels[] = {
     {5, 0, "World6/Premium1", true, 3, "", false, true}, {5, 1, "World6/Premium2", true, 3, "", false, true},
     {6, 0, "World7/Premium1", true, 3, "", false, true}, {6, 1, "World7/Premium2", true, 3, "", true, true},
     // The rock boss: its fight is won with timing.
-    {6, 9, "World7/Level10_BossRock", true, 3, "", true}
+    {6, 9, "World7/Level10_BossRock", true, 3, "", true},
     // Boss arenas: the snail and the crab.
     {0, 9, "World1/Level10_BossSnail", true, 3, "", true}, {2, 9, "World3/Level10_BossCrab", true, 3, "", true},
     // The underground boss and the Vikings, fought to the door of their arenas.
