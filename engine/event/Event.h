@@ -70,10 +70,9 @@ public:
     // Removes every subscription of this owner.
     void RemoveOwner(const void* owner) {
         if (!list_ || !owner) return;
-        auto next = std::make_shared<List>();
-        for (auto& e : *list_)
-            if (e.key.owner != owner) next->push_back(e);
-        list_ = next->empty() ? nullptr : std::move(next);
+        List& list = Writable();
+        std::erase_if(list, [owner](const Entry& e) { return e.key.owner == owner; });
+        if (list.empty()) list_.reset();
     }
 
     void Clear() { list_.reset(); }
@@ -103,11 +102,17 @@ private:
     };
     using List = std::vector<Entry>;
 
+    // The list to change: copied only while a raise walks it (the raise holds a second
+    // reference), so adding n handlers outside a raise costs O(n), not O(n^2).
+    List& Writable() {
+        if (!list_) list_ = std::make_shared<List>();
+        else if (list_.use_count() > 1) list_ = std::make_shared<List>(*list_);
+        return *list_;
+    }
+
     EventToken Insert(const detail::HandlerKey& key, Handler h) {
         EventToken t = detail::NextEventToken();
-        auto next = list_ ? std::make_shared<List>(*list_) : std::make_shared<List>();
-        next->push_back(Entry{t, key, std::move(h)});
-        list_ = std::move(next);
+        Writable().push_back(Entry{t, key, std::move(h)});
         return t;
     }
 
@@ -115,17 +120,17 @@ private:
         if (!list_) return false;
         for (std::size_t i = list_->size(); i-- > 0;) {
             if (pred((*list_)[i])) {
-                auto next = std::make_shared<List>(*list_);
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                list_ = next->empty() ? nullptr : std::move(next);
+                List& list = Writable();
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                if (list.empty()) list_.reset();
                 return true;
             }
         }
         return false;
     }
 
-    // Copy-on-write: a raise holds the old list alive while handlers change the new one.
-    std::shared_ptr<const List> list_;
+    // Copy-on-write while raised: a raise holds the list it walks alive while handlers change a copy.
+    std::shared_ptr<List> list_;
     std::shared_ptr<const void> life_;
 };
 
