@@ -2571,33 +2571,42 @@ def w6_level4_boss_viking(L):
                overrides={"ObjectBossViking": {k: {"ref": v} for k, v in targets.items()}})
     mace_row(L, [29.2, 31.4, 42.6, 44.8], "viking-mace")
     place(L, "level/switch-press", "MacePlate", 36.5, 0, ObjectSwitchPress={"m_key": "viking-mace"})
-    L.arc(35.5, 37.5, 1.2, 2.0, 3)
+    L.arc(34.9, 36.9, 1.2, 2.0, 3)
     arena_door(L, 56, "viking-beaten")
     L.coins(59, 0.8, 62, 0.8, 4)
     L.star(63.5, 0.9)
     L.home(66, 0)
+    # The script: onto the plate, hop on it while the Viking comes down under the maces, then
+    # through the opened door.
+    L.at(35.9, "up RightArrow", landed=True)
+    after(L, 0.0, "down LeftArrow")
+    after(L, 0.3, "up LeftArrow")
+    for i in range(4):
+        after(L, 0.8 if i == 0 else 2.2, "tap Space")
+    after(L, 2.7, "down RightArrow")
 
 
 @layout("World5/Level9_BossUnderground", theme="dusk")
 def w5_level9_boss_underground(L):
-    # The underground boss hovers over the middle of a walled pit, shooting at the ball, then
-    # dives, gathers its orbs and sweeps the floor from wall to wall. The shelves either side of
-    # its start are above the orbs' reach; from them the ball drops onto its head.
+    # The underground boss hovers over a walled pit, shooting at the ball, then dives, gathers
+    # its orbs and sweeps the floor from wall to wall. A stair of ledges leads to a high shelf
+    # that ends by the boss's start, out of the orbs' reach: rolling off its end the ball comes
+    # down on the boss's head.
     L.start = (0, 0.6)
     L.wall(-10)
     L.ground((-10, 0), (12, 0), (16, 3), (26, 3), corner=0.4)
-    L.coins(3, 0.8, 9, 0.8, 5)
+    L.coins(3, 0.8, 9, 0.8, 7)
     L.star(10.5, 0.9)
     L.check_point(18, 3)
-    L.coins(19.5, 3.8, 23.5, 3.8, 3)
-    L.star(24.5, 3.9)
+    end, top = L.stair(17, 3, 2, step=2.3, width=5, last_width=3.1)
+    L.coins(22.6, 6.1, 24.0, 6.1, 3)
     L.ground((26, 0), (70, 0), corner=0)
-    L.platform(29.5, 5.5, 6)
-    L.platform(42.5, 5.5, 6)
-    L.coins(40.5, 6.3, 44.5, 6.3, 3)
-    arena_boss(L, "boss-underground", 36, 4.5, "BossUnderground")
+    L.coins(31.2, top + 0.8, 33.8, top + 0.8, 6)
+    L.star(25.0, 7.6)
+    arena_boss(L, "boss-underground", 36, 4.5, "BossUnderground",
+               overrides={"ObjectBossUnderground": {"visibleRange": 34}})
     arena_door(L, 56, "underground-beaten")
-    L.coins(59, 0.8, 62, 0.8, 4)
+    L.coins(58, 0.8, 62, 0.8, 5)
     L.star(63.5, 0.9)
     L.home(66, 0)
 
@@ -2605,24 +2614,35 @@ def w5_level9_boss_underground(L):
 @layout("World6/Level8_BossVikingMother", theme="dusk")
 def w6_level8_boss_viking_mother(L):
     # The Viking mother walks the floor below the ball's ledge from wall to wall under a row of
-    # maces; the plate on the ledge drops them all. Beaten, she lets her children loose: the ball
-    # drops the maces on them too, or hops past them to the door.
+    # maces; the plate on the ledge drops them all, and every landing on it drops them again.
+    # Beaten, she lets her children loose: the maces take them too, or the ball hops past them
+    # to the door.
     L.start = (0, 0.6)
     L.wall(-10)
     L.ground((-10, 0), (13, 0), (17, 3), (26, 3), corner=0.4)
-    L.coins(3, 0.8, 9, 0.8, 5)
+    L.coins(2, 0.8, 9, 0.8, 8)
     L.star(10.5, 0.9)
     L.check_point(18.5, 3)
     L.star(20.5, 3.9)
     place(L, "level/switch-press", "MacePlate", 23.5, 3, ObjectSwitchPress={"m_key": "mother-mace"})
     L.arc(22.5, 24.5, 4.2, 2.0, 3)
     L.ground((26, 0), (72, 0), corner=0)
-    arena_boss(L, "boss-viking-mother", 44, 0, "BossVikingMother", scale=(-1, 1))
+    L.coins(28, 0.8, 34, 0.8, 6)
+    arena_boss(L, "boss-viking-mother", 44, 0, "BossVikingMother", scale=(-1, 1),
+               overrides={"ObjectBossVikingMother": {"visibleRange": 30}})
     mace_row(L, [31, 37, 43, 49], "mother-mace")
     arena_door(L, 56, "viking-mother-beaten")
-    L.coins(59, 0.8, 62, 0.8, 4)
+    L.coins(58.5, 0.8, 62, 0.8, 5)
     L.star(63.5, 0.9)
     L.home(66, 0)
+    # The script: onto the plate, hop on it while the mother and her children come under the
+    # maces, then to the door.
+    L.at(23.2, "up RightArrow", landed=True)
+    after(L, 0.0, "down LeftArrow")
+    after(L, 0.23, "up LeftArrow")
+    for _ in range(12):
+        after(L, 2.2, "tap Space")
+    after(L, 2.5, "down RightArrow")
 
 
 if __name__ == "__main__":
