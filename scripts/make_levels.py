@@ -2625,9 +2625,10 @@ def w6_level8_boss_viking_mother(L):
     L.check_point(18.5, 3)
     L.star(20.5, 3.9)
     place(L, "level/switch-press", "MacePlate", 23.5, 3, ObjectSwitchPress={"m_key": "mother-mace"})
-    L.arc(22.5, 24.5, 4.2, 2.0, 3)
+    L.coins(24.5, 4.6, 24.5, 6.2, 3)
+    L.block(25.5, 4.0, 0.9, 1.0)  # a lip at the ledge's end: the ball stays up by the plate
     L.ground((26, 0), (72, 0), corner=0)
-    L.coins(28, 0.8, 34, 0.8, 6)
+    L.coins(32, 0.8, 38, 0.8, 6)
     arena_boss(L, "boss-viking-mother", 44, 0, "BossVikingMother", scale=(-1, 1),
                overrides={"ObjectBossVikingMother": {"visibleRange": 30}})
     mace_row(L, [31, 37, 43, 49], "mother-mace")
@@ -2637,12 +2638,13 @@ def w6_level8_boss_viking_mother(L):
     L.home(66, 0)
     # The script: onto the plate, hop on it while the mother and her children come under the
     # maces, then to the door.
-    L.at(23.2, "up RightArrow", landed=True)
+    L.at(23.0, "up RightArrow", landed=True)
     after(L, 0.0, "down LeftArrow")
     after(L, 0.23, "up LeftArrow")
-    for _ in range(12):
-        after(L, 2.2, "tap Space")
+    for i in range(12):
+        after(L, 0.8 if i == 0 else 2.2, "tap Space")
     after(L, 2.5, "down RightArrow")
+    after(L, 0.2, "tap Space")
 
 
 if __name__ == "__main__":
