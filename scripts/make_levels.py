@@ -2590,21 +2590,32 @@ def w6_level4_boss_viking(L):
 def w5_level9_boss_underground(L):
     # The underground boss hovers over a walled pit, shooting at the ball, then dives, gathers
     # its orbs and sweeps the floor from wall to wall. A stair of ledges leads to a high shelf
-    # that ends by the boss's start, out of the orbs' reach: rolling off its end the ball comes
-    # down on the boss's head.
+    # that ends over the boss's start, out of the orbs' reach: rolling slowly off its end the ball
+    # comes down on the boss's head, and a pillar above stops a ball the blow throws up.
     L.start = (0, 0.6)
     L.wall(-10)
     L.ground((-10, 0), (12, 0), (16, 3), (26, 3), corner=0.4)
     L.coins(3, 0.8, 9, 0.8, 7)
     L.star(10.5, 0.9)
     L.check_point(18, 3)
-    end, top = L.stair(17, 3, 2, step=2.3, width=5, last_width=3.1)
+    end, top = L.stair(17, 3, 2, step=2.3, width=5, last_width=4.7)
     L.coins(22.6, 6.1, 24.0, 6.1, 3)
     L.ground((26, 0), (70, 0), corner=0)
     L.coins(31.2, top + 0.8, 33.8, top + 0.8, 6)
     L.star(25.0, 7.6)
+    L.block(37.6, 13, 1.0, 5.4)  # a hanging pillar: a ball thrown up off the head drops back onto it
     arena_boss(L, "boss-underground", 36, 4.5, "BossUnderground",
                overrides={"ObjectBossUnderground": {"visibleRange": 34}})
+    # The script: brake on the shelf, creep off its end onto the head; the pillar drops the
+    # thrown ball back for a second blow, and a second creep gives the third.
+    after(L, 0.87, "up RightArrow")
+    after(L, 0.0, "down LeftArrow")
+    after(L, 0.23, "up LeftArrow")
+    after(L, 0.17, "down RightArrow")
+    after(L, 0.2, "up RightArrow")
+    after(L, 3.75, "down RightArrow")
+    after(L, 0.15, "up RightArrow")
+    after(L, 3.15, "down RightArrow")
     arena_door(L, 56, "underground-beaten")
     L.coins(58, 0.8, 62, 0.8, 5)
     L.star(63.5, 0.9)
