@@ -2775,33 +2775,53 @@ def w6_level4_boss_viking(L):
                overrides={"ObjectBossViking": {k: {"ref": v} for k, v in targets.items()}})
     mace_row(L, [29.2, 31.4, 42.6, 44.8], "viking-mace")
     place(L, "level/switch-press", "MacePlate", 36.5, 0, ObjectSwitchPress={"m_key": "viking-mace"})
-    L.arc(35.5, 37.5, 1.2, 2.0, 3)
+    L.arc(34.9, 36.9, 1.2, 2.0, 3)
     arena_door(L, 56, "viking-beaten")
     L.coins(59, 0.8, 62, 0.8, 4)
     L.star(63.5, 0.9)
     L.home(66, 0)
+    # The script: onto the plate, hop on it while the Viking comes down under the maces, then
+    # through the opened door.
+    L.at(35.9, "up RightArrow", landed=True)
+    after(L, 0.0, "down LeftArrow")
+    after(L, 0.3, "up LeftArrow")
+    for i in range(4):
+        after(L, 0.8 if i == 0 else 2.2, "tap Space")
+    after(L, 2.7, "down RightArrow")
 
 
 @layout("World5/Level9_BossUnderground", theme="dusk")
 def w5_level9_boss_underground(L):
-    # The underground boss hovers over the middle of a walled pit, shooting at the ball, then
-    # dives, gathers its orbs and sweeps the floor from wall to wall. The shelves either side of
-    # its start are above the orbs' reach; from them the ball drops onto its head.
+    # The underground boss hovers over a walled pit, shooting at the ball, then dives, gathers
+    # its orbs and sweeps the floor from wall to wall. A stair of ledges leads to a high shelf
+    # that ends over the boss's start, out of the orbs' reach: rolling slowly off its end the ball
+    # comes down on the boss's head, and a pillar above stops a ball the blow throws up.
     L.start = (0, 0.6)
     L.wall(-10)
     L.ground((-10, 0), (12, 0), (16, 3), (26, 3), corner=0.4)
-    L.coins(3, 0.8, 9, 0.8, 5)
+    L.coins(3, 0.8, 9, 0.8, 7)
     L.star(10.5, 0.9)
     L.check_point(18, 3)
-    L.coins(19.5, 3.8, 23.5, 3.8, 3)
-    L.star(24.5, 3.9)
+    end, top = L.stair(17, 3, 2, step=2.3, width=5, last_width=4.7)
+    L.coins(22.6, 6.1, 24.0, 6.1, 3)
     L.ground((26, 0), (70, 0), corner=0)
-    L.platform(29.5, 5.5, 6)
-    L.platform(42.5, 5.5, 6)
-    L.coins(40.5, 6.3, 44.5, 6.3, 3)
-    arena_boss(L, "boss-underground", 36, 4.5, "BossUnderground")
+    L.coins(31.2, top + 0.8, 33.8, top + 0.8, 6)
+    L.star(25.0, 7.6)
+    L.block(37.6, 13, 1.0, 5.4)  # a hanging pillar: a ball thrown up off the head drops back onto it
+    arena_boss(L, "boss-underground", 36, 4.5, "BossUnderground",
+               overrides={"ObjectBossUnderground": {"visibleRange": 34}})
+    # The script: brake on the shelf, creep off its end onto the head; the pillar drops the
+    # thrown ball back for a second blow, and a second creep gives the third.
+    after(L, 0.87, "up RightArrow")
+    after(L, 0.0, "down LeftArrow")
+    after(L, 0.23, "up LeftArrow")
+    after(L, 0.17, "down RightArrow")
+    after(L, 0.2, "up RightArrow")
+    after(L, 3.75, "down RightArrow")
+    after(L, 0.15, "up RightArrow")
+    after(L, 3.15, "down RightArrow")
     arena_door(L, 56, "underground-beaten")
-    L.coins(59, 0.8, 62, 0.8, 4)
+    L.coins(58, 0.8, 62, 0.8, 5)
     L.star(63.5, 0.9)
     L.home(66, 0)
 
@@ -2809,24 +2829,37 @@ def w5_level9_boss_underground(L):
 @layout("World6/Level8_BossVikingMother", theme="dusk")
 def w6_level8_boss_viking_mother(L):
     # The Viking mother walks the floor below the ball's ledge from wall to wall under a row of
-    # maces; the plate on the ledge drops them all. Beaten, she lets her children loose: the ball
-    # drops the maces on them too, or hops past them to the door.
+    # maces; the plate on the ledge drops them all, and every landing on it drops them again.
+    # Beaten, she lets her children loose: the maces take them too, or the ball hops past them
+    # to the door.
     L.start = (0, 0.6)
     L.wall(-10)
     L.ground((-10, 0), (13, 0), (17, 3), (26, 3), corner=0.4)
-    L.coins(3, 0.8, 9, 0.8, 5)
+    L.coins(2, 0.8, 9, 0.8, 8)
     L.star(10.5, 0.9)
     L.check_point(18.5, 3)
     L.star(20.5, 3.9)
     place(L, "level/switch-press", "MacePlate", 23.5, 3, ObjectSwitchPress={"m_key": "mother-mace"})
-    L.arc(22.5, 24.5, 4.2, 2.0, 3)
+    L.coins(24.5, 4.6, 24.5, 6.2, 3)
+    L.block(25.5, 4.0, 0.9, 1.0)  # a lip at the ledge's end: the ball stays up by the plate
     L.ground((26, 0), (72, 0), corner=0)
-    arena_boss(L, "boss-viking-mother", 44, 0, "BossVikingMother", scale=(-1, 1))
+    L.coins(32, 0.8, 38, 0.8, 6)
+    arena_boss(L, "boss-viking-mother", 44, 0, "BossVikingMother", scale=(-1, 1),
+               overrides={"ObjectBossVikingMother": {"visibleRange": 30}})
     mace_row(L, [31, 37, 43, 49], "mother-mace")
     arena_door(L, 56, "viking-mother-beaten")
-    L.coins(59, 0.8, 62, 0.8, 4)
+    L.coins(58.5, 0.8, 62, 0.8, 5)
     L.star(63.5, 0.9)
     L.home(66, 0)
+    # The script: onto the plate, hop on it while the mother and her children come under the
+    # maces, then to the door.
+    L.at(23.0, "up RightArrow", landed=True)
+    after(L, 0.0, "down LeftArrow")
+    after(L, 0.23, "up LeftArrow")
+    for i in range(12):
+        after(L, 0.8 if i == 0 else 2.2, "tap Space")
+    after(L, 2.5, "down RightArrow")
+    after(L, 0.2, "tap Space")
 
 # ---------------------------------------------------------------- Starry Caves: cannons, spawners and waves
 # Timed, keyed and aimed cannons fire over the cave road; a wave of monsters comes out of its

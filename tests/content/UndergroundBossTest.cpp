@@ -24,7 +24,10 @@ protected:
     }
     eng::Ref<ObjectBossUnderground> Boss(eng::Vec2 at) {
         eng::GameObject* go = Spawn("bosses/boss-underground", {at.x, at.y, 0});
-        return go ? go->GetComponent<ObjectBossUnderground>() : nullptr;
+        auto* b = go ? go->GetComponent<ObjectBossUnderground>() : nullptr;
+        // Hits to spare, whatever the shipped balance.
+        if (b) b->health = b->m_currentHp = 3;
+        return b;
     }
     void Fight(const eng::Ref<ObjectBossUnderground>& b) {
         Frames(2);
