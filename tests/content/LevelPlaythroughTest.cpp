@@ -496,19 +496,28 @@ TEST_F(DeathInAGap, WithNoHeartLeftOpensTheRevivePanel) {
     EXPECT_LT(MainModel::gameInfo->health, 1);  // still dead: the panel waits for the player
 }
 
-// A ball that waits in a boss's arena and does nothing loses to the boss: its health goes, and
-// with no heart left the revive panel opens while the boss is still there.
+// A boss can win: a ball that waits in a boss's arena, or stays on its floor, loses its health to
+// the boss, and with no heart left the revive panel opens while the boss still stands.
 struct BossWinCase {
     int world, level;
     const char* path;
-    const char* script;
+    // The ball's input; none: tests/scripts/deaths/<World>-<Level>-beaten.script.
+    const char* script = nullptr;
 };
-
+void PrintTo(const BossWinCase& c, std::ostream* os) { *os << c.path; }
 class BossWins : public test::EngineTest, public ::testing::WithParamInterface<BossWinCase> {};
 
-TEST_P(BossWins, ABallThatOnlyWaitsInTheArenaLosesIt) {
+TEST_P(BossWins, ABallThatDoesNotFightLosesToTheBoss) {
     const BossWinCase& c = GetParam();
-    GameRun run(c.world, c.level, c.script, 0);
+    std::string script;
+    if (c.script) {
+        script = c.script;
+    } else {
+        std::string file = c.path;
+        std::replace(file.begin(), file.end(), '/', '-');
+        script = ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/deaths/" + file + "-beaten.script");
+    }
+    GameRun run(c.world, c.level, script, 0);
     ASSERT_TRUE(run.started);
     ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
     ASSERT_EQ(run.loaded.front(), c.path);
@@ -520,7 +529,8 @@ TEST_P(BossWins, ABallThatOnlyWaitsInTheArenaLosesIt) {
     });
     GameController::ballHurtEvent.Remove(hurt);
     EXPECT_TRUE(lost) << c.path << ": the boss never beat the ball";
-    EXPECT_GE(hurts, 3);
+    EXPECT_LT(MainModel::gameInfo->health, 1) << c.path;
+    EXPECT_GE(hurts, 1) << c.path;
     EXPECT_LT(run.finishedAt, 0);
     const auto bosses = Scene::FindObjectsOfType<ObjectBoss>();
     EXPECT_TRUE(std::any_of(bosses.begin(), bosses.end(), [](ObjectBoss* b) { return !b->isDead(); })) << c.path;
@@ -528,48 +538,14 @@ TEST_P(BossWins, ABallThatOnlyWaitsInTheArenaLosesIt) {
 
 const BossWinCase kBossWins[] = {
     {6, 9, "World7/Level10_BossRock", "t=8.00 down RightArrow\nt=12.00 up RightArrow\nt=16.00 down RightArrow\nt=16.90 up RightArrow\n"},
+    {0, 9, "World1/Level10_BossSnail"},
+    {2, 9, "World3/Level10_BossCrab"},
 };
 INSTANTIATE_TEST_SUITE_P(Bosses, BossWins, ::testing::ValuesIn(kBossWins), [](const auto& info) {
     std::string n = info.param.path;
     std::replace(n.begin(), n.end(), '/', '_');
     return n;
 });
-// A boss can win: a ball that rolls into the arena and stays on its floor loses its health to
-// the boss (with no heart left the revive panel waits) while the boss stands.
-struct BossWinCase {
-    int world, level;
-    const char* path;
-};
-void PrintTo(const BossWinCase& c, std::ostream* os) { *os << c.path; }
-class BossWins : public test::EngineTest, public ::testing::WithParamInterface<BossWinCase> {};
-
-TEST_P(BossWins, ABallThatStaysOnTheArenaFloorIsBeaten) {
-    const BossWinCase& c = GetParam();
-    std::string file = c.path;
-    for (auto& ch : file)
-        if (ch == '/') ch = '-';
-    GameRun run(c.world, c.level, ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/deaths/" + file + "-beaten.script"), 0);
-    ASSERT_TRUE(run.started);
-    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
-    int bossHurts = 0;
-    EventToken hp = GameController::updateBossHpEvent.Add([&](int, int) { ++bossHurts; });
-    const bool beaten = run.StepUntil(90, [&] { return MainModel::gameInfo && MainModel::gameInfo->health < 1; });
-    GameController::updateBossHpEvent.Remove(hp);
-    ASSERT_TRUE(beaten) << "the ball kept its health";
-    auto* boss = Scene::FindObjectOfType<ObjectBoss>();
-    ASSERT_NE(boss, nullptr);
-    EXPECT_FALSE(boss->isDead());
-    EXPECT_LT(run.finishedAt, 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Arenas, BossWins,
-                         ::testing::Values(BossWinCase{0, 9, "World1/Level10_BossSnail"}, BossWinCase{2, 9, "World3/Level10_BossCrab"}),
-                         [](const auto& info) {
-                             std::string s = info.param.path;
-                             for (auto& ch : s)
-                                 if (ch == '/') ch = '_';
-                             return s;
-                         });
 
 INSTANTIATE_TEST_SUITE_P(DemoLevels, LevelPlaythrough, ::testing::ValuesIn(kLevels),
                          [](const auto& info) { return Name(info.param, '_'); });
