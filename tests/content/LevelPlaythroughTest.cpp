@@ -384,8 +384,8 @@ const LevelCase kLevels[] = {
     {4, 0, "World5/Premium1", true, 3, "", false, true}, {4, 1, "World5/Premium2", true, 3, "", false, true},
     {5, 0, "World6/Premium1", true, 3, "", false, true}, {5, 1, "World6/Premium2", true, 3, "", false, true},
     {6, 0, "World7/Premium1", true, 3, "", false, true}, {6, 1, "World7/Premium2", true, 3, "", true, true},
-    // The rock boss: its fight is won with timing.
-    {6, 9, "World7/Level10_BossRock", true, 3, "", true}
+    // The rock and UFO bosses: each fight is won with timing.
+    {6, 9, "World7/Level10_BossRock", true, 3, "", true}, {5, 9, "World6/Level10_BossUFO", true, 3, "", true},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
@@ -515,6 +515,7 @@ TEST_P(BossWins, ABallThatOnlyWaitsInTheArenaLosesIt) {
 
 const BossWinCase kBossWins[] = {
     {6, 9, "World7/Level10_BossRock", "t=8.00 down RightArrow\nt=12.00 up RightArrow\nt=16.00 down RightArrow\nt=16.90 up RightArrow\n"},
+    {5, 9, "World6/Level10_BossUFO", "t=8.00 down RightArrow\nt=14.20 up RightArrow\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Bosses, BossWins, ::testing::ValuesIn(kBossWins), [](const auto& info) {
     std::string n = info.param.path;
