@@ -2560,7 +2560,7 @@ def w7_level10_boss_rock(L):
 # ---------------------------------------------------------------- boss level: the UFO (World 6)
 UFO_X = 58.0  # the arena's middle, where the saucer summons
 UFO_HOVER = 1.8  # its height there: the ball rolls under it and hits its dome with a short hop
-UFO_PATROL = 7.5
+UFO_PATROL = 6.5  # clear of the HUD's top row
 
 
 @layout("World6/Level10_BossUFO", theme="dusk")
