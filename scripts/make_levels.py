@@ -2560,7 +2560,7 @@ def w7_level10_boss_rock(L):
 # ---------------------------------------------------------------- boss level: the UFO (World 6)
 UFO_X = 58.0  # the arena's middle, where the saucer summons
 UFO_HOVER = 1.8  # its height there: the ball rolls under it and hits its dome with a short hop
-UFO_PATROL = 7.5
+UFO_PATROL = 6.5  # clear of the HUD's top row
 
 
 @layout("World6/Level10_BossUFO", theme="dusk")
@@ -2576,7 +2576,7 @@ def w6_level10_boss_ufo(L):
     L.check_point(30, 0)
     L.star(35, 0.9)
     L.coins(38, 0.8, 46, 0.8, 5)
-    row = [[UFO_X - 14, 3.6], [UFO_X + 14, 3.6], [UFO_X - 9, 3.6], [UFO_X + 9, 3.6]]
+    row = [[UFO_X - 20, 3.6], [UFO_X + 20, 3.6], [UFO_X - 15, 3.6], [UFO_X + 15, 3.6]]
     boss(L, "boss-ufo", UFO_X, UFO_PATROL, "BossUFO",
          overrides={"ObjectBossUFO": {"centerMap": [UFO_X, UFO_HOVER], "spawnPositions": row}})
     boss_door(L, 80, "ufo-beaten")

@@ -1,5 +1,6 @@
 #pragma once
 // A boss's head: anything the physics layers let in hurts the boss it names.
+#include "core/Trigger2DHelper.h"
 #include "engine/assets/Fields.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -12,8 +13,14 @@ class MonsterHead : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(MonsterHead, eng::Behaviour)
     eng::Ref<eng::GameObject> m_monster;
-    static void DeclareFields(eng::FieldSet<MonsterHead>& f) { f.Field("m_monster", &MonsterHead::m_monster); }
-    void OnTriggerEnter2D(eng::Collider2D&) override {
+    // The layers that may enter; empty: every layer. A boss's own sensors (its visible range)
+    // would otherwise count as blows on its head.
+    std::uint32_t m_layerMask = 0;
+    static void DeclareFields(eng::FieldSet<MonsterHead>& f) {
+        f.Field("m_monster", &MonsterHead::m_monster).Field("m_layerMask", &MonsterHead::m_layerMask);
+    }
+    void OnTriggerEnter2D(eng::Collider2D& other) override {
+        if (!Trigger2DHelper::Passes(m_layerMask, &other.gameObject())) return;
         if (eng::GameObject* m = m_monster.get()) m->SendMessage("OnHurt");
     }
 };

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 using namespace game;
 using State = ObjectBossUFO::State;
@@ -82,10 +83,14 @@ TEST_F(UFOBoss, FollowsTheBallDroppingTwoShotsThreeSecondsApartThenFiresTheFan) 
     EXPECT_NEAR(b->transform().position().y, kPatrol, 1e-3);
     // Single shots straight down, the first after 3 s of idling.
     std::vector<double> shots;
+    std::set<const void*> before;  // last frame's bullets, as identities only
     ASSERT_TRUE(StepUntil(12, [&] {
-        for (auto& bullet : Bullets())
-            if (bullet->flying() && bullet->direction().y < -0.999f && (shots.empty() || eng::Time::time() - shots.back() > 1))
-                shots.push_back(eng::Time::time());
+        std::set<const void*> now;
+        for (auto& bullet : Bullets()) {
+            now.insert(bullet.get());
+            if (bullet->direction().y < -0.999f && !before.count(bullet.get())) shots.push_back(eng::Time::time());
+        }
+        before = now;
         return b->state() == State::State_2;
     }));
     ASSERT_EQ(shots.size(), 2u);

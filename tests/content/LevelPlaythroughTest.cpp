@@ -389,8 +389,8 @@ const LevelCase kLevels[] = {
     {4, 0, "World5/Premium1", true, 3, "", false, true}, {4, 1, "World5/Premium2", true, 3, "", false, true},
     {5, 0, "World6/Premium1", true, 3, "", false, true}, {5, 1, "World6/Premium2", true, 3, "", false, true},
     {6, 0, "World7/Premium1", true, 3, "", false, true}, {6, 1, "World7/Premium2", true, 3, "", true, true},
-    // The rock boss: its fight is won with timing.
-    {6, 9, "World7/Level10_BossRock", true, 3, "", true},
+    // The rock and UFO bosses: each fight is won with timing.
+    {6, 9, "World7/Level10_BossRock", true, 3, "", true}, {5, 9, "World6/Level10_BossUFO", true, 3, "", true},
     // Boss arenas: the snail and the crab.
     {0, 9, "World1/Level10_BossSnail", true, 3, "", true}, {2, 9, "World3/Level10_BossCrab", true, 3, "", true},
     // The underground boss and the Vikings, fought to the door of their arenas.
@@ -540,6 +540,7 @@ const BossWinCase kBossWins[] = {
     {6, 9, "World7/Level10_BossRock", "t=8.00 down RightArrow\nt=12.00 up RightArrow\nt=16.00 down RightArrow\nt=16.90 up RightArrow\n"},
     {0, 9, "World1/Level10_BossSnail"},
     {2, 9, "World3/Level10_BossCrab"},
+    {5, 9, "World6/Level10_BossUFO", "t=8.00 down RightArrow\nt=14.20 up RightArrow\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Bosses, BossWins, ::testing::ValuesIn(kBossWins), [](const auto& info) {
     std::string n = info.param.path;
