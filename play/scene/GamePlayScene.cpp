@@ -184,6 +184,9 @@ void GamePlayScene::InitUI(int maxPoint) {
     if (m_isBossLevel) {
         const PictureName* boss = cl ? cl->FindBossAvatar(ConfigLoader::GetBossName(levelPath)) : nullptr;
         hud.bossAvatar = boss ? *boss : std::string();
+        // The portrait takes its native size in every level.
+        if (eng::GameObject* portrait = m_bossTarget.get())
+            if (auto* image = portrait->GetComponent<eng::Image>()) image->SetNativeSize();
         m_bosses.clear();
         for (ObjectBoss* b : eng::Scene::FindObjectsOfType<ObjectBoss>()) m_bosses.emplace_back(b);
     }
