@@ -77,6 +77,10 @@ void QuestListUI::Init(QuestList*) {
     Draw();
 }
 
+void QuestListUI::Start() {
+    if (!list_.get()) Init(nullptr);
+}
+
 std::vector<std::string> QuestListUI::Lines() const {
     std::vector<std::string> out;
     if (const QuestList* l = list_.get())

@@ -379,6 +379,9 @@ const LevelCase kLevels[] = {
     {4, 0, "World5/Premium1", true, 3, "", false, true}, {4, 1, "World5/Premium2", true, 3, "", false, true},
     {5, 0, "World6/Premium1", true, 3, "", false, true}, {5, 1, "World6/Premium2", true, 3, "", false, true},
     {6, 0, "World7/Premium1", true, 3, "", false, true}, {6, 1, "World7/Premium2", true, 3, "", true, true},
+    // Lifts, climbs and treasure (the chest, the coin rain and the quest pay more than the placed
+    // coins, so those two levels count only their stars).
+    {3, 5, "World4/Level6", true, 3, "", true}, {3, 7, "World4/Level8", false, 3, ""}, {5, 2, "World6/Level3", false, 3, ""},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
