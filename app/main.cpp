@@ -16,7 +16,6 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/camera/ScreenMetrics.h"
-#include "engine/ui/EventSystem.h"
 #include "services/standin/Script.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Runtime.h"
@@ -159,16 +158,6 @@ int main(int argc, char** argv) {
     LevelReport report;
     report.Install();
     TransferBarrier transfers;
-
-    // Pointers (mouse as a touch) reach the UI; the UI counts pixels from the top.
-    eng::Input::pointerEvent().Add([](const eng::PointerEvent& e) {
-        eng::Vec2 p{e.position.x, static_cast<float>(eng::Device::screenHeight()) - e.position.y};
-        switch (e.phase) {
-        case eng::PointerPhase::Down: eng::EventSystem::PointerDown(e.id, p); break;
-        case eng::PointerPhase::Move: eng::EventSystem::PointerMove(e.id, p); break;
-        default: eng::EventSystem::PointerUp(e.id, p); break;
-        }
-    });
 
     if (!opt.screenshot.empty()) {
         long long frame = opt.screenshotFrame ? *opt.screenshotFrame

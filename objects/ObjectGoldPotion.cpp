@@ -3,6 +3,7 @@
 #include "core/AudioHelper.h"
 #include "core/SoundManager.h"
 #include "engine/assets/Template.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/scene/GameObject.h"
 #include "monsters/base/ObjectBase.h"
 #include "objects/RewardText.h"
@@ -100,8 +101,19 @@ void ObjectGoldPotion::Burst() {
 }
 
 void ObjectGoldPotion::SetRadius(float r) {
-    if (eng::CircleCollider2D* wave = m_effColiider.get()) wave->radius = r;
+    eng::CircleCollider2D* wave = m_effColiider.get();
+    if (wave) wave->radius = r;
     if (eng::GameObject* look = m_spreadEff.get()) look->transform().setLocalScale({2 * r, 2 * r, 1});
+    // A monster at rest sleeps, and a sleeping body never hears a growing circle touch it: the
+    // wave looks for what it has reached itself.
+    if (!wave || !(r > 0) || !wave->gameObject().activeInHierarchy()) return;
+    auto* reach = wave->gameObject().GetComponent<ObjectGoldPotionChild>();
+    if (!reach) return;
+    std::vector<eng::Ref<eng::Collider2D>> found;
+    for (eng::Collider2D* c : eng::Physics2D::OverlapCircleAll(wave->transform().position().xy(), r, eng::Physics2D::kAllLayers))
+        found.emplace_back(c);
+    for (auto& c : found)
+        if (eng::Collider2D* col = c.get()) reach->OnTriggerEnter2D(*col);
 }
 
 void ObjectGoldPotion::Broken() {
@@ -139,7 +151,7 @@ void ObjectGoldPotionChild::PlaySound() {
 void ObjectGoldPotionChild::OnTriggerEnter2D(eng::Collider2D& other) {
     if (other.destroyed()) return;
     ObjectBase* monster = other.gameObject().GetComponentInParent<ObjectBase>();
-    if (!monster || monster->destroyed()) return;
+    if (!monster || monster->destroyed() || monster->gameObject().destroyMarked()) return;  // turned already
     // No gold form: the monster is left as it is, and asked again when it enters again.
     if (!monster->Transform()) return;
     PlaySound();

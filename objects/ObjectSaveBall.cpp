@@ -6,6 +6,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/assets/Template.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/scene/Message.h"
 #include "engine/time/Time.h"
 #include "play/ball/PlayerMovement.h"
 #include "play/ball/PlayerView.h"
@@ -92,6 +93,11 @@ void ObjectSaveBall2::DeclareFields(eng::FieldSet<ObjectSaveBall2>& f) {
         .Field("m_skeleton", &ObjectSaveBall2::m_skeleton)
         .Field("m_fxExplosion", &ObjectSaveBall2::m_fxExplosion)
         .Field("m_audioHelp", &ObjectSaveBall2::m_audioHelp);
+}
+
+const eng::MessageTable* ObjectSaveBall2::Messages() const {
+    static const eng::MessageTable t = eng::MessageTable::Of<ObjectSaveBall2>({{"Rescue", &ObjectSaveBall2::Rescue}});
+    return &t;
 }
 
 void ObjectSaveBall2::Start() {

@@ -52,6 +52,8 @@ public:
     bool m_dead = false;
 
     static void DeclareFields(eng::FieldSet<ObjectSaveBall2>& f);
+    // The carrier frees it by the message "Rescue" when it dies.
+    const eng::MessageTable* Messages() const override;
     int Skin() const { return m_skin; }
     void UpdateSkin() { DressCaptive(m_skeleton.get(), m_skin); }
 

@@ -3136,6 +3136,132 @@ def w2_level10_boss_bff(L):
     L.coins(80, 0.8, 88, 0.8, 7)
     L.star(92, 0.9)
     L.home(100, 0)
+# ---------------------------------------------------------------- Misty Woods and Iron Works: lifts, climbs and treasure
+# A gate that opens once its coins are gathered, a curved lift, a climb in a floating bubble; a
+# road of treasure (a billboard, a pickup that runs ahead, a chest a spiked boulder breaks, the
+# treasure key, the size mushroom); and a quest with its egg and a captive a monster carries.
+
+
+def spline_lift(L, x, top, text):
+    """The slot lift with a curved deck whose catcher follows the deck's line."""
+    name = slot_lift(L, x, top, text)
+    next(o for o in L.objects if o.get("name") == name)["template"] = "level/spline-lift"
+    return name
+
+
+def coin_gate(L, x0, x1, n, door_x, text):
+    """n coins on the path that open the door at door_x once every one of them is taken."""
+    first = len(L.objects)
+    L.coins(x0, 0.8, x1, 0.8, n)
+    names = [o["name"] for o in L.objects[first:]]
+    place(L, "level/trigger-by-child", "CoinGate", (x0 + x1) / 2, 2.5,
+          ObjectTriggerByChild={"m_key": text, "m_childs": [{"ref": nm} for nm in names]})
+    place(L, "level/door", "Door", door_x, 0, ObjectDoor={"m_key": text})
+
+
+@layout("World4/Level6", theme="dusk")
+def w4_level6(L):
+    # Up the woods: the coins before the gate open it (and arm the signal post behind it), a curved
+    # lift rides up to a ledge, and a floating bubble from the pot at the foot of the high cliff
+    # carries the ball up past it; a hanging rock bursts the bubble over the top.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (40.5, 0))
+    L.coins(3, 0.8, 8, 0.8, 6)
+    place(L, "collect/lamp-dummy", "Lantern", 10, 0)
+    coin_gate(L, 13, 19, 6, 27, "w4-6-gate")
+    L.star(23, 1.0)
+    place(L, "level/on-off", "Signal", 30, 0, ObjectOnOff={"m_keyTrigger": "w4-6-gate"})
+    L.check_point(33, 0)
+    place(L, "collect/lamp-dummy", "Lantern", 37, 0)
+    spline_lift(L, 42, 6, "w4-6-lift")
+    L.ground((43.5, 6), (59.5, 6), corner=0)
+    L.coins(46, 6.8, 52, 6.8, 5)
+    L.star(55, 6.9)
+    # the climb: planks over a pit at the cliff's foot; the pot under them lets a bubble go every
+    # few seconds, which rises through the planks and takes the ball waiting on them
+    L.ground((59.5, 3.5), (62, 3.5), corner=0)
+    L.platform(60.75, 6, 2.5)
+    L.objects[-1]["layer"] = 0  # planks the bubbles pass: not on the layers that burst them
+    place(L, "force/luma-spawner", "BubblePot", 60.9, 4.1,
+          ObjectLumaSpawner={"m_coinItem": {"itemType": 1, "maxAppearAtATime": 0, "maxGetable": 0}})
+    L.at(61.2, "up RightArrow", landed=True)
+    L.at(61.3, "down RightArrow", delay=3.4)
+    L.ground((62, 14), (100, 14), corner=0)
+    L.block(66, 36, 2, 20.2)
+    L.coins(70, 14.8, 76, 14.8, 5)
+    L.check_point(74, 14)
+    L.star(82, 14.9)
+    L.coins(85, 14.8, 89, 14.8, 4)
+    L.home(95, 14)
+
+
+@layout("World4/Level8", theme="dusk")
+def w4_level8(L):
+    # The treasure road: a billboard, a free pickup that runs ahead to its next post and rains
+    # coins when caught, an offer area, a spiked boulder to push off a step onto a chest below,
+    # the treasure key, and the size mushroom a free pickup drops near the home.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (50, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    place(L, "collect/ads-billboard", "Billboard", 13, 0)
+    runner = place(L, "collect/ads-path-pickup", "Runner", 20, 1.0,
+                   ObjectAdsPath={"m_isFree": True, "m_spriteType": -1, "m_keyTrigger": "w4-8-rain",
+                                  "m_path": [[28, 1.0, 0]]})
+    place(L, "collect/ads-path-area", "RunnerArea", 17, 0, ObjectAdsPathChild={"m_parent": {"ref": runner}})
+    place(L, "collect/coin-burst", "CoinRain", 32, 4, ObjectCoinPhysicsSpawner={"m_key": "w4-8-rain"})
+    L.star(36, 1.0)
+    place(L, "collect/ads-area", "OfferArea", 41, 1.0)
+    L.coins(39, 0.8, 44, 0.8, 4)
+    # the boulder rolls off the step and breaks the chest open
+    place(L, "collect/chest-boulder", "Boulder", 47.5, 0.9)
+    L.ground((50, -2), (60, -2), corner=0)
+    place(L, "collect/chest", "Chest", 52.5, -1.4)
+    L.check_point(57, -2)
+    L.gap(60, 66, y=-2)
+    L.ground((66, -2), (112, -2), corner=0)
+    L.star(69, -1.0)
+    place(L, "collect/key-special", "TreasureKey", 74, -1.2)
+    L.coins(78, -1.2, 84, -1.2, 6)
+    # a free pickup that drops the size mushroom: it lands, waits and flies to the ball
+    place(L, "collect/ads-pickup", "SizePickup", 90, -1.0, ObjectAds={"m_isFree": True, "m_spriteType": 3, "m_quantity": 1})
+    L.star(98, -1.0)
+    L.coins(100, -1.2, 103, -1.2, 3)
+    L.home(108, -2)
+
+
+@layout("World6/Level3", theme="dusk")
+def w6_level3(L):
+    # The egg hunt: the foreman gives the quest (the panel shows it), a square monster carries a
+    # captive (stomp it and the captive is free), the egg lies past a gap, and the foreman's
+    # brother at the end pays the quest.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (46, 0))
+    L.objects.append({"name": "Quests", "components": [{"type": "QuestList"}]})
+    L.objects.append({"name": "Find_the_dragon_egg", "components": [
+        {"type": "Quest", "objectives": [{"reference": "egg"}], "rewards": [{"coin": 5}]}]})
+    L.coins(3, 0.8, 9, 0.8, 7)
+    story(L, "level/npc-quest", "Foreman", 14, ObjectNPCQuestGiver={"quest": {"ref": "Find_the_dragon_egg"}})
+    place(L, "collect/quest-board", "QuestBoard", 18, 0)
+    L.coins(17, 0.8, 20, 0.8, 4)
+    captive = place(L, "collect/captive-carried", "Captive", 30, 2.4)
+    monster(L, "square", 30, 0, "Carrier", overrides={"ObjectMonsterSquare": {"m_moveSpeed": 0, "m_ballToSave": {"ref": captive}}})
+    L.at(21.2)
+    L.jump(21.2, 0, 4, 0.15, 0.6)
+    L.star(36.3, 5.0)  # on the bounce off the carrier
+    L.check_point(40, 0)
+    L.gap(46, 52)
+    L.ground((52, 0), (100, 0))
+    L.star(54, 1.0)
+    place(L, "collect/dragon-egg", "Egg", 60, 0, QuestCompletion={"quest": {"ref": "Find_the_dragon_egg"}})
+    L.coins(64, 0.8, 70, 0.8, 6)
+    place(L, "collect/quest-board", "QuestBoard", 72, 0)
+    story(L, "level/npc-quest", "Brother", 76, ObjectNPCQuestGiver={"quest": {"ref": "Find_the_dragon_egg"}, "isGiver": False})
+    L.star(84, 1.0)
+    L.coins(86, 0.8, 90, 0.8, 4)
+    L.home(96, 0)
 
 
 if __name__ == "__main__":

@@ -70,11 +70,16 @@ void QuestItemUI::Show(const QuestStatus& status) {
 }
 
 void QuestListUI::Init(QuestList*) {
-    m_subs.Clear();
     QuestList* found = eng::Scene::FindObjectOfType<QuestList>();
+    if (found && found == list_.get()) return;  // bound already (at its start): drawn and listening
+    m_subs.Clear();
     list_ = found;
     if (found) m_subs.Add(found->onUpdate, [this] { Draw(); });
     Draw();
+}
+
+void QuestListUI::Start() {
+    if (!list_.get()) Init(nullptr);
 }
 
 std::vector<std::string> QuestListUI::Lines() const {

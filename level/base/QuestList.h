@@ -109,6 +109,9 @@ public:
     // The lines as shown, top to bottom.
     std::vector<std::string> Lines() const;
 
+    // A panel placed in the level (a notice board) binds itself; the scene binds its own first.
+    void Start() override;
+
     void OnDestroy() override { m_subs.Clear(); }
 
 protected:

@@ -399,6 +399,9 @@ const LevelCase kLevels[] = {
     // Starry Caves: cannons, spawners and waves.
     {4, 6, "World5/Level7", true, 3, "", true}, {4, 7, "World5/Level8", true, 3, "", true},
     {5, 4, "World6/Level5", true, 3, "", true}, {5, 5, "World6/Level6", true, 3, "", true},
+    // Lifts, climbs and treasure (the chest, the coin rain and the quest pay more than the placed
+    // coins, so those two levels count only their stars).
+    {3, 5, "World4/Level6", true, 3, "", true}, {3, 7, "World4/Level8", false, 3, ""}, {5, 2, "World6/Level3", false, 3, ""},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:

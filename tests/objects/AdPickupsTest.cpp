@@ -2,38 +2,28 @@
 #include "objects/ObjectAdsPath.h"
 #include "objects/ObjectAreaItemAds.h"
 #include "objects/ObjectDezEzur.h"
-#include "play/hub/LevelServices.h"
-#include "tests/support/game/ContentFixture.h"
+#include "tests/objects/VideoFixture.h"
 
 using namespace game;
 
 namespace {
 
-enum class Answer { Free, NoFill, NoReward, Rewarded };
+using test::Answer;
 
-class AdPickups : public test::ContentTest {
+class AdPickups : public test::VideoTest {
 protected:
     void SetUp() override {
-        ContentTest::SetUp();
-        LevelAds::showVideoReward = [this](const std::string& placement, std::function<void()> reward) {
-            placements.push_back(placement);
-            if (answer == Answer::Rewarded) {
-                reward();
-                reward();  // a service that reports twice still pays once
-            }
-        };
+        VideoTest::SetUp();
         subs.Add(GameController::updateHeartEvent, [this](int, OptVec3) { ++hearts; });
         subs.Add(GameController::activeMagnetEvent, [this] { ++magnets; });
         subs.Add(GameController::triggerEvent, [this](std::string key, bool, eng::GameObject*) { keys.push_back(key); });
     }
     void TearDown() override {
         subs.Clear();
-        LevelAds::showVideoReward = nullptr;
-        ContentTest::TearDown();
+        VideoTest::TearDown();
     }
 
-    Answer answer = Answer::Free;
-    std::vector<std::string> placements, keys;
+    std::vector<std::string> keys;
     int hearts = 0, magnets = 0;
     eng::Subscriptions subs;
 };

@@ -252,6 +252,23 @@ TEST_F(Rewards, OnlyTheBallFreesACaptiveAndEveryFreedSkinIsKept) {
     EXPECT_TRUE(eng::Scene::FindObjectsOfType<ObjectSaveBall>().empty());
 }
 
+TEST_F(Rewards, CarriedCaptiveIsFreedOnceByItsCarriersMessageAndOutlivesIt) {
+    eng::GameObject* carrier = Box({0, 0.5f}, {1, 1}, "monster", "carrier");
+    eng::Ref<ObjectSaveBall2> captive = Spawn("collect/captive-carried", {0, 2, 0})->GetComponent<ObjectSaveBall2>();
+    captive->m_skin = 161;
+    Frames(2);
+    // What a dying monster sends its m_ballToSave, twice in one frame (a hit and a kill).
+    for (int i = 0; i < 2; ++i)
+        captive->gameObject().SendMessage("Rescue", {}, eng::SendMessageOptions::DontRequireReceiver);
+    eng::Destroy(carrier);
+    Frames(1);
+    ASSERT_TRUE(captive.get()) << "the captive went with its carrier";
+    EXPECT_TRUE(captive->m_dead);
+    EXPECT_EQ(MainModel::levelResult->skins, (std::vector<int>{161}));
+    Seconds(2.2f);
+    EXPECT_FALSE(captive.get()) << "the celebration ends with the captive gone";
+}
+
 TEST_F(Rewards, HangingCaptiveFallsThroughTheBallLandsOnAnySolidAndGrantsItsSkin) {
     std::vector<std::string> granted;
     eng::Subscriptions subs;
@@ -304,6 +321,26 @@ TEST_F(Rewards, QuestPanelShowsTitleAndProgressAndTheEggCompletesItsObjective) {
     log->CompleteObjective(quest, "nest");
     EXPECT_TRUE(log->IsQuestCompleted(quest));
     EXPECT_EQ(ui->Lines(), (std::vector<std::string>{"Find the egg  2/2"}));
+}
+
+TEST_F(Rewards, QuestBoardInTheLevelBindsItselfAndTheShippedEggCompletesItsQuest) {
+    auto* quest = eng::GameObject::Create("Find_the_dragon_egg")->AddComponent<Quest>();
+    quest->objectives = {{"egg"}};
+    auto* log = eng::GameObject::Create("quests")->AddComponent<QuestList>();
+    auto* board = Spawn("collect/quest-board", {0, 0, 0})->GetComponent<QuestListUI>();
+    auto* egg = Spawn("collect/dragon-egg", {6, 0, 0});
+    egg->GetComponent<QuestCompletion>()->quest = quest;
+    Frames(2);
+    log->AddQuest(quest);
+    ASSERT_EQ(board->Lines(), (std::vector<std::string>{"Find the dragon egg  0/1"}));
+    std::vector<std::string> shown;
+    for (auto* t : eng::Scene::FindObjectsOfType<eng::TextRenderer>())
+        if (t->gameObject().activeInHierarchy() && t->text().find("  ") != std::string::npos) shown.push_back(t->text());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Find the dragon egg  0/1"}));
+    FloatingBall({6, 0.6f});
+    Frames(3);
+    EXPECT_TRUE(log->IsQuestCompleted(quest));
+    EXPECT_EQ(board->Lines(), (std::vector<std::string>{"Find the dragon egg  1/1"}));
 }
 
 } // namespace
