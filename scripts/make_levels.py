@@ -2537,7 +2537,7 @@ def crab_cutscene(L, x, key, text):
                     {"time": 2.5, "position": [0, 5.5, 0], "scale": [1, 1, 1]}]}]}},
             {"type": "ObjectActions", "triggerKey": key, "transitionDuration": 0.5, "m_canSkip": False}],
         "children": [{"name": "bubble", "active": False, "transform": {"position": [0, 5, 0]}, "components": [
-            shape("roundedBox", (4.6, 1.0), "#FFFFFF", 20, cornerRadius=0.35, outlineColor="#BF360C", outlineWidth=0.06),
+            shape("roundedBox", (6.2, 1.0), "#FFFFFF", 20, cornerRadius=0.35, outlineColor="#BF360C", outlineWidth=0.06),
             {"type": "TextRenderer", "text": text, "fontSize": 0.34, "color": "#BF360C", "bold": True, "sortingOrder": 21}]}],
     })
 
