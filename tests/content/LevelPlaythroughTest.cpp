@@ -391,6 +391,7 @@ const LevelCase kLevels[] = {
     {6, 0, "World7/Premium1", true, 3, "", false, true}, {6, 1, "World7/Premium2", true, 3, "", true, true},
     // Boss arenas: the snail and the crab.
     {0, 9, "World1/Level10_BossSnail", true, 3, "", true}, {2, 9, "World3/Level10_BossCrab", true, 3, "", true},
+    {3, 6, "World4/Level7_BossNewCrab", true, 3, "", true},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
@@ -517,7 +518,8 @@ TEST_P(BossWins, ABallThatStaysOnTheArenaFloorIsBeaten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arenas, BossWins,
-                         ::testing::Values(BossWinCase{0, 9, "World1/Level10_BossSnail"}, BossWinCase{2, 9, "World3/Level10_BossCrab"}),
+                         ::testing::Values(BossWinCase{0, 9, "World1/Level10_BossSnail"}, BossWinCase{2, 9, "World3/Level10_BossCrab"},
+                                           BossWinCase{3, 6, "World4/Level7_BossNewCrab"}),
                          [](const auto& info) {
                              std::string s = info.param.path;
                              for (auto& ch : s)
