@@ -95,6 +95,7 @@ protected:
     eng::Vec2 Direction() const { return {m_isRight ? 1.0f : -1.0f, 0}; }
     eng::Bounds BoxBounds() const;
     float EdgeRadius() const;
+    virtual void OnAnimComplete(eng::TrackEntry& entry);
 
 private:
     eng::Routine IVisible();
@@ -103,7 +104,6 @@ private:
     eng::Routine IFallTimeout();
     eng::Routine IDelayExecuteKey();
     eng::Routine IDelayEff();
-    void OnAnimComplete(eng::TrackEntry& entry);
     void LandingCheck();
     void EndLanding();
     void FlaxHurt();

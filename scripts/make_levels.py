@@ -2602,7 +2602,7 @@ def crab_cutscene(L, x, key, text):
                     {"time": 2.5, "position": [0, 5.5, 0], "scale": [1, 1, 1]}]}]}},
             {"type": "ObjectActions", "triggerKey": key, "transitionDuration": 0.5, "m_canSkip": False}],
         "children": [{"name": "bubble", "active": False, "transform": {"position": [0, 5, 0]}, "components": [
-            shape("roundedBox", (4.6, 1.0), "#FFFFFF", 20, cornerRadius=0.35, outlineColor="#BF360C", outlineWidth=0.06),
+            shape("roundedBox", (6.2, 1.0), "#FFFFFF", 20, cornerRadius=0.35, outlineColor="#BF360C", outlineWidth=0.06),
             {"type": "TextRenderer", "text": text, "fontSize": 0.34, "color": "#BF360C", "bold": True, "sortingOrder": 21}]}],
     })
 
@@ -3262,6 +3262,68 @@ def w6_level3(L):
     L.star(84, 1.0)
     L.coins(86, 0.8, 90, 0.8, 4)
     L.home(96, 0)
+
+
+@layout("World4/Level7_BossNewCrab", theme="dusk")
+def w4_level7_boss_new_crab(L):
+    # The new crab's beach: the crab's trapdoor and spikes, one plate on the sand by the rock
+    # that the crab moves after every hurt, and bombs thrown at the ball after every landing.
+    # Behind the rock the ball is out of the crab's way, not out of its bombs' reach.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (60, 0))
+    L.coins(3, 0.8, 11, 0.8, 5)
+    L.at(14)
+    L.jump(14, 0, 5)
+    L.star(18, 3.9)
+    L.coins(22, 0.8, 28, 0.8, 4)
+    L.check_point(30, 0)
+    L.block(40, 2.0, 1.0, 2.0)
+    L.star(40.6, 4.2)
+    L.platform(47.5, 2.6, 4.0)
+    L.platform(54, 2.6, 4.0)
+    L.coins(42.5, 0.8, 45.5, 0.8, 3)
+    plate = place(L, "level/press-group", "NewCrabPlate", 44, 0,
+                  ObjectPressGroup={"m_priority": 0, "m_key": "new-crab-trap", "m_delayExcute": False})
+    place(L, "level/moveable-ground", "Trapdoor", 61.5, -0.25,
+          ObjectMoveableGround={"m_keyTrigger": "new-crab-trap"},
+          MovingPlatform={"localNodes": [[0, 0, 0], [0, -2.6, 0]], "waitTimes": [0, 0], "speed": 10})
+    L.ground((60, -3.3), (63, -3.3), corner=0)
+    trap(L, "hazards/spike-strip", 61.5, -2.2, "CrabSpikes", overrides={"ObjectFlax": {"m_width": 2.9}})
+    L.objects.append({"template": "bosses/new-crab", "name": "BossNewCrab", "transform": {"position": [53, 0.05, 0]},
+                      "overrides": {"ObjectBossCrabNew": {"m_keyCutscene": "new-crab-furious", "visibleRange": 15,
+                                                          "m_press": {"ref": plate}, "m_spawnPressRange": 2,
+                                                          "m_spawnPressRangeOffset": -9}}})
+    crab_cutscene(L, 52, "new-crab-furious", "SNAP SNAP! Bombs away!")
+    # the script waits at the rock; each turn of the crab there it hops in over the plate and
+    # back, and after the crab's landing it rolls away from the bombs and back
+    for kind, wait in NEW_CRAB_SCRIPT:
+        if kind == "press":
+            after(L, wait, "tap Space")
+            L.at(46.2, "up RightArrow")
+            after(L, 0.0, "down LeftArrow")
+            L.at(41.6)
+            L.at(38.6, "up LeftArrow")
+            after(L, 0.1, "down RightArrow")
+        elif kind == "dodge":
+            after(L, wait, "up RightArrow")
+            after(L, 0.0, "down LeftArrow")
+            after(L, NEW_CRAB_DODGE, "up LeftArrow")
+            after(L, 0.0, "down RightArrow")
+        else:
+            after(L, wait, "tap Space")
+    boss_exit(L, 63, "new-crab-beaten", 100)
+    L.at(57.6)
+    L.coins(72, 0.8, 80, 0.8, 5)
+    L.at(80)
+    L.star(84, 3.9)
+    L.home(94, 0)
+
+
+# The new crab's script: (what, seconds after the previous move). A press hops over the rock,
+# rolls over the plate and hops back; a dodge rolls away from the rock while the bombs fall.
+NEW_CRAB_DODGE = 2.0
+NEW_CRAB_SCRIPT = [("press", 11.5), ("press", 14.3), ("press", 8.5), ("go", 3.0)]
 
 
 if __name__ == "__main__":

@@ -402,17 +402,18 @@ const LevelCase kLevels[] = {
     // Lifts, climbs and treasure (the chest, the coin rain and the quest pay more than the placed
     // coins, so those two levels count only their stars).
     {3, 5, "World4/Level6", true, 3, "", true}, {3, 7, "World4/Level8", false, 3, ""}, {5, 2, "World6/Level3", false, 3, ""},
+    {3, 6, "World4/Level7_BossNewCrab", true, 3, "", true},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
 // the load is logged and the game goes back to the home screen.
 TEST_F(LevelPlaythrough, LevelWithoutATemplateGoesBackHome) {
-    GameRun run(6, 8, "");
+    GameRun run(5, 8, "");
     ASSERT_TRUE(run.started);
     bool home = run.StepUntil(20, [&] { return !run.scenes.empty() && run.scenes.back() == SceneType::Home; });
     EXPECT_TRUE(home);
     EXPECT_TRUE(run.loaded.empty());
-    EXPECT_TRUE(log.Contains("level 'World7/Level9_BossGhost' could not be loaded"));
+    EXPECT_TRUE(log.Contains("level 'World6/Level9' could not be loaded"));
     run.StepUntil(2, [] { return false; });  // and the home screen runs on
 }
 
@@ -543,6 +544,7 @@ const BossWinCase kBossWins[] = {
     {6, 9, "World7/Level10_BossRock", "t=8.00 down RightArrow\nt=12.00 up RightArrow\nt=16.00 down RightArrow\nt=16.90 up RightArrow\n"},
     {0, 9, "World1/Level10_BossSnail"},
     {2, 9, "World3/Level10_BossCrab"},
+    {3, 6, "World4/Level7_BossNewCrab"},
     {5, 9, "World6/Level10_BossUFO", "t=8.00 down RightArrow\nt=14.20 up RightArrow\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Bosses, BossWins, ::testing::ValuesIn(kBossWins), [](const auto& info) {
@@ -550,7 +552,6 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossWins, ::testing::ValuesIn(kBossWins), [](co
     std::replace(n.begin(), n.end(), '/', '_');
     return n;
 });
-
 INSTANTIATE_TEST_SUITE_P(DemoLevels, LevelPlaythrough, ::testing::ValuesIn(kLevels),
                          [](const auto& info) { return Name(info.param, '_'); });
 
