@@ -251,6 +251,10 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
         ASSERT_NE(kept, nullptr) << c.path << ": no premium points stored";
         EXPECT_EQ(*kept, stars) << c.path;
         EXPECT_EQ(PrefStore::GetInt(DataKey::MAP_LEVEL, 0), 0) << c.path;
+    } else if (c.level == 9) {
+        // A world's last level (its boss) opens the next world at its first level.
+        EXPECT_EQ(PrefStore::GetInt(DataKey::WORLD_LEVEL, -1), c.world + 1) << c.path;
+        EXPECT_EQ(PrefStore::GetInt(DataKey::MAP_LEVEL, -1), 0) << c.path;
     } else {
         EXPECT_EQ(PrefStore::GetInt(DataKey::MAP_LEVEL, -1), c.level + 1) << c.path;
     }
@@ -379,6 +383,8 @@ const LevelCase kLevels[] = {
     {4, 0, "World5/Premium1", true, 3, "", false, true}, {4, 1, "World5/Premium2", true, 3, "", false, true},
     {5, 0, "World6/Premium1", true, 3, "", false, true}, {5, 1, "World6/Premium2", true, 3, "", false, true},
     {6, 0, "World7/Premium1", true, 3, "", false, true}, {6, 1, "World7/Premium2", true, 3, "", true, true},
+    // The boss arenas: the fight is played with timing.
+    {1, 9, "World2/Level10_BossBFF", true, 3, "", true},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
@@ -475,6 +481,31 @@ TEST_F(DeathInAGap, WithNoHeartLeftOpensTheRevivePanel) {
     EXPECT_LT(run.finishedAt, 0);
     EXPECT_LT(MainModel::gameInfo->health, 1);  // still dead: the panel waits for the player
 }
+
+// A ball that walks into a boss arena and only waits there is beaten: the boss takes its health
+// and the ball loses a heart.
+class BossWins : public test::EngineTest, public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(BossWins, ABallThatOnlyWaitsInTheArenaLosesAHeart) {
+    const LevelCase& c = GetParam();
+    GameRun run(c.world, c.level, "t=8.00 down RightArrow\nt=8.00 down Space\n");
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); })) << c.path << " never loaded";
+    const int hearts = MainModel::totalHeart;
+    int deaths = 0;
+    EventToken hurt = GameController::ballHurtEvent.Add([&](bool dead) { deaths += dead ? 1 : 0; });
+    run.StepUntil(120, [&] { return deaths > 0; });
+    GameController::ballHurtEvent.Remove(hurt);
+    EXPECT_GE(deaths, 1) << c.path << ": the boss never beat the ball";
+    // The heart goes as the ball comes back.
+    EXPECT_TRUE(run.StepUntil(5, [&] { return MainModel::totalHeart < hearts; })) << c.path << ": no heart lost";
+    EXPECT_LT(run.finishedAt, 0) << c.path << ": the home was reached without a fight";
+}
+
+const LevelCase kBossLevels[] = {{1, 9, "World2/Level10_BossBFF", true, 3, "", true},
+                                 {3, 9, "World4/Level10_BossMushroom", true, 3, "", true}};
+INSTANTIATE_TEST_SUITE_P(BossLevels, BossWins, ::testing::ValuesIn(kBossLevels),
+                         [](const auto& info) { return Name(info.param, '_'); });
 
 INSTANTIATE_TEST_SUITE_P(DemoLevels, LevelPlaythrough, ::testing::ValuesIn(kLevels),
                          [](const auto& info) { return Name(info.param, '_'); });
