@@ -89,6 +89,17 @@ TEST_F(Daddy, OnlyTheDizzyBossIsHurtAndAtHalfItFiresSpores) {
     ASSERT_TRUE(StepUntil(2, [&] { return boss->CurrentAnim() == "skill_1_1"; })) << "no roll after the spores";
 }
 
+// A ball beyond the arena's wall (back at a check point) does not draw the leap out of the arena.
+TEST_F(Daddy, TheLeapStaysBetweenTheWalls) {
+    Place();
+    ASSERT_TRUE(Fight(boss));
+    MoveBall({-22, 9});
+    ASSERT_TRUE(Until(State::Jumping, 10));
+    ASSERT_TRUE(Until(State::Stun, 6));
+    EXPECT_GT(boss->transform().position().x, -14.0f);
+    EXPECT_LT(boss->transform().position().x, 14.0f);
+}
+
 TEST_F(Daddy, AnIntroWithoutItsFakeGroundStillEndsInTheFight) {
     Place(false);
     EXPECT_TRUE(Fight(boss));

@@ -384,7 +384,7 @@ const LevelCase kLevels[] = {
     {5, 0, "World6/Premium1", true, 3, "", false, true}, {5, 1, "World6/Premium2", true, 3, "", false, true},
     {6, 0, "World7/Premium1", true, 3, "", false, true}, {6, 1, "World7/Premium2", true, 3, "", true, true},
     // The boss arenas: the fight is played with timing.
-    {1, 9, "World2/Level10_BossBFF", true, 3, "", true},
+    {1, 9, "World2/Level10_BossBFF", true, 3, "", true}, {3, 9, "World4/Level10_BossMushroom", true, 3, "", true},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
