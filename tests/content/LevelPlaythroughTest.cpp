@@ -385,6 +385,7 @@ const LevelCase kLevels[] = {
     {6, 0, "World7/Premium1", true, 3, "", false, true}, {6, 1, "World7/Premium2", true, 3, "", true, true},
     // The boss arenas: the fight is played with timing.
     {1, 9, "World2/Level10_BossBFF", true, 3, "", true}, {3, 9, "World4/Level10_BossMushroom", true, 3, "", true},
+    {4, 9, "World5/Level10_BossTurtle", true, 3, "", true},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
@@ -488,7 +489,8 @@ class BossWins : public test::EngineTest, public ::testing::WithParamInterface<L
 
 TEST_P(BossWins, ABallThatOnlyWaitsInTheArenaLosesAHeart) {
     const LevelCase& c = GetParam();
-    GameRun run(c.world, c.level, "t=8.00 down RightArrow\nt=8.00 down Space\n");
+    // It hops over the arena's low wall and rolls on against the closed door.
+    GameRun run(c.world, c.level, "t=8.00 down RightArrow\nt=13.20 tap Space\n");
     ASSERT_TRUE(run.started);
     ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); })) << c.path << " never loaded";
     const int hearts = MainModel::totalHeart;
@@ -503,7 +505,8 @@ TEST_P(BossWins, ABallThatOnlyWaitsInTheArenaLosesAHeart) {
 }
 
 const LevelCase kBossLevels[] = {{1, 9, "World2/Level10_BossBFF", true, 3, "", true},
-                                 {3, 9, "World4/Level10_BossMushroom", true, 3, "", true}};
+                                 {3, 9, "World4/Level10_BossMushroom", true, 3, "", true},
+                                 {4, 9, "World5/Level10_BossTurtle", true, 3, "", true}};
 INSTANTIATE_TEST_SUITE_P(BossLevels, BossWins, ::testing::ValuesIn(kBossLevels),
                          [](const auto& info) { return Name(info.param, '_'); });
 
