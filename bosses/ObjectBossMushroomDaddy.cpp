@@ -6,6 +6,7 @@
 #include "play/ball/PlayerMovement.h"
 #include "play/hub/GameController.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -151,6 +152,14 @@ void Daddy::Jump() {
     }
     eng::Vec3 to = transform().position();
     if (PlayerMovement* ball = player.get()) to = ball->transform().position() + eng::Vec3{0, kJumpAbove, 0};
+    // The leap stays between the walls the boss stands between: a ball beyond them (back at a
+    // check point, say) does not draw the boss out of its arena.
+    const eng::Vec2 from = transform().position().xy();
+    const float r = Radius();
+    if (eng::RaycastHit2D left = eng::Physics2D::Raycast(from, {-1, 0}, eng::Physics2D::kInfinity, m_groundLayer))
+        to.x = std::max(to.x, left.point.x + r);
+    if (eng::RaycastHit2D right = eng::Physics2D::Raycast(from, {1, 0}, eng::Physics2D::kInfinity, m_groundLayer))
+        to.x = std::min(to.x, right.point.x - r);
     m_jump.Kill();
     eng::Ref<Daddy> self = this;
     m_jump = eng::DOJump(transform(), to, kJumpHeight, 1, std::max(0.1f, m_jumpDuration))

@@ -3115,10 +3115,9 @@ def boss(L, template, x, y, name="Boss", **overrides):
     return place(L, "bosses/" + template, name, x, y, **overrides)
 
 
-@layout("World2/Level10_BossBFF", theme="dusk")
-def w2_level10_boss_bff(L):
-    # The BFF's arena: a ledge over the middle to sit out the rolls and the hearts, room on the
-    # right to run from the shout, and the stunned boss to bump.
+def boss_arena(L, template, boss_x, boss_y, ledge_x, ledge_top):
+    """The road to an arena and the arena: coins, a hop star and a check point on the way, the low
+    wall to jump in over, a ledge with a star over the middle, the boss, the door, and the home."""
     L.start = (0, 0.6)
     L.wall(-10)
     L.ground((-10, 0), (110, 0))
@@ -3128,10 +3127,10 @@ def w2_level10_boss_bff(L):
     L.check_point(34, 0)
     L.coins(36, 0.8, 40, 0.8, 4)
     L.block(45.5, 2.2, 1.0, 2.2)  # the arena's low left wall
-    L.platform(57, 2.8, 6)
-    L.coins(55, 3.6, 59, 3.6, 3)
-    L.star(57, 4.6)
-    boss(L, "bff", 65, 1.3)
+    L.platform(ledge_x, ledge_top, 6)
+    L.coins(ledge_x - 2, ledge_top + 0.8, ledge_x + 2, ledge_top + 0.8, 3)
+    L.star(ledge_x, ledge_top + 1.8)
+    boss(L, template, boss_x, boss_y)
     arena_door(L, 76.5)
     L.coins(80, 0.8, 88, 0.8, 7)
     L.star(92, 0.9)
@@ -3325,6 +3324,26 @@ def w4_level7_boss_new_crab(L):
 NEW_CRAB_DODGE = 2.0
 NEW_CRAB_SCRIPT = [("press", 11.5), ("press", 14.3), ("press", 8.5), ("go", 3.0)]
 
+
+@layout("World2/Level10_BossBFF", theme="dusk")
+def w2_level10_boss_bff(L):
+    # The BFF's arena: a ledge over the middle to sit out the rolls and the hearts, room on the
+    # right to run from the shout, and the stunned boss to bump.
+    boss_arena(L, "bff", 65, 1.3, 57, 2.8)
+
+
+@layout("World4/Level10_BossMushroom", theme="dusk")
+def w4_level10_boss_mushroom(L):
+    # The mushroom daddy's arena: a ledge over the middle to let its rolls pass beneath, and room
+    # either side to dodge its leap and its spores before bumping it while it sits dizzy.
+    boss_arena(L, "mushroom-daddy", 70, 1.3, 60, 3.0)
+
+
+@layout("World5/Level10_BossTurtle", theme="dusk")
+def w5_level10_boss_turtle(L):
+    # The turtle's arena: a ledge over the middle, above its shots and its charge; it ends its
+    # charge dizzy against a wall, its head to the middle.
+    boss_arena(L, "turtle", 68, 0.95, 60, 3.0)
 
 if __name__ == "__main__":
     sys.exit(main())

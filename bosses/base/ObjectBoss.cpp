@@ -35,7 +35,13 @@ void ObjectBoss::Awake() {
     m_subs.Add(GameController::bossReadyEvent, [this] { OnReadyPlay(); });
     m_subs.Add(GameController::stopPlayerEvent, [this](bool isFinish) { OnFinish(isFinish); });
     m_subs.Add(GameController::loadSavePointEvent, [this](OptVec2 at) { OnResetSavePoint(at); });
-    m_subs.Add(GameController::bossAppearEvent, [this] { OnAppear(); });
+    // One intro per boss: a second sighting (another range, another boss's) mid-fight would
+    // restart it and the fight with it.
+    m_subs.Add(GameController::bossAppearEvent, [this] {
+        if (m_appeared) return;
+        m_appeared = true;
+        OnAppear();
+    });
     // A boss shows no hurt animation or slow-down of the base unless it asks for them again.
     ignoreHit = true;
     // The burst waits inactive: it takes its count now, one coin per its own coin value.

@@ -88,6 +88,7 @@ protected:
 
 private:
     eng::Routine WaitBegin();
+    bool m_appeared = false;
     bool m_lastStanding = true;
     bool m_deathJudged = false;
     bool m_paid = false;

@@ -52,10 +52,9 @@ TEST_F(BFF, RollsBumpsAndKissesTwiceThenChargesAtTheBall) {
     ASSERT_TRUE(StepUntil(8, [&] { return shakes == 2; })) << "the boss never bumped the left wall";
     EXPECT_EQ(boss->direction(), 1);
     ASSERT_TRUE(StepUntil(8, [&] { return boss->attackCounter() == 2 && boss->state() == State::Move; }));
-    // The ball is left of the boss: the charge goes left, with the detection area out.
-    MoveBall({-10, 9});
+    // The charge goes toward the ball, with the detection area out.
     EXPECT_TRUE(boss->transform().Find("detect")->gameObject().activeSelf());
-    EXPECT_EQ(boss->direction(), boss->transform().position().x > -10 ? -1 : 1);
+    EXPECT_EQ(boss->direction(), boss->transform().position().x > -9 ? -1 : 1);
     EXPECT_TRUE(bossHp.empty()) << "the boss lost hit points outside its stun";
 }
 

@@ -23,6 +23,13 @@ protected:
         if (!fakeGround) eng::DestroyImmediate(&go->transform().Find("fake-ground")->gameObject());
         Frames(2);
     }
+    // A touch of the body's sensor; the pushed ball is put back over the arena.
+    void Touch() {
+        boss->OnBodyContact(ball->GetComponent<eng::Collider2D>());
+        Frames(1);  // the push lands with the next physics step
+        MoveBall({-8, 9});
+        body->setVelocity({0, 0});
+    }
     size_t Spores() { return eng::Scene::FindObjectsOfType<ObjectBulletMushroom>().size(); }
     bool Until(State s, float seconds) {
         return StepUntil(seconds, [&] { return boss.get() && boss->state() == s; });
@@ -62,22 +69,35 @@ TEST_F(Daddy, OnlyTheDizzyBossIsHurtAndAtHalfItFiresSpores) {
     boss->m_currentHp = 4;
     ASSERT_TRUE(Fight(boss));
     Seconds(1);  // past the ball's immortal start
-    eng::Collider2D* c = ball->GetComponent<eng::Collider2D>();
-    boss->OnBodyContact(c);
+    Touch();
     EXPECT_EQ(hub.health, (std::vector<int>{2}));
     EXPECT_TRUE(bossHp.empty());
     ASSERT_TRUE(Until(State::Stun, 15));
-    boss->OnBodyContact(c);
+    size_t healthChanges = hub.health.size();
+    Touch();
+    EXPECT_EQ(hub.health.size(), healthChanges) << "a touch of the dizzy boss cost the ball";
     EXPECT_EQ(bossHp, (std::vector<int>{3}));
     EXPECT_EQ(boss->CurrentAnim(), "skill_1_1");  // 3 > 5 / 2: the roll
     ASSERT_TRUE(Until(State::Stun, 15));
-    boss->OnBodyContact(c);
+    healthChanges = hub.health.size();
+    Touch();
+    EXPECT_EQ(hub.health.size(), healthChanges);
     EXPECT_EQ(bossHp, (std::vector<int>{3, 2}));
     EXPECT_EQ(boss->state(), State::Shooting);
     ASSERT_TRUE(StepUntil(2, [&] { return Spores() > 0; }));
     EXPECT_EQ(Spores(), 4u);
     ASSERT_TRUE(StepUntil(2, [&] { return boss->CurrentAnim() == "skill_1_1"; })) << "no roll after the spores";
-    EXPECT_EQ(hub.health, (std::vector<int>{2}));
+}
+
+// A ball beyond the arena's wall (back at a check point) does not draw the leap out of the arena.
+TEST_F(Daddy, TheLeapStaysBetweenTheWalls) {
+    Place();
+    ASSERT_TRUE(Fight(boss));
+    MoveBall({-22, 9});
+    ASSERT_TRUE(Until(State::Jumping, 10));
+    ASSERT_TRUE(Until(State::Stun, 6));
+    EXPECT_GT(boss->transform().position().x, -14.0f);
+    EXPECT_LT(boss->transform().position().x, 14.0f);
 }
 
 TEST_F(Daddy, AnIntroWithoutItsFakeGroundStillEndsInTheFight) {

@@ -403,6 +403,9 @@ const LevelCase kLevels[] = {
     // coins, so those two levels count only their stars).
     {3, 5, "World4/Level6", true, 3, "", true}, {3, 7, "World4/Level8", false, 3, ""}, {5, 2, "World6/Level3", false, 3, ""},
     {3, 6, "World4/Level7_BossNewCrab", true, 3, "", true},
+    // The boss arenas: the fight is played with timing.
+    {1, 9, "World2/Level10_BossBFF", true, 3, "", true}, {3, 9, "World4/Level10_BossMushroom", true, 3, "", true},
+    {4, 9, "World5/Level10_BossTurtle", true, 3, "", true},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
@@ -546,6 +549,10 @@ const BossWinCase kBossWins[] = {
     {2, 9, "World3/Level10_BossCrab"},
     {3, 6, "World4/Level7_BossNewCrab"},
     {5, 9, "World6/Level10_BossUFO", "t=8.00 down RightArrow\nt=14.20 up RightArrow\n"},
+    // It hops over the arena's low wall and rolls on against the closed door.
+    {1, 9, "World2/Level10_BossBFF", "t=8.00 down RightArrow\nt=13.20 tap Space\n"},
+    {3, 9, "World4/Level10_BossMushroom", "t=8.00 down RightArrow\nt=13.20 tap Space\n"},
+    {4, 9, "World5/Level10_BossTurtle", "t=8.00 down RightArrow\nt=13.20 tap Space\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Bosses, BossWins, ::testing::ValuesIn(kBossWins), [](const auto& info) {
     std::string n = info.param.path;

@@ -248,6 +248,8 @@ TEST_F(Boss, ReadyOffersTheActiveItemsAndTheFightStartsOnlyWithABall) {
     EXPECT_EQ(b->CurrentAnim(), "idle");
     GameController::BossAppear();
     EXPECT_EQ(b->appears, 1);
+    GameController::BossAppear();  // a second sighting does not play the intro again
+    EXPECT_EQ(b->appears, 1);
     GameController::BossReady();
     EXPECT_EQ(b->starts, 1);
     GameController::StopPlayer(false);
