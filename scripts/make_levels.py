@@ -3345,5 +3345,196 @@ def w5_level10_boss_turtle(L):
     # charge dizzy against a wall, its head to the middle.
     boss_arena(L, "turtle", 68, 0.95, 60, 3.0)
 
+# ---------------------------------------------------------------- the last free slots: Misty Woods 9, Haunted Marsh 4, 6, 8
+# Levels laid out from the pieces above: a forest of mechanisms and hazards, then three marsh
+# levels that mix monsters, hazards and mechanisms, each harder than the one before.
+
+
+def entry(L, x1):
+    """Entered from the left: the ball starts by the cliff, on ground up to x1, with a row of coins ahead."""
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (x1, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+
+
+def last_hop(L, x, star=True):
+    """A short spiked gap from x, jumped from ground at rest height (a star at the jump's top),
+    then a last row of coins and the home."""
+    L.gap(x, x + 4, coins=3)
+    if star:
+        L.star(x + 2.2, 4.0)
+    L.ground((x + 4, 0), (x + 30, 0))
+    L.coins(x + 11, 0.8, x + 15, 0.8, 5)
+    L.home(x + 22, 0)
+
+
+def trees(L, *xs, h=3.4):
+    for x in xs:
+        L.tree(x, 0, h)
+
+
+def spike_hop(L, x):
+    """A spike strip three wide centred on x, jumped at full speed; the star sits at the jump's top."""
+    trap(L, "hazards/spike-strip", x, 0, "SpikeStrip", overrides={"ObjectFlax": {"m_width": 3}})
+    L.at(x - 3.5)
+    L.jump(x - 3.5, 0, 5)
+
+
+def falling_spikes(L, *xs):
+    for x in xs:
+        trap(L, "hazards/falling-spike", x, 7.5, "FallingSpike")
+
+
+@layout("World4/Level9", theme="dusk")
+def w4_level9(L):
+    # Deep in the woods: a key under a low roof for the gate, a spike strip to hop, a lever that
+    # lowers a bridge, a fire bar to wait for, spikes that drop from the branches, a mace over the
+    # road and a last gap before the home.
+    entry(L, 80)
+    trees(L, -6, 25, 43, 57)
+    key_and_gate(L, 14, 28, "woods-gate")
+    roof(L, 11, 17)
+    L.coins(17, 0.8, 23, 0.8, 5)
+    L.star(33, 0.9)
+    L.check_point(36, 0)
+    spike_hop(L, 50)
+    L.star(50.2, 4.4)
+    lever_bridge(L, 64, 80, 86, "woods-bridge")
+    roof(L, 61, 67)
+    L.coins(67, 0.8, 75, 0.8, 6)
+    L.coins(81, 0.8, 85, 0.8, 4)
+    L.ground((86, 0), (150, 0))
+    trees(L, 96, 113, 133, 146, 168)
+    L.check_point(90, 0)
+    # the fire bar swings over the road: wait for it to lift, then roll under
+    trap(L, "hazards/fire-bar", 103, 3.4, "FireBar", overrides={"ObjectFireStick": {"m_duration": 4, "m_lenght": 3.0}})
+    L.objects.append({"name": "FireBarPost", "transform": {"position": [103, 0, 0]},
+                      "components": [shape("box", (0.3, 3.4), "#5D4037", 0, offset=[0, 1.7])]})
+    hold_back(L, 94, WAIT_FIRE_BAR)
+    L.coins(100, 0.8, 106, 0.8, 5)
+    falling_spikes(L, 119, 123, 127)
+    L.coins(118, 0.8, 128, 0.8, 6)
+    trap(L, "hazards/mace", 140, 7.5, "Mace")
+    L.coins(138, 0.8, 142, 0.8, 3)
+    L.gap(150, 156)
+    L.ground((156, 0), (186, 0))
+    L.check_point(159, 0)
+    L.at(162)
+    L.star(165.7, 4.0)
+    L.coins(171, 0.8, 174, 0.8, 4)
+    L.bush(176, 0.2, 2.0)
+    L.home(180, 0)
+
+
+@layout("World7/Level4", theme="marsh")
+def w7_level4(L):
+    # The edge of the marsh: a square to land on, a key for the gate under a low roof, a pond with
+    # its fish, a spike strip to hop, a vine that wakes as a snake, and a gap before the home.
+    entry(L, 76)
+    monster(L, "square", 24, 0, "Square", overrides={"ObjectMonsterSquare": {"m_moveSpeed": 0}})
+    L.at(14.4)
+    L.star(16.4, 5.3)
+    L.coins(28, 0.8, 34, 0.8, 5)
+    L.check_point(40, 0)
+    key_and_gate(L, 54, 68, "marsh-gate")
+    roof(L, 51, 57)
+    L.coins(57, 0.8, 63, 0.8, 5)
+    pond(L, 76, 84)
+    monster(L, "fish", 80, -1.35, "Fish")
+    L.at(74.6)
+    L.jump(74.6, 0, 5)
+    L.ground((84, 0), (136, 0))
+    L.at(86)
+    L.jump(86, 0, 5)
+    L.check_point(97, 0)
+    spike_hop(L, 108)
+    L.star(108.2, 4.4)
+    monster(L, "snake-vines", 126, 0, "VineSnake")
+    L.at(118.5)
+    L.coins(129, 0.8, 132, 0.8, 4)
+    last_hop(L, 136)
+
+
+@layout("World7/Level6", theme="marsh")
+def w7_level6(L):
+    # Deeper in: a fire snake with a square where its jump lands, a lever that lowers a bridge, a
+    # ghost that drifts after the ball, spikes that drop behind it, a mace, a grumpy cactus to hop
+    # and a gap right after it.
+    entry(L, 70)
+    monster(L, "fire-snake", 24, 0, "FireSnake", overrides={"ObjectMonsterFireSnake": {"m_borderLenght": 4}})
+    L.at(21)
+    L.jump(21, 0, 5)
+    monster(L, "square-top", 30.3, 0, "Square", overrides={"ObjectMonsterSquare": {"m_moveSpeed": 0}})
+    L.coins(31, 0.8, 34, 0.8, 4)
+    L.check_point(37, 0)
+    lever_bridge(L, 50, 70, 76, "marsh-bridge")
+    roof(L, 47, 53)
+    L.coins(53, 0.8, 65, 0.8, 6)
+    L.coins(71, 0.8, 75, 0.8, 4)
+    L.ground((76, 0), (168, 0))
+    L.check_point(80, 0)
+    monster(L, "ghost", 92, 3.6, "Ghost")
+    L.coins(88, 0.8, 96, 0.8, 5)
+    falling_spikes(L, 104, 108, 112)
+    L.coins(103, 0.8, 113, 0.8, 6)
+    L.at(116)
+    L.star(119.7, 4.0)
+    L.check_point(124, 0)
+    trap(L, "hazards/mace", 134, 7.5, "Mace")
+    L.coins(132, 0.8, 136, 0.8, 3)
+    monster(L, "cactus", 152, 0, "Cactus")
+    L.at(147.5)
+    L.star(151.2, 4.0)
+    last_hop(L, 168)
+
+
+@layout("World7/Level8", theme="marsh")
+def w7_level8(L):
+    # The heart of the marsh: a mushroom that bursts once stomped, a pond with its fish, a
+    # spider on its thread, a box to push onto the plate that opens a door, a saw to wait for, a
+    # ghost crying in a lantern's glow and the roller waiting at a low wall before the home.
+    entry(L, 36)
+    # a mushroom that bursts a moment after the stomp: the stomp throws the ball clear
+    monster(L, "mushroom", 24, 0, "Mushroom")
+    L.at(14.4)
+    L.star(16.4, 5.3)
+    L.coins(28, 0.8, 32, 0.8, 4)
+    L.check_point(33, 0)
+    pond(L, 36, 44)
+    monster(L, "fish", 40, -1.35, "Fish")
+    L.at(34.6)
+    L.jump(34.6, 0, 5)
+    L.ground((44, 0), (94, 0))
+    L.at(46)
+    L.jump(46, 0, 5)
+    monster(L, "move-up-down", 60, 7.0, "Spider", overrides={"ObjectMonsterMoveUpDown": {"m_range": 4.9}})
+    L.coins(57, 0.8, 63, 0.8, 7)
+    L.check_point(70, 0)
+    # push the box into the pit: it holds the plate down and the door opens
+    box_plate_door(L, 91, 94, 106, "marsh-door")
+    roof(L, 88, 94, clearance=1.7)
+    L.ground((94, -1.45), (95.6, -1.45), corner=0)
+    L.ground((95.6, 0), (164, 0))
+    L.coins(108, 0.8, 112, 0.8, 4)
+    L.check_point(116, 0)
+    trap(L, "hazards/saw", 130, 0.9, "Saw", overrides={"ObjectSaw": {"m_path": [[130, 0.9, 0], [130, 5.5, 0]], "m_moveTime": 1.5}})
+    track(L, [(130, 0.9), (130, 5.5)])
+    hold_back(L, 122, WAIT_SAW)
+    L.coins(126, 0.8, 134, 0.8, 5)
+    glow(L, 150, 1.0)
+    monster(L, "ghost", 150, 0.1, "Ghost")
+    L.coins(146, 0.8, 154, 0.8, 5)
+    L.at(158)
+    L.star(161.7, 4.0)
+    L.check_point(167, 0)
+    L.ground((164, 0), (196, 0))
+    L.block(176, 1.2, 1, 1.2)
+    monster(L, "follow", 180, 0, "Roller")
+    L.at(171.5)
+    L.star(175.2, 4.0)
+    L.coins(188, 0.8, 192, 0.8, 5)
+    last_hop(L, 196, star=False)
+
 if __name__ == "__main__":
     sys.exit(main())

@@ -406,6 +406,9 @@ const LevelCase kLevels[] = {
     // The boss arenas: the fight is played with timing.
     {1, 9, "World2/Level10_BossBFF", true, 3, "", true}, {3, 9, "World4/Level10_BossMushroom", true, 3, "", true},
     {4, 9, "World5/Level10_BossTurtle", true, 3, "", true},
+    // The last of Misty Woods and the Haunted Marsh's mixed levels.
+    {3, 8, "World4/Level9", true, 3, ""}, {6, 3, "World7/Level4", true, 3, ""}, {6, 5, "World7/Level6", true, 3, ""},
+    {6, 7, "World7/Level8", true, 3, ""},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
