@@ -2518,12 +2518,12 @@ def w7_premium2(L):
     L.home(106, 0)
 
 
-# ---------------------------------------------------------------- boss levels: BFF, mushrooms, rock
+# ---------------------------------------------------------------- boss level: the rock (World 7)
 # Each boss waits in an arena entered from the left; beaten, it fires its execute key, which
 # opens the door to the home.
 
 
-def boss(L, template, x, y, name, overrides=None):
+def rock_boss(L, template, x, y, name, overrides=None):
     return trap(L, "bosses/" + template, x, y, name, overrides=overrides)
 
 
@@ -2549,7 +2549,7 @@ def w7_level10_boss_rock(L):
     # the pit: the ledge's face is its left wall, the door its right one
     L.ground((40, 0), (80, 0), corner=0)
     # it sees the ball come onto the ledge
-    boss(L, "boss-rock", 50, 0, "BossRock", overrides={"ObjectBossRock": {"visibleRange": 22}})
+    rock_boss(L, "boss-rock", 50, 0, "BossRock", overrides={"ObjectBossRock": {"visibleRange": 22}})
     boss_door(L, 55.5, "rock-beaten")
     L.coins(60, 0.8, 66, 0.8, 6)
     L.star(69, 0.9)
@@ -2577,7 +2577,7 @@ def w6_level10_boss_ufo(L):
     L.star(35, 0.9)
     L.coins(38, 0.8, 46, 0.8, 5)
     row = [[UFO_X - 20, 3.6], [UFO_X + 20, 3.6], [UFO_X - 15, 3.6], [UFO_X + 15, 3.6]]
-    boss(L, "boss-ufo", UFO_X, UFO_PATROL, "BossUFO",
+    rock_boss(L, "boss-ufo", UFO_X, UFO_PATROL, "BossUFO",
          overrides={"ObjectBossUFO": {"centerMap": [UFO_X, UFO_HOVER], "spawnPositions": row}})
     boss_door(L, 80, "ufo-beaten")
     L.coins(83, 0.8, 90, 0.8, 6)
@@ -2730,7 +2730,7 @@ def arena_boss(L, template, x, y, name, overrides=None, scale=None):
     return trap(L, "bosses/" + template, x, y, name, overrides=overrides, scale=scale)
 
 
-def arena_door(L, x, key):
+def roof_door(L, x, key):
     """The arena's right wall: a door under a stone wall that only the boss's key opens."""
     place(L, "level/door", "ArenaDoor", x, 0, ObjectDoor={"m_key": key})
     roof(L, x - 0.6, x + 0.6, clearance=4.0)
@@ -2776,7 +2776,7 @@ def w6_level4_boss_viking(L):
     mace_row(L, [29.2, 31.4, 42.6, 44.8], "viking-mace")
     place(L, "level/switch-press", "MacePlate", 36.5, 0, ObjectSwitchPress={"m_key": "viking-mace"})
     L.arc(34.9, 36.9, 1.2, 2.0, 3)
-    arena_door(L, 56, "viking-beaten")
+    roof_door(L, 56, "viking-beaten")
     L.coins(59, 0.8, 62, 0.8, 4)
     L.star(63.5, 0.9)
     L.home(66, 0)
@@ -2820,7 +2820,7 @@ def w5_level9_boss_underground(L):
     after(L, 3.75, "down RightArrow")
     after(L, 0.15, "up RightArrow")
     after(L, 3.15, "down RightArrow")
-    arena_door(L, 56, "underground-beaten")
+    roof_door(L, 56, "underground-beaten")
     L.coins(58, 0.8, 62, 0.8, 5)
     L.star(63.5, 0.9)
     L.home(66, 0)
@@ -2847,7 +2847,7 @@ def w6_level8_boss_viking_mother(L):
     arena_boss(L, "boss-viking-mother", 44, 0, "BossVikingMother", scale=(-1, 1),
                overrides={"ObjectBossVikingMother": {"visibleRange": 30}})
     mace_row(L, [31, 37, 43, 49], "mother-mace")
-    arena_door(L, 56, "viking-mother-beaten")
+    roof_door(L, 56, "viking-mother-beaten")
     L.coins(58.5, 0.8, 62, 0.8, 5)
     L.star(63.5, 0.9)
     L.home(66, 0)
