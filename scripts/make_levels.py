@@ -2518,5 +2518,103 @@ def w7_premium2(L):
     L.home(106, 0)
 
 
+# ---------------------------------------------------------------- the marsh bosses: wizard, cotton candy, ghost
+# Each arena is entered from the left; the beaten boss's execute key opens the door to the home.
+
+
+def marsh_boss(L, template, x, y, name, **overrides):
+    return trap(L, "bosses/" + template, x, y, name, overrides=overrides or None)
+
+
+def arena_door(L, x, key):
+    """The arena's way out: a door the boss's key opens, under a roof too high to jump over."""
+    place(L, "level/door", "ArenaDoor", x, 0, ObjectDoor={"m_key": key})
+    roof(L, x - 0.6, x + 0.6, clearance=4.0)
+
+
+def marsh_boss_road(L, end, coins_x, check_x):
+    """The road to a marsh boss's arena: coins, a star over a hop, more coins and a check point."""
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (end, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.at(14)
+    L.star(14 + 3.7, 4.0)
+    L.coins(coins_x, 0.8, coins_x + 4, 0.8, 5)
+    L.check_point(check_x, 0)
+
+
+def sway(L, left, right, swings):
+    """The ball rolls back and forth across an arena between x = left and x = right, `swings`
+    times each way, and then holds right."""
+    for _ in range(swings):
+        L.at(right, "up RightArrow")
+        after(L, 0.0, "down LeftArrow")
+        L.at(left, "up LeftArrow")
+        after(L, 0.0, "down RightArrow")
+
+
+@layout("World7/Level5_BossWizard", theme="marsh")
+def w7_level5_boss_wizard(L):
+    # The wizard teleports about the floor of its hall and fires fans of three at the ball; roll
+    # into it while it stands (not while it fades in or out) to knock a point off it. Beaten, it
+    # opens the door to the home.
+    marsh_boss_road(L, 62, 22, 28)
+    # no coins in the hall: the wizard's bullets would burst on them
+    L.coins(30, 0.8, 34, 0.8, 5)
+    # two of its points stand on the floor, the others over it: jump into it there
+    marsh_boss(L, "boss-wizard", 47, 0, "BossWizard",
+               ObjectBossWizard={"teleportPositions": [[37, 0], [42, 2.6], [47, 0], [52, 2.6], [55, 0]]})
+    L.star(45.5, 0.9)
+    arena_door(L, 58, "wizard-beaten")
+    sway(L, 37, 55, WIZARD_SWINGS)
+    L.coins(63, 0.8, 67, 0.8, 5)
+    L.star(69, 0.9)
+    L.ground((62, 0), (80, 0))
+    L.home(74, 0)
+
+
+WIZARD_SWINGS = 6
+
+
+def candy_wave(L, key, x0, x1, y, name):
+    """A wave of one flier the cotton-candy boss calls in: it crosses the pit above a rolling ball."""
+    fly = trap(L, "monsters/fly2", x0, y, name,
+               overrides={"ObjectMonsterFly2": {"m_path": [[r(x0), r(y), 0], [r(x1), r(y), 0]], "m_moveTime": 3}})
+    L.objects.append({"name": L.unique("CandyWave"), "components": [
+        {"type": "ObjectTriggerMonster", "m_key": key, "m_monsters": [{"ref": fly["name"]}]}]})
+
+
+@layout("World7/Level7_BossCottonCandy", theme="marsh")
+def w7_level7_boss_cotton_candy(L):
+    # The ball drops into the cotton-candy boss's pit and wakes it. Its left hand comes down far
+    # from it, its right hand near it (the wind-up shows which): be under the other one. It tires
+    # with every strike; fliers it calls in cross the pit over the ball. Beaten, it opens the door.
+    marsh_boss_road(L, 44, 24, 34)
+    floor = -4.5
+    L.ground((44, floor), (80, floor), corner=0)
+    place(L, "level/trigger", "WakeCandy", 46, floor + 1, ObjectTrigger={"m_key": "candy-wake"})
+    L.coins(45.5, floor + 0.8, 53, floor + 0.8, 7)
+    L.star(50.5, floor + 0.9)
+    marsh_boss(L, "boss-cotton-candy", 55.5, floor, "BossCottonCandy",
+               ObjectBossCottonCandy={"m_bossWaves": [{"keySpawn": "candy-wave-1", "durationSpawn": 0.5},
+                                                      {"keySpawn": "candy-wave-2", "durationSpawn": 0.5}]})
+    candy_wave(L, "candy-wave-1", 46, 53, floor + 2.6, "CandyFly")
+    candy_wave(L, "candy-wave-2", 53, 47, floor + 1.2, "CandyFly")
+    arena_door(L, 60, "candy-beaten")
+    L.coins(63, floor + 0.8, 67, floor + 0.8, 5)
+    L.star(68.5, floor + 0.9)
+    L.home(73, floor)
+    # in the pit: the corner by the pit's wall is out of both hands' reach; once the boss is
+    # beaten the door opens and the ball rolls home
+    L.at(44.5, "up RightArrow")
+    after(L, 0.0, "down LeftArrow")
+    after(L, CANDY_FIGHT, "up LeftArrow")
+    after(L, 0.0, "down RightArrow")
+
+
+CANDY_FIGHT = 40.0  # seconds from the landing in the pit to the boss's fall and the open door
+
+
 if __name__ == "__main__":
     sys.exit(main())

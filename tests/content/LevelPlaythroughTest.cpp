@@ -14,6 +14,7 @@
 #include "home/WorldLevelView.h"
 #include "level/ObjectHome.h"
 #include "level/ObjectSavePoint.h"
+#include "bosses/base/ObjectBoss.h"
 #include "monsters/base/ObjectBase.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/platform/Device.h"
@@ -379,6 +380,8 @@ const LevelCase kLevels[] = {
     {4, 0, "World5/Premium1", true, 3, "", false, true}, {4, 1, "World5/Premium2", true, 3, "", false, true},
     {5, 0, "World6/Premium1", true, 3, "", false, true}, {5, 1, "World6/Premium2", true, 3, "", false, true},
     {6, 0, "World7/Premium1", true, 3, "", false, true}, {6, 1, "World7/Premium2", true, 3, "", true, true},
+    // The marsh bosses: the wizard.
+    {6, 4, "World7/Level5_BossWizard", true, 3, "", true},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
@@ -475,6 +478,45 @@ TEST_F(DeathInAGap, WithNoHeartLeftOpensTheRevivePanel) {
     EXPECT_LT(run.finishedAt, 0);
     EXPECT_LT(MainModel::gameInfo->health, 1);  // still dead: the panel waits for the player
 }
+
+// A ball that only waits in a marsh boss's arena loses: the boss takes its health, and with no
+// heart left the revive panel opens while the boss is still standing.
+struct BossWinsCase {
+    int world, level;
+    const char* script;  // in tests/scripts/deaths
+};
+void PrintTo(const BossWinsCase& c, std::ostream* os) { *os << c.script; }
+class MarshBossWins : public test::EngineTest, public ::testing::WithParamInterface<BossWinsCase> {};
+
+TEST_P(MarshBossWins, ABallThatOnlyWaitsLosesItsHearts) {
+    const BossWinsCase& c = GetParam();
+    GameRun run(c.world, c.level, ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/deaths/" + c.script), 0);
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+    int deaths = 0;
+    EventToken hurt = GameController::ballHurtEvent.Add([&](bool dead) { deaths += dead ? 1 : 0; });
+    const bool lost = run.StepUntil(180, [&] { return deaths > 0; });
+    GameController::ballHurtEvent.Remove(hurt);
+    ASSERT_TRUE(lost) << "the boss never beat a waiting ball";
+    bool standing = false;
+    for (ObjectBoss* b : Scene::FindObjectsOfType<ObjectBoss>()) standing = standing || !b->isDead();
+    EXPECT_TRUE(standing) << "the boss fell to a ball that only waited";
+    EXPECT_LT(run.finishedAt, 0);
+    EXPECT_TRUE(run.StepUntil(10, [] {
+        PanelRivive* panel = Scene::FindObjectOfType<PanelRivive>();
+        return panel && panel->gameObject().activeInHierarchy();
+    })) << "no revive panel";
+}
+
+const BossWinsCase kMarshBossWins[] = {{6, 4, "World7-Level5_BossWizard-wait.script"}};
+INSTANTIATE_TEST_SUITE_P(MarshBosses, MarshBossWins, ::testing::ValuesIn(kMarshBossWins),
+                         [](const auto& info) {
+                             std::string n = info.param.script;
+                             n = n.substr(0, n.find(".script"));
+                             for (auto& ch : n)
+                                 if (ch == '-') ch = '_';
+                             return n;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(DemoLevels, LevelPlaythrough, ::testing::ValuesIn(kLevels),
                          [](const auto& info) { return Name(info.param, '_'); });
