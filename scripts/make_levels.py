@@ -2593,7 +2593,7 @@ def w7_level7_boss_cotton_candy(L):
     marsh_boss_road(L, 44, 24, 34)
     floor = -4.5
     L.ground((44, floor), (80, floor), corner=0)
-    place(L, "level/trigger", "WakeCandy", 46, floor + 1, ObjectTrigger={"m_key": "candy-wake"})
+    place(L, "level/trigger", "WakeCandy", 49, floor + 1, ObjectTrigger={"m_key": "candy-wake"}, BoxCollider2D={"size": [9, 2]})
     L.coins(45.5, floor + 0.8, 53, floor + 0.8, 7)
     L.star(50.5, floor + 0.9)
     marsh_boss(L, "boss-cotton-candy", 55.5, floor, "BossCottonCandy",
@@ -2613,7 +2613,7 @@ def w7_level7_boss_cotton_candy(L):
     after(L, 0.0, "down RightArrow")
 
 
-CANDY_FIGHT = 40.0  # seconds from the landing in the pit to the boss's fall and the open door
+CANDY_FIGHT = 42.0  # seconds from the landing in the pit to the boss's fall and the open door
 
 
 if __name__ == "__main__":

@@ -380,8 +380,8 @@ const LevelCase kLevels[] = {
     {4, 0, "World5/Premium1", true, 3, "", false, true}, {4, 1, "World5/Premium2", true, 3, "", false, true},
     {5, 0, "World6/Premium1", true, 3, "", false, true}, {5, 1, "World6/Premium2", true, 3, "", false, true},
     {6, 0, "World7/Premium1", true, 3, "", false, true}, {6, 1, "World7/Premium2", true, 3, "", true, true},
-    // The marsh bosses: the wizard.
-    {6, 4, "World7/Level5_BossWizard", true, 3, "", true},
+    // The marsh bosses: the wizard, the cotton-candy boss.
+    {6, 4, "World7/Level5_BossWizard", true, 3, "", true}, {6, 6, "World7/Level7_BossCottonCandy", true, 3, "", true},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
@@ -508,7 +508,8 @@ TEST_P(MarshBossWins, ABallThatOnlyWaitsLosesItsHearts) {
     })) << "no revive panel";
 }
 
-const BossWinsCase kMarshBossWins[] = {{6, 4, "World7-Level5_BossWizard-wait.script"}};
+const BossWinsCase kMarshBossWins[] = {{6, 4, "World7-Level5_BossWizard-wait.script"},
+                                       {6, 6, "World7-Level7_BossCottonCandy-wait.script"}};
 INSTANTIATE_TEST_SUITE_P(MarshBosses, MarshBossWins, ::testing::ValuesIn(kMarshBossWins),
                          [](const auto& info) {
                              std::string n = info.param.script;
