@@ -2616,5 +2616,41 @@ def w7_level7_boss_cotton_candy(L):
 CANDY_FIGHT = 42.0  # seconds from the landing in the pit to the boss's fall and the open door
 
 
+@layout("World7/Level9_BossGhost", theme="marsh")
+def w7_level9_boss_ghost(L):
+    # The ghost boss drifts over its hall between two hanging pillars, two little monsters about
+    # it: stomp them, each costs it a point and shrinks it, and two more come. Its lamp hangs on a
+    # post: touch it and the light makes the ghost hide its face; out, the ghost hangs it at the
+    # other post. Beaten, it opens the door.
+    marsh_boss_road(L, 80, 22, 26)
+    roof(L, 33, 35, clearance=4.8)
+    roof(L, 61, 63, clearance=4.8)
+    holders = []
+    for i, hx in enumerate((40, 56)):
+        L.objects.append({"name": f"LampPost{i}", "transform": {"position": [hx, 0, 0]},
+                          "components": [shape("box", (0.16, 2.6), "#455A64", 2, offset=[0, 1.3])]})
+        L.objects.append({"name": f"LampHolder{i}", "transform": {"position": [hx, 2.9, 0]}})
+        holders.append({"ref": f"LampHolder{i}"})
+    lamp = place(L, "bosses/ghost-lamp", "GhostLamp", 40, 2.9)
+    marsh_boss(L, "boss-ghost", 48, 6.2, "BossGhost",
+               ObjectBossGhost={"m_lamp": {"ref": lamp}, "m_lampHolder": holders})
+    L.star(48, 0.9)
+    L.coins(43, 0.8, 46, 0.8, 3)
+    L.coins(50, 0.8, 53, 0.8, 3)
+    arena_door(L, 68, "ghost-beaten")
+    # bounce about the hall until the ghost is beaten
+    L.at(41, "up RightArrow")
+    after(L, 6.0, "down RightArrow")
+    after(L, 0.0, "down Space")
+    sway(L, 36, 60, GHOST_SWINGS)
+    L.at(64, "up Space")
+    L.coins(71, 0.8, 75, 0.8, 5)
+    L.star(76.5, 0.9)
+    L.home(80, 0)
+
+
+GHOST_SWINGS = 6
+
+
 if __name__ == "__main__":
     sys.exit(main())
