@@ -3536,5 +3536,139 @@ def w7_level8(L):
     L.coins(188, 0.8, 192, 0.8, 5)
     last_hop(L, 196, star=False)
 
+# ---------------------------------------------------------------- the marsh bosses: wizard, cotton candy, ghost
+# Each arena is entered from the left; the beaten boss's execute key opens the door to the home.
+
+
+def marsh_boss(L, template, x, y, name, **overrides):
+    return trap(L, "bosses/" + template, x, y, name, overrides=overrides or None)
+
+
+def marsh_door(L, x, key):
+    """The arena's way out: a door the boss's key opens, under a roof too high to jump over."""
+    place(L, "level/door", "ArenaDoor", x, 0, ObjectDoor={"m_key": key})
+    roof(L, x - 0.6, x + 0.6, clearance=4.0)
+
+
+def marsh_boss_road(L, end, coins_x, check_x):
+    """The road to a marsh boss's arena: coins, a star over a hop, more coins and a check point."""
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (end, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.at(14)
+    L.star(14 + 3.7, 4.0)
+    L.coins(coins_x, 0.8, coins_x + 4, 0.8, 5)
+    L.check_point(check_x, 0)
+
+
+def sway(L, left, right, swings):
+    """The ball rolls back and forth across an arena between x = left and x = right, `swings`
+    times each way, and then holds right."""
+    for _ in range(swings):
+        L.at(right, "up RightArrow")
+        after(L, 0.0, "down LeftArrow")
+        L.at(left, "up LeftArrow")
+        after(L, 0.0, "down RightArrow")
+
+
+@layout("World7/Level5_BossWizard", theme="marsh")
+def w7_level5_boss_wizard(L):
+    # The wizard teleports about the floor of its hall and fires fans of three at the ball; roll
+    # into it while it stands (not while it fades in or out) to knock a point off it. Beaten, it
+    # opens the door to the home.
+    marsh_boss_road(L, 62, 22, 28)
+    # no coins in the hall: the wizard's bullets would burst on them
+    L.coins(30, 0.8, 34, 0.8, 5)
+    # two of its points stand on the floor, the others over it: jump into it there
+    marsh_boss(L, "boss-wizard", 47, 0, "BossWizard",
+               ObjectBossWizard={"teleportPositions": [[37, 0], [42, 2.6], [47, 0], [52, 2.6], [55, 0]]})
+    L.star(45.5, 0.9)
+    marsh_door(L, 58, "wizard-beaten")
+    sway(L, 37, 55, WIZARD_SWINGS)
+    L.coins(63, 0.8, 67, 0.8, 5)
+    L.star(69, 0.9)
+    L.ground((62, 0), (80, 0))
+    L.home(74, 0)
+
+
+WIZARD_SWINGS = 6
+
+
+def candy_wave(L, key, x0, x1, y, name):
+    """A wave of one flier the cotton-candy boss calls in: it crosses the pit above a rolling ball."""
+    fly = trap(L, "monsters/fly2", x0, y, name,
+               overrides={"ObjectMonsterFly2": {"m_path": [[r(x0), r(y), 0], [r(x1), r(y), 0]], "m_moveTime": 3}})
+    L.objects.append({"name": L.unique("CandyWave"), "components": [
+        {"type": "ObjectTriggerMonster", "m_key": key, "m_monsters": [{"ref": fly["name"]}]}]})
+
+
+@layout("World7/Level7_BossCottonCandy", theme="marsh")
+def w7_level7_boss_cotton_candy(L):
+    # The ball drops into the cotton-candy boss's pit and wakes it. Its left hand comes down far
+    # from it, its right hand near it (the wind-up shows which): be under the other one. It tires
+    # with every strike; fliers it calls in cross the pit over the ball. Beaten, it opens the door.
+    marsh_boss_road(L, 44, 24, 34)
+    floor = -4.5
+    L.ground((44, floor), (80, floor), corner=0)
+    place(L, "level/trigger", "WakeCandy", 49, floor + 1, ObjectTrigger={"m_key": "candy-wake"}, BoxCollider2D={"size": [9, 2]})
+    L.coins(45.5, floor + 0.8, 53, floor + 0.8, 7)
+    L.star(50.5, floor + 0.9)
+    marsh_boss(L, "boss-cotton-candy", 55.5, floor, "BossCottonCandy",
+               ObjectBossCottonCandy={"m_bossWaves": [{"keySpawn": "candy-wave-1", "durationSpawn": 0.5},
+                                                      {"keySpawn": "candy-wave-2", "durationSpawn": 0.5}]})
+    candy_wave(L, "candy-wave-1", 46, 53, floor + 2.6, "CandyFly")
+    candy_wave(L, "candy-wave-2", 53, 47, floor + 1.2, "CandyFly")
+    marsh_door(L, 60, "candy-beaten")
+    L.coins(63, floor + 0.8, 67, floor + 0.8, 5)
+    L.star(68.5, floor + 0.9)
+    L.home(73, floor)
+    # in the pit: the corner by the pit's wall is out of both hands' reach; once the boss is
+    # beaten the door opens and the ball rolls home
+    L.at(44.5, "up RightArrow")
+    after(L, 0.0, "down LeftArrow")
+    after(L, CANDY_FIGHT, "up LeftArrow")
+    after(L, 0.0, "down RightArrow")
+
+
+CANDY_FIGHT = 42.0  # seconds from the landing in the pit to the boss's fall and the open door
+
+
+@layout("World7/Level9_BossGhost", theme="marsh")
+def w7_level9_boss_ghost(L):
+    # The ghost boss drifts over its hall between two hanging pillars, two little monsters about
+    # it: stomp them, each costs it a point and shrinks it, and two more come. Its lamp hangs on a
+    # post: touch it and the light makes the ghost hide its face; out, the ghost hangs it at the
+    # other post. Beaten, it opens the door.
+    marsh_boss_road(L, 80, 22, 26)
+    roof(L, 33, 35, clearance=4.8)
+    roof(L, 61, 63, clearance=4.8)
+    holders = []
+    for i, hx in enumerate((40, 56)):
+        L.objects.append({"name": f"LampPost{i}", "transform": {"position": [hx, 0, 0]},
+                          "components": [shape("box", (0.16, 2.6), "#455A64", 2, offset=[0, 1.3])]})
+        L.objects.append({"name": f"LampHolder{i}", "transform": {"position": [hx, 2.9, 0]}})
+        holders.append({"ref": f"LampHolder{i}"})
+    lamp = place(L, "bosses/ghost-lamp", "GhostLamp", 40, 2.9)
+    marsh_boss(L, "boss-ghost", 48, 6.2, "BossGhost",
+               ObjectBossGhost={"m_lamp": {"ref": lamp}, "m_lampHolder": holders})
+    L.star(48, 0.9)
+    L.coins(43, 0.8, 46, 0.8, 3)
+    L.coins(50, 0.8, 53, 0.8, 3)
+    marsh_door(L, 68, "ghost-beaten")
+    # bounce about the hall until the ghost is beaten
+    L.at(41, "up RightArrow")
+    after(L, 6.0, "down RightArrow")
+    after(L, 0.0, "down Space")
+    sway(L, 36, 60, GHOST_SWINGS)
+    L.at(64, "up Space")
+    L.coins(71, 0.8, 75, 0.8, 5)
+    L.star(76.5, 0.9)
+    L.home(80, 0)
+
+
+GHOST_SWINGS = 6
+
+
 if __name__ == "__main__":
     sys.exit(main())

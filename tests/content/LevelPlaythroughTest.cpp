@@ -15,6 +15,7 @@
 #include "home/WorldLevelView.h"
 #include "level/ObjectHome.h"
 #include "level/ObjectSavePoint.h"
+#include "bosses/base/ObjectBoss.h"
 #include "monsters/base/ObjectBase.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/platform/Device.h"
@@ -409,6 +410,9 @@ const LevelCase kLevels[] = {
     // The last of Misty Woods and the Haunted Marsh's mixed levels.
     {3, 8, "World4/Level9", true, 3, ""}, {6, 3, "World7/Level4", true, 3, ""}, {6, 5, "World7/Level6", true, 3, ""},
     {6, 7, "World7/Level8", true, 3, ""},
+    // The marsh bosses: the wizard, the cotton-candy boss, the ghost boss.
+    {6, 4, "World7/Level5_BossWizard", true, 3, "", true}, {6, 6, "World7/Level7_BossCottonCandy", true, 3, "", true},
+    {6, 8, "World7/Level9_BossGhost", true, 3, "", true},
 };
 
 // A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
@@ -556,6 +560,8 @@ const BossWinCase kBossWins[] = {
     {1, 9, "World2/Level10_BossBFF", "t=8.00 down RightArrow\nt=13.20 tap Space\n"},
     {3, 9, "World4/Level10_BossMushroom", "t=8.00 down RightArrow\nt=13.20 tap Space\n"},
     {4, 9, "World5/Level10_BossTurtle", "t=8.00 down RightArrow\nt=13.20 tap Space\n"},
+    {6, 4, "World7/Level5_BossWizard"},
+    {6, 6, "World7/Level7_BossCottonCandy"},
 };
 INSTANTIATE_TEST_SUITE_P(Bosses, BossWins, ::testing::ValuesIn(kBossWins), [](const auto& info) {
     std::string n = info.param.path;
