@@ -536,7 +536,13 @@ TEST_P(BossWins, ABallThatDoesNotFightLosesToTheBoss) {
     ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
     ASSERT_EQ(run.loaded.front(), c.path);
     int hurts = 0;
-    EventToken hurt = GameController::ballHurtEvent.Add([&](bool) { ++hurts; });
+    bool standingAtDeath = false;  // a boss whose own attacks wear it down may fall later
+    EventToken hurt = GameController::ballHurtEvent.Add([&](bool dead) {
+        ++hurts;
+        if (!dead) return;
+        const auto bosses = Scene::FindObjectsOfType<ObjectBoss>();
+        standingAtDeath = std::any_of(bosses.begin(), bosses.end(), [](ObjectBoss* b) { return !b->isDead(); });
+    });
     const bool lost = run.StepUntil(120, [&] {
         PanelRivive* panel = Scene::FindObjectOfType<PanelRivive>();
         return panel && panel->gameObject().activeInHierarchy();
@@ -545,9 +551,8 @@ TEST_P(BossWins, ABallThatDoesNotFightLosesToTheBoss) {
     EXPECT_TRUE(lost) << c.path << ": the boss never beat the ball";
     EXPECT_LT(MainModel::gameInfo->health, 1) << c.path;
     EXPECT_GE(hurts, 1) << c.path;
+    EXPECT_TRUE(standingAtDeath) << c.path << ": the boss was down before the ball";
     EXPECT_LT(run.finishedAt, 0);
-    const auto bosses = Scene::FindObjectsOfType<ObjectBoss>();
-    EXPECT_TRUE(std::any_of(bosses.begin(), bosses.end(), [](ObjectBoss* b) { return !b->isDead(); })) << c.path;
 }
 
 const BossWinCase kBossWins[] = {
