@@ -1,7 +1,7 @@
 #include "bosses/ObjectBossRock.h"
 
+#include "bosses/base/JumpCycle.h"
 #include "engine/anim/Tween.h"
-#include "engine/physics/Physics2D.h"
 #include "play/hub/GameController.h"
 
 #include <cmath>
@@ -83,33 +83,9 @@ void ObjectBossRock::StartBoss() {
     m_jumpTimer = StartRoutine(IJump());
 }
 
-eng::Routine ObjectBossRock::IPlay(std::string anim) {
-    float wait = 0;
-    if (eng::TrackEntryPtr e = PlayOnce(anim))
-        if (e->animation()) wait = e->animation()->duration;
-    co_await eng::Wait::Seconds(wait);
-}
-
-void ObjectBossRock::PlaySound(const eng::AudioClipRef& clip) const {
-    const eng::Vec3 at = center.get() ? center->position() : transform().position();
-    Play3D(clip, 10, at.xy());
-}
-
 eng::Routine ObjectBossRock::IJump() {
-    while (m_start && !isDead()) {
-        co_await IPlay("jump_1");
-        PlaySound(m_audioJump);
-        if (eng::Rigidbody2D* rb = body()) rb->setVelocity({m_moveSpeed * m_direction, m_jumpPower});
-        GameController::ShakeCameraWeak();
-        co_await IPlay("jump_2");
-        PlayLoop("jump_3");
-        co_await eng::Wait::Until{[this] { return m_grounded; }};
-        if (eng::Rigidbody2D* rb = body()) rb->setVelocity({0, rb->velocity().y});
-        PlaySound(m_audioLanding);
-        GameController::ShakeCamera();
-        co_await IPlay("jump_4");
-        co_await IPlay("jump_5");
-    }
+    return JumpCycle::Run({this, GetComponent<eng::Rigidbody2D>(), &m_start, &m_grounded, &m_moveSpeed, &m_jumpPower,
+                           &m_direction, &m_audioJump, &m_audioLanding});
 }
 
 void ObjectBossRock::FixedUpdate() {
@@ -125,25 +101,12 @@ void ObjectBossRock::FixedUpdate() {
 
 void ObjectBossRock::CheckGrounded() {
     eng::BoxCollider2D* box = m_box.get();
-    if (!box) {
-        m_grounded = false;
-        return;
-    }
-    const eng::Bounds b = box->bounds();
-    const eng::Vec2 c = b.center;
-    const eng::Vec2 ext = b.extents;
-    const float edge = box->edgeRadius;
-    const eng::Vec2 size{2 * (ext.x + edge - 0.05f), 0.05f};
-    const eng::Vec2 origin{c.x, c.y - (ext.y + edge - 0.05f)};
-    m_grounded = static_cast<bool>(eng::Physics2D::BoxCast(origin, size, 0, {0, -1}, 0.1f, m_layerGround));
+    m_grounded = box && JumpCycle::GroundBelow(*box, m_layerGround);
 }
 
 bool ObjectBossRock::WallAhead() const {
     eng::BoxCollider2D* box = m_box.get();
-    if (!box) return false;
-    const eng::Bounds b = box->bounds();
-    const eng::Vec2 origin{b.center.x, b.center.y - 0.5f};
-    return static_cast<bool>(eng::Physics2D::Raycast(origin, {m_isRight ? 1.0f : -1.0f, 0}, b.extents.x + 0.3f, m_layerGround));
+    return box && JumpCycle::WallAhead(*box, m_isRight ? 1.0f : -1.0f, m_layerGround);
 }
 
 void ObjectBossRock::OnHurt() {
