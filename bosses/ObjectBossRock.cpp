@@ -52,9 +52,6 @@ void ObjectBossRock::Init() {
 }
 
 void ObjectBossRock::OnAppear() {
-    // The intro plays once: a second appearance (another boss's range) starts no second one.
-    if (m_appeared) return;
-    m_appeared = true;
     m_direction = m_isRight ? 1.0f : -1.0f;
     StartRoutine(IAppear());
 }

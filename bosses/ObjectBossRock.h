@@ -62,7 +62,6 @@ private:
     // Set once the fight has started: a revival before it must not start the jumping.
     bool m_fightBegun = false;
     bool m_dying = false;
-    bool m_appeared = false;
 };
 
 } // namespace game
