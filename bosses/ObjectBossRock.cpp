@@ -1,7 +1,6 @@
 #include "bosses/ObjectBossRock.h"
 
 #include "bosses/base/JumpCycle.h"
-#include "engine/anim/Tween.h"
 #include "play/hub/GameController.h"
 
 #include <cmath>
@@ -25,9 +24,6 @@ namespace {
 void SetActive(const eng::Ref<eng::GameObject>& o, bool on) {
     if (eng::GameObject* g = o.get()) g->SetActive(on);
 }
-eng::Transform* SkeletonTransform(const eng::Ref<eng::SkeletonAnimation>& s) {
-    return s.get() ? &s->transform() : nullptr;
-}
 } // namespace
 
 void ObjectBossRock::UpdateDirection() {
@@ -43,33 +39,14 @@ void ObjectBossRock::Init() {
     m_baseScale = std::fabs(transform().localScale().x);
     if (m_baseScale <= 0) m_baseScale = 1;
     UpdateDirection();
-    if (eng::GameObject* p = m_portal.get()) m_portalScale = p->transform().localScale();
-    if (eng::Transform* s = SkeletonTransform(skeleton)) m_monsterScale = s->localScale();
     // Unseen and still until its appearance.
+    HideInPortal(m_portal, m_portalScale, m_monsterScale);
     if (eng::Rigidbody2D* rb = body()) rb->setSimulated(false);
-    if (eng::Transform* s = SkeletonTransform(skeleton)) s->setLocalScale({0, 0, 0});
-    if (eng::GameObject* p = m_portal.get()) p->transform().setLocalScale({0, 0, 0});
 }
 
 void ObjectBossRock::OnAppear() {
     m_direction = m_isRight ? 1.0f : -1.0f;
-    StartRoutine(IAppear());
-}
-
-eng::Routine ObjectBossRock::IAppear() {
-    SetActive(m_virtualCamera, true);
-    co_await eng::Wait::Seconds(1);
-    if (eng::GameObject* p = m_portal.get()) eng::DOScale(p->transform(), m_portalScale, 0.5f);
-    co_await eng::Wait::Seconds(0.5f);
-    if (eng::Transform* s = SkeletonTransform(skeleton)) eng::DOScale(*s, m_monsterScale, 0.5f);
-    co_await eng::Wait::Seconds(0.5f);
-    if (eng::Transform* s = SkeletonTransform(skeleton)) s->setLocalScale(m_monsterScale);
-    PlayLoop("idle");
-    if (eng::GameObject* p = m_portal.get()) eng::DOScale(p->transform(), eng::Vec3{0, 0, 0}, 0.5f);
-    if (eng::Rigidbody2D* rb = body()) rb->setSimulated(true);
-    SetActive(m_virtualCamera, false);
-    co_await eng::Wait::Seconds(2);
-    OfferBoostItems();
+    StartRoutine(IPortalIntro(m_virtualCamera, m_portal, m_portalScale, m_monsterScale));
 }
 
 void ObjectBossRock::StartBoss() {

@@ -46,7 +46,6 @@ private:
     void UpdateDirection();
     void CheckGrounded();
     bool WallAhead() const;
-    eng::Routine IAppear();
     eng::Routine IJump();
     eng::Routine IFreeze();
     eng::Routine IStartBoss();

@@ -78,7 +78,6 @@ private:
     // Jumps toward `target` (missing: the boss turns back where it stands).
     bool JumpTo(const eng::Ref<eng::Transform>& target, float apex, int verticalDir, int horizontalDir);
     void OnAnimComplete(const std::string& anim);
-    eng::Routine IAppear();
     eng::Routine IDelayResumeMove();
     eng::Routine IDead();
 

@@ -48,7 +48,6 @@ public:
 
 private:
     void SpawnChildren();
-    eng::Routine IAppear();
     eng::Routine IDelayResumeMove();
     eng::Routine IDead();
 
