@@ -60,19 +60,9 @@ void ObjectBossViking::Init() {
     IgnoreBall(m_box.get(), true);
 }
 
-void ObjectBossViking::OnDestroy() {
-    ObjectBoss::OnDestroy();
-    m_blows.Clear();
-}
-
 void ObjectBossViking::OnAppear() {
     if (isDead()) return;
     StartRoutine(IPortalIntro(m_virtualCamera, m_portal, m_portalScale, m_monsterScale));
-}
-
-void ObjectBossViking::StartBoss() {
-    m_start = true;
-    MoveHorizontal(static_cast<int>(transform().localScale().x) < 0 ? -1 : 1);
 }
 
 void ObjectBossViking::MoveHorizontal(int direction) {
@@ -215,28 +205,8 @@ void ObjectBossViking::OnMaceBlow() {
     PlayOnce("hit", [this] {
         if (!isDead()) PlayLoop("idle");
     });
-    m_resume.Stop();
-    m_resume = StartRoutine(IDelayResumeMove());
+    ResumeMoveLater();
 }
-
-eng::Routine ObjectBossViking::IDelayResumeMove() {
-    co_await eng::Wait::Seconds(kBlowPause);
-    MoveHorizontal(m_moveDirection);
-}
-
-void ObjectBossViking::OnCollisionEnter2D(eng::Collision2D& c) {
-    if (eng::Collider2D* other = c.collider(); other && m_blows.Enter(*other)) OnMaceBlow();
-}
-
-void ObjectBossViking::OnCollisionExit2D(eng::Collision2D& c) {
-    if (eng::Collider2D* other = c.collider()) m_blows.Exit(*other);
-}
-
-void ObjectBossViking::OnTriggerEnter2D(eng::Collider2D& other) {
-    if (m_blows.Enter(other)) OnMaceBlow();
-}
-
-void ObjectBossViking::OnTriggerExit2D(eng::Collider2D& other) { m_blows.Exit(other); }
 
 void ObjectBossViking::Dead() {
     if (m_dying) return;

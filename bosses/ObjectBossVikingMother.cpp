@@ -35,19 +35,9 @@ void ObjectBossVikingMother::Init() {
                           m_wallCheckDistance);
 }
 
-void ObjectBossVikingMother::OnDestroy() {
-    ObjectBoss::OnDestroy();
-    m_blows.Clear();
-}
-
 void ObjectBossVikingMother::OnAppear() {
     if (isDead()) return;
     StartRoutine(IPortalIntro(m_virtualCamera, m_portal, m_portalScale, m_monsterScale));
-}
-
-void ObjectBossVikingMother::StartBoss() {
-    m_start = true;
-    MoveHorizontal(static_cast<int>(transform().localScale().x) < 0 ? -1 : 1);
 }
 
 void ObjectBossVikingMother::MoveHorizontal(int direction) {
@@ -80,28 +70,8 @@ void ObjectBossVikingMother::OnMaceBlow() {
     PlayOnce("hit", [this] {
         if (!isDead()) PlayLoop("idle");
     });
-    m_resume.Stop();
-    m_resume = StartRoutine(IDelayResumeMove());
+    ResumeMoveLater();
 }
-
-eng::Routine ObjectBossVikingMother::IDelayResumeMove() {
-    co_await eng::Wait::Seconds(kBlowPause);
-    MoveHorizontal(m_moveDirection);
-}
-
-void ObjectBossVikingMother::OnCollisionEnter2D(eng::Collision2D& c) {
-    if (eng::Collider2D* other = c.collider(); other && m_blows.Enter(*other)) OnMaceBlow();
-}
-
-void ObjectBossVikingMother::OnCollisionExit2D(eng::Collision2D& c) {
-    if (eng::Collider2D* other = c.collider()) m_blows.Exit(*other);
-}
-
-void ObjectBossVikingMother::OnTriggerEnter2D(eng::Collider2D& other) {
-    if (m_blows.Enter(other)) OnMaceBlow();
-}
-
-void ObjectBossVikingMother::OnTriggerExit2D(eng::Collider2D& other) { m_blows.Exit(other); }
 
 void ObjectBossVikingMother::Dead() {
     if (m_dying) return;
