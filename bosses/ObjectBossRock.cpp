@@ -1,7 +1,6 @@
 #include "bosses/ObjectBossRock.h"
 
-#include "engine/anim/Tween.h"
-#include "engine/physics/Physics2D.h"
+#include "bosses/base/JumpCycle.h"
 #include "play/hub/GameController.h"
 
 #include <cmath>
@@ -25,9 +24,6 @@ namespace {
 void SetActive(const eng::Ref<eng::GameObject>& o, bool on) {
     if (eng::GameObject* g = o.get()) g->SetActive(on);
 }
-eng::Transform* SkeletonTransform(const eng::Ref<eng::SkeletonAnimation>& s) {
-    return s.get() ? &s->transform() : nullptr;
-}
 } // namespace
 
 void ObjectBossRock::UpdateDirection() {
@@ -43,36 +39,14 @@ void ObjectBossRock::Init() {
     m_baseScale = std::fabs(transform().localScale().x);
     if (m_baseScale <= 0) m_baseScale = 1;
     UpdateDirection();
-    if (eng::GameObject* p = m_portal.get()) m_portalScale = p->transform().localScale();
-    if (eng::Transform* s = SkeletonTransform(skeleton)) m_monsterScale = s->localScale();
     // Unseen and still until its appearance.
+    HideInPortal(m_portal, m_portalScale, m_monsterScale);
     if (eng::Rigidbody2D* rb = body()) rb->setSimulated(false);
-    if (eng::Transform* s = SkeletonTransform(skeleton)) s->setLocalScale({0, 0, 0});
-    if (eng::GameObject* p = m_portal.get()) p->transform().setLocalScale({0, 0, 0});
 }
 
 void ObjectBossRock::OnAppear() {
-    // The intro plays once: a second appearance (another boss's range) starts no second one.
-    if (m_appeared) return;
-    m_appeared = true;
     m_direction = m_isRight ? 1.0f : -1.0f;
-    StartRoutine(IAppear());
-}
-
-eng::Routine ObjectBossRock::IAppear() {
-    SetActive(m_virtualCamera, true);
-    co_await eng::Wait::Seconds(1);
-    if (eng::GameObject* p = m_portal.get()) eng::DOScale(p->transform(), m_portalScale, 0.5f);
-    co_await eng::Wait::Seconds(0.5f);
-    if (eng::Transform* s = SkeletonTransform(skeleton)) eng::DOScale(*s, m_monsterScale, 0.5f);
-    co_await eng::Wait::Seconds(0.5f);
-    if (eng::Transform* s = SkeletonTransform(skeleton)) s->setLocalScale(m_monsterScale);
-    PlayLoop("idle");
-    if (eng::GameObject* p = m_portal.get()) eng::DOScale(p->transform(), eng::Vec3{0, 0, 0}, 0.5f);
-    if (eng::Rigidbody2D* rb = body()) rb->setSimulated(true);
-    SetActive(m_virtualCamera, false);
-    co_await eng::Wait::Seconds(2);
-    OfferBoostItems();
+    StartRoutine(IPortalIntro(m_virtualCamera, m_portal, m_portalScale, m_monsterScale));
 }
 
 void ObjectBossRock::StartBoss() {
@@ -83,33 +57,9 @@ void ObjectBossRock::StartBoss() {
     m_jumpTimer = StartRoutine(IJump());
 }
 
-eng::Routine ObjectBossRock::IPlay(std::string anim) {
-    float wait = 0;
-    if (eng::TrackEntryPtr e = PlayOnce(anim))
-        if (e->animation()) wait = e->animation()->duration;
-    co_await eng::Wait::Seconds(wait);
-}
-
-void ObjectBossRock::PlaySound(const eng::AudioClipRef& clip) const {
-    const eng::Vec3 at = center.get() ? center->position() : transform().position();
-    Play3D(clip, 10, at.xy());
-}
-
 eng::Routine ObjectBossRock::IJump() {
-    while (m_start && !isDead()) {
-        co_await IPlay("jump_1");
-        PlaySound(m_audioJump);
-        if (eng::Rigidbody2D* rb = body()) rb->setVelocity({m_moveSpeed * m_direction, m_jumpPower});
-        GameController::ShakeCameraWeak();
-        co_await IPlay("jump_2");
-        PlayLoop("jump_3");
-        co_await eng::Wait::Until{[this] { return m_grounded; }};
-        if (eng::Rigidbody2D* rb = body()) rb->setVelocity({0, rb->velocity().y});
-        PlaySound(m_audioLanding);
-        GameController::ShakeCamera();
-        co_await IPlay("jump_4");
-        co_await IPlay("jump_5");
-    }
+    return JumpCycle::Run({this, GetComponent<eng::Rigidbody2D>(), &m_start, &m_grounded, &m_moveSpeed, &m_jumpPower,
+                           &m_direction, &m_audioJump, &m_audioLanding});
 }
 
 void ObjectBossRock::FixedUpdate() {
@@ -125,25 +75,12 @@ void ObjectBossRock::FixedUpdate() {
 
 void ObjectBossRock::CheckGrounded() {
     eng::BoxCollider2D* box = m_box.get();
-    if (!box) {
-        m_grounded = false;
-        return;
-    }
-    const eng::Bounds b = box->bounds();
-    const eng::Vec2 c = b.center;
-    const eng::Vec2 ext = b.extents;
-    const float edge = box->edgeRadius;
-    const eng::Vec2 size{2 * (ext.x + edge - 0.05f), 0.05f};
-    const eng::Vec2 origin{c.x, c.y - (ext.y + edge - 0.05f)};
-    m_grounded = static_cast<bool>(eng::Physics2D::BoxCast(origin, size, 0, {0, -1}, 0.1f, m_layerGround));
+    m_grounded = box && JumpCycle::GroundBelow(*box, m_layerGround);
 }
 
 bool ObjectBossRock::WallAhead() const {
     eng::BoxCollider2D* box = m_box.get();
-    if (!box) return false;
-    const eng::Bounds b = box->bounds();
-    const eng::Vec2 origin{b.center.x, b.center.y - 0.5f};
-    return static_cast<bool>(eng::Physics2D::Raycast(origin, {m_isRight ? 1.0f : -1.0f, 0}, b.extents.x + 0.3f, m_layerGround));
+    return box && JumpCycle::WallAhead(*box, m_isRight ? 1.0f : -1.0f, m_layerGround);
 }
 
 void ObjectBossRock::OnHurt() {

@@ -46,14 +46,10 @@ private:
     void UpdateDirection();
     void CheckGrounded();
     bool WallAhead() const;
-    void PlaySound(const eng::AudioClipRef& clip) const;
-    eng::Routine IAppear();
     eng::Routine IJump();
     eng::Routine IFreeze();
     eng::Routine IStartBoss();
     eng::Routine IDead();
-    // Plays `anim` once and waits its length.
-    eng::Routine IPlay(std::string anim);
 
     eng::Vec3 m_portalScale{1, 1, 1};
     eng::Vec3 m_monsterScale{1, 1, 1};
@@ -65,7 +61,6 @@ private:
     // Set once the fight has started: a revival before it must not start the jumping.
     bool m_fightBegun = false;
     bool m_dying = false;
-    bool m_appeared = false;
 };
 
 } // namespace game

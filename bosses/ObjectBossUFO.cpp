@@ -63,9 +63,7 @@ void ObjectBossUFO::Init() {
 }
 
 void ObjectBossUFO::OnAppear() {
-    // The intro plays once: another boss's range, or this one's seeing the ball again, starts no second one.
-    if (isDead() || m_appeared) return;
-    m_appeared = true;
+    if (isDead()) return;
     StartRoutine(IVisible());
 }
 

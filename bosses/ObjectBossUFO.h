@@ -105,7 +105,6 @@ private:
     bool m_summoning = false;
     bool m_canHit = false;
     bool m_dying = false;
-    bool m_appeared = false;
     int m_deathsRun = 0;
     eng::RoutineHandle m_shotTimer;
     std::vector<eng::Ref<ObjectUFOBomb>> m_bombs;

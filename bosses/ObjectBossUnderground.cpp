@@ -51,11 +51,8 @@ void SetActive(const eng::Ref<eng::GameObject>& o, bool on) {
 
 void ObjectBossUnderground::Init() {
     m_baseScale = transform().localScale();
-    if (eng::GameObject* p = m_portal.get()) m_portalScale = p->transform().localScale();
-    if (eng::SkeletonAnimation* s = skeleton.get()) m_monsterScale = s->transform().localScale();
+    HideInPortal(m_portal, m_portalScale, m_monsterScale);
     m_direction = m_baseScale.x > 0 ? 1 : -1;
-    if (eng::SkeletonAnimation* s = skeleton.get()) s->transform().setLocalScale({0, 0, 0});
-    if (eng::GameObject* p = m_portal.get()) p->transform().setLocalScale({0, 0, 0});
     m_startPos = transform().position().xy();
     m_bullets.clear();
     if (eng::RaycastHit2D hit = eng::Physics2D::Raycast(m_startPos, {0, -1}, 100, m_wallLayer)) {

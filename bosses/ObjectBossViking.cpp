@@ -1,6 +1,5 @@
 #include "bosses/ObjectBossViking.h"
 
-#include "engine/anim/Tween.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Physics2D.h"
 
@@ -22,12 +21,6 @@ void ObjectBossViking::DeclareFields(eng::FieldSet<ObjectBossViking>& f) {
         .Field("m_topLeft", &ObjectBossViking::m_topLeft)
         .Field("m_topRight", &ObjectBossViking::m_topRight);
 }
-
-namespace {
-void SetActive(const eng::Ref<eng::GameObject>& o, bool on) {
-    if (eng::GameObject* g = o.get()) g->SetActive(on);
-}
-} // namespace
 
 eng::Vec2 ObjectBossViking::LaunchVelocity(eng::Vec2 from, eng::Vec2 to, float apex, float g) {
     if (!(g < 0) || apex < 0) return {0, 0};
@@ -52,11 +45,8 @@ float ObjectBossViking::Gravity() const {
 int ObjectBossViking::Facing() const { return transform().localScale().x < 0 ? -1 : 1; }
 
 void ObjectBossViking::Init() {
-    if (eng::GameObject* p = m_portal.get()) m_portalScale = p->transform().localScale();
-    if (eng::SkeletonAnimation* s = skeleton.get()) m_monsterScale = s->transform().localScale();
+    HideInPortal(m_portal, m_portalScale, m_monsterScale);
     if (eng::Rigidbody2D* rb = body()) rb->setSimulated(false);
-    if (eng::SkeletonAnimation* s = skeleton.get()) s->transform().setLocalScale({0, 0, 0});
-    if (eng::GameObject* p = m_portal.get()) p->transform().setLocalScale({0, 0, 0});
     if (eng::BoxCollider2D* box = m_box.get()) m_colliderExtents = box->bounds().extents;
     else eng::Log::Warning("Viking boss '{}' has no body box; its checks use a unit box", gameObject().name());
     if (!m_bottomLeft.get() || !m_bottomRight.get() || !m_topLeft.get() || !m_topRight.get())
@@ -70,35 +60,9 @@ void ObjectBossViking::Init() {
     IgnoreBall(m_box.get(), true);
 }
 
-void ObjectBossViking::OnDestroy() {
-    ObjectBoss::OnDestroy();
-    m_blows.Clear();
-}
-
 void ObjectBossViking::OnAppear() {
     if (isDead()) return;
-    StartRoutine(IAppear());
-}
-
-eng::Routine ObjectBossViking::IAppear() {
-    SetActive(m_virtualCamera, true);
-    co_await eng::Wait::Seconds(1);
-    if (eng::GameObject* p = m_portal.get()) eng::DOScale(p->transform(), m_portalScale, 0.5f);
-    co_await eng::Wait::Seconds(0.5f);
-    if (eng::SkeletonAnimation* s = skeleton.get()) eng::DOScale(s->transform(), m_monsterScale, 0.5f);
-    co_await eng::Wait::Seconds(0.5f);
-    if (eng::SkeletonAnimation* s = skeleton.get()) s->transform().setLocalScale(m_monsterScale);
-    PlayLoop("idle");
-    if (eng::GameObject* p = m_portal.get()) eng::DOScale(p->transform(), eng::Vec3{0, 0, 0}, 0.5f);
-    if (eng::Rigidbody2D* rb = body()) rb->setSimulated(true);
-    SetActive(m_virtualCamera, false);
-    co_await eng::Wait::Seconds(2);
-    OfferBoostItems();
-}
-
-void ObjectBossViking::StartBoss() {
-    m_start = true;
-    MoveHorizontal(static_cast<int>(transform().localScale().x) < 0 ? -1 : 1);
+    StartRoutine(IPortalIntro(m_virtualCamera, m_portal, m_portalScale, m_monsterScale));
 }
 
 void ObjectBossViking::MoveHorizontal(int direction) {
@@ -241,28 +205,8 @@ void ObjectBossViking::OnMaceBlow() {
     PlayOnce("hit", [this] {
         if (!isDead()) PlayLoop("idle");
     });
-    m_resume.Stop();
-    m_resume = StartRoutine(IDelayResumeMove());
+    ResumeMoveLater();
 }
-
-eng::Routine ObjectBossViking::IDelayResumeMove() {
-    co_await eng::Wait::Seconds(kBlowPause);
-    MoveHorizontal(m_moveDirection);
-}
-
-void ObjectBossViking::OnCollisionEnter2D(eng::Collision2D& c) {
-    if (eng::Collider2D* other = c.collider(); other && m_blows.Enter(*other)) OnMaceBlow();
-}
-
-void ObjectBossViking::OnCollisionExit2D(eng::Collision2D& c) {
-    if (eng::Collider2D* other = c.collider()) m_blows.Exit(*other);
-}
-
-void ObjectBossViking::OnTriggerEnter2D(eng::Collider2D& other) {
-    if (m_blows.Enter(other)) OnMaceBlow();
-}
-
-void ObjectBossViking::OnTriggerExit2D(eng::Collider2D& other) { m_blows.Exit(other); }
 
 void ObjectBossViking::Dead() {
     if (m_dying) return;

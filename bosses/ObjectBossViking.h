@@ -4,23 +4,21 @@
 // of the ground under its leading foot sends it down to the lower target on that side. It has no
 // attack of its own (the parts of its template harm the ball) and only the level's maces hurt it;
 // after each blow it stands still for a second.
-#include "bosses/base/MaceBlows.h"
-#include "bosses/base/ObjectBoss.h"
+#include "bosses/base/MaceStruckBoss.h"
 #include "engine/assets/Fields.h"
 
 #include <cstdint>
 
 namespace game {
 
-class ObjectBossViking : public ObjectBoss {
+class ObjectBossViking : public MaceStruckBoss {
 public:
-    ENGINE_COMPONENT(ObjectBossViking, ObjectBoss)
+    ENGINE_COMPONENT(ObjectBossViking, MaceStruckBoss)
+    ObjectBossViking() : MaceStruckBoss(-1) {}
 
     enum class BodyState { None = 0, Moving = 1, Jumping = 2, Landing = 3 };
     static constexpr float kJumpDownApex = 3;
     static constexpr float kJumpUpApex = 6;
-    static constexpr float kBlowPause = 1;
-    static constexpr float kDeathDelay = 0.5f;
     // A jump whose body has not moved up or down for this many steps has landed.
     static constexpr int kRestSteps = 30;
     static constexpr float kRestSpeed = 0.05f;
@@ -41,27 +39,19 @@ public:
     // `g` (< 0). Zero when no such arc exists.
     static eng::Vec2 LaunchVelocity(eng::Vec2 from, eng::Vec2 to, float apex, float g);
 
-    void OnDestroy() override;
     void FixedUpdate() override;
     void Dead() override;
     void OnAppear() override;
     void Init() override;
-    void StartBoss() override;
-    void OnCollisionEnter2D(eng::Collision2D& c) override;
-    void OnCollisionExit2D(eng::Collision2D& c) override;
-    void OnTriggerEnter2D(eng::Collider2D& other) override;
-    void OnTriggerExit2D(eng::Collider2D& other) override;
 
-    void MoveHorizontal(int direction);
+    void MoveHorizontal(int direction) override;
     // Accepted only while walking or standing: the jump's launch velocity is kept only then.
     bool Jump(int verticalDir, int horizontalDir, eng::Vec2 velocity);
     void Landing();
     // A mace struck the boss.
-    void OnMaceBlow();
+    void OnMaceBlow() override;
 
     BodyState state() const { return m_state; }
-    int moveDirection() const { return m_moveDirection; }
-    bool started() const { return m_start; }
     bool canCheckLanding() const { return m_canCheckLanding; }
     bool jumpUp() const { return m_jumpUp; }
     eng::Vec2 jumpVelocity() const { return m_jumpVelocity; }
@@ -78,24 +68,18 @@ private:
     // Jumps toward `target` (missing: the boss turns back where it stands).
     bool JumpTo(const eng::Ref<eng::Transform>& target, float apex, int verticalDir, int horizontalDir);
     void OnAnimComplete(const std::string& anim);
-    eng::Routine IAppear();
-    eng::Routine IDelayResumeMove();
     eng::Routine IDead();
 
     eng::Vec3 m_portalScale{1, 1, 1};
     eng::Vec3 m_monsterScale{1, 1, 1};
-    bool m_start = false;
     bool m_leftLegOnTheAir = false;
     eng::Vec2 m_colliderExtents{0.5f, 0.5f};
     BodyState m_state = BodyState::None;
-    int m_moveDirection = -1;
     eng::Vec2 m_jumpVelocity{0, 0};
     bool m_canCheckLanding = false;
     bool m_jumpUp = false;
     bool m_dying = false;
     int m_restingSteps = 0;
-    eng::RoutineHandle m_resume;
-    MaceBlows m_blows;
 };
 
 } // namespace game

@@ -1,6 +1,6 @@
 #include "bosses/ObjectBossVikingChild.h"
 
-#include "engine/physics/Physics2D.h"
+#include "bosses/base/JumpCycle.h"
 #include "monsters/base/TriggerController.h"
 #include "play/ball/PlayerView.h"
 #include "play/hub/GameController.h"
@@ -57,32 +57,9 @@ void ObjectBossVikingChild::UpdateDirection() {
     transform().setLocalScale({m_baseScale * -m_direction, m_baseScale, 1});
 }
 
-eng::Routine ObjectBossVikingChild::IPlay(std::string anim) {
-    float wait = 0;
-    if (eng::TrackEntryPtr e = PlayOnce(anim); e && e->animation()) wait = e->animation()->duration;
-    co_await eng::Wait::Seconds(wait);
-}
-
-void ObjectBossVikingChild::PlaySound(const eng::AudioClipRef& clip) const {
-    const eng::Vec3 at = center.get() ? center->position() : transform().position();
-    Play3D(clip, 10, at.xy());
-}
-
 eng::Routine ObjectBossVikingChild::IJump() {
-    while (m_start && !isDead()) {
-        co_await IPlay("jump_1");
-        PlaySound(m_audioJump);
-        if (eng::Rigidbody2D* rb = body()) rb->setVelocity({m_moveSpeed * m_direction, m_jumpPower});
-        GameController::ShakeCameraWeak();
-        co_await IPlay("jump_2");
-        PlayLoop("jump_3");
-        co_await eng::Wait::Until{[this] { return m_grounded; }};
-        if (eng::Rigidbody2D* rb = body()) rb->setVelocity({0, rb->velocity().y});
-        PlaySound(m_audioLanding);
-        GameController::ShakeCamera();
-        co_await IPlay("jump_4");
-        co_await IPlay("jump_5");
-    }
+    return JumpCycle::Run({this, GetComponent<eng::Rigidbody2D>(), &m_start, &m_grounded, &m_moveSpeed, &m_jumpPower,
+                           &m_direction, &m_audioJump, &m_audioLanding});
 }
 
 void ObjectBossVikingChild::FixedUpdate() {
@@ -102,11 +79,7 @@ void ObjectBossVikingChild::CheckGround() {
         m_grounded = false;
         return;
     }
-    const eng::Bounds b = box->bounds();
-    const float edge = box->edgeRadius;
-    const eng::Vec2 size{2 * (b.extents.x + edge - 0.05f), 0.05f};
-    const eng::Vec2 origin{b.center.x, b.center.y - (b.extents.y + edge - 0.05f)};
-    m_grounded = static_cast<bool>(eng::Physics2D::BoxCast(origin, size, 0, {0, -1}, 0.1f, m_layerGround));
+    m_grounded = JumpCycle::GroundBelow(*box, m_layerGround);
     // Come to rest on something that is no ground (a coin, another child): grounded all the
     // same, or its jumps and its death would wait for ever.
     eng::Rigidbody2D* rb = body();
@@ -117,9 +90,7 @@ void ObjectBossVikingChild::CheckGround() {
 bool ObjectBossVikingChild::WallAhead() const {
     eng::BoxCollider2D* box = m_box.get();
     if (!box) return false;
-    const eng::Bounds b = box->bounds();
-    const eng::Vec2 origin{b.center.x, b.center.y - 0.5f};
-    return static_cast<bool>(eng::Physics2D::Raycast(origin, {m_direction, 0}, b.extents.x + 0.3f, m_layerGround));
+    return JumpCycle::WallAhead(*box, m_direction, m_layerGround);
 }
 
 void ObjectBossVikingChild::OnTrigger(eng::Collider2D* other) {

@@ -52,9 +52,7 @@ private:
     void UpdateDirection();
     void CheckGround();
     bool WallAhead() const;
-    void PlaySound(const eng::AudioClipRef& clip) const;
     eng::Routine IJump();
-    eng::Routine IPlay(std::string anim);
     eng::Routine IFreeze();
     eng::Routine IDead();
 

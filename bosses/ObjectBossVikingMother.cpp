@@ -1,7 +1,6 @@
 #include "bosses/ObjectBossVikingMother.h"
 
 #include "bosses/ObjectBossVikingChild.h"
-#include "engine/anim/Tween.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Physics2D.h"
 
@@ -20,18 +19,9 @@ void ObjectBossVikingMother::DeclareFields(eng::FieldSet<ObjectBossVikingMother>
         .Field("m_childs", &ObjectBossVikingMother::m_childs);
 }
 
-namespace {
-void SetActive(const eng::Ref<eng::GameObject>& o, bool on) {
-    if (eng::GameObject* g = o.get()) g->SetActive(on);
-}
-} // namespace
-
 void ObjectBossVikingMother::Init() {
-    if (eng::GameObject* p = m_portal.get()) m_portalScale = p->transform().localScale();
-    if (eng::SkeletonAnimation* s = skeleton.get()) m_monsterScale = s->transform().localScale();
+    HideInPortal(m_portal, m_portalScale, m_monsterScale);
     if (eng::Rigidbody2D* rb = body()) rb->setSimulated(false);
-    if (eng::SkeletonAnimation* s = skeleton.get()) s->transform().setLocalScale({0, 0, 0});
-    if (eng::GameObject* p = m_portal.get()) p->transform().setLocalScale({0, 0, 0});
     m_moveDirection = transform().localScale().x > 0 ? 1 : -1;
     const auto missing = std::count_if(m_childs.begin(), m_childs.end(), [](const auto& c) {
         eng::GameObject* g = c.get();
@@ -45,35 +35,9 @@ void ObjectBossVikingMother::Init() {
                           m_wallCheckDistance);
 }
 
-void ObjectBossVikingMother::OnDestroy() {
-    ObjectBoss::OnDestroy();
-    m_blows.Clear();
-}
-
 void ObjectBossVikingMother::OnAppear() {
     if (isDead()) return;
-    StartRoutine(IAppear());
-}
-
-eng::Routine ObjectBossVikingMother::IAppear() {
-    SetActive(m_virtualCamera, true);
-    co_await eng::Wait::Seconds(1);
-    if (eng::GameObject* p = m_portal.get()) eng::DOScale(p->transform(), m_portalScale, 0.5f);
-    co_await eng::Wait::Seconds(0.5f);
-    if (eng::SkeletonAnimation* s = skeleton.get()) eng::DOScale(s->transform(), m_monsterScale, 0.5f);
-    co_await eng::Wait::Seconds(0.5f);
-    if (eng::SkeletonAnimation* s = skeleton.get()) s->transform().setLocalScale(m_monsterScale);
-    PlayLoop("idle");
-    if (eng::GameObject* p = m_portal.get()) eng::DOScale(p->transform(), eng::Vec3{0, 0, 0}, 0.5f);
-    if (eng::Rigidbody2D* rb = body()) rb->setSimulated(true);
-    SetActive(m_virtualCamera, false);
-    co_await eng::Wait::Seconds(2);
-    OfferBoostItems();
-}
-
-void ObjectBossVikingMother::StartBoss() {
-    m_start = true;
-    MoveHorizontal(static_cast<int>(transform().localScale().x) < 0 ? -1 : 1);
+    StartRoutine(IPortalIntro(m_virtualCamera, m_portal, m_portalScale, m_monsterScale));
 }
 
 void ObjectBossVikingMother::MoveHorizontal(int direction) {
@@ -106,28 +70,8 @@ void ObjectBossVikingMother::OnMaceBlow() {
     PlayOnce("hit", [this] {
         if (!isDead()) PlayLoop("idle");
     });
-    m_resume.Stop();
-    m_resume = StartRoutine(IDelayResumeMove());
+    ResumeMoveLater();
 }
-
-eng::Routine ObjectBossVikingMother::IDelayResumeMove() {
-    co_await eng::Wait::Seconds(kBlowPause);
-    MoveHorizontal(m_moveDirection);
-}
-
-void ObjectBossVikingMother::OnCollisionEnter2D(eng::Collision2D& c) {
-    if (eng::Collider2D* other = c.collider(); other && m_blows.Enter(*other)) OnMaceBlow();
-}
-
-void ObjectBossVikingMother::OnCollisionExit2D(eng::Collision2D& c) {
-    if (eng::Collider2D* other = c.collider()) m_blows.Exit(*other);
-}
-
-void ObjectBossVikingMother::OnTriggerEnter2D(eng::Collider2D& other) {
-    if (m_blows.Enter(other)) OnMaceBlow();
-}
-
-void ObjectBossVikingMother::OnTriggerExit2D(eng::Collider2D& other) { m_blows.Exit(other); }
 
 void ObjectBossVikingMother::Dead() {
     if (m_dying) return;

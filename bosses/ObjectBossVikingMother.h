@@ -3,21 +3,19 @@
 // level's maces hurt her. When she dies she lets her children loose: small Vikings that jump
 // about the arena, each with death keys of its own. She has no attack of her own; the parts of
 // her template harm the ball.
-#include "bosses/base/MaceBlows.h"
-#include "bosses/base/ObjectBoss.h"
+#include "bosses/base/MaceStruckBoss.h"
 #include "engine/assets/Fields.h"
 
 #include <vector>
 
 namespace game {
 
-class ObjectBossVikingMother : public ObjectBoss {
+class ObjectBossVikingMother : public MaceStruckBoss {
 public:
-    ENGINE_COMPONENT(ObjectBossVikingMother, ObjectBoss)
+    ENGINE_COMPONENT(ObjectBossVikingMother, MaceStruckBoss)
+    ObjectBossVikingMother() : MaceStruckBoss(1) {}
 
     enum class BodyState { None = 0, Moving = 1 };
-    static constexpr float kBlowPause = 1;
-    static constexpr float kDeathDelay = 0.5f;
 
     eng::Ref<eng::GameObject> m_virtualCamera;
     eng::Ref<eng::GameObject> m_portal;
@@ -28,38 +26,24 @@ public:
 
     static void DeclareFields(eng::FieldSet<ObjectBossVikingMother>& f);
 
-    void OnDestroy() override;
     void FixedUpdate() override;
     void Dead() override;
     void OnAppear() override;
     void Init() override;
-    void StartBoss() override;
-    void OnCollisionEnter2D(eng::Collision2D& c) override;
-    void OnCollisionExit2D(eng::Collision2D& c) override;
-    void OnTriggerEnter2D(eng::Collider2D& other) override;
-    void OnTriggerExit2D(eng::Collider2D& other) override;
 
-    void MoveHorizontal(int direction);
-    void OnMaceBlow();
+    void MoveHorizontal(int direction) override;
+    void OnMaceBlow() override;
 
     BodyState state() const { return m_state; }
-    int moveDirection() const { return m_moveDirection; }
-    bool started() const { return m_start; }
 
 private:
     void SpawnChildren();
-    eng::Routine IAppear();
-    eng::Routine IDelayResumeMove();
     eng::Routine IDead();
 
     eng::Vec3 m_portalScale{1, 1, 1};
     eng::Vec3 m_monsterScale{1, 1, 1};
-    bool m_start = false;
-    int m_moveDirection = 1;
     BodyState m_state = BodyState::None;
     bool m_dying = false;
-    eng::RoutineHandle m_resume;
-    MaceBlows m_blows;
 };
 
 } // namespace game

@@ -52,11 +52,8 @@ eng::Vec2 Unit(eng::Vec2 v) {
 
 void ObjectBossWizard::Init() {
     m_baseScale = transform().localScale();
-    if (eng::GameObject* p = m_portal.get()) m_portalScale = p->transform().localScale();
-    if (eng::SkeletonAnimation* s = skeleton.get()) m_monsterScale = s->transform().localScale();
+    HideInPortal(m_portal, m_portalScale, m_monsterScale);
     m_direction = m_baseScale.x > 0 ? 1 : -1;
-    if (eng::SkeletonAnimation* s = skeleton.get()) s->transform().setLocalScale({0, 0, 0});
-    if (eng::GameObject* p = m_portal.get()) p->transform().setLocalScale({0, 0, 0});
     if (eng::GameObject* fx = m_teleportFX.get()) fx->SetActive(false);
     m_firstStateShotCounter = 0;
     // Unseen until its first arrival: nothing can run into it.

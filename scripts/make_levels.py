@@ -2523,14 +2523,18 @@ def w7_premium2(L):
 # opens the door to the home.
 
 
-def rock_boss(L, template, x, y, name, overrides=None):
-    return trap(L, "bosses/" + template, x, y, name, overrides=overrides)
+def boss(L, template, x, y, name="Boss", overrides=None, scale=None):
+    return trap(L, "bosses/" + template, x, y, name, overrides=overrides, scale=scale)
 
 
-def boss_door(L, x, key):
-    """The arena's exit: a door the boss's execute key opens, under a wall: the way out is through it."""
-    place(L, "level/door", "BossDoor", x, 0, ObjectDoor={"m_key": key})
-    roof(L, x - 0.6, x + 0.6, clearance=4.0)
+def arena_door(L, x, key, name="ArenaDoor", lintel=False):
+    """The arena's exit: a door the boss's execute key opens, under a stone wall (a roof down to the
+    door) or, with `lintel`, a solid lintel up to the sky: the way out is through it."""
+    place(L, "level/door", name, x, 0, ObjectDoor={"m_key": key})
+    if lintel:
+        L.block(x, 14.0, 1.6, 9.8)
+    else:
+        roof(L, x - 0.6, x + 0.6, clearance=4.0)
 
 
 @layout("World7/Level10_BossRock")
@@ -2549,8 +2553,8 @@ def w7_level10_boss_rock(L):
     # the pit: the ledge's face is its left wall, the door its right one
     L.ground((40, 0), (80, 0), corner=0)
     # it sees the ball come onto the ledge
-    rock_boss(L, "boss-rock", 50, 0, "BossRock", overrides={"ObjectBossRock": {"visibleRange": 22}})
-    boss_door(L, 55.5, "rock-beaten")
+    boss(L, "boss-rock", 50, 0, "BossRock", overrides={"ObjectBossRock": {"visibleRange": 22}})
+    arena_door(L, 55.5, "rock-beaten", name="BossDoor")
     L.coins(60, 0.8, 66, 0.8, 6)
     L.star(69, 0.9)
     L.home(76, 0)
@@ -2577,9 +2581,9 @@ def w6_level10_boss_ufo(L):
     L.star(35, 0.9)
     L.coins(38, 0.8, 46, 0.8, 5)
     row = [[UFO_X - 20, 3.6], [UFO_X + 20, 3.6], [UFO_X - 15, 3.6], [UFO_X + 15, 3.6]]
-    rock_boss(L, "boss-ufo", UFO_X, UFO_PATROL, "BossUFO",
+    boss(L, "boss-ufo", UFO_X, UFO_PATROL, "BossUFO",
          overrides={"ObjectBossUFO": {"centerMap": [UFO_X, UFO_HOVER], "spawnPositions": row}})
-    boss_door(L, 80, "ufo-beaten")
+    arena_door(L, 80, "ufo-beaten", name="BossDoor")
     L.coins(83, 0.8, 90, 0.8, 6)
     L.star(92, 0.9)
     L.home(96, 0)
@@ -2726,16 +2730,6 @@ def w1_level10_boss_snail(L):
 # Arenas entered from the left; the beaten boss's execute key opens the door to the home.
 
 
-def arena_boss(L, template, x, y, name, overrides=None, scale=None):
-    return trap(L, "bosses/" + template, x, y, name, overrides=overrides, scale=scale)
-
-
-def roof_door(L, x, key):
-    """The arena's right wall: a door under a stone wall that only the boss's key opens."""
-    place(L, "level/door", "ArenaDoor", x, 0, ObjectDoor={"m_key": key})
-    roof(L, x - 0.6, x + 0.6, clearance=4.0)
-
-
 def marker(L, name, x, y):
     """An empty point of the level (a boss's jump target, its start point)."""
     L.objects.append({"name": name, "transform": {"position": [r(x), r(y), 0]}})
@@ -2771,12 +2765,12 @@ def w6_level4_boss_viking(L):
         "m_topRight": marker(L, "VikingTopRight", 52, 3.5),
         "m_bottomLeft": marker(L, "VikingBottomLeft", 43, 0),
     }
-    arena_boss(L, "boss-viking", 40, 0, "BossViking",
+    boss(L, "boss-viking", 40, 0, "BossViking",
                overrides={"ObjectBossViking": {k: {"ref": v} for k, v in targets.items()}})
     mace_row(L, [29.2, 31.4, 42.6, 44.8], "viking-mace")
     place(L, "level/switch-press", "MacePlate", 36.5, 0, ObjectSwitchPress={"m_key": "viking-mace"})
     L.arc(34.9, 36.9, 1.2, 2.0, 3)
-    roof_door(L, 56, "viking-beaten")
+    arena_door(L, 56, "viking-beaten")
     L.coins(59, 0.8, 62, 0.8, 4)
     L.star(63.5, 0.9)
     L.home(66, 0)
@@ -2808,7 +2802,7 @@ def w5_level9_boss_underground(L):
     L.coins(31.2, top + 0.8, 33.8, top + 0.8, 6)
     L.star(25.0, 7.6)
     L.block(37.6, 13, 1.0, 5.4)  # a hanging pillar: a ball thrown up off the head drops back onto it
-    arena_boss(L, "boss-underground", 36, 4.5, "BossUnderground",
+    boss(L, "boss-underground", 36, 4.5, "BossUnderground",
                overrides={"ObjectBossUnderground": {"visibleRange": 34}})
     # The script: brake on the shelf, creep off its end onto the head; the pillar drops the
     # thrown ball back for a second blow, and a second creep gives the third.
@@ -2820,7 +2814,7 @@ def w5_level9_boss_underground(L):
     after(L, 3.75, "down RightArrow")
     after(L, 0.15, "up RightArrow")
     after(L, 3.15, "down RightArrow")
-    roof_door(L, 56, "underground-beaten")
+    arena_door(L, 56, "underground-beaten")
     L.coins(58, 0.8, 62, 0.8, 5)
     L.star(63.5, 0.9)
     L.home(66, 0)
@@ -2844,10 +2838,10 @@ def w6_level8_boss_viking_mother(L):
     L.block(25.5, 4.0, 0.9, 1.0)  # a lip at the ledge's end: the ball stays up by the plate
     L.ground((26, 0), (72, 0), corner=0)
     L.coins(32, 0.8, 38, 0.8, 6)
-    arena_boss(L, "boss-viking-mother", 44, 0, "BossVikingMother", scale=(-1, 1),
+    boss(L, "boss-viking-mother", 44, 0, "BossVikingMother", scale=(-1, 1),
                overrides={"ObjectBossVikingMother": {"visibleRange": 30}})
     mace_row(L, [31, 37, 43, 49], "mother-mace")
-    roof_door(L, 56, "viking-mother-beaten")
+    arena_door(L, 56, "viking-mother-beaten")
     L.coins(58.5, 0.8, 62, 0.8, 5)
     L.star(63.5, 0.9)
     L.home(66, 0)
@@ -3105,16 +3099,6 @@ def w6_level6(L):
 BOSS_KEY = "boss-beaten"
 
 
-def arena_door(L, x, key=BOSS_KEY):
-    """The door that closes an arena on the right, a lintel over it up to the sky."""
-    place(L, "level/door", "ArenaDoor", x, 0, ObjectDoor={"m_key": key})
-    L.block(x, 14.0, 1.6, 9.8)
-
-
-def boss(L, template, x, y, name="Boss", **overrides):
-    return place(L, "bosses/" + template, name, x, y, **overrides)
-
-
 def boss_arena(L, template, boss_x, boss_y, ledge_x, ledge_top):
     """The road to an arena and the arena: coins, a hop star and a check point on the way, the low
     wall to jump in over, a ledge with a star over the middle, the boss, the door, and the home."""
@@ -3131,7 +3115,7 @@ def boss_arena(L, template, boss_x, boss_y, ledge_x, ledge_top):
     L.coins(ledge_x - 2, ledge_top + 0.8, ledge_x + 2, ledge_top + 0.8, 3)
     L.star(ledge_x, ledge_top + 1.8)
     boss(L, template, boss_x, boss_y)
-    arena_door(L, 76.5)
+    arena_door(L, 76.5, BOSS_KEY, lintel=True)
     L.coins(80, 0.8, 88, 0.8, 7)
     L.star(92, 0.9)
     L.home(100, 0)

@@ -2,6 +2,7 @@
 
 #include "core/MainController.h"
 #include "core/PresentationHelpers.h"
+#include "engine/anim/Tween.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "objects/base/ScatteredCoins.h"
@@ -180,4 +181,28 @@ void ObjectBoss::OnDeadFinish(bool spawnCoin) {
 }
 
 ENGINE_REGISTER(ObjectBoss)
+void ObjectBoss::HideInPortal(const eng::Ref<eng::GameObject>& portal, eng::Vec3& portalScale, eng::Vec3& monsterScale) {
+    if (eng::GameObject* p = portal.get()) portalScale = p->transform().localScale();
+    if (eng::SkeletonAnimation* s = skeleton.get()) monsterScale = s->transform().localScale();
+    if (eng::SkeletonAnimation* s = skeleton.get()) s->transform().setLocalScale({0, 0, 0});
+    if (eng::GameObject* p = portal.get()) p->transform().setLocalScale({0, 0, 0});
+}
+
+eng::Routine ObjectBoss::IPortalIntro(eng::Ref<eng::GameObject> virtualCamera, eng::Ref<eng::GameObject> portal,
+                                      eng::Vec3 portalScale, eng::Vec3 monsterScale) {
+    if (eng::GameObject* cam = virtualCamera.get()) cam->SetActive(true);
+    co_await eng::Wait::Seconds(1);
+    if (eng::GameObject* p = portal.get()) eng::DOScale(p->transform(), portalScale, 0.5f);
+    co_await eng::Wait::Seconds(0.5f);
+    if (eng::SkeletonAnimation* s = skeleton.get()) eng::DOScale(s->transform(), monsterScale, 0.5f);
+    co_await eng::Wait::Seconds(0.5f);
+    if (eng::SkeletonAnimation* s = skeleton.get()) s->transform().setLocalScale(monsterScale);
+    PlayLoop("idle");
+    if (eng::GameObject* p = portal.get()) eng::DOScale(p->transform(), eng::Vec3{0, 0, 0}, 0.5f);
+    if (eng::Rigidbody2D* rb = body()) rb->setSimulated(true);
+    if (eng::GameObject* cam = virtualCamera.get()) cam->SetActive(false);
+    co_await eng::Wait::Seconds(2);
+    OfferBoostItems();
+}
+
 } // namespace game

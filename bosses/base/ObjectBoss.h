@@ -86,6 +86,14 @@ protected:
     // Every other boss of the level that is alive now.
     bool AnyOtherBossAlive() const;
 
+    // A boss that comes out of a portal: at Init it keeps the portal's and its skeleton's scales
+    // and shrinks both to nothing, unseen until its intro.
+    void HideInPortal(const eng::Ref<eng::GameObject>& portal, eng::Vec3& portalScale, eng::Vec3& monsterScale);
+    // That intro: the portal opens, the boss grows out of it and stands, the portal closes, the
+    // body wakes, and two seconds later the boost items are offered.
+    eng::Routine IPortalIntro(eng::Ref<eng::GameObject> virtualCamera, eng::Ref<eng::GameObject> portal,
+                              eng::Vec3 portalScale, eng::Vec3 monsterScale);
+
 private:
     eng::Routine WaitBegin();
     bool m_appeared = false;
