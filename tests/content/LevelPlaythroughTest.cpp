@@ -407,7 +407,7 @@ const LevelCase kLevels[] = {
     {1, 9, "World2/Level10_BossBFF", true, 3, "", true}, {3, 9, "World4/Level10_BossMushroom", true, 3, "", true},
     {4, 9, "World5/Level10_BossTurtle", true, 3, "", true},
     // Iron Works: the machine halls.
-    {5, 6, "World6/Level7", true, 3, "", true}, {5, 8, "World6/Level9", true, 3, "", true},
+    {5, 6, "World6/Level7", true, 3, ""}, {5, 8, "World6/Level9", true, 3, ""},
 };
 
 // A stored progress at a level that has no template (a slot whose level is not shipped) is not a
