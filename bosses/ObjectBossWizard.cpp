@@ -3,6 +3,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/time/Random.h"
 #include "monsters/base/ObjectEnemyBullet.h"
 #include "play/ball/PlayerMovement.h"
@@ -237,21 +238,28 @@ void ObjectBossWizard::ShootTriangle() {
     const eng::Vec2 start = from ? from->position().xy() : transform().position().xy();
     PlayerMovement* p = player.get();
     if (!p) return;
-    for (eng::Vec2 d : FanDirections(p->transform().position().xy() - start, m_maxShotAngle)) Shoot(start, d);
+    std::vector<eng::Collider2D*> fan;
+    for (eng::Vec2 d : FanDirections(p->transform().position().xy() - start, m_maxShotAngle))
+        if (eng::GameObject* b = Shoot(start, d))
+            if (auto* c = b->GetComponent<eng::Collider2D>()) fan.push_back(c);
+    // The three leave from one point: they must not burst on one another.
+    for (std::size_t i = 0; i < fan.size(); ++i)
+        for (std::size_t j = i + 1; j < fan.size(); ++j) eng::Physics2D::IgnoreCollision(fan[i], fan[j]);
     Play2D(m_audioShot);
 }
 
-void ObjectBossWizard::Shoot(eng::Vec2 start, eng::Vec2 direction) {
-    if (m_bullet.empty()) return;
+eng::GameObject* ObjectBossWizard::Shoot(eng::Vec2 start, eng::Vec2 direction) {
+    if (m_bullet.empty()) return nullptr;
     eng::InstantiateOptions opt;
     opt.parent = transform().parent();
     opt.position = eng::Vec3{start.x, start.y, 0};
     opt.rotation = BulletRotation(direction);
     opt.inactive = true;
     eng::GameObject* copy = eng::Templates::Instantiate(m_bullet.key, opt);
-    if (!copy) return;
+    if (!copy) return nullptr;
     copy->SetActive(true);
     if (auto* b = copy->GetComponent<ObjectEnemyBullet>()) b->Init(direction, m_bulletSpeed, this);
+    return copy;
 }
 
 void ObjectBossWizard::SetColliders(bool on) {

@@ -73,7 +73,7 @@ private:
     void DoTeleportAppear();
     void DoCheckPlayerNearby();
     void ShootTriangle();
-    void Shoot(eng::Vec2 start, eng::Vec2 direction);
+    eng::GameObject* Shoot(eng::Vec2 start, eng::Vec2 direction);
     void SetColliders(bool on);
     eng::Routine IAppear();
     eng::Routine ICheckPlayerNearby(float delayTele, float delayAtk);

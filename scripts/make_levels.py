@@ -2518,12 +2518,12 @@ def w7_premium2(L):
     L.home(106, 0)
 
 
-# ---------------------------------------------------------------- boss levels: BFF, mushrooms, rock
+# ---------------------------------------------------------------- boss level: the rock (World 7)
 # Each boss waits in an arena entered from the left; beaten, it fires its execute key, which
 # opens the door to the home.
 
 
-def boss(L, template, x, y, name, overrides=None):
+def rock_boss(L, template, x, y, name, overrides=None):
     return trap(L, "bosses/" + template, x, y, name, overrides=overrides)
 
 
@@ -2549,7 +2549,7 @@ def w7_level10_boss_rock(L):
     # the pit: the ledge's face is its left wall, the door its right one
     L.ground((40, 0), (80, 0), corner=0)
     # it sees the ball come onto the ledge
-    boss(L, "boss-rock", 50, 0, "BossRock", overrides={"ObjectBossRock": {"visibleRange": 22}})
+    rock_boss(L, "boss-rock", 50, 0, "BossRock", overrides={"ObjectBossRock": {"visibleRange": 22}})
     boss_door(L, 55.5, "rock-beaten")
     L.coins(60, 0.8, 66, 0.8, 6)
     L.star(69, 0.9)
@@ -2577,7 +2577,7 @@ def w6_level10_boss_ufo(L):
     L.star(35, 0.9)
     L.coins(38, 0.8, 46, 0.8, 5)
     row = [[UFO_X - 20, 3.6], [UFO_X + 20, 3.6], [UFO_X - 15, 3.6], [UFO_X + 15, 3.6]]
-    boss(L, "boss-ufo", UFO_X, UFO_PATROL, "BossUFO",
+    rock_boss(L, "boss-ufo", UFO_X, UFO_PATROL, "BossUFO",
          overrides={"ObjectBossUFO": {"centerMap": [UFO_X, UFO_HOVER], "spawnPositions": row}})
     boss_door(L, 80, "ufo-beaten")
     L.coins(83, 0.8, 90, 0.8, 6)
@@ -2730,7 +2730,7 @@ def arena_boss(L, template, x, y, name, overrides=None, scale=None):
     return trap(L, "bosses/" + template, x, y, name, overrides=overrides, scale=scale)
 
 
-def arena_door(L, x, key):
+def roof_door(L, x, key):
     """The arena's right wall: a door under a stone wall that only the boss's key opens."""
     place(L, "level/door", "ArenaDoor", x, 0, ObjectDoor={"m_key": key})
     roof(L, x - 0.6, x + 0.6, clearance=4.0)
@@ -2776,7 +2776,7 @@ def w6_level4_boss_viking(L):
     mace_row(L, [29.2, 31.4, 42.6, 44.8], "viking-mace")
     place(L, "level/switch-press", "MacePlate", 36.5, 0, ObjectSwitchPress={"m_key": "viking-mace"})
     L.arc(34.9, 36.9, 1.2, 2.0, 3)
-    arena_door(L, 56, "viking-beaten")
+    roof_door(L, 56, "viking-beaten")
     L.coins(59, 0.8, 62, 0.8, 4)
     L.star(63.5, 0.9)
     L.home(66, 0)
@@ -2820,7 +2820,7 @@ def w5_level9_boss_underground(L):
     after(L, 3.75, "down RightArrow")
     after(L, 0.15, "up RightArrow")
     after(L, 3.15, "down RightArrow")
-    arena_door(L, 56, "underground-beaten")
+    roof_door(L, 56, "underground-beaten")
     L.coins(58, 0.8, 62, 0.8, 5)
     L.star(63.5, 0.9)
     L.home(66, 0)
@@ -2847,7 +2847,7 @@ def w6_level8_boss_viking_mother(L):
     arena_boss(L, "boss-viking-mother", 44, 0, "BossVikingMother", scale=(-1, 1),
                overrides={"ObjectBossVikingMother": {"visibleRange": 30}})
     mace_row(L, [31, 37, 43, 49], "mother-mace")
-    arena_door(L, 56, "viking-mother-beaten")
+    roof_door(L, 56, "viking-mother-beaten")
     L.coins(58.5, 0.8, 62, 0.8, 5)
     L.star(63.5, 0.9)
     L.home(66, 0)
@@ -3487,6 +3487,331 @@ def w6_level9(L):
     L.ground((224, 0), (242, 0))
     L.coins(228, 0.8, 233, 0.8, 5)
     L.home(240, 0)
+
+
+# ---------------------------------------------------------------- the last free slots: Misty Woods 9, Haunted Marsh 4, 6, 8
+# Levels laid out from the pieces above: a forest of mechanisms and hazards, then three marsh
+# levels that mix monsters, hazards and mechanisms, each harder than the one before.
+
+
+def entry(L, x1):
+    """Entered from the left: the ball starts by the cliff, on ground up to x1, with a row of coins ahead."""
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (x1, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+
+
+def last_hop(L, x, star=True):
+    """A short spiked gap from x, jumped from ground at rest height (a star at the jump's top),
+    then a last row of coins and the home."""
+    L.gap(x, x + 4, coins=3)
+    if star:
+        L.star(x + 2.2, 4.0)
+    L.ground((x + 4, 0), (x + 30, 0))
+    L.coins(x + 11, 0.8, x + 15, 0.8, 5)
+    L.home(x + 22, 0)
+
+
+def trees(L, *xs, h=3.4):
+    for x in xs:
+        L.tree(x, 0, h)
+
+
+def spike_hop(L, x):
+    """A spike strip three wide centred on x, jumped at full speed; the star sits at the jump's top."""
+    trap(L, "hazards/spike-strip", x, 0, "SpikeStrip", overrides={"ObjectFlax": {"m_width": 3}})
+    L.at(x - 3.5)
+    L.jump(x - 3.5, 0, 5)
+
+
+def falling_spikes(L, *xs):
+    for x in xs:
+        trap(L, "hazards/falling-spike", x, 7.5, "FallingSpike")
+
+
+@layout("World4/Level9", theme="dusk")
+def w4_level9(L):
+    # Deep in the woods: a key under a low roof for the gate, a spike strip to hop, a lever that
+    # lowers a bridge, a fire bar to wait for, spikes that drop from the branches, a mace over the
+    # road and a last gap before the home.
+    entry(L, 80)
+    trees(L, -6, 25, 43, 57)
+    key_and_gate(L, 14, 28, "woods-gate")
+    roof(L, 11, 17)
+    L.coins(17, 0.8, 23, 0.8, 5)
+    L.star(33, 0.9)
+    L.check_point(36, 0)
+    spike_hop(L, 50)
+    L.star(50.2, 4.4)
+    lever_bridge(L, 64, 80, 86, "woods-bridge")
+    roof(L, 61, 67)
+    L.coins(67, 0.8, 75, 0.8, 6)
+    L.coins(81, 0.8, 85, 0.8, 4)
+    L.ground((86, 0), (150, 0))
+    trees(L, 96, 113, 133, 146, 168)
+    L.check_point(90, 0)
+    # the fire bar swings over the road: wait for it to lift, then roll under
+    trap(L, "hazards/fire-bar", 103, 3.4, "FireBar", overrides={"ObjectFireStick": {"m_duration": 4, "m_lenght": 3.0}})
+    L.objects.append({"name": "FireBarPost", "transform": {"position": [103, 0, 0]},
+                      "components": [shape("box", (0.3, 3.4), "#5D4037", 0, offset=[0, 1.7])]})
+    hold_back(L, 94, WAIT_FIRE_BAR)
+    L.coins(100, 0.8, 106, 0.8, 5)
+    falling_spikes(L, 119, 123, 127)
+    L.coins(118, 0.8, 128, 0.8, 6)
+    trap(L, "hazards/mace", 140, 7.5, "Mace")
+    L.coins(138, 0.8, 142, 0.8, 3)
+    L.gap(150, 156)
+    L.ground((156, 0), (186, 0))
+    L.check_point(159, 0)
+    L.at(162)
+    L.star(165.7, 4.0)
+    L.coins(171, 0.8, 174, 0.8, 4)
+    L.bush(176, 0.2, 2.0)
+    L.home(180, 0)
+
+
+@layout("World7/Level4", theme="marsh")
+def w7_level4(L):
+    # The edge of the marsh: a square to land on, a key for the gate under a low roof, a pond with
+    # its fish, a spike strip to hop, a vine that wakes as a snake, and a gap before the home.
+    entry(L, 76)
+    monster(L, "square", 24, 0, "Square", overrides={"ObjectMonsterSquare": {"m_moveSpeed": 0}})
+    L.at(14.4)
+    L.star(16.4, 5.3)
+    L.coins(28, 0.8, 34, 0.8, 5)
+    L.check_point(40, 0)
+    key_and_gate(L, 54, 68, "marsh-gate")
+    roof(L, 51, 57)
+    L.coins(57, 0.8, 63, 0.8, 5)
+    pond(L, 76, 84)
+    monster(L, "fish", 80, -1.35, "Fish")
+    L.at(74.6)
+    L.jump(74.6, 0, 5)
+    L.ground((84, 0), (136, 0))
+    L.at(86)
+    L.jump(86, 0, 5)
+    L.check_point(97, 0)
+    spike_hop(L, 108)
+    L.star(108.2, 4.4)
+    monster(L, "snake-vines", 126, 0, "VineSnake")
+    L.at(118.5)
+    L.coins(129, 0.8, 132, 0.8, 4)
+    last_hop(L, 136)
+
+
+@layout("World7/Level6", theme="marsh")
+def w7_level6(L):
+    # Deeper in: a fire snake with a square where its jump lands, a lever that lowers a bridge, a
+    # ghost that drifts after the ball, spikes that drop behind it, a mace, a grumpy cactus to hop
+    # and a gap right after it.
+    entry(L, 70)
+    monster(L, "fire-snake", 24, 0, "FireSnake", overrides={"ObjectMonsterFireSnake": {"m_borderLenght": 4}})
+    L.at(21)
+    L.jump(21, 0, 5)
+    monster(L, "square-top", 30.3, 0, "Square", overrides={"ObjectMonsterSquare": {"m_moveSpeed": 0}})
+    L.coins(31, 0.8, 34, 0.8, 4)
+    L.check_point(37, 0)
+    lever_bridge(L, 50, 70, 76, "marsh-bridge")
+    roof(L, 47, 53)
+    L.coins(53, 0.8, 65, 0.8, 6)
+    L.coins(71, 0.8, 75, 0.8, 4)
+    L.ground((76, 0), (168, 0))
+    L.check_point(80, 0)
+    monster(L, "ghost", 92, 3.6, "Ghost")
+    L.coins(88, 0.8, 96, 0.8, 5)
+    falling_spikes(L, 104, 108, 112)
+    L.coins(103, 0.8, 113, 0.8, 6)
+    L.at(116)
+    L.star(119.7, 4.0)
+    L.check_point(124, 0)
+    trap(L, "hazards/mace", 134, 7.5, "Mace")
+    L.coins(132, 0.8, 136, 0.8, 3)
+    monster(L, "cactus", 152, 0, "Cactus")
+    L.at(147.5)
+    L.star(151.2, 4.0)
+    last_hop(L, 168)
+
+
+@layout("World7/Level8", theme="marsh")
+def w7_level8(L):
+    # The heart of the marsh: a mushroom that bursts once stomped, a pond with its fish, a
+    # spider on its thread, a box to push onto the plate that opens a door, a saw to wait for, a
+    # ghost crying in a lantern's glow and the roller waiting at a low wall before the home.
+    entry(L, 36)
+    # a mushroom that bursts a moment after the stomp: the stomp throws the ball clear
+    monster(L, "mushroom", 24, 0, "Mushroom")
+    L.at(14.4)
+    L.star(16.4, 5.3)
+    L.coins(28, 0.8, 32, 0.8, 4)
+    L.check_point(33, 0)
+    pond(L, 36, 44)
+    monster(L, "fish", 40, -1.35, "Fish")
+    L.at(34.6)
+    L.jump(34.6, 0, 5)
+    L.ground((44, 0), (94, 0))
+    L.at(46)
+    L.jump(46, 0, 5)
+    monster(L, "move-up-down", 60, 7.0, "Spider", overrides={"ObjectMonsterMoveUpDown": {"m_range": 4.9}})
+    L.coins(57, 0.8, 63, 0.8, 7)
+    L.check_point(70, 0)
+    # push the box into the pit: it holds the plate down and the door opens
+    box_plate_door(L, 91, 94, 106, "marsh-door")
+    roof(L, 88, 94, clearance=1.7)
+    L.ground((94, -1.45), (95.6, -1.45), corner=0)
+    L.ground((95.6, 0), (164, 0))
+    L.coins(108, 0.8, 112, 0.8, 4)
+    L.check_point(116, 0)
+    trap(L, "hazards/saw", 130, 0.9, "Saw", overrides={"ObjectSaw": {"m_path": [[130, 0.9, 0], [130, 5.5, 0]], "m_moveTime": 1.5}})
+    track(L, [(130, 0.9), (130, 5.5)])
+    hold_back(L, 122, WAIT_SAW)
+    L.coins(126, 0.8, 134, 0.8, 5)
+    glow(L, 150, 1.0)
+    monster(L, "ghost", 150, 0.1, "Ghost")
+    L.coins(146, 0.8, 154, 0.8, 5)
+    L.at(158)
+    L.star(161.7, 4.0)
+    L.check_point(167, 0)
+    L.ground((164, 0), (196, 0))
+    L.block(176, 1.2, 1, 1.2)
+    monster(L, "follow", 180, 0, "Roller")
+    L.at(171.5)
+    L.star(175.2, 4.0)
+    L.coins(188, 0.8, 192, 0.8, 5)
+    last_hop(L, 196, star=False)
+
+# ---------------------------------------------------------------- the marsh bosses: wizard, cotton candy, ghost
+# Each arena is entered from the left; the beaten boss's execute key opens the door to the home.
+
+
+def marsh_boss(L, template, x, y, name, **overrides):
+    return trap(L, "bosses/" + template, x, y, name, overrides=overrides or None)
+
+
+def marsh_door(L, x, key):
+    """The arena's way out: a door the boss's key opens, under a roof too high to jump over."""
+    place(L, "level/door", "ArenaDoor", x, 0, ObjectDoor={"m_key": key})
+    roof(L, x - 0.6, x + 0.6, clearance=4.0)
+
+
+def marsh_boss_road(L, end, coins_x, check_x):
+    """The road to a marsh boss's arena: coins, a star over a hop, more coins and a check point."""
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (end, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.at(14)
+    L.star(14 + 3.7, 4.0)
+    L.coins(coins_x, 0.8, coins_x + 4, 0.8, 5)
+    L.check_point(check_x, 0)
+
+
+def sway(L, left, right, swings):
+    """The ball rolls back and forth across an arena between x = left and x = right, `swings`
+    times each way, and then holds right."""
+    for _ in range(swings):
+        L.at(right, "up RightArrow")
+        after(L, 0.0, "down LeftArrow")
+        L.at(left, "up LeftArrow")
+        after(L, 0.0, "down RightArrow")
+
+
+@layout("World7/Level5_BossWizard", theme="marsh")
+def w7_level5_boss_wizard(L):
+    # The wizard teleports about the floor of its hall and fires fans of three at the ball; roll
+    # into it while it stands (not while it fades in or out) to knock a point off it. Beaten, it
+    # opens the door to the home.
+    marsh_boss_road(L, 62, 22, 28)
+    # no coins in the hall: the wizard's bullets would burst on them
+    L.coins(30, 0.8, 34, 0.8, 5)
+    # two of its points stand on the floor, the others over it: jump into it there
+    marsh_boss(L, "boss-wizard", 47, 0, "BossWizard",
+               ObjectBossWizard={"teleportPositions": [[37, 0], [42, 2.6], [47, 0], [52, 2.6], [55, 0]]})
+    L.star(45.5, 0.9)
+    marsh_door(L, 58, "wizard-beaten")
+    sway(L, 37, 55, WIZARD_SWINGS)
+    L.coins(63, 0.8, 67, 0.8, 5)
+    L.star(69, 0.9)
+    L.ground((62, 0), (80, 0))
+    L.home(74, 0)
+
+
+WIZARD_SWINGS = 6
+
+
+def candy_wave(L, key, x0, x1, y, name):
+    """A wave of one flier the cotton-candy boss calls in: it crosses the pit above a rolling ball."""
+    fly = trap(L, "monsters/fly2", x0, y, name,
+               overrides={"ObjectMonsterFly2": {"m_path": [[r(x0), r(y), 0], [r(x1), r(y), 0]], "m_moveTime": 3}})
+    L.objects.append({"name": L.unique("CandyWave"), "components": [
+        {"type": "ObjectTriggerMonster", "m_key": key, "m_monsters": [{"ref": fly["name"]}]}]})
+
+
+@layout("World7/Level7_BossCottonCandy", theme="marsh")
+def w7_level7_boss_cotton_candy(L):
+    # The ball drops into the cotton-candy boss's pit and wakes it. Its left hand comes down far
+    # from it, its right hand near it (the wind-up shows which): be under the other one. It tires
+    # with every strike; fliers it calls in cross the pit over the ball. Beaten, it opens the door.
+    marsh_boss_road(L, 44, 24, 34)
+    floor = -4.5
+    L.ground((44, floor), (80, floor), corner=0)
+    place(L, "level/trigger", "WakeCandy", 49, floor + 1, ObjectTrigger={"m_key": "candy-wake"}, BoxCollider2D={"size": [9, 2]})
+    L.coins(45.5, floor + 0.8, 53, floor + 0.8, 7)
+    L.star(50.5, floor + 0.9)
+    marsh_boss(L, "boss-cotton-candy", 55.5, floor, "BossCottonCandy",
+               ObjectBossCottonCandy={"m_bossWaves": [{"keySpawn": "candy-wave-1", "durationSpawn": 0.5},
+                                                      {"keySpawn": "candy-wave-2", "durationSpawn": 0.5}]})
+    candy_wave(L, "candy-wave-1", 46, 53, floor + 2.6, "CandyFly")
+    candy_wave(L, "candy-wave-2", 53, 47, floor + 1.2, "CandyFly")
+    marsh_door(L, 60, "candy-beaten")
+    L.coins(63, floor + 0.8, 67, floor + 0.8, 5)
+    L.star(68.5, floor + 0.9)
+    L.home(73, floor)
+    # in the pit: the corner by the pit's wall is out of both hands' reach; once the boss is
+    # beaten the door opens and the ball rolls home
+    L.at(44.5, "up RightArrow")
+    after(L, 0.0, "down LeftArrow")
+    after(L, CANDY_FIGHT, "up LeftArrow")
+    after(L, 0.0, "down RightArrow")
+
+
+CANDY_FIGHT = 42.0  # seconds from the landing in the pit to the boss's fall and the open door
+
+
+@layout("World7/Level9_BossGhost", theme="marsh")
+def w7_level9_boss_ghost(L):
+    # The ghost boss drifts over its hall between two hanging pillars, two little monsters about
+    # it: stomp them, each costs it a point and shrinks it, and two more come. Its lamp hangs on a
+    # post: touch it and the light makes the ghost hide its face; out, the ghost hangs it at the
+    # other post. Beaten, it opens the door.
+    marsh_boss_road(L, 80, 22, 26)
+    roof(L, 33, 35, clearance=4.8)
+    roof(L, 61, 63, clearance=4.8)
+    holders = []
+    for i, hx in enumerate((40, 56)):
+        L.objects.append({"name": f"LampPost{i}", "transform": {"position": [hx, 0, 0]},
+                          "components": [shape("box", (0.16, 2.6), "#455A64", 2, offset=[0, 1.3])]})
+        L.objects.append({"name": f"LampHolder{i}", "transform": {"position": [hx, 2.9, 0]}})
+        holders.append({"ref": f"LampHolder{i}"})
+    lamp = place(L, "bosses/ghost-lamp", "GhostLamp", 40, 2.9)
+    marsh_boss(L, "boss-ghost", 48, 6.2, "BossGhost",
+               ObjectBossGhost={"m_lamp": {"ref": lamp}, "m_lampHolder": holders})
+    L.star(48, 0.9)
+    L.coins(43, 0.8, 46, 0.8, 3)
+    L.coins(50, 0.8, 53, 0.8, 3)
+    marsh_door(L, 68, "ghost-beaten")
+    # bounce about the hall until the ghost is beaten
+    L.at(41, "up RightArrow")
+    after(L, 6.0, "down RightArrow")
+    after(L, 0.0, "down Space")
+    sway(L, 36, 60, GHOST_SWINGS)
+    L.at(64, "up Space")
+    L.coins(71, 0.8, 75, 0.8, 5)
+    L.star(76.5, 0.9)
+    L.home(80, 0)
+
+
+GHOST_SWINGS = 6
 
 
 if __name__ == "__main__":

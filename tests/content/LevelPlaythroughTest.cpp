@@ -15,6 +15,7 @@
 #include "home/WorldLevelView.h"
 #include "level/ObjectHome.h"
 #include "level/ObjectSavePoint.h"
+#include "bosses/base/ObjectBoss.h"
 #include "monsters/base/ObjectBase.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/platform/Device.h"
@@ -408,6 +409,12 @@ const LevelCase kLevels[] = {
     {4, 9, "World5/Level10_BossTurtle", true, 3, "", true},
     // Iron Works: the machine halls.
     {5, 6, "World6/Level7", true, 3, ""}, {5, 8, "World6/Level9", true, 3, ""},
+    // The last of Misty Woods and the Haunted Marsh's mixed levels.
+    {3, 8, "World4/Level9", true, 3, ""}, {6, 3, "World7/Level4", true, 3, ""}, {6, 5, "World7/Level6", true, 3, ""},
+    {6, 7, "World7/Level8", true, 3, ""},
+    // The marsh bosses: the wizard, the cotton-candy boss, the ghost boss.
+    {6, 4, "World7/Level5_BossWizard", true, 3, "", true}, {6, 6, "World7/Level7_BossCottonCandy", true, 3, "", true},
+    {6, 8, "World7/Level9_BossGhost", true, 3, "", true},
 };
 
 // A stored progress at a level that has no template (a slot whose level is not shipped) is not a
@@ -540,7 +547,13 @@ TEST_P(BossWins, ABallThatDoesNotFightLosesToTheBoss) {
     ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
     ASSERT_EQ(run.loaded.front(), c.path);
     int hurts = 0;
-    EventToken hurt = GameController::ballHurtEvent.Add([&](bool) { ++hurts; });
+    bool standingAtDeath = false;  // a boss whose own attacks wear it down may fall later
+    EventToken hurt = GameController::ballHurtEvent.Add([&](bool dead) {
+        ++hurts;
+        if (!dead) return;
+        const auto bosses = Scene::FindObjectsOfType<ObjectBoss>();
+        standingAtDeath = std::any_of(bosses.begin(), bosses.end(), [](ObjectBoss* b) { return !b->isDead(); });
+    });
     const bool lost = run.StepUntil(120, [&] {
         PanelRivive* panel = Scene::FindObjectOfType<PanelRivive>();
         return panel && panel->gameObject().activeInHierarchy();
@@ -549,9 +562,8 @@ TEST_P(BossWins, ABallThatDoesNotFightLosesToTheBoss) {
     EXPECT_TRUE(lost) << c.path << ": the boss never beat the ball";
     EXPECT_LT(MainModel::gameInfo->health, 1) << c.path;
     EXPECT_GE(hurts, 1) << c.path;
+    EXPECT_TRUE(standingAtDeath) << c.path << ": the boss was down before the ball";
     EXPECT_LT(run.finishedAt, 0);
-    const auto bosses = Scene::FindObjectsOfType<ObjectBoss>();
-    EXPECT_TRUE(std::any_of(bosses.begin(), bosses.end(), [](ObjectBoss* b) { return !b->isDead(); })) << c.path;
 }
 
 const BossWinCase kBossWins[] = {
@@ -564,6 +576,8 @@ const BossWinCase kBossWins[] = {
     {1, 9, "World2/Level10_BossBFF", "t=8.00 down RightArrow\nt=13.20 tap Space\n"},
     {3, 9, "World4/Level10_BossMushroom", "t=8.00 down RightArrow\nt=13.20 tap Space\n"},
     {4, 9, "World5/Level10_BossTurtle", "t=8.00 down RightArrow\nt=13.20 tap Space\n"},
+    {6, 4, "World7/Level5_BossWizard"},
+    {6, 6, "World7/Level7_BossCottonCandy"},
 };
 INSTANTIATE_TEST_SUITE_P(Bosses, BossWins, ::testing::ValuesIn(kBossWins), [](const auto& info) {
     std::string n = info.param.path;

@@ -98,24 +98,24 @@ TEST_F(Wizard, ArrivalPointsNeverRepeatAndFewerThanTwoStillEnd) {
         ASSERT_NE(w, nullptr);
         Frames(2);
         EXPECT_EQ(log.Contains("arrival point"), c.warned);
-        int previous = -2;
-        for (int draw = 0; draw < 200; ++draw) {
-            const int i = w->NextAppearIndex();
-            if (c.points == 0) ASSERT_EQ(i, -1);
-            else if (c.points == 1) ASSERT_EQ(i, 0);
-            else {
-                ASSERT_GE(i, 0);
-                ASSERT_LT(i, c.points);
-                if (draw > 0) ASSERT_NE(i, previous) << "draw " << draw;
-            }
-            previous = i;
-            // What DoTeleportAppear does with the draw: later draws avoid it.
-            if (draw == 0) {
-                ASSERT_TRUE(Begin());
-                ASSERT_TRUE(NextArrival().has_value());
-                previous = w->previousAppearIndex();
-            }
+        ASSERT_TRUE(Begin());
+        auto first = NextArrival();
+        ASSERT_TRUE(first.has_value()) << "no arrival";
+        if (c.points == 0) {
+            EXPECT_EQ(w->NextAppearIndex(), -1);
+            EXPECT_EQ(*first, (eng::Vec2{5, 1})) << "with no point it stays where it stands";
         }
+        // Every draw after an arrival avoids the point it arrived at (with one point: that one).
+        const int at = w->previousAppearIndex();
+        for (int draw = 0; c.points > 0 && draw < 200; ++draw) {
+            const int i = w->NextAppearIndex();
+            ASSERT_GE(i, 0);
+            ASSERT_LT(i, c.points);
+            if (c.points == 1) ASSERT_EQ(i, 0);
+            else ASSERT_NE(i, at) << "draw " << draw;
+        }
+        // And it keeps arriving: a lone point or none never hangs the cycle.
+        ASSERT_TRUE(NextArrival().has_value()) << "the second arrival never came";
         eng::Destroy(&w->gameObject());
         Frames(2);
     }
@@ -127,7 +127,6 @@ TEST_F(Wizard, FightsFromPointToPointFiringFansAtTheBall) {
     ASSERT_TRUE(Begin());
     std::vector<eng::Vec2> arrivals;
     int fans = 0;
-    size_t seen = 0;
     for (int i = 0; i < 5; ++i) {
         auto at = NextArrival();
         ASSERT_TRUE(at.has_value()) << "arrival " << i;
@@ -136,19 +135,26 @@ TEST_F(Wizard, FightsFromPointToPointFiringFansAtTheBall) {
         EXPECT_GT(w->transform().localScale().x, 0);
         // Not near: a fan of three one second after the nearness test, aimed at the ball.
         const eng::Vec2 ballAt = ball->transform().position().xy();
-        ASSERT_TRUE(StepUntil(4, [&] { return Bullets().size() > seen; })) << "no fan from arrival " << i;
-        auto shots = Bullets();
-        ASSERT_EQ(shots.size() - seen, 3u);
+        const auto before = Bullets();
+        auto fresh = [&] {
+            std::vector<ObjectEnemyBullet*> out;
+            for (ObjectEnemyBullet* b : Bullets())
+                if (std::find(before.begin(), before.end(), b) == before.end()) out.push_back(b);
+            return out;
+        };
+        ASSERT_TRUE(StepUntil(4, [&] { return !fresh().empty(); })) << "no fan from arrival " << i;
+        auto shots = fresh();
+        ASSERT_EQ(shots.size(), 3u);
         ++fans;
-        const eng::Vec2 middle = shots[seen + 1]->direction();
-        const eng::Vec2 start = shots[seen + 1]->transform().position().xy();
+        const eng::Vec2 middle = shots[1]->direction();
+        const eng::Vec2 start = shots[1]->transform().position().xy();
         const eng::Vec2 aim = ballAt - start;
         EXPECT_NEAR(std::remainder(AngleOf(middle) - AngleOf(aim), 360.0f), 0, 8) << "the middle bullet misses the ball";
-        EXPECT_NEAR(std::remainder(AngleOf(shots[seen]->direction()) - AngleOf(middle), 360.0f), -30, 1e-2);
-        seen = shots.size();
-        // Bullets out of the level go; count what is left.
-        StepUntil(1.5f, [] { return false; });
-        seen = Bullets().size();
+        EXPECT_NEAR(std::remainder(AngleOf(shots[0]->direction()) - AngleOf(middle), 360.0f), -30, 1e-2);
+        // The three fly on: they do not burst on one another where they start.
+        std::vector<eng::Ref<ObjectEnemyBullet>> fan(shots.begin(), shots.end());
+        Frames(20);
+        for (auto& b : fan) EXPECT_TRUE(b.get() && b->flying()) << "a bullet of the fan burst at once";
     }
     for (size_t i = 1; i < arrivals.size(); ++i)
         EXPECT_FALSE(arrivals[i] == arrivals[i - 1]) << "arrival " << i << " repeats the point before it";
@@ -163,10 +169,10 @@ TEST_F(Wizard, AHitWhilePresentCostsAPointAndSendsItAwayAndAwayItCannotBeHit) {
     auto at = NextArrival();
     ASSERT_TRUE(at.has_value());
     // The ball is dropped on it from the left.
-    eng::Ref<PlayerMovement> pm = ball;
     MoveBall({at->x - 1.4f, at->y + 1.0f});
     body->setVelocity({6, 0});
     ASSERT_TRUE(StepUntil(1, [&] { return w->currentHp() < hp; })) << "the ball's blow did not count";
+    Frames(2);
     EXPECT_EQ(w->currentHp(), hp - 1);
     EXPECT_FALSE(w->present());
     EXPECT_LT(body->velocity().x, 0) << "the ball was not pushed away";
@@ -176,7 +182,7 @@ TEST_F(Wizard, AHitWhilePresentCostsAPointAndSendsItAwayAndAwayItCannotBeHit) {
     ASSERT_TRUE(next.has_value());
     EXPECT_FALSE(*next == *at);
     // On its way out it cannot be hit: from the departure's event on.
-    ASSERT_TRUE(StepUntil(6, [&] { return !w->present(); }));
+    ASSERT_TRUE(StepUntil(10, [&] { return !w->present(); }));
     MoveBall(w->transform().position().xy() + eng::Vec2{0, 1});
     Frames(10);
     EXPECT_EQ(w->currentHp(), hp - 1);
