@@ -3329,6 +3329,150 @@ def w5_level10_boss_turtle(L):
     # charge dizzy against a wall, its head to the middle.
     boss_arena(L, "turtle", 68, 0.95, 60, 3.0)
 
+
+# ---------------------------------------------------------------- Iron Works: the machine halls
+# Belts, gears, plates, lifts, key bridges, saws, fire bars and cannons, laid out from the pieces
+# above; Level9 is the hardest run before the UFO.
+
+THEMES["iron"] = {"sky": "#A7B4BF", "hill1": "#6F7C86", "hill2": "#86929B", "body": "#4B4541", "grass": "#B5703A",
+                  "grass2": "#CB8A4E", "plank": "#6E6A66", "block": "#8C8782", "bush": "#5E6B5A", "cloud": "#E4E6E8CC"}
+
+
+def belt(L, x0, y=0.0, n=1, coins=True):
+    """n belts end to end over a spiked pit from x0 at ground height y: they carry the ball across."""
+    L.ditch(x0, x0 + 8 * n, depth=3, y=y)
+    for i in range(n):
+        place(L, "force/conveyor", "Belt", x0 + 8 * i, y - 0.3)
+    if coins:
+        L.coins(x0 + 1, y + 0.8, x0 + 8 * n - 1, y + 0.8, 4 * n + 1)
+
+
+def gear_gap(L, x0, y=0.0):
+    """A shallow slot in the ground with a gear turning in it: the ball rolls over its teeth."""
+    place(L, "force/gear", "Gear", x0 + 1.2, y - 1.2)
+    L.ground((x0, y - 3), (x0 + 2.4, y - 3), corner=0)
+
+
+def plate_door(L, x0, key, y=0.0):
+    """Three plates under a low roof, pressed in turn as the ball rolls over them; the last opens
+    the door at their end."""
+    for i in range(3):
+        place(L, "level/press-group", "Plates", x0 + 2 + 4 * i, y,
+              ObjectPressGroup={"m_priority": i, "m_key": key if i == 2 else f"{key}-{i}"})
+    place(L, "level/door", "Door", x0 + 14, y, ObjectDoor={"m_key": key})
+    roof(L, x0, x0 + 13, y=y)
+
+
+def key_bridge(L, x0, key, y=0.0):
+    """A bridge that rises out of a six-wide pit when the ball rolls through the zone before it."""
+    place(L, "level/trigger", "BridgeZone", x0 - 12, y + 1, ObjectTrigger={"m_key": key})
+    L.ditch(x0, x0 + 6, depth=3, y=y)
+    place(L, "level/moving-platform-key", "KeyBridge", x0 + 3, y - 7,
+          MovingPlatformByKey={"localNodes": [[0, 0, 0], [0, 6.75, 0]], "keys": ["", key], "speed": 60, "platformType": 1})
+
+
+def shower_cannon(L, x, y=0.0, wait=WAIT_CANNON):
+    """A cannon on a high ledge that showers the road ahead of it; the ball waits for a shot to
+    burst, then rolls under. Returns where the road under it is safe to collect on."""
+    L.platform(x + 1.8, y + 5.2, 4)
+    place(L, "monsters/canon", "Cannon", x, y + 5.8, rotation=210, ObjectCanon={"m_attackTime": 2.0, "m_bulletSpeed": 5})
+    hold_back(L, x - 19.2, wait)
+
+
+@layout("World6/Level7", theme="iron")
+def w6_level7(L):
+    # The belt yard: a belt over the first pit, plates that open a door, a square on guard, a gear
+    # in a slot, a cannon on a ledge and a bridge that rises out of the last pit.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (30, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.sign(13, 0, "WORKS")
+    L.coins(18, 0.8, 26, 0.8, 5)
+    belt(L, 30)
+    L.ground((38, 0), (80, 0))
+    L.check_point(40, 0)
+    plate_door(L, 43, "w6-7-door")
+    L.coins(60, 0.8, 63, 0.8, 3)
+    L.at(65)
+    L.jump(65, 0, 7)
+    monster(L, "square", 69.5, 0, "Square", overrides={"ObjectMonsterSquare": {"m_moveSpeed": 0}})
+    gear_gap(L, 80)
+    L.ground((82.4, 0), (152, 0))
+    L.coins(85, 0.8, 89, 0.8, 4)
+    # a ledge off the path with the first star
+    L.at(92.2)
+    L.platform(98, 3.0, 4)
+    L.star(98.5, 3.8)
+    L.check_point(106, 0)
+    shower_cannon(L, 130)
+    L.coins(114, 0.8, 124, 0.8, 6)
+    L.star(120, 0.9)
+    L.coins(134, 0.8, 140, 0.8, 4)
+    key_bridge(L, 152, "w6-7-bridge")
+    L.ground((158, 0), (176, 0))
+    L.star(161, 0.9)
+    L.coins(164, 0.8, 168, 0.8, 4)
+    L.home(173, 0)
+
+
+W6_9_CANNON_WAIT = 0.5
+
+
+@layout("World6/Level9", theme="iron")
+def w6_level9(L):
+    # The press hall, the last run before the UFO: a jumper on guard, two belts over a long pit,
+    # a lift up to the gantry, a saw to wait out, a belt off the gantry's end, a fire bar, plates
+    # that open a door, a cannon's shower and a rising bridge, then a last jump for a star.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (26, 0))
+    L.coins(3, 0.8, 9, 0.8, 7)
+    L.at(12)
+    L.jump(12, 0, 6)
+    monster(L, "ground-jump", 16.5, 0, "Jumper", overrides={"ObjectMonsterGroundJump": {"m_moveSpeed": 0}})
+    belt(L, 26, n=2)
+    L.ground((42, 0), (57.5, 0), corner=0)
+    # the lift up to the gantry; the check point before it brings the lift back at a revival
+    cp = L.unique("CheckPoint")
+    L.objects.append({"template": "level/check-point", "name": cp, "transform": {"position": [50, 0, 0]}})
+    lift = slot_lift(L, 59, 5, "w6-9-lift")
+    L.objects[[o.get("name") for o in L.objects].index(cp)]["overrides"] = {"ObjectSavePoint": {"m_resetObjects": [{"ref": lift}]}}
+    L.ground((60.5, 5), (96, 5), corner=0)
+    L.coins(62, 5.8, 66, 5.8, 4)
+    # the saw rises and falls over the gantry: roll under it while it is up
+    trap(L, "hazards/saw", 78, 5.9, "Saw", overrides={"ObjectSaw": {"m_path": [[78, 5.9, 0], [78, 10.5, 0]], "m_moveTime": 1.5}})
+    track(L, [(78, 5.9), (78, 10.5)])
+    hold_back(L, 70, WAIT_SAW)
+    L.coins(74, 5.8, 82, 5.8, 5)
+    L.at(83.5)
+    L.star(87.2, 9.0)
+    L.check_point(92, 5)
+    belt(L, 96, y=5)
+    L.ground((104, 5), (112, 5), (120, 0), (205, 0))
+    # the fire bar: wait for it to swing up, then roll under
+    trap(L, "hazards/fire-bar", 138, 3.4, "FireBar", overrides={"ObjectFireStick": {"m_duration": 4, "m_lenght": 3.0}})
+    L.objects.append({"name": "FireBarPost", "transform": {"position": [138, 0, 0]},
+                      "components": [shape("box", (0.3, 3.4), "#5D4037", 0, offset=[0, 1.7])]})
+    hold_back(L, 129, WAIT_FIRE_BAR)
+    L.coins(135, 0.8, 141, 0.8, 5)
+    plate_door(L, 146, "w6-9-door")
+    L.check_point(164, 0)
+    shower_cannon(L, 190, wait=W6_9_CANNON_WAIT)
+    L.coins(175, 0.8, 185, 0.8, 6)
+    L.star(181, 0.9)
+    L.coins(194, 0.8, 198, 0.8, 3)
+    key_bridge(L, 205, "w6-9-bridge")
+    L.ground((211, 0), (219, 0))
+    L.at(217)
+    L.jump(217, 0, 5)
+    L.star(220.7, 4.0)
+    L.ditch(219, 224)
+    L.ground((224, 0), (242, 0))
+    L.coins(228, 0.8, 233, 0.8, 5)
+    L.home(240, 0)
+
+
 # ---------------------------------------------------------------- the last free slots: Misty Woods 9, Haunted Marsh 4, 6, 8
 # Levels laid out from the pieces above: a forest of mechanisms and hazards, then three marsh
 # levels that mix monsters, hazards and mechanisms, each harder than the one before.

@@ -407,6 +407,8 @@ const LevelCase kLevels[] = {
     // The boss arenas: the fight is played with timing.
     {1, 9, "World2/Level10_BossBFF", true, 3, "", true}, {3, 9, "World4/Level10_BossMushroom", true, 3, "", true},
     {4, 9, "World5/Level10_BossTurtle", true, 3, "", true},
+    // Iron Works: the machine halls.
+    {5, 6, "World6/Level7", true, 3, ""}, {5, 8, "World6/Level9", true, 3, ""},
     // The last of Misty Woods and the Haunted Marsh's mixed levels.
     {3, 8, "World4/Level9", true, 3, ""}, {6, 3, "World7/Level4", true, 3, ""}, {6, 5, "World7/Level6", true, 3, ""},
     {6, 7, "World7/Level8", true, 3, ""},
@@ -415,15 +417,24 @@ const LevelCase kLevels[] = {
     {6, 8, "World7/Level9_BossGhost", true, 3, "", true},
 };
 
-// A stored progress at a level that has no template yet (the bosses' levels) is not a dead end:
-// the load is logged and the game goes back to the home screen.
+// A stored progress at a level that has no template (a slot whose level is not shipped) is not a
+// dead end: the load is logged and the game goes back to the home screen. The slot's path is
+// pointed at a missing template before the level loads.
 TEST_F(LevelPlaythrough, LevelWithoutATemplateGoesBackHome) {
     GameRun run(5, 8, "");
     ASSERT_TRUE(run.started);
+    ConfigLoader* config = nullptr;
+    ASSERT_TRUE(run.StepUntil(20, [&] {
+        config = ConfigLoader::instance.get();
+        return config && config->config.worlds.size() > 5;
+    })) << "the world list never loaded";
+    ASSERT_TRUE(run.loaded.empty());
+    ASSERT_GT(config->config.worlds[5].levels.size(), 8u);
+    config->config.worlds[5].levels[8].levelPath = "World6/NoSuchLevel";
     bool home = run.StepUntil(20, [&] { return !run.scenes.empty() && run.scenes.back() == SceneType::Home; });
     EXPECT_TRUE(home);
     EXPECT_TRUE(run.loaded.empty());
-    EXPECT_TRUE(log.Contains("level 'World6/Level9' could not be loaded"));
+    EXPECT_TRUE(log.Contains("level 'World6/NoSuchLevel' could not be loaded"));
     run.StepUntil(2, [] { return false; });  // and the home screen runs on
 }
 
