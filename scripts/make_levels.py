@@ -3115,9 +3115,10 @@ def boss(L, template, x, y, name="Boss", **overrides):
     return place(L, "bosses/" + template, name, x, y, **overrides)
 
 
-def boss_arena(L, template, boss_x, boss_y, ledge_x, ledge_top):
+def boss_arena(L, template, boss_x, boss_y, ledge_x, ledge_top, companion=None):
     """The road to an arena and the arena: coins, a hop star and a check point on the way, the low
-    wall to jump in over, a ledge with a star over the middle, the boss, the door, and the home."""
+    wall to jump in over, a ledge with a star over the middle, the boss, the door, and the home.
+    A companion boss waits in a second room behind the door (companion_room)."""
     L.start = (0, 0.6)
     L.wall(-10)
     L.ground((-10, 0), (110, 0))
@@ -3132,6 +3133,9 @@ def boss_arena(L, template, boss_x, boss_y, ledge_x, ledge_top):
     L.star(ledge_x, ledge_top + 1.8)
     boss(L, template, boss_x, boss_y)
     arena_door(L, 76.5)
+    if companion:
+        companion_room(L, **companion)
+        return
     L.coins(80, 0.8, 88, 0.8, 7)
     L.star(92, 0.9)
     L.home(100, 0)
@@ -3329,14 +3333,14 @@ NEW_CRAB_SCRIPT = [("press", 11.5), ("press", 14.3), ("press", 8.5), ("go", 3.0)
 def w2_level10_boss_bff(L):
     # The BFF's arena: a ledge over the middle to sit out the rolls and the hearts, room on the
     # right to run from the shout, and the stunned boss to bump.
-    boss_arena(L, "bff", 65, 1.3, 57, 2.8)
+    boss_arena(L, "bff", 65, 1.3, 57, 2.8, companion=BFF_CLONE_ROOM)
 
 
 @layout("World4/Level10_BossMushroom", theme="dusk")
 def w4_level10_boss_mushroom(L):
     # The mushroom daddy's arena: a ledge over the middle to let its rolls pass beneath, and room
     # either side to dodge its leap and its spores before bumping it while it sits dizzy.
-    boss_arena(L, "mushroom-daddy", 70, 1.3, 60, 3.0)
+    boss_arena(L, "mushroom-daddy", 70, 1.3, 60, 3.0, companion=MUSHROOM_BABY_ROOM)
 
 
 @layout("World5/Level10_BossTurtle", theme="dusk")
@@ -3344,6 +3348,30 @@ def w5_level10_boss_turtle(L):
     # The turtle's arena: a ledge over the middle, above its shots and its charge; it ends its
     # charge dizzy against a wall, its head to the middle.
     boss_arena(L, "turtle", 68, 0.95, 60, 3.0)
+
+# ---------------------------------------------------------------- The bosses' companions: the BFF's clone, the mushroom baby
+# Each fights from the moment its pair first sees the ball, shut in a room of its own behind the
+# arena's door; the room's own door opens when it is beaten, and the home is past it.
+
+
+def companion_room(L, template, key, boss_y, overrides):
+    """The second room of a boss arena, from the arena's door to a door of its own: a low tunnel
+    in its left wall that lets the ball in but keeps the companion (and its shots) in, coins on
+    the floor, the third star, the companion, its door and the home."""
+    L.block(78.3, 14.0, 0.6, 14.0 - COMPANION_TUNNEL)
+    L.coins(81, 0.8, 91, 0.8, 6)
+    L.star(95, 0.9)
+    boss(L, template, 90, boss_y, name="Companion", **overrides)
+    arena_door(L, 100, key)
+    L.coins(102, 0.8, 104, 0.8, 3)
+    L.home(107, 0)
+
+
+COMPANION_TUNNEL = 1.15  # the ball (1 across) rolls under, a companion does not
+BFF_CLONE_ROOM = {"template": "bff-clone", "key": "bff-clone-beaten", "boss_y": 1.3,
+                  "overrides": {"ObjectBossBFFClone": {"health": 1}}}
+MUSHROOM_BABY_ROOM = {"template": "mushroom-baby", "key": "mushroom-baby-beaten", "boss_y": 0.8,
+                      "overrides": {"ObjectBossMushroomBaby": {"health": 1}}}
 
 if __name__ == "__main__":
     sys.exit(main())
