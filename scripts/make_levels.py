@@ -3340,7 +3340,7 @@ def w2_level10_boss_bff(L):
 def w4_level10_boss_mushroom(L):
     # The mushroom daddy's arena: a ledge over the middle to let its rolls pass beneath, and room
     # either side to dodge its leap and its spores before bumping it while it sits dizzy.
-    boss_arena(L, "mushroom-daddy", 70, 1.3, 60, 3.0, companion=MUSHROOM_BABY_ROOM)
+    boss_arena(L, "mushroom-daddy", 70, 1.3, 60, 3.0)
 
 
 @layout("World5/Level10_BossTurtle", theme="dusk")
@@ -3367,10 +3367,11 @@ def companion_room(L, template, key, boss_y, overrides):
     L.home(107, 0)
 
 
-COMPANION_TUNNEL = 1.15  # the ball (1 across) rolls under, a companion does not
+COMPANION_TUNNEL = 1.1  # the ball (1 across) rolls under, a companion does not
 BFF_CLONE_ROOM = {"template": "bff-clone", "key": "bff-clone-beaten", "boss_y": 1.3,
                   "overrides": {"ObjectBossBFFClone": {"health": 1}}}
-MUSHROOM_BABY_ROOM = {"template": "mushroom-baby", "key": "mushroom-baby-beaten", "boss_y": 0.8,
+# The mushroom arena's room, ready; the daddy's timed script has to be played again with it in.
+MUSHROOM_BABY_ROOM = {"template": "mushroom-baby", "key": "mushroom-baby-beaten", "boss_y": 1.15,
                       "overrides": {"ObjectBossMushroomBaby": {"health": 1}}}
 
 if __name__ == "__main__":

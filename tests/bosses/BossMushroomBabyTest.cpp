@@ -20,7 +20,7 @@ protected:
     // The ball floats high above the arena, out of the boss's way, unless a test brings it down.
     void Place(float flyingForce = 0) {
         FloatingBall({-9, 9});
-        boss = PlaceBoss<ObjectBossMushroomBaby>("bosses/mushroom-baby", {2, 0.8f, 0});
+        boss = PlaceBoss<ObjectBossMushroomBaby>("bosses/mushroom-baby", {2, 1.15f, 0});
         ASSERT_TRUE(boss.get());
         if (flyingForce > 0) boss->m_startFlyingForce = flyingForce;
         Frames(2);
@@ -120,7 +120,7 @@ TEST_F(Baby, ItsLastHitPointPlaysTheDeathThenPaysAndOpensTheWay) {
 // Counts below 1 from a damaged template would launch or stun it at every step: they fall back to 1.
 TEST_F(Baby, CountsBelowOneFallBackToOne) {
     FloatingBall({-9, 9});
-    boss = PlaceBoss<ObjectBossMushroomBaby>("bosses/mushroom-baby", {2, 0.8f, 0});
+    boss = PlaceBoss<ObjectBossMushroomBaby>("bosses/mushroom-baby", {2, 1.15f, 0});
     ASSERT_TRUE(boss.get());
     boss->m_maxMoveCount = 0;
     boss->m_maxBounceCount = -3;
