@@ -3099,9 +3099,10 @@ def w6_level6(L):
 BOSS_KEY = "boss-beaten"
 
 
-def boss_arena(L, template, boss_x, boss_y, ledge_x, ledge_top):
+def boss_arena(L, template, boss_x, boss_y, ledge_x, ledge_top, companion=None):
     """The road to an arena and the arena: coins, a hop star and a check point on the way, the low
-    wall to jump in over, a ledge with a star over the middle, the boss, the door, and the home."""
+    wall to jump in over, a ledge with a star over the middle, the boss, the door, and the home.
+    A companion boss waits in a second room behind the door (companion_room)."""
     L.start = (0, 0.6)
     L.wall(-10)
     L.ground((-10, 0), (110, 0))
@@ -3116,6 +3117,9 @@ def boss_arena(L, template, boss_x, boss_y, ledge_x, ledge_top):
     L.star(ledge_x, ledge_top + 1.8)
     boss(L, template, boss_x, boss_y)
     arena_door(L, 76.5, BOSS_KEY, lintel=True)
+    if companion:
+        companion_room(L, **companion)
+        return
     L.coins(80, 0.8, 88, 0.8, 7)
     L.star(92, 0.9)
     L.home(100, 0)
@@ -3313,7 +3317,7 @@ NEW_CRAB_SCRIPT = [("press", 11.5), ("press", 14.3), ("press", 8.5), ("go", 3.0)
 def w2_level10_boss_bff(L):
     # The BFF's arena: a ledge over the middle to sit out the rolls and the hearts, room on the
     # right to run from the shout, and the stunned boss to bump.
-    boss_arena(L, "bff", 65, 1.3, 57, 2.8)
+    boss_arena(L, "bff", 65, 1.3, 57, 2.8, companion=BFF_CLONE_ROOM)
 
 
 @layout("World4/Level10_BossMushroom", theme="dusk")
@@ -3797,6 +3801,30 @@ def w7_level9_boss_ghost(L):
 
 GHOST_SWINGS = 6
 
+# ---------------------------------------------------------------- The bosses' companions: the BFF's clone, the mushroom baby
+# Each fights from the moment its pair first sees the ball, shut in a room of its own behind the
+# arena's door; the room's own door opens when it is beaten, and the home is past it.
+
+
+def companion_room(L, template, key, boss_y, overrides):
+    """The second room of a boss arena, from the arena's door to a door of its own: a low tunnel
+    in its left wall that lets the ball in but keeps the companion (and its shots) in, coins on
+    the floor, the third star, the companion, its door and the home."""
+    L.block(78.3, 14.0, 0.6, 14.0 - COMPANION_TUNNEL)
+    L.coins(81, 0.8, 91, 0.8, 6)
+    L.star(95, 0.9)
+    boss(L, template, 90, boss_y, name="Companion", overrides=overrides)
+    arena_door(L, 100, key, lintel=True)
+    L.coins(102, 0.8, 104, 0.8, 3)
+    L.home(107, 0)
+
+
+COMPANION_TUNNEL = 1.1  # the ball (1 across) rolls under, a companion does not
+BFF_CLONE_ROOM = {"template": "bff-clone", "key": "bff-clone-beaten", "boss_y": 1.3,
+                  "overrides": {"ObjectBossBFFClone": {"health": 1}}}
+# The mushroom arena's room, ready; the daddy's timed script has to be played again with it in.
+MUSHROOM_BABY_ROOM = {"template": "mushroom-baby", "key": "mushroom-baby-beaten", "boss_y": 1.15,
+                      "overrides": {"ObjectBossMushroomBaby": {"health": 1}}}
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -167,7 +167,7 @@ public:
         std::printf("t=%.2f x=%.2f y=%.2f coins=%d stars=%zu health=%d", Time::unscaledTime(), p.x, p.y, coins,
                     Scene::FindGameObjectsWithTag("star").size(), health);
         // A boss of the level, to time a fight against it.
-        if (auto* boss = Scene::FindObjectOfType<ObjectBoss>())
+        for (auto* boss : Scene::FindObjectsOfType<ObjectBoss>())
             std::printf(" boss=%.2f,%.2f,%d,%s", boss->transform().position().x, boss->transform().position().y, boss->m_currentHp,
                         boss->CurrentAnim().c_str());
         std::printf("\n");
