@@ -76,7 +76,12 @@ void ObjectBossGhost::OnDestroy() {
     ObjectBoss::OnDestroy();
 }
 
-void ObjectBossGhost::OnAppear() { StartRoutine(IVisible()); }
+void ObjectBossGhost::OnAppear() {
+    // The wide sensor only wakes the ghost: left on, its edge would meet a lamp's light far from
+    // the body and hold the ghost hiding with no way out of the light.
+    if (eng::CircleCollider2D* range = visibleCollider.get()) range->setEnabled(false);
+    StartRoutine(IVisible());
+}
 
 eng::Routine ObjectBossGhost::IVisible() {
     if (AudioHelper* a = m_soundLaugh.get()) a->Stop();
@@ -99,6 +104,8 @@ eng::Routine ObjectBossGhost::IDelayStart() {
 }
 
 void ObjectBossGhost::StartBoss() {
+    // The ready signal is the hub's and may come more than once: one fight, one pair.
+    if (m_start) return;
     ActiveLamp(0);
     m_start = true;
     Move();

@@ -3768,27 +3768,31 @@ CANDY_FIGHT = 42.0  # seconds from the landing in the pit to the boss's fall and
 
 @layout("World7/Level9_BossGhost", theme="marsh")
 def w7_level9_boss_ghost(L):
-    # The ghost boss drifts over its hall between two hanging pillars, two little monsters about
-    # it: stomp them, each costs it a point and shrinks it, and two more come. Its lamp hangs on a
-    # post: touch it and the light makes the ghost hide its face; out, the ghost hangs it at the
-    # other post. Beaten, it opens the door.
+    # The ghost boss drifts low over its hall between two low walls, two little monsters about it:
+    # its touch hurts, so jump over it or light its lamp; stomp the monsters, each costs it a
+    # point and shrinks it, and two more come. The walls keep a hurt ball in the hall. Its lamp
+    # hangs high on a post: jump into it and the light makes the ghost hide its face; out, the
+    # ghost hangs it at the other post. Beaten, it opens the door.
     marsh_boss_road(L, 80, 22, 26)
-    roof(L, 33, 35, clearance=4.8)
-    roof(L, 61, 63, clearance=4.8)
+    L.block(34, GHOST_WALL, 2, GHOST_WALL)
+    L.block(62, GHOST_WALL, 2, GHOST_WALL)
     holders = []
     for i, hx in enumerate((40, 56)):
         L.objects.append({"name": f"LampPost{i}", "transform": {"position": [hx, 0, 0]},
-                          "components": [shape("box", (0.16, 2.6), "#455A64", 2, offset=[0, 1.3])]})
-        L.objects.append({"name": f"LampHolder{i}", "transform": {"position": [hx, 2.9, 0]}})
+                          "components": [shape("box", (0.16, GHOST_LAMP_Y - 0.3), "#455A64", 2,
+                                               offset=[0, (GHOST_LAMP_Y - 0.3) / 2])]})
+        L.objects.append({"name": f"LampHolder{i}", "transform": {"position": [hx, GHOST_LAMP_Y, 0]}})
         holders.append({"ref": f"LampHolder{i}"})
-    lamp = place(L, "bosses/ghost-lamp", "GhostLamp", 40, 2.9)
-    marsh_boss(L, "boss-ghost", 48, 6.2, "BossGhost",
+    lamp = place(L, "bosses/ghost-lamp", "GhostLamp", 40, GHOST_LAMP_Y)
+    # low enough that its body sweeps a ball on the floor, high enough to be jumped over
+    marsh_boss(L, "boss-ghost", 48, GHOST_FLOAT_Y, "BossGhost",
                ObjectBossGhost={"m_lamp": {"ref": lamp}, "m_lampHolder": holders})
     L.star(48, 0.9)
     L.coins(43, 0.8, 46, 0.8, 3)
     L.coins(50, 0.8, 53, 0.8, 3)
     marsh_door(L, 68, "ghost-beaten")
-    # bounce about the hall until the ghost is beaten
+    # hop the wall into the hall and bounce about it until the ghost is beaten
+    L.at(31, "tap Space")
     L.at(41, "up RightArrow")
     after(L, 6.0, "down RightArrow")
     after(L, 0.0, "down Space")
@@ -3800,6 +3804,9 @@ def w7_level9_boss_ghost(L):
 
 
 GHOST_SWINGS = 6
+GHOST_FLOAT_Y = 1.9
+GHOST_WALL = 2.4  # over the ghost's middle, under a jump
+GHOST_LAMP_Y = 4.2  # the resting light stays clear of the body drifting under it
 
 # ---------------------------------------------------------------- The bosses' companions: the BFF's clone, the mushroom baby
 # Each fights from the moment its pair first sees the ball, shut in a room of its own behind the

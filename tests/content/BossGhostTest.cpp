@@ -1,8 +1,10 @@
 // The ghost boss: each death of one of its children costs it a point and shrinks it (80 %, then
 // 64 %), a new pair only when none is left and it is not hiding in a light, children gone without
-// a death no longer counted, the lamp never hung again where it just was, and turning at walls.
+// a death no longer counted, a light that hides it only when its body comes in, one pair however
+// often the fight is called ready, the lamp never hung again where it just was, and turning at walls.
 #include "bosses/ObjectBossGhost.h"
 #include "engine/scene/Scene.h"
+#include "objects/ObjectFollowers.h"
 #include "objects/base/LampSignals.h"
 #include "tests/monsters/MonsterFixture.h"
 
@@ -106,6 +108,39 @@ TEST_F(Ghost, HidingInALightItStopsAndNoNewPairComesUntilItLeaves) {
     g->gameObject().SendMessage("Resume");
     Frames(2);
     EXPECT_EQ(g->state(), ObjectBossGhost::BodyState::Moving);
+    EXPECT_EQ(g->AliveChildren(), 2);
+}
+
+// Only the ghost's body shames it: a light that its wide waking sensor reaches, far from the body,
+// leaves it drifting (it used to hide there for good, nothing ever taking it out of the light).
+TEST_F(Ghost, ALightHidesItOnlyWhenItsBodyComesIn) {
+    ObjectBossGhost* g = MakeGhost(5);
+    ASSERT_NE(g, nullptr);
+    g->m_child = {};
+    ASSERT_TRUE(Begin());
+    ASSERT_EQ(g->direction(), 1);
+    const float x0 = g->transform().position().x;
+    auto* light = eng::GameObject::Create("light", &level->transform());
+    light->transform().setPosition({x0 + g->visibleRange - 0.5f, 5, 0});
+    auto* area = light->AddComponent<eng::CircleCollider2D>();
+    area->isTrigger = true;
+    area->radius = 0.6f;
+    light->AddComponent<ObjectEnergyBeanArea>();
+    Seconds(0.5f);
+    EXPECT_EQ(g->state(), ObjectBossGhost::BodyState::Moving) << "hid in a light far from its body";
+    ASSERT_TRUE(StepUntil(6, [&] { return g->state() == ObjectBossGhost::BodyState::Stun; })) << "its body met the light and it drifted on";
+    EXPECT_NEAR(g->transform().position().x, light->transform().position().x - area->radius - g->m_collider->radius, 0.3f);
+}
+
+// The hub's ready signal can come again mid-fight: it brings no second pair.
+TEST_F(Ghost, ASecondReadyBringsNoSecondPair) {
+    ObjectBossGhost* g = MakeGhost(5);
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(Begin());
+    ASSERT_EQ(Children().size(), 2u);
+    GameController::BossReady();
+    Frames(2);
+    EXPECT_EQ(Children().size(), 2u);
     EXPECT_EQ(g->AliveChildren(), 2);
 }
 

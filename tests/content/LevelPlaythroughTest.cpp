@@ -578,6 +578,7 @@ const BossWinCase kBossWins[] = {
     {4, 9, "World5/Level10_BossTurtle", "t=8.00 down RightArrow\nt=13.20 tap Space\n"},
     {6, 4, "World7/Level5_BossWizard"},
     {6, 6, "World7/Level7_BossCottonCandy"},
+    {6, 8, "World7/Level9_BossGhost"},
 };
 INSTANTIATE_TEST_SUITE_P(Bosses, BossWins, ::testing::ValuesIn(kBossWins), [](const auto& info) {
     std::string n = info.param.path;
