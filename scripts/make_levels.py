@@ -3324,7 +3324,7 @@ def w2_level10_boss_bff(L):
 def w4_level10_boss_mushroom(L):
     # The mushroom daddy's arena: a ledge over the middle to let its rolls pass beneath, and room
     # either side to dodge its leap and its spores before bumping it while it sits dizzy.
-    boss_arena(L, "mushroom-daddy", 70, 1.3, 60, 3.0)
+    boss_arena(L, "mushroom-daddy", 70, 1.3, 60, 3.0, companion=MUSHROOM_BABY_ROOM)
 
 
 @layout("World5/Level10_BossTurtle", theme="dusk")
@@ -3829,7 +3829,7 @@ def companion_room(L, template, key, boss_y, overrides):
 COMPANION_TUNNEL = 1.1  # the ball (1 across) rolls under, a companion does not
 BFF_CLONE_ROOM = {"template": "bff-clone", "key": "bff-clone-beaten", "boss_y": 1.3,
                   "overrides": {"ObjectBossBFFClone": {"health": 1}}}
-# The mushroom arena's room, ready; the daddy's timed script has to be played again with it in.
+# The mushroom arena's second room: the baby, one bump like the clone.
 MUSHROOM_BABY_ROOM = {"template": "mushroom-baby", "key": "mushroom-baby-beaten", "boss_y": 1.15,
                       "overrides": {"ObjectBossMushroomBaby": {"health": 1}}}
 

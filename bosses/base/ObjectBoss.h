@@ -52,6 +52,7 @@ public:
     void Hurt(int hpToReduce, const std::string& hurtAnim) override;
 
     virtual void OnAppear() {}
+    bool appeared() const { return m_appeared; }
     virtual void OnResetSavePoint(OptVec2 savePoint) { (void)savePoint; }
     virtual void OnFinish(bool isFinish) { (void)isFinish; }
     virtual void OnReadyPlay();

@@ -87,6 +87,21 @@ protected:
         return out;
     }
 
+    // The sighting circle a boss template carries, `radius` across once the boss wakes.
+    static eng::CircleCollider2D* AddRange(TestBoss* b, float radius) {
+        auto* range = eng::GameObject::Create("range", &b->transform());
+        range->transform().setLocalPosition({0, 0, 0});
+        range->AddComponent<eng::Rigidbody2D>()->setBodyType(eng::RigidbodyType2D::Kinematic);
+        auto* circle = range->AddComponent<eng::CircleCollider2D>();
+        circle->isTrigger = true;
+        circle->radius = 1;
+        range->AddComponent<BossVisibleRange>();
+        b->visibleRange = radius;
+        b->visibleCollider = circle;
+        b->GetComponent<eng::Rigidbody2D>()->setGravityScale(0);
+        return circle;
+    }
+
     eng::GameObject* level = nullptr;
     std::vector<Point> points;
     std::vector<Key> keys;
@@ -266,16 +281,7 @@ TEST_F(Boss, WithoutABallTheFightNeverStarts) {
 TEST_F(Boss, TheVisibleRangeMakesTheBossesAppearOnce) {
     FloatingBall({-20, 2});
     TestBoss* b = MakeBoss({0, 2}, 3, "k");
-    auto* range = eng::GameObject::Create("range", &b->transform());
-    range->transform().setLocalPosition({0, 0, 0});
-    range->AddComponent<eng::Rigidbody2D>()->setBodyType(eng::RigidbodyType2D::Kinematic);
-    auto* circle = range->AddComponent<eng::CircleCollider2D>();
-    circle->isTrigger = true;
-    circle->radius = 1;
-    range->AddComponent<BossVisibleRange>();
-    b->visibleRange = 6;
-    b->visibleCollider = circle;
-    b->GetComponent<eng::Rigidbody2D>()->setGravityScale(0);
+    eng::CircleCollider2D* circle = AddRange(b, 6);
     Frames(2);
     EXPECT_FLOAT_EQ(circle->radius, 6);
     MoveBall({-7, 2});
@@ -289,6 +295,29 @@ TEST_F(Boss, TheVisibleRangeMakesTheBossesAppearOnce) {
     MoveBall({-3, 2});
     Frames(3);
     EXPECT_EQ(b->appears, 1);
+}
+
+// A pair fights from the first sighting: the companion's own circle meeting the ball later must
+// not take the input away again, as no intro is left to give it back.
+TEST_F(Boss, ACompanionSeeingTheBallAfterItsPairLeavesTheInputOn) {
+    FloatingBall({-20, 2});
+    TestBoss* pair = MakeBoss({0, 2}, 3, "k");
+    TestBoss* companion = MakeBoss({30, 2}, 1, "k2");
+    AddRange(pair, 6);
+    AddRange(companion, 6);
+    std::vector<bool> input;
+    GameController::activeInputEvent.Add([&](bool on) { input.push_back(on); });
+    Frames(2);
+    MoveBall({-4, 2});
+    Frames(3);
+    EXPECT_EQ(pair->appears, 1);
+    EXPECT_EQ(companion->appears, 1);
+    EXPECT_EQ(input, (std::vector<bool>{false}));
+    GameController::BossReady();
+    MoveBall({26, 2});
+    Frames(3);
+    EXPECT_EQ(input, (std::vector<bool>{false, true}));
+    EXPECT_EQ(companion->appears, 1);
 }
 
 // Only the ball's contacts change the nearby flag: a stone rolling through the sensor while the
