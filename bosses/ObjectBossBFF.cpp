@@ -282,7 +282,7 @@ void BFF::OnAnimComplete(eng::TrackEntry& e) {
 
 void BFF::AfterSecondKiss() {
     // The charge: toward the ball, until the detection area reports it.
-    if (PlayerMovement* ball = player.get()) m_direction = transform().position().x > ball->transform().position().x ? -1 : 1;
+    m_direction = SideOfBall(m_direction);
     Move();
     ShowDetectArea(true);
 }

@@ -84,20 +84,12 @@ void Daddy::StartBoss() {
 
 void Daddy::Turn(int direction) {
     m_direction = direction;
-    const eng::Vec3 s = transform().localScale();
-    transform().setLocalScale({std::fabs(m_baseScale.x) * static_cast<float>(m_direction), s.y, s.z});
+    FaceAlongX(direction, m_baseScale.x);
 }
 
-int Daddy::TowardBall() const {
-    PlayerMovement* ball = player.get();
-    if (!ball) return m_direction;
-    return transform().position().x > ball->transform().position().x ? -1 : 1;
-}
+int Daddy::TowardBall() const { return SideOfBall(m_direction); }
 
-float Daddy::Radius() const {
-    eng::CircleCollider2D* c = m_collider.get();
-    return c ? c->radius * std::fabs(transform().localScale().y) : 0.5f;
-}
+float Daddy::Radius() const { return ScaledRadius(m_collider.get(), 0.5f); }
 
 void Daddy::Roll() {
     Turn(TowardBall());
@@ -105,10 +97,8 @@ void Daddy::Roll() {
 }
 
 bool Daddy::WallCheck() {
-    eng::Rigidbody2D* rb = body();
-    if (!rb) return false;
-    m_isWalled = static_cast<bool>(
-        eng::Physics2D::Raycast(rb->position(), {static_cast<float>(m_direction), 0}, Radius() + m_wallCheckDistance, m_groundLayer));
+    if (!body()) return false;
+    m_isWalled = WallAhead(m_direction, Radius() + m_wallCheckDistance, m_groundLayer);
     return m_isWalled;
 }
 

@@ -4,11 +4,14 @@
 #include "core/PresentationHelpers.h"
 #include "engine/anim/Tween.h"
 #include "engine/base/Log.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Scene.h"
 #include "objects/base/ScatteredCoins.h"
 #include "play/ball/PlayerMovement.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -83,6 +86,27 @@ void ObjectBoss::OnReadyPlay() {
 
 void ObjectBoss::OnHurt() {
     if (!isDead()) Hurt(1, "hit");
+}
+
+int ObjectBoss::SideOfBall(int otherwise) const {
+    PlayerMovement* ball = player.get();
+    if (!ball) return otherwise;
+    return transform().position().x > ball->transform().position().x ? -1 : 1;
+}
+
+void ObjectBoss::FaceAlongX(int direction, float authoredWidth) {
+    const eng::Vec3 s = transform().localScale();
+    transform().setLocalScale({std::fabs(authoredWidth) * static_cast<float>(direction), s.y, s.z});
+}
+
+float ObjectBoss::ScaledRadius(const eng::CircleCollider2D* circle, float otherwise) const {
+    return circle ? circle->radius * std::fabs(transform().localScale().y) : otherwise;
+}
+
+bool ObjectBoss::WallAhead(int direction, float distance, std::uint32_t layers) const {
+    eng::Rigidbody2D* rb = body();
+    if (!rb) return false;
+    return static_cast<bool>(eng::Physics2D::Raycast(rb->position(), {static_cast<float>(direction), 0}, distance, layers));
 }
 
 bool ObjectBoss::AnyOtherBossAlive() const {

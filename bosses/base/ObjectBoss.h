@@ -87,6 +87,16 @@ protected:
     // Every other boss of the level that is alive now.
     bool AnyOtherBossAlive() const;
 
+    // Helpers of the bosses that roll and run along the floor:
+    // which way the ball lies along x (-1 left of the boss, 1 right; `otherwise` with no ball);
+    int SideOfBall(int otherwise) const;
+    // faces along x at the authored width, keeping the other scales;
+    void FaceAlongX(int direction, float authoredWidth);
+    // a circle's radius at the boss's own height scale (`otherwise` with no circle);
+    float ScaledRadius(const eng::CircleCollider2D* circle, float otherwise) const;
+    // whether a ray from the body along x meets `layers` within `distance` (false with no body).
+    bool WallAhead(int direction, float distance, std::uint32_t layers) const;
+
     // A boss that comes out of a portal: at Init it keeps the portal's and its skeleton's scales
     // and shrinks both to nothing, unseen until its intro.
     void HideInPortal(const eng::Ref<eng::GameObject>& portal, eng::Vec3& portalScale, eng::Vec3& monsterScale);
