@@ -45,9 +45,6 @@ const eng::MessageTable* BFF::Messages() const {
 }
 
 namespace {
-void Show(eng::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
 AudioHelper* Play(const eng::AudioClipRef& clip, bool loop = false) {
     return clip.clip ? SoundManager::PlaySound(clip.clip, loop, false, false) : nullptr;
 }
@@ -86,7 +83,7 @@ void BFF::OnDestroy() {
 void BFF::OnAppear() { StartRoutine(IIntro()); }
 
 eng::Routine BFF::IIntro() {
-    Show(m_virtualCamera.get(), true);
+    eng::SetActive(m_virtualCamera.get(), true);
     co_await eng::Wait::Seconds(2);
     float wait = 0;
     if (eng::TrackEntryPtr e = PlayOnce(animIdle); e && e->animation()) wait = e->animation()->duration;
@@ -94,10 +91,10 @@ eng::Routine BFF::IIntro() {
     PlayLoop(ANIM_IDLE);
     if (eng::GameObject* portal = m_portal.get()) {
         eng::Ref<eng::GameObject> p = portal;
-        eng::DOScale(portal->transform(), 0.0f, 0.5f).SetTarget(portal).OnComplete([p] { Show(p.get(), false); });
+        eng::DOScale(portal->transform(), 0.0f, 0.5f).SetTarget(portal).OnComplete([p] { eng::SetActive(p.get(), false); });
     }
     if (eng::Rigidbody2D* rb = body()) rb->setSimulated(true);
-    Show(m_virtualCamera.get(), false);
+    eng::SetActive(m_virtualCamera.get(), false);
     co_await eng::Wait::Seconds(2);
     OfferBoostItems();
 }
@@ -110,7 +107,7 @@ void BFF::StartBoss() {
 void BFF::Move() {
     m_state = State::Move;
     if (eng::Rigidbody2D* rb = body()) rb->setAngularDrag(0.5f);
-    Show(m_body.get(), true);
+    eng::SetActive(m_body.get(), true);
     PlayLoop(ANIM_IDLE);
 }
 
@@ -219,7 +216,7 @@ void BFF::OnDetectArea(eng::Collider2D* other) {
     PlayerDetected();
 }
 
-void BFF::ShowDetectArea(bool on) { Show(m_detectPlayerArea.get(), on); }
+void BFF::ShowDetectArea(bool on) { eng::SetActive(m_detectPlayerArea.get(), on); }
 
 float BFF::blastRadius() const {
     eng::CircleCollider2D* c = m_skill2.get();
@@ -232,7 +229,7 @@ void BFF::OnAnimEvent(eng::TrackEntry& e, const eng::SkeletonEvent& ev) {
     if (anim == ANIM_SKILL_1 && ev.name() == "attack") {
         Kiss();
     } else if (anim == ANIM_SKILL_2 && ev.name() == "ready") {
-        Show(m_energyPrepare.get(), true);
+        eng::SetActive(m_energyPrepare.get(), true);
         GameController::ZoomCamera(1.3f, 1);
         Stop(m_soundEnergyIn);
         m_soundEnergyIn = Play(m_audioEnergyIn, true);
@@ -241,8 +238,8 @@ void BFF::OnAnimEvent(eng::TrackEntry& e, const eng::SkeletonEvent& ev) {
         Stop(m_soundSkill2);
         m_soundSkill2 = Play(m_audioSkill2);
         GameController::ZoomCamera(1, 0.5f);
-        Show(m_energyPrepare.get(), false);
-        Show(m_energyExplosion.get(), true);
+        eng::SetActive(m_energyPrepare.get(), false);
+        eng::SetActive(m_energyExplosion.get(), true);
         eng::CircleCollider2D* blast = m_skill2.get();
         if (!blast) {
             AfterBlast();
@@ -265,7 +262,7 @@ void BFF::OnAnimEvent(eng::TrackEntry& e, const eng::SkeletonEvent& ev) {
                             .OnComplete([self] {
                                 BFF* me = self.get();
                                 if (!me) return;
-                                Show(me->m_energyExplosion.get(), false);
+                                eng::SetActive(me->m_energyExplosion.get(), false);
                                 if (eng::CircleCollider2D* c = me->m_skill2.get()) c->gameObject().SetActive(false);
                                 if (!me->isDead()) me->AfterBlast();
                             });
@@ -295,7 +292,7 @@ void BFF::Stun() {
     m_state = State::Stun;
     OnStunBegins();
     PlayLoop(ANIM_STUN);
-    Show(m_body.get(), false);
+    eng::SetActive(m_body.get(), false);
     StartRoutine(IStun());
 }
 

@@ -28,12 +28,6 @@ void ObjectBossCottonCandy::DeclareFields(eng::FieldSet<ObjectBossCottonCandy>& 
         .Field("m_audioCandyImpact", &ObjectBossCottonCandy::m_audioCandyImpact);
 }
 
-namespace {
-void SetActive(const eng::Ref<eng::GameObject>& o, bool on) {
-    if (eng::GameObject* g = o.get()) g->SetActive(on);
-}
-} // namespace
-
 void ObjectBossCottonCandy::Awake() {
     ObjectBoss::Awake();
     m_subs.Add(GameController::triggerEvent,

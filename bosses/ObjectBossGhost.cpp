@@ -36,9 +36,6 @@ const eng::MessageTable* ObjectBossGhost::Messages() const {
 }
 
 namespace {
-void SetActive(const eng::Ref<eng::GameObject>& o, bool on) {
-    if (eng::GameObject* g = o.get()) g->SetActive(on);
-}
 eng::GameObject* Make(const eng::TemplateRef& tpl, eng::Vec3 at, eng::Transform* parent) {
     if (tpl.empty()) return nullptr;
     eng::InstantiateOptions opt;

@@ -38,12 +38,6 @@ const eng::MessageTable* Baby::Messages() const {
     return &t;
 }
 
-namespace {
-void Show(eng::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-} // namespace
-
 void Baby::Init() {
     // The ball passes through the body: the body's sensor tells the boss of a touch.
     IgnoreBall(m_collider.get(), true);
@@ -83,7 +77,7 @@ void Baby::OnAppear() { StartRoutine(IIntro()); }
 
 eng::Routine Baby::IIntro() {
     PlayLoop(ANIM_IDLE_MUSHROOM);
-    Show(m_virtualCamera.get(), true);
+    eng::SetActive(m_virtualCamera.get(), true);
     co_await eng::Wait::Seconds(2);
     if (eng::SkeletonAnimation* s = skeleton.get()) s->transform().setLocalScale(m_monsterScale);
     float wait = 0;
@@ -93,10 +87,10 @@ eng::Routine Baby::IIntro() {
     PlayLoop("idle");
     if (eng::GameObject* portal = m_portal.get()) {
         eng::Ref<eng::GameObject> p = portal;
-        eng::DOScale(portal->transform(), 0.0f, 0.5f).SetTarget(portal).OnComplete([p] { Show(p.get(), false); });
+        eng::DOScale(portal->transform(), 0.0f, 0.5f).SetTarget(portal).OnComplete([p] { eng::SetActive(p.get(), false); });
     }
     if (eng::Rigidbody2D* rb = body()) rb->setSimulated(true);
-    Show(m_virtualCamera.get(), false);
+    eng::SetActive(m_virtualCamera.get(), false);
     co_await eng::Wait::Seconds(2);
     OfferBoostItems();
 }
@@ -125,7 +119,7 @@ void Baby::Move() {
     m_state = State::Moving;
     PlayLoop(ANIM_SKILL_1);
     m_canHit = false;
-    Show(m_smoke.get(), false);
+    eng::SetActive(m_smoke.get(), false);
     if (eng::Rigidbody2D* rb = body()) rb->setConstraints(eng::kFreezeRotation);
 }
 
@@ -160,7 +154,7 @@ void Baby::TakeOff() {
     if (eng::Rigidbody2D* rb = body()) rb->setVelocity({0, rb->velocity().y});
     PlayOnce(ANIM_SKILL_2_1);
     m_bounceCounter = 0;
-    Show(m_smoke.get(), true);
+    eng::SetActive(m_smoke.get(), true);
 }
 
 eng::Routine Baby::ILaunch() {
@@ -201,7 +195,7 @@ void Baby::Stun() {
     PlayLoop(ANIM_STUN);
     if (eng::CircleCollider2D* c = m_collider.get()) c->sharedMaterial = m_plainMaterial;
     m_bouncing = false;
-    Show(m_smoke.get(), false);
+    eng::SetActive(m_smoke.get(), false);
     StartRoutine(IStun());
 }
 
@@ -233,8 +227,8 @@ void Baby::Dead() {
     StopAllRoutines();
     m_state = State::Dead;
     m_bouncing = false;
-    Show(m_body.get(), false);
-    Show(m_smoke.get(), false);
+    eng::SetActive(m_body.get(), false);
+    eng::SetActive(m_smoke.get(), false);
     ObjectBoss::Dead();
     PlayOnce(ANIM_DIE, [this] {
         OnDeadFinish(true);

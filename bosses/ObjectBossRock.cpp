@@ -20,12 +20,6 @@ void ObjectBossRock::DeclareFields(eng::FieldSet<ObjectBossRock>& f) {
         .Field("m_audioLanding", &ObjectBossRock::m_audioLanding);
 }
 
-namespace {
-void SetActive(const eng::Ref<eng::GameObject>& o, bool on) {
-    if (eng::GameObject* g = o.get()) g->SetActive(on);
-}
-} // namespace
-
 void ObjectBossRock::UpdateDirection() {
     m_direction = m_isRight ? 1.0f : -1.0f;
     if (eng::Rigidbody2D* rb = body()) {

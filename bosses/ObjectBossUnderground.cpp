@@ -43,12 +43,6 @@ const eng::MessageTable* ObjectBossUnderground::Messages() const {
     return &t;
 }
 
-namespace {
-void SetActive(const eng::Ref<eng::GameObject>& o, bool on) {
-    if (eng::GameObject* g = o.get()) g->SetActive(on);
-}
-} // namespace
-
 void ObjectBossUnderground::Init() {
     m_baseScale = transform().localScale();
     HideInPortal(m_portal, m_portalScale, m_monsterScale);

@@ -1,9 +1,13 @@
-# Our libraries are shared: component registrations live in static initialisers, and a shared
-# library keeps (and runs) every one of them without whole-archive tricks.
+# The game links into two shared libraries: `engine` (every module of engine/) and `game` (every
+# other module). A module is an object library: it compiles its folders and names the modules it
+# builds on, which is the layering docs/ARCHITECTURE.md shows, but the program loads two libraries,
+# not thirty. A shared library keeps (and runs) every component registration of its objects
+# without whole-archive tricks.
 add_link_options(-Wl,--no-as-needed)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
-# game_sources(<var> DIRS <folder>... [EXCLUDE <folder>...]): every .cpp below the folders, leaving
-# out those below the EXCLUDE folders.
+# game_sources(<var> DIRS <folder>... [EXCLUDE <folder or file>...]): every .cpp below the folders,
+# leaving out those below the EXCLUDE folders and the EXCLUDE files.
 function(game_sources out)
   cmake_parse_arguments(GS "" "" "DIRS;EXCLUDE" ${ARGN})
   set(srcs "")
@@ -12,39 +16,73 @@ function(game_sources out)
     list(APPEND srcs ${s})
   endforeach()
   foreach(x ${GS_EXCLUDE})
-    list(FILTER srcs EXCLUDE REGEX "^${x}/")
+    list(FILTER srcs EXCLUDE REGEX "^${x}(/|$)")
   endforeach()
   set(${out} ${srcs} PARENT_SCOPE)
 endfunction()
 
-# game_module(NAME <lib> DIRS <folder>... [EXCLUDE <folder>...] [DEPS ...]): one library from every
+# game_module(NAME <module> DIRS <folder>... [EXCLUDE <folder>...] [DEPS ...]): one module from every
 # .cpp below the folders, leaving out those below the EXCLUDE folders (a subsystem's base/ folder
-# belongs to the bases' library).
+# belongs to the bases' module). Modules of engine/ go into `engine`, the others into `game`.
 function(game_module)
   cmake_parse_arguments(GM "" "NAME" "DIRS;EXCLUDE;DEPS" ${ARGN})
   game_sources(srcs DIRS ${GM_DIRS} EXCLUDE ${GM_EXCLUDE})
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${CMAKE_SOURCE_DIR}/engine(/|$)")
+    set(lib engine)
+  else()
+    set(lib game)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY GAME_MODULES_${lib} ${GM_NAME})
+  set_property(GLOBAL PROPERTY GAME_MODULE_LIB_${GM_NAME} ${lib})
   if(NOT srcs)
     add_library(${GM_NAME} INTERFACE)
     target_include_directories(${GM_NAME} INTERFACE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${GM_NAME} INTERFACE ${GM_DEPS})
     return()
   endif()
-  add_library(${GM_NAME} SHARED ${srcs})
+  add_library(${GM_NAME} OBJECT ${srcs})
   target_include_directories(${GM_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${GM_NAME} PUBLIC ${GM_DEPS})
   target_compile_definitions(${GM_NAME} PRIVATE GAME_ASSETS_DIR="${GAME_ASSETS_DIR}")
 endfunction()
 
+# game_library(<lib> [LINKS ...]): the shared library of every module recorded for it, linking LINKS.
+function(game_library lib)
+  cmake_parse_arguments(GL "" "" "LINKS" ${ARGN})
+  get_property(mods GLOBAL PROPERTY GAME_MODULES_${lib})
+  add_library(${lib} SHARED)
+  target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR})
+  # Direct links take the modules' objects; the modules' outside packages come with them.
+  target_link_libraries(${lib} PRIVATE ${mods} PUBLIC ${GL_LINKS})
+endfunction()
+
+# game_libraries(<var> <lib or module>...): the names to link, a module standing for its library
+# (linking a module's objects beside its library would load every class twice).
+function(game_libraries out)
+  set(res "")
+  foreach(l ${ARGN})
+    get_property(lib GLOBAL PROPERTY GAME_MODULE_LIB_${l})
+    if(lib)
+      list(APPEND res ${lib})
+    else()
+      list(APPEND res ${l})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES res)
+  set(${out} ${res} PARENT_SCOPE)
+endfunction()
+
 # game_test(NAME <exe> DIRS <folder>... [EXCLUDE <folder>...] LIBS ...): one GoogleTest executable
-# for the test folders of one library.
+# for the test folders of one module.
 function(game_test)
   cmake_parse_arguments(GT "" "NAME" "DIRS;EXCLUDE;LIBS" ${ARGN})
   game_sources(srcs DIRS ${GT_DIRS} EXCLUDE ${GT_EXCLUDE})
   if(NOT srcs)
     return()
   endif()
+  game_libraries(libs ${GT_LIBS})
   add_executable(${GT_NAME} ${srcs})
-  target_link_libraries(${GT_NAME} PRIVATE ${GT_LIBS} test_support GTest::gtest GTest::gtest_main)
+  target_link_libraries(${GT_NAME} PRIVATE ${libs} test_support GTest::gtest GTest::gtest_main)
   target_compile_definitions(${GT_NAME} PRIVATE GAME_ASSETS_DIR="${GAME_ASSETS_DIR}" GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${GT_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

@@ -60,5 +60,10 @@ eng::Routine AudioHelper::WaitComplete() {
     if (PoolManager* pm = PoolManager::instance()) pm->ReleaseAudio(this);
 }
 
+void StopSound(eng::Ref<AudioHelper>& handle) {
+    if (AudioHelper* h = handle.get()) h->Stop();
+    handle.reset();
+}
+
 ENGINE_REGISTER(AudioHelper)
 } // namespace game

@@ -28,4 +28,7 @@ private:
     eng::RoutineHandle m_wait;
 };
 
+// Stops the sound a handle holds, if any, and forgets it.
+void StopSound(eng::Ref<AudioHelper>& handle);
+
 } // namespace game

@@ -40,7 +40,7 @@ namespace game {
 using namespace homeui;
 
 namespace {
-const std::string kEmpty;
+const std::string kNoText;
 
 // Coins with the group separators of the device's language ("12.345" in Vietnamese).
 std::string Grouped(int v) { return eng::Format::Number(static_cast<long long>(v), "N0", GameUtils::GetLanguageString(eng::Device::systemLanguage())); }
@@ -52,9 +52,6 @@ eng::GameObject* Child(const eng::Ref<eng::GameObject>& parent, const char* name
     return t ? &t->gameObject() : nullptr;
 }
 
-void Show(eng::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
 } // namespace
 
 void MainScene::DeclareFields(eng::FieldSet<MainScene>& f) {
@@ -366,12 +363,12 @@ int MainScene::ResultL(const LevelResult& r) const {
 
 void MainScene::InitUI() {
     const int l = ProgressL();
-    Show(m_buttonModeSelection.get(), l >= RemoteConfig::levelShowButtonMode);
+    eng::SetActive(m_buttonModeSelection.get(), l >= RemoteConfig::levelShowButtonMode);
     const bool pet = l > RemoteConfig::levelShowPetDecor;
-    Show(m_buttonPetDecor.get(), pet);
+    eng::SetActive(m_buttonPetDecor.get(), pet);
     // The hand points at the pet room until it has been pressed once.
     if (pet) MainController::ActiveHandOnButton(PopupType::PetRoomDecor, eng::PrefStore::GetInt("pet-room-decor-clicked", 0) != 1);
-    Show(m_buttonRamadanEvent.get(), l > RemoteConfig::levelShowButtonRamadanEvent && RemoteConfig::showButtonRamadanEvent);
+    eng::SetActive(m_buttonRamadanEvent.get(), l > RemoteConfig::levelShowButtonRamadanEvent && RemoteConfig::showButtonRamadanEvent);
 }
 
 void MainScene::OnReady(SceneType type) {
@@ -392,16 +389,16 @@ void MainScene::OnUpdateLevelResult(std::shared_ptr<LevelResult> result) {
     if (eng::Text* t = m_textLevelButtonPlay.get()) t->setText(label);
     const bool panels = result && (result->playMode == PlayMode::Normal || result->playMode == PlayMode::Run || result->playMode == PlayMode::Fly);
     if (panels) {
-        Show(m_buttonPlay.get(), false);
-        Show(m_buttonSelectLevel.get(), false);
-        Show(m_objComplete.get(), result->isComplete);
-        Show(m_objFail.get(), !result->isComplete);
+        eng::SetActive(m_buttonPlay.get(), false);
+        eng::SetActive(m_buttonSelectLevel.get(), false);
+        eng::SetActive(m_objComplete.get(), result->isComplete);
+        eng::SetActive(m_objFail.get(), !result->isComplete);
     } else {
         StartMusic();
-        Show(m_objComplete.get(), false);
-        Show(m_objFail.get(), false);
-        Show(m_buttonPlay.get(), true);
-        Show(m_buttonSelectLevel.get(), true);
+        eng::SetActive(m_objComplete.get(), false);
+        eng::SetActive(m_objFail.get(), false);
+        eng::SetActive(m_buttonPlay.get(), true);
+        eng::SetActive(m_buttonSelectLevel.get(), true);
     }
     if (SystemVariable::updateReady) MainController::OpenPopup(PopupType::Update, true);
 }
@@ -544,26 +541,26 @@ eng::Routine MainScene::ScheduleShowLuckySpin() {
 void MainScene::ShowEffectWin(const LevelResult& result) {
     m_levelResult.reset();
     SoundManager::PlaySound(m_audioVictory);
-    Show(m_effectWin.get(), true);
+    eng::SetActive(m_effectWin.get(), true);
     StartRoutine(IHideLater(m_effectWin, 5));
     const int l = ResultL(result);
     eng::GameObject* ads = Child(m_objComplete, "button-x2-reward-ads");
     eng::GameObject* free = Child(m_objComplete, "button-x2-reward");
-    Show(Child(m_objComplete, "text-nothanks"), false);
-    Show(Child(m_objComplete, "button-select-level"), false);
+    eng::SetActive(Child(m_objComplete, "text-nothanks"), false);
+    eng::SetActive(Child(m_objComplete, "button-select-level"), false);
     if (result.playMode == PlayMode::Run || result.playMode == PlayMode::Fly) {
-        Show(m_buttonPlay.get(), true);
-        Show(m_buttonSelectLevel.get(), true);
+        eng::SetActive(m_buttonPlay.get(), true);
+        eng::SetActive(m_buttonSelectLevel.get(), true);
     } else if (result.isReplay || l > RemoteConfig::levelShowX2Reward) {
         const int m = std::max(RemoteConfig::levelModX2Button, 1);
-        Show(ads, l % m == 0);
-        Show(free, false);
+        eng::SetActive(ads, l % m == 0);
+        eng::SetActive(free, false);
         StopRoutine(m_showNoThanksRoutine);
         m_showNoThanksRoutine = StartRoutine(ScheduleShowNoThanks());
     } else {
-        Show(ads, false);
-        Show(free, true);
-        if (free) Show(Child(eng::Ref<eng::GameObject>(free), "hand"), l < 3);
+        eng::SetActive(ads, false);
+        eng::SetActive(free, true);
+        if (free) eng::SetActive(Child(eng::Ref<eng::GameObject>(free), "hand"), l < 3);
         if (l >= 2) {
             StopRoutine(m_showNoThanksRoutine);
             m_showNoThanksRoutine = StartRoutine(ScheduleShowNoThanks());
@@ -588,11 +585,11 @@ void MainScene::ShowLevelFail() {
     SoundManager::PlaySound(m_audioGameOver);
     const PlayMode mode = m_levelResult ? m_levelResult->playMode : PlayMode::Normal;
     const bool ride = mode == PlayMode::Run || mode == PlayMode::Fly;
-    Show(Child(m_objFail, "button-skip"), !ride);
-    Show(Child(m_objFail, "button-play"), !ride);
+    eng::SetActive(Child(m_objFail, "button-skip"), !ride);
+    eng::SetActive(Child(m_objFail, "button-play"), !ride);
     // A mode without result panels (premium, survival) keeps Play and the map as its ways on.
-    Show(m_buttonPlay.get(), mode != PlayMode::Normal);
-    Show(m_buttonSelectLevel.get(), mode != PlayMode::Normal);
+    eng::SetActive(m_buttonPlay.get(), mode != PlayMode::Normal);
+    eng::SetActive(m_buttonSelectLevel.get(), mode != PlayMode::Normal);
     StartRoutine(SchedulePlaySoundBG(3.5f));
 }
 
@@ -646,8 +643,8 @@ eng::Routine MainScene::SchedulePlaySoundBG(float time) {
 
 eng::Routine MainScene::ScheduleShowNoThanks() {
     co_await eng::Wait::Seconds(RemoteConfig::timeDelayNothanks / 1000.0f);
-    Show(Child(m_objComplete, "text-nothanks"), true);
-    Show(Child(m_objComplete, "button-select-level"), true);
+    eng::SetActive(Child(m_objComplete, "text-nothanks"), true);
+    eng::SetActive(Child(m_objComplete, "button-select-level"), true);
 }
 
 eng::Routine MainScene::IHideLater(eng::Ref<eng::GameObject> go, float seconds) {
@@ -967,10 +964,10 @@ eng::Routine MainScene::IFlyCoins(std::vector<int> steps, float wait, eng::Vec2 
 }
 
 void MainScene::OnResetUi() {
-    for (const char* n : {"button-select-level", "button-x2-reward", "button-x2-reward-ads", "text-nothanks"}) Show(Child(m_objComplete, n), false);
-    Show(m_objComplete.get(), false);
-    Show(m_buttonPlay.get(), true);
-    Show(m_buttonSelectLevel.get(), true);
+    for (const char* n : {"button-select-level", "button-x2-reward", "button-x2-reward-ads", "text-nothanks"}) eng::SetActive(Child(m_objComplete, n), false);
+    eng::SetActive(m_objComplete.get(), false);
+    eng::SetActive(m_buttonPlay.get(), true);
+    eng::SetActive(m_buttonSelectLevel.get(), true);
 }
 
 void MainScene::OnUpdateSpin() {
@@ -1032,9 +1029,9 @@ void MainScene::OnWorldChange(bool init) {
     if (eng::Image* bg = m_background.get()) bg->setColor(Hex(WorldColor(w)) * 0.55f + eng::Color{0, 0, 0, 0.45f});
 }
 
-const std::string& MainScene::spinLabel() const { return m_textTimeLuckySpin ? m_textTimeLuckySpin->text() : kEmpty; }
-const std::string& MainScene::coinLabel() const { return m_textCoin ? m_textCoin->text() : kEmpty; }
-const std::string& MainScene::levelLabel() const { return m_textLevel ? m_textLevel->text() : kEmpty; }
+const std::string& MainScene::spinLabel() const { return m_textTimeLuckySpin ? m_textTimeLuckySpin->text() : kNoText; }
+const std::string& MainScene::coinLabel() const { return m_textCoin ? m_textCoin->text() : kNoText; }
+const std::string& MainScene::levelLabel() const { return m_textLevel ? m_textLevel->text() : kNoText; }
 
 ENGINE_REGISTER(MainScene)
 } // namespace game

@@ -53,10 +53,6 @@ const eng::MessageTable* Cactus::Messages() const {
     return &t;
 }
 
-static void Enable(const eng::Ref<eng::Collider2D>& c, bool on) {
-    if (eng::Collider2D* z = c.get()) z->setEnabled(on);
-}
-
 void Cactus::Awake() {
     ObjectBase::Awake();
     m_baseScale = transform().localScale();

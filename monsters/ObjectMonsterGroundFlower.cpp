@@ -106,10 +106,6 @@ void F::StopRoutines() {
     m_routineRise.Stop();
 }
 
-static void Enable(const eng::Ref<eng::Collider2D>& c, bool on) {
-    if (eng::Collider2D* z = c.get()) z->setEnabled(on);
-}
-
 void F::Hide() {
     if (m_isGold || isDead() || m_state == State::Hide) return;
     m_state = State::Hide;

@@ -13,31 +13,31 @@
 
 namespace game {
 
-using Member = ObjectMonsterStackSquare;
+using SquareMember = ObjectMonsterStackSquare;
 
-void Member::DeclareFields(eng::FieldSet<Member>& f) {
-    f.Field("m_collider", &Member::m_collider)
-        .Field("m_ballToSave", &Member::m_ballToSave);
+void SquareMember::DeclareFields(eng::FieldSet<SquareMember>& f) {
+    f.Field("m_collider", &SquareMember::m_collider)
+        .Field("m_ballToSave", &SquareMember::m_ballToSave);
 }
 
-const eng::MessageTable* Member::Messages() const {
+const eng::MessageTable* SquareMember::Messages() const {
     static const eng::MessageTable t = [] {
-        auto table = eng::MessageTable::Of<Member>(
-            {{"OnFallDead", &Member::OnFallDead}, {"OnUpdateAnimDead", &Member::OnUpdateAnimDead}});
+        auto table = eng::MessageTable::Of<SquareMember>(
+            {{"OnFallDead", &SquareMember::OnFallDead}, {"OnUpdateAnimDead", &SquareMember::OnUpdateAnimDead}});
         table.Inherit(BaseMessages());
         return table;
     }();
     return &t;
 }
 
-void Member::Awake() {
+void SquareMember::Awake() {
     ObjectBase::Awake();
     m_player = FindPlayer();
-    m_subs.Add(GameController::activeDezEzurEvent, this, &Member::OnPlayActiveDezEzur);
-    m_subs.Add(ObjectStackSquare::onRefreshJumpStack, this, &Member::OnRefreshJumpStack);
+    m_subs.Add(GameController::activeDezEzurEvent, this, &SquareMember::OnPlayActiveDezEzur);
+    m_subs.Add(ObjectStackSquare::onRefreshJumpStack, this, &SquareMember::OnRefreshJumpStack);
 }
 
-void Member::Start() {
+void SquareMember::Start() {
     if (!m_stack.get()) m_stack = gameObject().GetComponentInParent<ObjectStackSquare>();
     m_jumpState = BodyJumpState::Unknown;
     m_direction = 1;
@@ -51,34 +51,34 @@ void Member::Start() {
     if (PlayerView* p = m_player.get()) m_otherHit = p->gameObject().GetComponent<eng::Collider2D>();
 }
 
-float Member::DistanceBounsX() const {
+float SquareMember::DistanceBounsX() const {
     eng::BoxCollider2D* c = m_collider.get();
     return c ? c->bounds().extents.x : 0.5f;
 }
 
-void Member::Jump(eng::Vec2 finishPos, float force, float duration) {
+void SquareMember::Jump(eng::Vec2 finishPos, float force, float duration) {
     m_jumpState = BodyJumpState::Jumping;
     LockX(true);
-    eng::Ref<Member> self = this;
+    eng::Ref<SquareMember> self = this;
     eng::DOLocalJump(transform(), {finishPos.x, finishPos.y, 0}, force, 1, duration)
         .SetEase(eng::Ease::InBack)
         .SetTarget(&transform())
         .OnComplete([self] {
-            if (Member* me = self.get()) {
+            if (SquareMember* me = self.get()) {
                 me->m_jumpState = BodyJumpState::Done;
                 me->LockX(false);
             }
         });
 }
 
-void Member::OnRefreshJumpStack(eng::GameObject* stack) {
+void SquareMember::OnRefreshJumpStack(eng::GameObject* stack) {
     ObjectStackSquare* mine = m_stack.get();
     if (isDead() || !mine || stack != &mine->gameObject()) return;
     eng::Log::Debug("[DEBUG] - Name monster = {} - State Jump = {}", gameObject().name(), BodyJumpStateName(m_jumpState));
     m_jumpState = BodyJumpState::Unknown;
 }
 
-void Member::OnHit(eng::Collider2D* other) {
+void SquareMember::OnHit(eng::Collider2D* other) {
     if (isDead()) return;
     if (m_isGold && !(other && other->gameObject().CompareTag("Player"))) return;
     if (IsGiant(m_player.get())) {
@@ -101,12 +101,12 @@ void Member::OnHit(eng::Collider2D* other) {
     });
 }
 
-void Member::OnUpdateAnimDead(std::string animDead) {
+void SquareMember::OnUpdateAnimDead(std::string animDead) {
     m_isLastDead = true;
     m_animDead = std::move(animDead);
 }
 
-void Member::Dead() {
+void SquareMember::Dead() {
     if (m_dying) return;
     m_dying = true;
     eng::Tweens::Kill(&transform());
@@ -131,7 +131,7 @@ void Member::Dead() {
     StartRoutine(IWaitDestroy());
 }
 
-eng::Routine Member::IWaitDestroy() {
+eng::Routine SquareMember::IWaitDestroy() {
     float waited = 0;
     while (!m_isLastDead && waited < 0.5f) {
         co_await eng::Wait::NextFrame();
@@ -148,19 +148,19 @@ eng::Routine Member::IWaitDestroy() {
     });
 }
 
-void Member::OnInitSkin(ObjectStackSquare::SkinPair skin) { ApplySkin(skin.first, skin.second); }
+void SquareMember::OnInitSkin(ObjectStackSquare::SkinPair skin) { ApplySkin(skin.first, skin.second); }
 
-void Member::UpdateCollision(bool isActiveDezEzur) {
+void SquareMember::UpdateCollision(bool isActiveDezEzur) {
     if (m_isGold) BodyEffector(!isActiveDezEzur);
     IgnoreBall(m_collider.get(), isActiveDezEzur);
 }
 
-void Member::OnPlayActiveDezEzur(bool isActive, std::string, std::string) {
+void SquareMember::OnPlayActiveDezEzur(bool isActive, std::string, std::string) {
     if (isDead() || !gameObject().activeInHierarchy()) return;
     UpdateCollision(isActive);
 }
 
-void Member::StartBehaviour() {
+void SquareMember::StartBehaviour() {
     ObjectBase::StartBehaviour();
     if (IsGiant(m_player.get())) OnPlayActiveDezEzur(true, "", "");
 }

@@ -10,53 +10,53 @@
 
 namespace game {
 
-using Stack = ObjectStackSquare;
+using SquareStack = ObjectStackSquare;
 
-const std::array<Stack::SkinPair, 6> Stack::M_SKIN_MONSTER_SQUARE = {
+const std::array<SquareStack::SkinPair, 6> SquareStack::M_SKIN_MONSTER_SQUARE = {
     {{"1", "1_gold"}, {"2", "2_gold"}, {"3", "3_gold"}, {"4", "4_gold"}, {"6", "3_gold"}, {"ramadan", "ramadan"}}};
 
-Stack::SkinPair Stack::SkinOf(Season s) {
+SquareStack::SkinPair SquareStack::SkinOf(Season s) {
     const auto i = static_cast<std::size_t>(s);
     return i < M_SKIN_MONSTER_SQUARE.size() ? M_SKIN_MONSTER_SQUARE[i] : M_SKIN_MONSTER_SQUARE[0];
 }
 
-void Stack::DeclareFields(eng::FieldSet<Stack>& f) {
-    f.Field("m_season", &Stack::m_season)
-        .Field("m_bodyType", &Stack::m_bodyType)
-        .Field("m_directionType", &Stack::m_directionType)
-        .Field("m_groundLayer", &Stack::m_groundLayer)
-        .Field("m_quantity", &Stack::m_quantity)
-        .Field("m_distanceStack", &Stack::m_distanceStack)
-        .Field("m_quantityGold", &Stack::m_quantityGold)
-        .Field("m_isFallStack", &Stack::m_isFallStack)
-        .Field("m_topMin", &Stack::m_topMin)
-        .Field("m_bottomMin", &Stack::m_bottomMin)
-        .Field("m_distanceJump", &Stack::m_distanceJump)
-        .Field("m_forceJump", &Stack::m_forceJump)
-        .Field("m_timeJump", &Stack::m_timeJump)
-        .Field("m_delayJump", &Stack::m_delayJump)
-        .Field("m_objectMonster", &Stack::m_objectMonster)
-        .Field("m_objectRangeJump", &Stack::m_objectRangeJump)
-        .Field("m_monsters", &Stack::m_monsters);
+void SquareStack::DeclareFields(eng::FieldSet<SquareStack>& f) {
+    f.Field("m_season", &SquareStack::m_season)
+        .Field("m_bodyType", &SquareStack::m_bodyType)
+        .Field("m_directionType", &SquareStack::m_directionType)
+        .Field("m_groundLayer", &SquareStack::m_groundLayer)
+        .Field("m_quantity", &SquareStack::m_quantity)
+        .Field("m_distanceStack", &SquareStack::m_distanceStack)
+        .Field("m_quantityGold", &SquareStack::m_quantityGold)
+        .Field("m_isFallStack", &SquareStack::m_isFallStack)
+        .Field("m_topMin", &SquareStack::m_topMin)
+        .Field("m_bottomMin", &SquareStack::m_bottomMin)
+        .Field("m_distanceJump", &SquareStack::m_distanceJump)
+        .Field("m_forceJump", &SquareStack::m_forceJump)
+        .Field("m_timeJump", &SquareStack::m_timeJump)
+        .Field("m_delayJump", &SquareStack::m_delayJump)
+        .Field("m_objectMonster", &SquareStack::m_objectMonster)
+        .Field("m_objectRangeJump", &SquareStack::m_objectRangeJump)
+        .Field("m_monsters", &SquareStack::m_monsters);
 }
 
-const eng::MessageTable* Stack::Messages() const {
-    static const eng::MessageTable t = eng::MessageTable::Of<Stack>(
-        {{"OnFindTarget", &Stack::OnFindTarget}, {"OnLoseTrackTarget", &Stack::OnLoseTrackTarget}});
+const eng::MessageTable* SquareStack::Messages() const {
+    static const eng::MessageTable t = eng::MessageTable::Of<SquareStack>(
+        {{"OnFindTarget", &SquareStack::OnFindTarget}, {"OnLoseTrackTarget", &SquareStack::OnLoseTrackTarget}});
     return &t;
 }
 
-void Stack::Awake() {
+void SquareStack::Awake() {
     if (m_directionType != Direction::Left && m_directionType != Direction::Right) {
         eng::Log::Warning("square stack '{}': direction {} is neither left nor right, going right", gameObject().name(),
                           static_cast<int>(m_directionType));
         m_directionType = Direction::Right;
     }
-    m_subs.Add(GameController::updateTransformGoldMonstersEvent, this, &Stack::OnUpdateTransformGoldMonsters);
-    m_subs.Add(GameController::killMonsterStackEvent, this, &Stack::OnUpdateMonsterStack);
+    m_subs.Add(GameController::updateTransformGoldMonstersEvent, this, &SquareStack::OnUpdateTransformGoldMonsters);
+    m_subs.Add(GameController::killMonsterStackEvent, this, &SquareStack::OnUpdateMonsterStack);
 }
 
-void Stack::Start() {
+void SquareStack::Start() {
     // A stack placed without an authored column builds it now, as the editor would: at the first
     // frame, once the level has placed the stack and set its fields.
     if (m_monsters.empty() && m_quantity > 0 && !m_objectMonster.empty()) UpdateMonsters();
@@ -67,15 +67,15 @@ void Stack::Start() {
     m_direction = static_cast<int>(m_directionType);
 }
 
-void Stack::OnDestroy() { m_subs.Clear(); }
+void SquareStack::OnDestroy() { m_subs.Clear(); }
 
-ObjectMonsterStackSquare* Stack::Member(std::size_t i) const {
+ObjectMonsterStackSquare* SquareStack::Member(std::size_t i) const {
     if (i >= m_monsters.size()) return nullptr;
     eng::GameObject* go = m_monsters[i].get();
     return go ? go->GetComponent<ObjectMonsterStackSquare>() : nullptr;
 }
 
-void Stack::UpdateMonsters() {
+void SquareStack::UpdateMonsters() {
     for (auto it = m_monsters.rbegin(); it != m_monsters.rend(); ++it)
         if (eng::GameObject* go = it->get()) eng::Destroy(go);
     m_monsters.clear();
@@ -98,22 +98,22 @@ void Stack::UpdateMonsters() {
     UpdateObjectRangeJump();
 }
 
-void Stack::UpdateObjectRangeJump() {
+void SquareStack::UpdateObjectRangeJump() {
     if (eng::GameObject* r = m_objectRangeJump.get()) r->SetActive(m_bodyType == BodyType::Jump);
 }
 
-void Stack::OnFindTarget() {
+void SquareStack::OnFindTarget() {
     eng::Log::Debug("[DEBUG] - Find Target!!!");
     m_isJump = true;
     if (!m_jumping) StartRoutine(IStackJump());
 }
 
-void Stack::OnLoseTrackTarget() {
+void SquareStack::OnLoseTrackTarget() {
     eng::Log::Debug("[DEBUG] - Lose Track Target!!!");
     m_isJump = false;
 }
 
-void Stack::UpdateDirection(ObjectMonsterStackSquare& bottom) {
+void SquareStack::UpdateDirection(ObjectMonsterStackSquare& bottom) {
     const eng::Vec3 b = bottom.transform().position();
     const eng::Vec2 o{b.x + m_distanceJump * static_cast<float>(m_direction), b.y};
     const float d = static_cast<float>(m_direction);
@@ -124,7 +124,7 @@ void Stack::UpdateDirection(ObjectMonsterStackSquare& bottom) {
     m_direction = -m_direction;
 }
 
-eng::Routine Stack::IStackJump() {
+eng::Routine SquareStack::IStackJump() {
     if (!m_isJump) co_return;
     m_jumping = true;
     co_await eng::Wait::Seconds(m_delayJump);
@@ -165,7 +165,7 @@ eng::Routine Stack::IStackJump() {
     }
 }
 
-std::vector<eng::Ref<eng::GameObject>> Stack::CheckFallDead(int currentIndex) const {
+std::vector<eng::Ref<eng::GameObject>> SquareStack::CheckFallDead(int currentIndex) const {
     std::vector<eng::Ref<eng::GameObject>> out;
     if (!m_isFallStack || currentIndex < m_bottomMin || currentIndex < 0) return out;
     const int above = static_cast<int>(m_monsters.size()) - currentIndex;
@@ -174,7 +174,7 @@ std::vector<eng::Ref<eng::GameObject>> Stack::CheckFallDead(int currentIndex) co
     return out;
 }
 
-void Stack::OnUpdateMonsterStack(eng::GameObject* obj) {
+void SquareStack::OnUpdateMonsterStack(eng::GameObject* obj) {
     int index = -1;
     for (std::size_t i = 0; i < m_monsters.size(); ++i)
         if (obj && m_monsters[i].get() == obj) {
@@ -203,7 +203,7 @@ void Stack::OnUpdateMonsterStack(eng::GameObject* obj) {
         if (eng::GameObject* r = dying.get()) r->SendMessage("OnUpdateAnimDead", std::string("cutscreen_ghost"), eng::SendMessageOptions::DontRequireReceiver);
 }
 
-void Stack::OnUpdateTransformGoldMonsters() {
+void SquareStack::OnUpdateTransformGoldMonsters() {
     // The gold potion's spread reaches every stack of the level.
     for (std::size_t i = 0; i < m_monsters.size(); ++i) {
         ObjectMonsterStackSquare* m = Member(i);

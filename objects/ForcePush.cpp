@@ -47,9 +47,3 @@ void ContactLatch::Set(bool held) {
 
 } // namespace game
 
-namespace game {
-void StopSound(eng::Ref<AudioHelper>& handle) {
-    if (AudioHelper* h = handle.get()) h->Stop();
-    handle.reset();
-}
-} // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // What the force objects share: telling the ball apart from other colliders, the spring push
 // (the ball and, in the ride modes, the flower pet that carries it), and the class contact latch.
+#include "core/AudioHelper.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/event/Event.h"
 #include "engine/event/Subscriptions.h"
@@ -44,10 +45,4 @@ private:
 bool LatchAndLaunch(ContactLatch& latch, eng::Collider2D& other, const std::function<eng::Vec2(PlayerMovement&)>& force,
                     const eng::AudioClipRef& audio, eng::Vec2 at);
 
-} // namespace game
-
-#include "core/AudioHelper.h"
-namespace game {
-// Stops a kept sound, if it still plays, and forgets it.
-void StopSound(eng::Ref<AudioHelper>& handle);
 } // namespace game

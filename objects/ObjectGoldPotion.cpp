@@ -16,10 +16,6 @@ namespace game {
 namespace {
 constexpr float kSoundDistance = 5;
 
-void StopSound(eng::Ref<AudioHelper>& h) {
-    if (AudioHelper* a = h.get()) a->Stop();
-    h = nullptr;
-}
 } // namespace
 
 void ObjectGoldPotion::DeclareFields(eng::FieldSet<ObjectGoldPotion>& f) {

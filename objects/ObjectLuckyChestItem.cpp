@@ -18,7 +18,7 @@ constexpr float kHammerDelay = 0.2f, kHammerGrow = 0.15f, kHammerHide = 0.1f;
 constexpr float kStrikeAngle = 55, kStrikeTime = 0.2f, kBackTime = 0.15f;
 constexpr float kRewardRise = 3, kRiseTime = 0.8f;
 
-void Play(const eng::AudioClipRef& clip) { SoundManager::PlaySound(clip.clip, false, false, false); }
+void PlayItemSound(const eng::AudioClipRef& clip) { SoundManager::PlaySound(clip.clip, false, false, false); }
 } // namespace
 
 void ObjectLuckyChestItem::DeclareFields(eng::FieldSet<ObjectLuckyChestItem>& f) {
@@ -101,7 +101,7 @@ void ObjectLuckyChestItem::PlayerIn(eng::Collider2D& other) {
     m_player = other.gameObject().GetComponent<PlayerMovement>();
     m_offered = true;
     GameController::ActivateChoosing(true, this);
-    Play(m_soundHammerAppear);
+    PlayItemSound(m_soundHammerAppear);
     Puff();
     eng::GameObject* hammer = m_iconHammer.get();
     if (!hammer) return;
@@ -142,7 +142,7 @@ void ObjectLuckyChestItem::OnChoice(ChoiceOffer* choice) {
         ball->ActiveMove(false);
         ball->KinematicBody(true);
     }
-    Play(m_soundHammerSlam);
+    PlayItemSound(m_soundHammerSlam);
     if (m_knockDownCount <= 0) return;
     m_isOpened = m_chosen = true;
     eng::GameObject* hammer = m_iconHammer.get();

@@ -19,7 +19,7 @@ namespace game {
 namespace {
 constexpr float kBurstSoundRadius = 5;
 constexpr float kBurstEffectTime = 1;
-constexpr float kGrowTime = 1;
+constexpr float kBubbleGrowTime = 1;
 // The rising boost lasts this long after the last frame jump was held.
 constexpr float kBoostTime = 0.3f;
 } // namespace
@@ -229,7 +229,7 @@ ObjectLumaBubble* ObjectLumaSpawner::SpawnLuma() {
     bubble->m_moveUpSpeed = m_startSpeed;
     go->transform().setLocalScale({0, 0, 0});
     eng::Ref<ObjectLumaBubble> ref = bubble;
-    eng::DOScale(go->transform(), eng::Vec3{1, 1, 1}, kGrowTime).SetEase(eng::Ease::OutBack).OnComplete([ref] {
+    eng::DOScale(go->transform(), eng::Vec3{1, 1, 1}, kBubbleGrowTime).SetEase(eng::Ease::OutBack).OnComplete([ref] {
         if (auto* b = ref.get()) b->setReady(true);
     });
     if (!AddStar(*bubble)) AddCoin(*bubble);

@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 // The sideways push is authored per frame at 60 frames a second.
-constexpr float kAuthoredFrame = 1.0f / 60.0f;
+constexpr float kPlanetFrame = 1.0f / 60.0f;
 }
 
 void ObjectTinyPlanet::Start() {
@@ -70,7 +70,7 @@ void ObjectTinyPlanet::Push(eng::Vec2 dir) {
     eng::Rigidbody2D* rb = m_player.get();
     if (!rb) return;
     // Scaled by the frame time so the push per second does not grow with the frame rate.
-    float scale = eng::Time::deltaTime() / kAuthoredFrame;
+    float scale = eng::Time::deltaTime() / kPlanetFrame;
     rb->AddForce(dir * (m_data.ballMovementIntensity * scale), eng::ForceMode2D::Force);
 }
 

@@ -138,10 +138,17 @@ def read_cmake_graph(root, report):
             continue
         if "CMakeLists.txt" in filenames:
             files.append(os.path.join(dirpath, "CMakeLists.txt"))
+    modules = {"engine": set(), "game": set()}  # game_library's modules, by where they are declared
+    libraries = []
     for f in sorted(files):
         text = open(f, encoding="utf-8").read()
-        for cmd, args in cmake_calls(text, ["game_module", "add_library", "target_link_libraries"]):
-            if cmd == "game_module":
+        in_engine = os.path.relpath(f, root).split(os.sep)[0] == "engine"
+        for cmd, args in cmake_calls(text, ["game_module", "game_library", "add_library", "target_link_libraries"]):
+            if cmd == "game_library" and args:
+                libs.add(args[0])
+                deps = args[args.index("LINKS") + 1:] if "LINKS" in args else []
+                libraries.append((args[0], deps))
+            elif cmd == "game_module":
                 name, deps, key = None, [], None
                 for a in args:
                     if a in ("NAME", "DIRS", "EXCLUDE", "DEPS"):
@@ -153,12 +160,15 @@ def read_cmake_graph(root, report):
                 if name:
                     libs.add(name)
                     links.setdefault(name, set()).update(deps)
+                    modules["engine" if in_engine else "game"].add(name)
             elif cmd == "add_library" and args:
                 libs.add(args[0])
                 links.setdefault(args[0], set())
             elif cmd == "target_link_libraries" and args:
                 deps = [a for a in args[1:] if a not in ("PUBLIC", "PRIVATE", "INTERFACE")]
                 links.setdefault(args[0], set()).update(deps)
+    for lib, deps in libraries:
+        links.setdefault(lib, set()).update(modules.get(lib, set()) | set(deps))
     graph = {lib: {d for d in links.get(lib, ()) if d in libs} for lib in libs}
     return graph
 

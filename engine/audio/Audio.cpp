@@ -18,13 +18,13 @@ struct Track {
     float fadeRate = 0;  // per second; negative fades out
 };
 
-struct State {
+struct AudioState {
     std::unique_ptr<AudioBackend> backend = MakeNullAudioBackend();
     std::vector<Track> tracks;  // the last is the current one; earlier ones are fading out
     float musicVolume = 1;
 };
-State& S() {
-    static State s;
+AudioState& audioState() {
+    static AudioState s;
     return s;
 }
 
@@ -42,13 +42,13 @@ public:
 };
 
 float TrackGain(const Track& t) {
-    float g = S().musicVolume * t.fade;
+    float g = audioState().musicVolume * t.fade;
     g *= AudioListener::volume();
     return g;
 }
 
 void UpdateMusic(double dt) {
-    auto& s = S();
+    auto& s = audioState();
     for (auto& t : s.tracks) {
         if (t.fadeRate != 0) t.fade = std::clamp(t.fade + t.fadeRate * static_cast<float>(dt), 0.0f, 1.0f);
         s.backend->SetGain(t.voice, TrackGain(t));
@@ -78,23 +78,23 @@ void Audio::Install(bool tryMixer) {
 
 void Audio::UseBackend(std::unique_ptr<AudioBackend> b) {
     AudioSource::StopAll();
-    for (auto& t : S().tracks) S().backend->Stop(t.voice);
-    S().tracks.clear();
-    S().backend = b ? std::move(b) : MakeNullAudioBackend();
+    for (auto& t : audioState().tracks) audioState().backend->Stop(t.voice);
+    audioState().tracks.clear();
+    audioState().backend = b ? std::move(b) : MakeNullAudioBackend();
 }
 
-AudioBackend& Audio::backend() { return *S().backend; }
+AudioBackend& Audio::backend() { return *audioState().backend; }
 
 void Audio::Shutdown() { UseBackend(MakeNullAudioBackend()); }
 
 void Audio::Update(double dt) {
-    S().backend->Update(dt);
+    audioState().backend->Update(dt);
     UpdateMusic(dt);
     AudioSource::RefreshAll();
 }
 
 void Music::Play(const ClipPtr& clip, float fadeSeconds, bool loop) {
-    auto& s = S();
+    auto& s = audioState();
     if (!clip) {
         Log::Warning("music: no clip to play");
         return;
@@ -117,7 +117,7 @@ void Music::Play(const ClipPtr& clip, float fadeSeconds, bool loop) {
 }
 
 void Music::Stop(float fadeSeconds) {
-    auto& s = S();
+    auto& s = audioState();
     for (auto& t : s.tracks) {
         if (fadeSeconds <= 0) t.fade = 0;
         t.fadeRate = fadeSeconds > 0 ? -1.0f / fadeSeconds : -1;
@@ -126,13 +126,13 @@ void Music::Stop(float fadeSeconds) {
 }
 
 void Music::SetVolume(float v) {
-    S().musicVolume = std::clamp(v, 0.0f, 1.0f);
+    audioState().musicVolume = std::clamp(v, 0.0f, 1.0f);
     UpdateMusic(0);
 }
-float Music::volume() { return S().musicVolume; }
+float Music::volume() { return audioState().musicVolume; }
 
 ClipPtr Music::current() {
-    auto& s = S();
+    auto& s = audioState();
     if (s.tracks.empty() || s.tracks.back().fadeRate < 0) return nullptr;
     return s.tracks.back().clip;
 }

@@ -12,13 +12,13 @@ struct Item {
     int delay;
     std::function<void()> fn;
 };
-std::mutex g_mutex;
+std::mutex g_mainThreadMutex;
 std::vector<Item> g_items;
 std::atomic<long long> g_currentFrame{0};
 } // namespace
 
 void MainThread::Post(std::function<void()> fn, int delayFrames) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_mainThreadMutex);
     int d = std::max(1, delayFrames);
     g_items.push_back(Item{g_currentFrame.load() + d, d, std::move(fn)});
 }
@@ -26,7 +26,7 @@ void MainThread::Post(std::function<void()> fn, int delayFrames) {
 void MainThread::Drain(long long frame) {
     std::vector<std::function<void()>> due;
     {
-        std::lock_guard lock(g_mutex);
+        std::lock_guard lock(g_mainThreadMutex);
         g_currentFrame = frame;
         auto it = std::stable_partition(g_items.begin(), g_items.end(),
                                         [frame](const Item& i) { return i.dueFrame <= frame; });
@@ -37,14 +37,14 @@ void MainThread::Drain(long long frame) {
 }
 
 void MainThread::Clear() {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_mainThreadMutex);
     g_items.clear();
     // The clock restarts with the runtime; a stale frame would push new posts far into the future.
     g_currentFrame = 0;
 }
 
 std::size_t MainThread::Pending() {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_mainThreadMutex);
     return g_items.size();
 }
 

@@ -13,7 +13,7 @@
 namespace eng {
 namespace {
 
-struct State {
+struct InputState {
     std::set<std::string, std::less<>> held, down, up;
     std::vector<std::string> lateUps;  // releases of keys tapped within one frame, applied next frame
     std::vector<Touch> touches;
@@ -23,8 +23,8 @@ struct State {
     bool appPaused = false;  // several window events mean one pause
     std::map<SDL_FingerID, int> fingerIds;  // SDL finger -> pointer id (1 and up; 0 is the mouse)
 };
-State& S() {
-    static State s;
+InputState& inputState() {
+    static InputState s;
     return s;
 }
 
@@ -89,7 +89,7 @@ Vec2 FromWindow(int x, int y) {
 void PollWindow() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     SDL_Event e;
-    auto& s = S();
+    auto& s = inputState();
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT: Input::Push({InputEvent::Kind::Quit, {}, {}}); break;
@@ -145,13 +145,13 @@ void PollWindow() {
 }
 
 Touch* FindTouch(int id) {
-    for (auto& t : S().touches)
+    for (auto& t : inputState().touches)
         if (t.fingerId == id && t.phase != TouchPhase::Ended) return &t;
     return nullptr;
 }
 
 void ApplyPointer(const PointerEvent& p) {
-    auto& s = S();
+    auto& s = inputState();
     Touch* t = FindTouch(p.id);
     switch (p.phase) {
     case PointerPhase::Down:
@@ -183,42 +183,42 @@ void ApplyPointer(const PointerEvent& p) {
 
 } // namespace
 
-bool Input::GetKey(std::string_view n) { return S().held.count(n) > 0; }
-bool Input::GetKeyDown(std::string_view n) { return S().down.count(n) > 0; }
-bool Input::GetKeyUp(std::string_view n) { return S().up.count(n) > 0; }
+bool Input::GetKey(std::string_view n) { return inputState().held.count(n) > 0; }
+bool Input::GetKeyDown(std::string_view n) { return inputState().down.count(n) > 0; }
+bool Input::GetKeyUp(std::string_view n) { return inputState().up.count(n) > 0; }
 bool Input::IsKnownKey(std::string_view n) { return KnownKeys().count(n) > 0; }
 
 bool Input::GetMouseButton(int b) {
     if (b != 0) return false;
     const Touch* t = nullptr;
-    for (auto& x : S().touches)
+    for (auto& x : inputState().touches)
         if (x.fingerId == 0) t = &x;
     return t && t->phase != TouchPhase::Ended;
 }
 bool Input::GetMouseButtonDown(int b) {
     if (b != 0) return false;
-    for (auto& x : S().touches)
+    for (auto& x : inputState().touches)
         if (x.fingerId == 0 && x.phase == TouchPhase::Began) return true;
     return false;
 }
 bool Input::GetMouseButtonUp(int b) {
     if (b != 0) return false;
-    for (auto& x : S().touches)
+    for (auto& x : inputState().touches)
         if (x.fingerId == 0 && x.phase == TouchPhase::Ended) return true;
     return false;
 }
-Vec2 Input::mousePosition() { return S().mouse; }
+Vec2 Input::mousePosition() { return inputState().mouse; }
 
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
-const std::vector<Touch>& Input::touches() { return S().touches; }
+int Input::touchCount() { return static_cast<int>(inputState().touches.size()); }
+const std::vector<Touch>& Input::touches() { return inputState().touches; }
 
 Event<const PointerEvent&>& Input::pointerEvent() {
     static Event<const PointerEvent&> e;
     return e;
 }
-bool Input::quitRequested() { return S().quit; }
+bool Input::quitRequested() { return inputState().quit; }
 
-void Input::Push(InputEvent e) { S().queue.push_back(std::move(e)); }
+void Input::Push(InputEvent e) { inputState().queue.push_back(std::move(e)); }
 void Input::PushKey(std::string_view name, bool down) {
     Push({down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, std::string(name), {}});
 }
@@ -227,7 +227,7 @@ void Input::PushPointer(int id, PointerPhase phase, Vec2 position) {
 }
 
 void Input::Sample() {
-    auto& s = S();
+    auto& s = inputState();
     s.down.clear();
     s.up.clear();
     std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
@@ -277,7 +277,7 @@ void Input::Install() {
 }
 
 void Input::Reset() {
-    auto& s = S();
+    auto& s = inputState();
     s.held.clear();
     s.down.clear();
     s.up.clear();

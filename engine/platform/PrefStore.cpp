@@ -17,7 +17,7 @@ struct Value {
     std::string text;
 };
 
-struct State {
+struct PrefState {
     std::unique_ptr<PrefBackend> backend;
     std::map<std::string, Value> values;
     std::map<std::string, Value> pending;  // written since the last commit
@@ -36,13 +36,13 @@ public:
     int Order() const override { return 1000; }  // after every other system wrote what it had
 };
 
-State& S() {
-    static State s;
+PrefState& prefState() {
+    static PrefState s;
     return s;
 }
 
 void EnsureOpen() {
-    if (!S().backend) PrefStore::Open(std::make_unique<MemoryPrefBackend>());
+    if (!prefState().backend) PrefStore::Open(std::make_unique<MemoryPrefBackend>());
 }
 
 std::string IntText(int v) { return std::to_string(v); }
@@ -54,7 +54,7 @@ std::string FloatText(float v) {
 
 void Put(const std::string& key, PrefBackend::Type t, std::string text) {
     EnsureOpen();
-    auto& s = S();
+    auto& s = prefState();
     Value v{t, std::move(text)};
     s.values[key] = v;
     s.pending[key] = v;
@@ -63,7 +63,7 @@ void Put(const std::string& key, PrefBackend::Type t, std::string text) {
 
 const Value* Get(const std::string& key) {
     EnsureOpen();
-    auto& s = S();
+    auto& s = prefState();
     auto it = s.values.find(key);
     return it == s.values.end() ? nullptr : &it->second;
 }
@@ -94,7 +94,7 @@ int g_batchDepth = 0;  // open PrefStore::Batch scopes
 } // namespace
 
 void PrefStore::Open(std::unique_ptr<PrefBackend> backend) {
-    auto& s = S();
+    auto& s = prefState();
     if (s.backend) Close();
     s.backend = std::move(backend);
     s.values.clear();
@@ -135,7 +135,7 @@ void PrefStore::OpenDirectory(const std::string& dir) {
 }
 
 void PrefStore::Close() {
-    auto& s = S();
+    auto& s = prefState();
     if (!s.backend) return;
     const int held = g_batchDepth;  // closing commits whatever a batch still holds
     g_batchDepth = 0;
@@ -145,7 +145,7 @@ void PrefStore::Close() {
     s.values.clear();
 }
 
-bool PrefStore::IsOpen() { return S().backend != nullptr; }
+bool PrefStore::IsOpen() { return prefState().backend != nullptr; }
 
 int PrefStore::GetInt(const std::string& key, int def) {
     const Value* v = Get(key);
@@ -208,7 +208,7 @@ bool PrefStore::HasKey(const std::string& key) { return Get(key) != nullptr; }
 
 void PrefStore::DeleteKey(const std::string& key) {
     EnsureOpen();
-    auto& s = S();
+    auto& s = prefState();
     if (!s.values.erase(key)) return;
     s.pending.erase(key);
     s.deleted.insert(key);
@@ -216,7 +216,7 @@ void PrefStore::DeleteKey(const std::string& key) {
 
 void PrefStore::DeleteAll() {
     EnsureOpen();
-    auto& s = S();
+    auto& s = prefState();
     s.values.clear();
     s.pending.clear();
     s.deleted.clear();
@@ -229,7 +229,7 @@ PrefStore::Batch::~Batch() {
 }
 
 void PrefStore::Save() {
-    auto& s = S();
+    auto& s = prefState();
     if (g_batchDepth > 0 || !s.backend || !Dirty()) return;
     std::vector<PrefBackend::Row> ups;
     for (auto& [k, v] : s.pending) ups.push_back({k, v.type, v.text});
@@ -246,10 +246,10 @@ void PrefStore::Save() {
 
 void PrefStore::EndFrame() { Save(); }
 
-long long PrefStore::CommitCount() { return S().commits; }
+long long PrefStore::CommitCount() { return prefState().commits; }
 
 bool PrefStore::Dirty() {
-    auto& s = S();
+    auto& s = prefState();
     return !s.pending.empty() || !s.deleted.empty() || s.deleteAll;
 }
 

@@ -23,13 +23,13 @@ struct Step {
     bool tap = false;  // a key down whose release follows on the next frame
 };
 
-struct State {
+struct ScriptState {
     std::vector<Step> steps;  // in file order; `fired` marks those pushed already
     std::vector<bool> fired;
     std::size_t left = 0;
 };
-State& S() {
-    static State s;
+ScriptState& scriptState() {
+    static ScriptState s;
     return s;
 }
 
@@ -140,7 +140,7 @@ bool ScriptedInput::LoadFile(const std::string& path) {
 
 bool ScriptedInput::LoadText(const std::string& text) {
     Clear();
-    auto& s = S();
+    auto& s = scriptState();
     std::istringstream in(text);
     std::string line;
     bool ok = true;
@@ -161,16 +161,16 @@ bool ScriptedInput::LoadText(const std::string& text) {
 }
 
 void ScriptedInput::Clear() {
-    S().steps.clear();
-    S().fired.clear();
-    S().left = 0;
+    scriptState().steps.clear();
+    scriptState().fired.clear();
+    scriptState().left = 0;
 }
 
-std::size_t ScriptedInput::remaining() { return S().left; }
-bool ScriptedInput::finished() { return S().left == 0; }
+std::size_t ScriptedInput::remaining() { return scriptState().left; }
+bool ScriptedInput::finished() { return scriptState().left == 0; }
 
 void ScriptedInput::Feed() {
-    auto& s = S();
+    auto& s = scriptState();
     if (s.left == 0) return;
     double now = Time::unscaledTime();
     double frame = static_cast<double>(Time::frameCount());

@@ -185,4 +185,10 @@ template <typename T> std::vector<T*> Component::GetComponentsInChildren(bool in
 }
 template <typename T> T* Component::GetComponentInParent() const { return go_->GetComponentInParent<T>(); }
 
+// Shows or hides an object that may be missing: a null or destroyed handle is left alone.
+inline void SetActive(GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+inline void SetActive(const Ref<GameObject>& go, bool on) { SetActive(go.get(), on); }
+
 } // namespace eng

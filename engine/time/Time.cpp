@@ -4,13 +4,13 @@
 
 namespace eng {
 namespace {
-struct State {
+struct TimeState {
     float delta = 0, unscaledDelta = 0, fixedDelta = 0.02f, scale = 1, maxDelta = 0.3333333f;
     double time = 0, unscaledTime = 0, fixedTime = 0, realtime = 0;
     long long frame = 0;
     bool inFixed = false;
 };
-State g;
+TimeState g;
 } // namespace
 
 float Time::deltaTime() { return g.inFixed ? g.fixedDelta : g.delta; }
@@ -27,7 +27,7 @@ long long Time::frameCount() { return g.frame; }
 float Time::maximumDeltaTime() { return g.maxDelta; }
 bool Time::inFixedStep() { return g.inFixed; }
 
-void Time::Reset() { g = State{}; }
+void Time::Reset() { g = TimeState{}; }
 
 void Time::BeginFrame(float realDelta) {
     realDelta = std::max(0.0f, realDelta);

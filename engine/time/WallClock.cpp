@@ -8,7 +8,7 @@
 
 namespace eng {
 namespace {
-std::mutex g_mutex;
+std::mutex g_clockMutex;
 std::optional<double> g_fixed;
 std::optional<int> g_offset;
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
@@ -50,7 +50,7 @@ LocalDate FromEpochSeconds(std::int64_t s) {
 
 int OffsetAt(double unix) {
     {
-        std::lock_guard lock(g_mutex);
+        std::lock_guard lock(g_clockMutex);
         if (g_offset) return *g_offset;
     }
     std::time_t t = static_cast<std::time_t>(std::floor(unix));
@@ -62,7 +62,7 @@ int OffsetAt(double unix) {
 
 double WallClock::NowUnix() {
     {
-        std::lock_guard lock(g_mutex);
+        std::lock_guard lock(g_clockMutex);
         if (g_fixed) return *g_fixed;
     }
     using namespace std::chrono;
@@ -93,24 +93,24 @@ double WallClock::FromLocal(const LocalDate& d) {
 }
 
 void WallClock::SetFixed(double unix) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_clockMutex);
     g_fixed = unix;
 }
 void WallClock::Advance(double seconds) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_clockMutex);
     if (g_fixed) *g_fixed += seconds;
 }
 void WallClock::SetUtcOffset(int seconds) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_clockMutex);
     g_offset = seconds;
 }
 void WallClock::UseSystem() {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_clockMutex);
     g_fixed.reset();
     g_offset.reset();
 }
 bool WallClock::IsFixed() {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_clockMutex);
     return g_fixed.has_value();
 }
 

@@ -38,7 +38,7 @@ class InputSystem final : public FrameSystem {
 public:
     void SampleInput() override { EventSystem::Process(); }
 };
-void EnsureSystem() {
+void EnsureEventSystem() {
     static InputSystem* sys = [] {
         auto* s = new InputSystem();
         Runtime::AddSystem(s);
@@ -48,7 +48,7 @@ void EnsureSystem() {
 }
 
 void Enqueue(InputKind k, int id, Vec2 p) {
-    EnsureSystem();
+    EnsureEventSystem();
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
         Log::Warning("Pointer {} at a non-finite position ignored", id);
         return;

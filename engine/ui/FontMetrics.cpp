@@ -18,13 +18,13 @@ struct FontState {
     bool estimate = false;
     std::unordered_map<std::string, float> widths;  // text -> width at kBaseSize
 };
-FontState& S() {
+FontState& fontState() {
     static FontState s;
     return s;
 }
 
 void Open() {
-    auto& s = S();
+    auto& s = fontState();
     if (s.tried) return;
     s.tried = true;
     s.widths.clear();
@@ -51,7 +51,7 @@ std::size_t CodePoints(std::string_view t) {
 } // namespace
 
 bool FontMetrics::SetFontPath(const std::string& path) {
-    auto& s = S();
+    auto& s = fontState();
     if (s.font) TTF_CloseFont(s.font);
     s.font = nullptr;
     s.path = path;
@@ -62,19 +62,19 @@ bool FontMetrics::SetFontPath(const std::string& path) {
 
 bool FontMetrics::usingEstimate() {
     Open();
-    return S().estimate;
+    return fontState().estimate;
 }
 
 float FontMetrics::LineHeight(float fontSize) {
     Open();
-    auto& s = S();
+    auto& s = fontState();
     float base = s.font ? static_cast<float>(TTF_FontLineSkip(s.font)) : kBaseSize * 1.17f;
     return base * fontSize / kBaseSize;
 }
 
 Vec2 FontMetrics::Measure(std::string_view text, float fontSize) {
     Open();
-    auto& s = S();
+    auto& s = fontState();
     float scale = fontSize / kBaseSize;
     if (text.empty()) return {0, LineHeight(fontSize)};
     if (s.estimate) return {static_cast<float>(CodePoints(text)) * kBaseSize * 0.55f * scale, LineHeight(fontSize)};

@@ -157,4 +157,9 @@ private:
     bool m_destroying = false;
 };
 
+// Switches a part's collider on or off (a missing one is left alone).
+inline void Enable(const eng::Ref<eng::Collider2D>& c, bool on) {
+    if (eng::Collider2D* z = c.get()) z->setEnabled(on);
+}
+
 } // namespace game

@@ -1,12 +1,14 @@
 #pragma once
 // Writes what the HUD and the panels show into their authored widgets, when the object carries one.
 #include "engine/anim/Tween.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
+#include <functional>
 #include <string>
 
 namespace game::hud {
@@ -70,6 +72,11 @@ inline void SetAlpha(eng::Graphic* g, float alpha) {
     eng::Color c = g->color();
     c.a = alpha;
     g->setColor(c);
+}
+
+// Taps on an authored button run the handler, for as long as the subscriptions hold.
+inline void Bind(eng::Subscriptions& subs, const eng::Ref<eng::Button>& button, std::function<void()> handler) {
+    if (eng::Button* b = button.get()) subs.Add(b->onClick, std::move(handler));
 }
 
 } // namespace game::hud

@@ -25,9 +25,6 @@ namespace game {
 
 namespace {
 
-void Bind(eng::Subscriptions& subs, const eng::Ref<eng::Button>& button, std::function<void()> handler) {
-    if (eng::Button* b = button.get()) subs.Add(b->onClick, std::move(handler));
-}
 void BindToggle(eng::Subscriptions& subs, const eng::Ref<eng::Toggle>& toggle, std::function<void()> handler) {
     if (eng::Toggle* t = toggle.get()) subs.Add(t->onValueChanged, [handler](bool) { handler(); });
 }
@@ -68,12 +65,12 @@ void PanelPause::Start() {
         BindToggle(m_subs, m_music, [this] { MusicOnclick(); });
         BindToggle(m_subs, m_sound, [this] { SoundOnclick(); });
         BindToggle(m_subs, m_vibration, [this] { VibrationOnclick(); });
-        Bind(m_subs, m_buttonSkip, [this] { SkipLevelOnclick(); });
-        Bind(m_subs, m_buttonClose, [this] { CloseOnclick(); });
-        Bind(m_subs, m_buttonRestart, [this] { RestartOnclick(); });
-        Bind(m_subs, m_buttonHome, [this] { HomeOnclick(); });
-        Bind(m_subs, m_buttonRating, [this] { RatingOnClick(); });
-        Bind(m_subs, m_buttonFacebook, [this] { FacebookOnClick(); });
+        hud::Bind(m_subs, m_buttonSkip, [this] { SkipLevelOnclick(); });
+        hud::Bind(m_subs, m_buttonClose, [this] { CloseOnclick(); });
+        hud::Bind(m_subs, m_buttonRestart, [this] { RestartOnclick(); });
+        hud::Bind(m_subs, m_buttonHome, [this] { HomeOnclick(); });
+        hud::Bind(m_subs, m_buttonRating, [this] { RatingOnClick(); });
+        hud::Bind(m_subs, m_buttonFacebook, [this] { FacebookOnClick(); });
     }
     hud::Show(m_adsPubScale.get(), RemoteConfig::useAdsPubscale);
     if (!RemoteConfig::useAdsPubscale) hud::SetAnchored(m_mainPanel, 0.0f, std::nullopt);
@@ -188,7 +185,7 @@ void PanelBoostItems::Start() {
     };
     bindRow(m_itemDamage.get(), [this] { BuyItemDamageOnclick(); }, [this] { GetItemDamageOnclick(); });
     bindRow(m_itemHealth.get(), [this] { BuyItemHealthOnclick(); }, [this] { GetItemHealthOnclick(); });
-    Bind(m_subs, m_buttonClose, [this] { CloseOnclick(); });
+    hud::Bind(m_subs, m_buttonClose, [this] { CloseOnclick(); });
     // The boss raised its activation before this panel existed: take its items now, from the
     // bosses of the level when no one handed them over.
     std::optional<BoostDamageItem> damage = offeredDamage;

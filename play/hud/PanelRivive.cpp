@@ -24,18 +24,13 @@ void FailAndLeave(PopupType popup) {
     GameController::Quit(QuitGameReason::Fail, true);
 }
 
-// Taps on the authored buttons run the handlers.
-void Bind(eng::Subscriptions& subs, const eng::Ref<eng::Button>& button, std::function<void()> handler) {
-    if (eng::Button* b = button.get()) subs.Add(b->onClick, std::move(handler));
-}
-
 } // namespace
 
 // ---- Countdown panels.
 
 void RevivePanelCountdown::BindButtons() {
-    Bind(m_subs, m_buttonRevive, [this] { RiviveOnclick(); });
-    Bind(m_subs, m_buttonClose, [this] { CloseOnclick(); });
+    hud::Bind(m_subs, m_buttonRevive, [this] { RiviveOnclick(); });
+    hud::Bind(m_subs, m_buttonClose, [this] { CloseOnclick(); });
 }
 
 void RevivePanelCountdown::OnDestroy() { m_subs.Clear(); }
@@ -118,8 +113,8 @@ void PanelRiviveRunFly::DeclareFields(eng::FieldSet<PanelRiviveRunFly>& f) {
 }
 
 void PanelRiviveRunFly::BindButtons() {
-    Bind(m_subs, m_buttonReplay, [this] { ReplayOnclick(); });
-    Bind(m_subs, m_buttonClose, [this] { CloseOnclick(); });
+    hud::Bind(m_subs, m_buttonReplay, [this] { ReplayOnclick(); });
+    hud::Bind(m_subs, m_buttonClose, [this] { CloseOnclick(); });
 }
 
 void PanelRiviveRunFly::OnDestroy() {

@@ -37,9 +37,6 @@ const eng::Color kEmptySlot{0.45f, 0.45f, 0.5f, 1};
 
 bool IsRamadanStars(PlayMode m) { return m == PlayMode::Ramadan || m == PlayMode::RamadanEvent; }
 
-void SetActive(const eng::Ref<eng::GameObject>& go, bool on) {
-    if (eng::GameObject* g = go.get()) g->SetActive(on);
-}
 
 eng::GameObject* Parent(const eng::Ref<eng::GameObject>& go) {
     eng::GameObject* g = go.get();

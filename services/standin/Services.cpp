@@ -21,7 +21,7 @@ struct Slots {
     std::unique_ptr<Vibration> vibration;
     std::unique_ptr<UrlOpener> urls;
 };
-Slots& S() {
+Slots& slots() {
     static Slots s;
     return s;
 }
@@ -34,41 +34,41 @@ template <typename Standin, typename I> I& Get(std::unique_ptr<I>& slot) {
 
 } // namespace
 
-AdMediation& Services::ads() { return Get<StandinAdMediation>(S().ads); }
-ConsentService& Services::consent() { return Get<StandinConsent>(S().consent); }
-AppOpenAds& Services::appOpenAds() { return Get<StandinAppOpenAds>(S().appOpen); }
-HeaderBidding& Services::headerBidding() { return Get<StandinHeaderBidding>(S().headerBidding); }
-Analytics& Services::analytics() { return Get<StandinAnalytics>(S().analytics); }
-RemoteConfigService& Services::remoteConfig() { return Get<StandinRemoteConfig>(S().remote); }
-Attribution& Services::attribution() { return Get<StandinAttribution>(S().attribution); }
-PushMessaging& Services::push() { return Get<StandinPushMessaging>(S().push); }
-Social& Services::social() { return Get<StandinSocial>(S().social); }
-LocalNotifications& Services::notifications() { return Get<StandinNotifications>(S().notifications); }
-InAppReview& Services::review() { return Get<StandinReview>(S().review); }
-InAppUpdate& Services::update() { return Get<StandinUpdate>(S().update); }
-Vibration& Services::vibration() { return Get<StandinVibration>(S().vibration); }
-UrlOpener& Services::urls() { return Get<StandinUrlOpener>(S().urls); }
+AdMediation& Services::ads() { return Get<StandinAdMediation>(slots().ads); }
+ConsentService& Services::consent() { return Get<StandinConsent>(slots().consent); }
+AppOpenAds& Services::appOpenAds() { return Get<StandinAppOpenAds>(slots().appOpen); }
+HeaderBidding& Services::headerBidding() { return Get<StandinHeaderBidding>(slots().headerBidding); }
+Analytics& Services::analytics() { return Get<StandinAnalytics>(slots().analytics); }
+RemoteConfigService& Services::remoteConfig() { return Get<StandinRemoteConfig>(slots().remote); }
+Attribution& Services::attribution() { return Get<StandinAttribution>(slots().attribution); }
+PushMessaging& Services::push() { return Get<StandinPushMessaging>(slots().push); }
+Social& Services::social() { return Get<StandinSocial>(slots().social); }
+LocalNotifications& Services::notifications() { return Get<StandinNotifications>(slots().notifications); }
+InAppReview& Services::review() { return Get<StandinReview>(slots().review); }
+InAppUpdate& Services::update() { return Get<StandinUpdate>(slots().update); }
+Vibration& Services::vibration() { return Get<StandinVibration>(slots().vibration); }
+UrlOpener& Services::urls() { return Get<StandinUrlOpener>(slots().urls); }
 
 std::unique_ptr<NativeAdHolder> Services::CreateNativeAdHolder() { return std::make_unique<StandinNativeAdHolder>(); }
 std::unique_ptr<WebView> Services::CreateWebView() { return std::make_unique<StandinWebView>(); }
 
-void Services::Install(std::unique_ptr<AdMediation> s) { S().ads = std::move(s); }
-void Services::Install(std::unique_ptr<ConsentService> s) { S().consent = std::move(s); }
-void Services::Install(std::unique_ptr<AppOpenAds> s) { S().appOpen = std::move(s); }
-void Services::Install(std::unique_ptr<HeaderBidding> s) { S().headerBidding = std::move(s); }
-void Services::Install(std::unique_ptr<Analytics> s) { S().analytics = std::move(s); }
-void Services::Install(std::unique_ptr<RemoteConfigService> s) { S().remote = std::move(s); }
-void Services::Install(std::unique_ptr<Attribution> s) { S().attribution = std::move(s); }
-void Services::Install(std::unique_ptr<PushMessaging> s) { S().push = std::move(s); }
-void Services::Install(std::unique_ptr<Social> s) { S().social = std::move(s); }
-void Services::Install(std::unique_ptr<LocalNotifications> s) { S().notifications = std::move(s); }
-void Services::Install(std::unique_ptr<InAppReview> s) { S().review = std::move(s); }
-void Services::Install(std::unique_ptr<InAppUpdate> s) { S().update = std::move(s); }
-void Services::Install(std::unique_ptr<Vibration> s) { S().vibration = std::move(s); }
-void Services::Install(std::unique_ptr<UrlOpener> s) { S().urls = std::move(s); }
+void Services::Install(std::unique_ptr<AdMediation> s) { slots().ads = std::move(s); }
+void Services::Install(std::unique_ptr<ConsentService> s) { slots().consent = std::move(s); }
+void Services::Install(std::unique_ptr<AppOpenAds> s) { slots().appOpen = std::move(s); }
+void Services::Install(std::unique_ptr<HeaderBidding> s) { slots().headerBidding = std::move(s); }
+void Services::Install(std::unique_ptr<Analytics> s) { slots().analytics = std::move(s); }
+void Services::Install(std::unique_ptr<RemoteConfigService> s) { slots().remote = std::move(s); }
+void Services::Install(std::unique_ptr<Attribution> s) { slots().attribution = std::move(s); }
+void Services::Install(std::unique_ptr<PushMessaging> s) { slots().push = std::move(s); }
+void Services::Install(std::unique_ptr<Social> s) { slots().social = std::move(s); }
+void Services::Install(std::unique_ptr<LocalNotifications> s) { slots().notifications = std::move(s); }
+void Services::Install(std::unique_ptr<InAppReview> s) { slots().review = std::move(s); }
+void Services::Install(std::unique_ptr<InAppUpdate> s) { slots().update = std::move(s); }
+void Services::Install(std::unique_ptr<Vibration> s) { slots().vibration = std::move(s); }
+void Services::Install(std::unique_ptr<UrlOpener> s) { slots().urls = std::move(s); }
 
 void Services::UseStandins() {
-    S() = Slots{};
+    slots() = Slots{};
     Calls::Clear();
     Script::Reset();
 }

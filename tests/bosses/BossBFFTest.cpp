@@ -110,11 +110,12 @@ TEST_F(BFF, OnlyTheStunnedBossCanBeHurt) {
     // Two hits in one stun: the first rolls it on at once, so the second lands outside the stun.
     body->setGravityScale(3);
     const eng::Vec3 at = boss->transform().position();
+    const std::vector<int> healthBefore = hub.health;  // the shouts' blasts may have cost some
     MoveBall({at.x, at.y + 2.2f});
     ASSERT_TRUE(StepUntil(1, [&] { return !bossHp.empty(); })) << "the drop on the stunned boss did not hurt it";
     EXPECT_EQ(bossHp, (std::vector<int>{2}));
     EXPECT_EQ(boss->state(), State::Move);
-    EXPECT_EQ(hub.health, (std::vector<int>{2}));
+    EXPECT_EQ(hub.health, healthBefore) << "the drop on the stunned boss cost the ball a health";
 
     // Dying in the stun: no roll, no shout, the reward and the key.
     boss->m_currentHp = 1;

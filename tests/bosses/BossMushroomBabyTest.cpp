@@ -7,7 +7,7 @@
 #include <cmath>
 
 using namespace game;
-using State = ObjectBossMushroomBaby::State;
+using BabyState = ObjectBossMushroomBaby::State;
 
 namespace {
 
@@ -31,7 +31,7 @@ protected:
         MoveBall({-9, 9});
         body->setVelocity({0, 0});
     }
-    bool Until(State s, float seconds) {
+    bool Until(BabyState s, float seconds) {
         return StepUntil(seconds, [&] { return boss.get() && boss->state() == s; });
     }
     eng::Ref<ObjectBossMushroomBaby> boss;
@@ -44,14 +44,14 @@ TEST_F(Baby, TheSecondBumpLaunchesItAndTheFourthBounceStunsIt) {
     Place(40000);  // a launch hard enough to need the caps
     ASSERT_TRUE(Fight(boss));
     EXPECT_FALSE(boss->transform().Find("fake-ground")) << "the disguise's ground outlived the intro";
-    ASSERT_EQ(boss->state(), State::Moving);
+    ASSERT_EQ(boss->state(), BabyState::Moving);
     EXPECT_EQ(boss->direction(), 1);
     ASSERT_TRUE(StepUntil(6, [&] { return shakes == 1; })) << "the run never met the right wall";
     EXPECT_EQ(boss->direction(), -1);
-    EXPECT_EQ(boss->state(), State::Moving);
+    EXPECT_EQ(boss->state(), BabyState::Moving);
     EXPECT_LT(boss->transform().localScale().x, 0) << "the body does not face its run";
     ASSERT_TRUE(StepUntil(8, [&] { return shakes == 2; })) << "the run never met the left wall";
-    EXPECT_EQ(boss->state(), State::Flying);
+    EXPECT_EQ(boss->state(), BabyState::Flying);
     EXPECT_TRUE(boss->transform().Find("smoke")->gameObject().activeSelf());
     eng::Rigidbody2D* rb = boss->GetComponent<eng::Rigidbody2D>();
     ASSERT_TRUE(StepUntil(3, [&] { return rb->velocity().y > 1; })) << "no launch";
@@ -64,7 +64,7 @@ TEST_F(Baby, TheSecondBumpLaunchesItAndTheFourthBounceStunsIt) {
         // The caps apply after each step; the contact solver alone may overshoot within one.
         fastest = std::max({fastest, std::fabs(rb->velocity().x), std::fabs(rb->velocity().y)});
         bounces = std::max(bounces, boss->bounceCounter());
-        return boss->state() == State::Stun;
+        return boss->state() == BabyState::Stun;
     })) << "it never tired of bouncing: " << bounces << " bounces";
     EXPECT_LE(fastest, 30.01f);
     EXPECT_GT(fastest, 25) << "the launch was too soft to show the caps";
@@ -81,7 +81,7 @@ TEST_F(Baby, OnlyTheLandedDizzyBabyCanBeHurt) {
     Seconds(1);  // past the ball's immortal start
     Touch();
     EXPECT_EQ(hub.health, (std::vector<int>{2})) << "a touch while it runs costs the ball";
-    ASSERT_TRUE(Until(State::Stun, 30));
+    ASSERT_TRUE(Until(BabyState::Stun, 30));
     if (!boss->canHit()) {
         Touch();
         EXPECT_TRUE(bossHp.empty()) << "hurt before it landed";
@@ -91,14 +91,14 @@ TEST_F(Baby, OnlyTheLandedDizzyBabyCanBeHurt) {
     EXPECT_EQ(boss->CurrentAnim(), ObjectBossMushroomBaby::ANIM_STUN);
     Touch();
     EXPECT_EQ(bossHp, (std::vector<int>{1}));
-    EXPECT_EQ(boss->state(), State::Moving) << "the bump ends the stun at once";
+    EXPECT_EQ(boss->state(), BabyState::Moving) << "the bump ends the stun at once";
     EXPECT_FALSE(boss->canHit());
 
     // The next stun, left alone: 3 s, then the run toward the ball (on the left).
-    ASSERT_TRUE(Until(State::Stun, 30));
+    ASSERT_TRUE(Until(BabyState::Stun, 30));
     ASSERT_TRUE(StepUntil(3, [&] { return boss->canHit(); }));
     const double t0 = eng::Time::time();
-    ASSERT_TRUE(Until(State::Moving, 4));
+    ASSERT_TRUE(Until(BabyState::Moving, 4));
     EXPECT_LE(eng::Time::time() - t0, 3.05);
     EXPECT_EQ(boss->direction(), boss->transform().position().x > -9 ? -1 : 1);
 }
@@ -106,11 +106,11 @@ TEST_F(Baby, OnlyTheLandedDizzyBabyCanBeHurt) {
 TEST_F(Baby, ItsLastHitPointPlaysTheDeathThenPaysAndOpensTheWay) {
     Place();
     ASSERT_TRUE(Fight(boss));
-    ASSERT_TRUE(Until(State::Stun, 30));
+    ASSERT_TRUE(Until(BabyState::Stun, 30));
     ASSERT_TRUE(StepUntil(3, [&] { return boss->canHit(); }));
     boss->m_currentHp = 1;
     EXPECT_TRUE(boss->TouchBall(ball->gameObject(), true));
-    EXPECT_EQ(boss->state(), State::Dead);
+    EXPECT_EQ(boss->state(), BabyState::Dead);
     EXPECT_FALSE(boss->transform().Find("contact")->gameObject().activeSelf()) << "the dead body still reports the ball";
     ASSERT_TRUE(StepUntil(3, [&] { return !boss.get(); })) << "the death never ended";
     Seconds(1);
@@ -129,8 +129,8 @@ TEST_F(Baby, CountsBelowOneFallBackToOne) {
     EXPECT_EQ(boss->m_maxBounceCount, 1);
     ASSERT_TRUE(Fight(boss));
     ASSERT_TRUE(StepUntil(6, [&] { return shakes == 1; }));
-    EXPECT_EQ(boss->state(), State::Flying) << "one bump is enough with a count of 1";
-    ASSERT_TRUE(Until(State::Stun, 6)) << "one bounce is enough with a count of 1";
+    EXPECT_EQ(boss->state(), BabyState::Flying) << "one bump is enough with a count of 1";
+    ASSERT_TRUE(Until(BabyState::Stun, 6)) << "one bounce is enough with a count of 1";
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "tests/bosses/BossArena.h"
 
 using namespace game;
-using State = ObjectBossMushroomDaddy::State;
+using DaddyState = ObjectBossMushroomDaddy::State;
 
 namespace {
 
@@ -31,7 +31,7 @@ protected:
         body->setVelocity({0, 0});
     }
     size_t Spores() { return eng::Scene::FindObjectsOfType<ObjectBulletMushroom>().size(); }
-    bool Until(State s, float seconds) {
+    bool Until(DaddyState s, float seconds) {
         return StepUntil(seconds, [&] { return boss.get() && boss->state() == s; });
     }
     eng::Ref<ObjectBossMushroomDaddy> boss;
@@ -44,21 +44,21 @@ TEST_F(Daddy, RollsIntoAWallLeapsAtTheBallAndLandsDizzy) {
     ASSERT_TRUE(Fight(boss));
     EXPECT_FALSE(boss->transform().Find("fake-ground")) << "the disguise's ground outlived the intro";
     EXPECT_EQ(boss->direction(), -1);  // the ball is on the left
-    ASSERT_TRUE(Until(State::Moving, 2));
+    ASSERT_TRUE(Until(DaddyState::Moving, 2));
     ASSERT_TRUE(StepUntil(8, [&] { return shakes == 1; })) << "the roll never met the wall";
     EXPECT_EQ(boss->direction(), 1);
     EXPECT_LT(boss->transform().position().x, -11);
     // The ball waits on the ground on the right: the leap comes down on it.
     MoveBall({6, 0.5f});
     body->setGravityScale(3);
-    ASSERT_TRUE(Until(State::Jumping, 2));
+    ASSERT_TRUE(Until(DaddyState::Jumping, 2));
     ASSERT_TRUE(StepUntil(5, [&] { return shakes == 2; })) << "no landing";
     EXPECT_NEAR(boss->transform().position().x, 6, 1.0f);
-    ASSERT_TRUE(Until(State::Stun, 2));
+    ASSERT_TRUE(Until(DaddyState::Stun, 2));
     Seconds(2.9f);
-    EXPECT_EQ(boss->state(), State::Stun);
+    EXPECT_EQ(boss->state(), DaddyState::Stun);
     Seconds(0.2f);
-    EXPECT_NE(boss->state(), State::Stun);
+    EXPECT_NE(boss->state(), DaddyState::Stun);
 }
 
 // Touches outside the stun cost the ball; in the stun the boss loses a hit point and moves on:
@@ -72,18 +72,18 @@ TEST_F(Daddy, OnlyTheDizzyBossIsHurtAndAtHalfItFiresSpores) {
     Touch();
     EXPECT_EQ(hub.health, (std::vector<int>{2}));
     EXPECT_TRUE(bossHp.empty());
-    ASSERT_TRUE(Until(State::Stun, 15));
+    ASSERT_TRUE(Until(DaddyState::Stun, 15));
     size_t healthChanges = hub.health.size();
     Touch();
     EXPECT_EQ(hub.health.size(), healthChanges) << "a touch of the dizzy boss cost the ball";
     EXPECT_EQ(bossHp, (std::vector<int>{3}));
     EXPECT_EQ(boss->CurrentAnim(), "skill_1_1");  // 3 > 5 / 2: the roll
-    ASSERT_TRUE(Until(State::Stun, 15));
+    ASSERT_TRUE(Until(DaddyState::Stun, 15));
     healthChanges = hub.health.size();
     Touch();
     EXPECT_EQ(hub.health.size(), healthChanges);
     EXPECT_EQ(bossHp, (std::vector<int>{3, 2}));
-    EXPECT_EQ(boss->state(), State::Shooting);
+    EXPECT_EQ(boss->state(), DaddyState::Shooting);
     ASSERT_TRUE(StepUntil(2, [&] { return Spores() > 0; }));
     EXPECT_EQ(Spores(), 4u);
     ASSERT_TRUE(StepUntil(2, [&] { return boss->CurrentAnim() == "skill_1_1"; })) << "no roll after the spores";
@@ -94,8 +94,8 @@ TEST_F(Daddy, TheLeapStaysBetweenTheWalls) {
     Place();
     ASSERT_TRUE(Fight(boss));
     MoveBall({-22, 9});
-    ASSERT_TRUE(Until(State::Jumping, 10));
-    ASSERT_TRUE(Until(State::Stun, 6));
+    ASSERT_TRUE(Until(DaddyState::Jumping, 10));
+    ASSERT_TRUE(Until(DaddyState::Stun, 6));
     EXPECT_GT(boss->transform().position().x, -14.0f);
     EXPECT_LT(boss->transform().position().x, 14.0f);
 }
@@ -109,10 +109,10 @@ TEST_F(Daddy, TheLastHitPlaysTheDeathThenPays) {
     Place();
     boss->m_currentHp = 1;
     ASSERT_TRUE(Fight(boss));
-    ASSERT_TRUE(Until(State::Stun, 15));
+    ASSERT_TRUE(Until(DaddyState::Stun, 15));
     boss->OnBodyContact(ball->GetComponent<eng::Collider2D>());
     ASSERT_TRUE(boss.get());
-    EXPECT_EQ(boss->state(), State::Dead);
+    EXPECT_EQ(boss->state(), DaddyState::Dead);
     EXPECT_EQ(boss->CurrentAnim(), ObjectBossMushroomDaddy::ANIM_DIE);
     ASSERT_TRUE(StepUntil(3, [&] { return !boss.get(); }));
     Seconds(1);

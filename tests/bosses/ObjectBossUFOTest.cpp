@@ -18,7 +18,7 @@
 #include <set>
 
 using namespace game;
-using State = ObjectBossUFO::State;
+using UfoState = ObjectBossUFO::State;
 
 namespace {
 
@@ -75,7 +75,7 @@ protected:
 TEST_F(UFOBoss, FollowsTheBallDroppingTwoShotsThreeSecondsApartThenFiresTheFan) {
     eng::Ref<ObjectBossUFO> b = Fighting();
     ASSERT_TRUE(b.get() && b->started());
-    EXPECT_EQ(b->state(), State::State_1);
+    EXPECT_EQ(b->state(), UfoState::State_1);
     const double t0 = eng::Time::time();
     // It glides over the ball at its own height.
     Seconds(2);
@@ -91,7 +91,7 @@ TEST_F(UFOBoss, FollowsTheBallDroppingTwoShotsThreeSecondsApartThenFiresTheFan) 
             if (bullet->direction().y < -0.999f && !before.count(bullet.get())) shots.push_back(eng::Time::time());
         }
         before = now;
-        return b->state() == State::State_2;
+        return b->state() == UfoState::State_2;
     }));
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_GT(shots[0] - t0, 3.0);
@@ -121,7 +121,7 @@ TEST_F(UFOBoss, SummonsAtTheMiddleARowOfBombsThatSinkInThreeToOneSeconds) {
     eng::Ref<ObjectBossUFO> b = Fighting(5);
     ASSERT_TRUE(b.get());
     ASSERT_TRUE(UntilSummon(*b));
-    EXPECT_EQ(b->state(), State::State_3);
+    EXPECT_EQ(b->state(), UfoState::State_3);
     EXPECT_LT((b->transform().position().xy() - kCenter).Length(), 0.3f);
     ASSERT_EQ(b->bombs().size(), 5u);
     const double t0 = eng::Time::time();
@@ -179,14 +179,14 @@ TEST_F(UFOBoss, TheDomeAtTheMiddleTakesAHitEndsTheSummonAndTheSaucerRisesWithIts
     EXPECT_EQ(hub.health, (std::vector<int>{2}));
     ASSERT_EQ(bar.size(), 1u);
     EXPECT_EQ(bar[0], (std::pair<int, int>{3, 2}));
-    EXPECT_EQ(b->state(), State::State_4);
+    EXPECT_EQ(b->state(), UfoState::State_4);
     EXPECT_FALSE(b->summoning());
     EXPECT_FALSE(b->summonSoundPlaying()) << "the hit ends the summon sound";
     for (auto& bomb : bombs) EXPECT_TRUE(!bomb.get() || bomb->Hitted()) << "every bomb explodes";
     EXPECT_FALSE(b->m_collider->enabled());
     EXPECT_FALSE(b->m_bottomCollider->enabled());
     // Rising, it cannot be touched; at its patrol height it is whole again and follows the ball.
-    ASSERT_TRUE(StepUntil(6, [&] { return b->state() == State::State_1; }));
+    ASSERT_TRUE(StepUntil(6, [&] { return b->state() == UfoState::State_1; }));
     EXPECT_NEAR(b->transform().position().y, kPatrol, 0.3f);
     EXPECT_TRUE(b->m_collider->enabled());
     EXPECT_TRUE(b->m_bottomCollider->enabled());
@@ -205,10 +205,10 @@ TEST_F(UFOBoss, ASummonThatRanOutLeavesNoOpeningForTheNextFlightToTheMiddle) {
     EXPECT_FALSE(b->summonSoundPlaying());
     // Ten seconds without a hit: the bombs explode and it rises.
     std::vector<eng::Ref<ObjectUFOBomb>> bombs = b->bombs();
-    ASSERT_TRUE(StepUntil(8, [&] { return b->state() == State::State_4; }));
+    ASSERT_TRUE(StepUntil(8, [&] { return b->state() == UfoState::State_4; }));
     for (auto& bomb : bombs) EXPECT_TRUE(!bomb.get() || bomb->Hitted());
     // The next cycle: on its way down to the middle the dome still hurts the ball.
-    ASSERT_TRUE(StepUntil(30, [&] { return b->state() == State::State_3 && !b->summoning(); }));
+    ASSERT_TRUE(StepUntil(30, [&] { return b->state() == UfoState::State_3 && !b->summoning(); }));
     EXPECT_FALSE(b->canHit());
     Touch(*b, true);
     EXPECT_EQ(hub.health, (std::vector<int>{2}));

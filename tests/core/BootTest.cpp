@@ -9,6 +9,7 @@
 #include "engine/platform/Http.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "home/MainScene.h"
 #include "tests/core/StartupFixture.h"
 #include "tests/support/Transfers.h"
 
@@ -111,11 +112,10 @@ TEST_F(BootTest, WithoutPlayAtOnceTheHomeOpensAndItsButtonStartsTheLevel) {
     Run(1.2f);
     EXPECT_EQ(updateChecks, 1);  // 1 s after the first home-ready
 
-    GameObject* play = Scene::Find("PlayButton");
-    ASSERT_NE(play, nullptr);
-    auto* button = play->GetComponent<StartupButton>();
-    ASSERT_NE(button, nullptr);
-    button->Click();
+    // The home's own Play (the home is built by its scene driver, with the whole game linked).
+    auto* home = Scene::FindObjectOfType<MainScene>();
+    ASSERT_NE(home, nullptr);
+    home->PlayOnclick();
     auto* curtain = Scene::FindObjectOfType<SceneTransition>();
     Run(0.3f);
     EXPECT_GT(curtain->topHeight(), 0);  // closing

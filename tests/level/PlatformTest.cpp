@@ -13,7 +13,7 @@ using namespace game;
 
 namespace {
 
-constexpr float kStep = 0.02f;
+constexpr float kPlatformStep = 0.02f;
 
 class Platforms : public test::ContentTest {
 protected:
@@ -35,7 +35,7 @@ protected:
         go->SetActive(true);
         return p;
     }
-    void Steps(int n) { Frames(n, kStep); }
+    void Steps(int n) { Frames(n, kPlatformStep); }
     float X(eng::Component* c) { return c->transform().position().x; }
     // The nodes reached, in order, over `steps` physics steps.
     std::vector<int> Reached(MovingPlatform* p, int steps) {

@@ -9,7 +9,7 @@
 using namespace eng;
 
 namespace {
-struct Listener {
+struct EventListener {
     std::vector<std::string>* out;
     std::string id;
     void On(int v) { out->push_back(id + ":" + std::to_string(v)); }
@@ -31,12 +31,12 @@ TEST(EventTest, RaiseWithNoSubscriberDoesNothingAndTwiceAddedRunsTwice) {
     Event<int> e;
     e.Raise(1);
     std::vector<std::string> out;
-    Listener a{&out, "a"};
-    e.Add(&a, &Listener::On);
-    e.Add(&a, &Listener::On);
+    EventListener a{&out, "a"};
+    e.Add(&a, &EventListener::On);
+    e.Add(&a, &EventListener::On);
     e.Raise(5);
     EXPECT_EQ(out, (std::vector<std::string>{"a:5", "a:5"}));
-    EXPECT_TRUE(e.Remove(&a, &Listener::On));
+    EXPECT_TRUE(e.Remove(&a, &EventListener::On));
     out.clear();
     e.Raise(6);
     EXPECT_EQ(out, (std::vector<std::string>{"a:6"}));
