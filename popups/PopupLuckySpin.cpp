@@ -93,20 +93,36 @@ void PopupLuckySpin::RefreshCounters() {
     popui::SetText(m_textTickets, "x" + std::to_string(MainModel::spinQuatity));
 }
 
+void PopupLuckySpin::SpinButtonLook(const eng::Ref<eng::Button>& b, bool usable) {
+    eng::Button* button = b.get();
+    if (!button) return;
+    GameExtension::PlayAnimAtButton(&button->gameObject(), usable ? M_ANIM_BUTTON_SPIN_IDLE : M_ANIM_BUTTON_SPIN_DISABLE_IDLE);
+    popui::SetGray(&button->gameObject(), !usable);
+}
+
 void PopupLuckySpin::UpdateButtonSpin() {
     m_priceBuySpin = Price();
     const bool tickets = MainModel::spinQuatity > 0;
     popui::Show(m_buttonSpin, tickets);
     popui::Show(m_buttonSpinAds, !tickets);
     popui::Show(m_buttonSpinGold, RemoteConfig::useGoldSpin && !tickets);
-    // The paid buttons work on the normal wheel's turn only, the mega button on its own turn.
+    popui::Show(m_buttonSpinMega, true);
+    // The paid buttons work on the normal wheel's turn only, the mega button on its own turn; a
+    // turning wheel greys them all.
     const bool normalTurn = !m_megaSpin && !m_spining;
+    const bool megaTurn = m_megaSpin && !m_spining;
+    for (const auto* b : {&m_buttonSpin, &m_buttonSpinAds, &m_buttonSpinGold}) SpinButtonLook(*b, normalTurn);
+    SpinButtonLook(m_buttonSpinMega, megaTurn);
     popui::SetInteractable(m_buttonSpin, normalTurn);
     popui::SetInteractable(m_buttonSpinAds, normalTurn);
-    popui::Show(m_buttonSpinMega, true);
-    popui::SetInteractable(m_buttonSpinMega, m_megaSpin && !m_spining);
+    popui::SetInteractable(m_buttonSpinMega, megaTurn);
     const bool gold = RemoteConfig::useGoldSpin && !tickets && MainModel::totalCoin >= m_priceBuySpin;
     popui::SetInteractable(m_buttonSpinGold, gold && normalTurn);
+    // Too few coins grey the coin button and its coin whoever's turn it is.
+    if (eng::Button* g = m_buttonSpinGold.get()) {
+        if (!gold) popui::SetGray(&g->gameObject(), true);
+        popui::SetGray(popui::Child(&g->gameObject(), "icon"), !(gold && normalTurn));
+    }
     popui::SetText(m_textPriceSpinGold, GameUtils::CoinToString(m_priceBuySpin));
 }
 
@@ -224,9 +240,16 @@ bool PopupLuckySpin::HasSecondPayment() const {
     return !c.empty() && c != "1";
 }
 
+eng::Routine PopupLuckySpin::IShowEffect() {
+    popui::Show(m_effectHitReward, true);
+    co_await eng::Wait::Seconds(kHitEffectTime);
+    popui::Show(m_effectHitReward, false);
+}
+
 void PopupLuckySpin::ShowResult(const std::string& code) {
     popui::Show(m_result, true);
-    popui::Show(m_effectHitReward, true);
+    m_showEffect.Stop();
+    m_showEffect = StartRoutine(IShowEffect());
     if (eng::GameObject* r = m_result.get())
         for (eng::Transform* c : r->transform().children())
             if (c->gameObject().name().rfind("icon-", 0) == 0 || c->gameObject().name() == "skin") c->gameObject().SetActive(false);

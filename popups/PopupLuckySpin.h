@@ -22,6 +22,10 @@ public:
     static constexpr float M_MAX_ANGLE_ARROW_MEGA = 60.0f;
     static constexpr const char* KEY_TIME = "lucky-spin-time";
     static constexpr float kSpinTime = 6.0f;
+    static constexpr float kHitEffectTime = 5.0f;
+    // The two looks of a spin button: usable, and greyed out of its turn.
+    static constexpr const char* M_ANIM_BUTTON_SPIN_IDLE = "ButtonSpin_Idle";
+    static constexpr const char* M_ANIM_BUTTON_SPIN_DISABLE_IDLE = "ButtonSpin_Disable_Idle";
 
     // Wheels: their children are the segments, named by prize code; the pointer stands at the top.
     eng::Ref<eng::GameObject> m_spin, m_spinMega;
@@ -59,6 +63,9 @@ public:
 
 private:
     void UpdateButtonSpin();
+    // A spin button's look: its idle clip and normal colours, or the disabled clip in grey.
+    static void SpinButtonLook(const eng::Ref<eng::Button>& b, bool usable);
+    eng::Routine IShowEffect();
     void ActiveButtonSpin();
     void Spin(bool mega);
     void SpinComplete();
@@ -74,7 +81,7 @@ private:
     bool m_spining = false, m_megaSpin = false, m_currentRewardMegaSpin = false, m_x2Open = false;
     int m_paidWaiting = 0;  // paid spins that arrived while a wheel turned
     std::string m_reward;
-    eng::RoutineHandle m_turn;
+    eng::RoutineHandle m_turn, m_showEffect;
     eng::Subscriptions m_subs;
 };
 

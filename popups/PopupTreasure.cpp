@@ -17,6 +17,7 @@
 #include "services/TrackingManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -31,13 +32,58 @@ void PopupTreasureItem::DeclareFields(eng::FieldSet<PopupTreasureItem>& f) {
     f.Field("m_cover", &PopupTreasureItem::m_cover)
         .Field("m_gift", &PopupTreasureItem::m_gift)
         .Field("m_giftIcon", &PopupTreasureItem::m_giftIcon)
-        .Field("m_text", &PopupTreasureItem::m_text);
+        .Field("m_text", &PopupTreasureItem::m_text)
+        .Field("m_trailPartical", &PopupTreasureItem::m_trailPartical);
 }
 
 void PopupTreasureItem::Init() {
     m_opened = false;
     popui::Show(m_cover, true);
     popui::Show(m_gift, false);
+    popui::Show(m_trailPartical, false);
+}
+
+void PopupTreasureItem::OnEnable() {
+    // A trail cut short when the box went away is not shown again.
+    if (!m_onCompleted) popui::Show(m_trailPartical, false);
+}
+
+void PopupTreasureItem::OnDisable() {
+    // The box goes away (the popup closes) with its trail in the air: the box still counts.
+    m_trailRoutine.Stop();
+    m_trailTween.Kill();
+    if (auto done = std::exchange(m_onCompleted, nullptr)) done();
+}
+
+void PopupTreasureItem::MoveTrailEffect(std::vector<eng::Vec3> paths, float duration, std::function<void()> onCompleted, float delay) {
+    // A trail still in the air lands first: each opened box is counted once.
+    if (m_onCompleted) LandTrail();
+    m_onCompleted = std::move(onCompleted);
+    if (!isActiveAndEnabled()) {
+        LandTrail();  // nothing can fly now
+        return;
+    }
+    m_trailRoutine = StartRoutine(ITrail(std::move(paths), std::max(0.0f, duration), delay));
+}
+
+eng::Routine PopupTreasureItem::ITrail(std::vector<eng::Vec3> paths, float duration, float delay) {
+    if (delay > 0) co_await eng::Wait::Seconds(delay);
+    if (eng::GameObject* trail = m_trailPartical.get(); trail && !paths.empty()) {
+        transform().SetAsLastSibling();  // the spark flies over the neighbouring boxes
+        trail->transform().setPosition(paths.front());
+        trail->SetActive(true);
+        std::vector<eng::Vec3> rest(paths.begin() + 1, paths.end());
+        if (!rest.empty())
+            m_trailTween = eng::DOPath(trail->transform(), std::move(rest), duration, eng::PathType::CatmullRom).SetEase(eng::Ease::InCubic);
+    }
+    co_await eng::Wait::Seconds(duration + kTrailLinger);
+    LandTrail();
+}
+
+void PopupTreasureItem::LandTrail() {
+    m_trailTween.Kill();
+    popui::Show(m_trailPartical, false);
+    if (auto done = std::exchange(m_onCompleted, nullptr)) done();
 }
 
 void PopupTreasureItem::Open(eng::Color giftColor, int quantity, float delay) {
@@ -100,7 +146,8 @@ void PopupTreasure::DeclareFields(eng::FieldSet<PopupTreasure>& f) {
         .Field("m_specialSkinSkeleton", &PopupTreasure::m_specialSkinSkeleton)
         .Field("m_claimSkinPopup", &PopupTreasure::m_claimSkinPopup)
         .Field("m_textProgress", &PopupTreasure::m_textProgress)
-        .Field("m_keyClone", &PopupTreasure::m_keyClone);
+        .Field("m_keyClone", &PopupTreasure::m_keyClone)
+        .Field("m_completedPositionTrail", &PopupTreasure::m_completedPositionTrail);
 }
 
 int PopupTreasure::DrawGift(std::vector<int>& gifts, int openedInVisit, int bestAt, int boxCount) {
@@ -133,6 +180,7 @@ void PopupTreasure::Awake() {
 }
 
 void PopupTreasure::OnEnable() {
+    m_live = true;
     m_claimingSkin = m_canClick = false;
     m_addKeyState = 0;
     m_chestOpenedInOnce = 0;
@@ -153,6 +201,7 @@ void PopupTreasure::OnEnable() {
 }
 
 void PopupTreasure::OnDisable() {
+    m_live = false;
     m_keySub.Clear();
     // The model never holds fewer than 0 keys; the saved value follows it.
     if (MainModel::keyQuantity < 0) MainModel::UpdateKeyTreasure(0);
@@ -277,7 +326,8 @@ void PopupTreasure::ItemOnclick(int index) {
     const float flight = SpawnCloneKey(box);
     --m_maxGift;
     ++m_chestOpenedInOnce;
-    // The key, the gift and the bar's count are one action: written together.
+    // The key and the gift are one action: written together (the bar counts the box when its
+    // trail lands).
     PrefStore::Batch batch;
     MainController::UpdateKeyTreasure(-1);
     const int gift = DrawGift(m_gifts, m_chestOpenedInOnce, RemoteConfig::startBestPrize9Chest, static_cast<int>(m_objectItems.size()));
@@ -299,16 +349,41 @@ void PopupTreasure::ItemOnclick(int index) {
         }
         popui::Show(m_effectHitSkin, true);
     }
-    CountBox();
+    TrailEffectSpecialProcess(box, kTrailTime, flight);
     OnUpdateKey();
 }
 
-void PopupTreasure::CountBox() {
+void PopupTreasure::TrailEffectSpecialProcess(eng::GameObject* box, float duration, float delay) {
+    eng::Ref<PopupTreasure> self(this);
+    auto land = [self] {
+        if (PopupTreasure* p = self.get()) p->UpdateSpecialProcess(1);
+    };
+    auto* item = box ? box->GetComponent<PopupTreasureItem>() : nullptr;
+    if (!item) {
+        land();
+        return;
+    }
+    // Up and to the right of the box, then down onto the bar, flat on the canvas.
+    auto flat = [](eng::Vec3 v) { return eng::Vec3{v.x, v.y, 0}; };
+    auto units = [this](float x, float y) {
+        eng::Vec2 v = transform().TransformVector({x * kCanvasUnitsPerUnit, y * kCanvasUnitsPerUnit});
+        return eng::Vec3{v.x, v.y, 0};
+    };
+    const eng::Vec3 from = flat(box->transform().position());
+    eng::GameObject* end = m_completedPositionTrail.get();
+    if (!end && m_specialSkinProcess.get()) end = &m_specialSkinProcess->gameObject();
+    const eng::Vec3 to = end ? flat(end->transform().position()) : from;
+    item->MoveTrailEffect({from, from + units(1, 1), to + units(0, 0.25f)}, duration, land, delay);
+}
+
+void PopupTreasure::UpdateSpecialProcess(int value) {
     if (m_specialSkinClaimed >= static_cast<int>(m_availableSkins.size())) return;
-    ++m_chestOpened;
+    m_chestOpened += value;
     if (m_chestOpened < m_specialSkinCondition) {
-        PrefStore::SetInt(KEY_OPENED, m_chestOpened);
-        PrefStore::Save();
+        if (value != 0) {
+            PrefStore::SetInt(KEY_OPENED, m_chestOpened);
+            PrefStore::Save();
+        }
         ShowBar(static_cast<float>(m_chestOpened) / m_specialSkinCondition);
         return;
     }
@@ -324,6 +399,8 @@ void PopupTreasure::CountBox() {
     }
     m_chestOpened = 0;
     ShowBar(1);
+    // Given already; the panel shows it only while the popup stays open.
+    if (!m_live) return;
     m_claimingSkin = true;
     StartRoutine(IClaimSpecial());
 }
@@ -340,7 +417,7 @@ eng::Routine PopupTreasure::IClaimSpecial() {
 void PopupTreasure::CloseClaimSkinOnClick() {
     popui::Show(m_lightSpecial, false);
     popui::Show(m_specialProcessObj, m_specialSkinClaimed < static_cast<int>(m_availableSkins.size()));
-    ShowBar(static_cast<float>(m_chestOpened) / m_specialSkinCondition);
+    UpdateSpecialProcess(0);  // the bar runs back to the saved count
     UpdateSpecialSkin();
 }
 

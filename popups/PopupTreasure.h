@@ -11,29 +11,46 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace game {
 
-// One box: a closed cover and, once opened, its gift with a "+amount" text.
+// One box: a closed cover and, once opened, its gift with a "+amount" text; a spark (the trail)
+// flies from an opened box to the special-skin bar and counts the box when it lands.
 class PopupTreasureItem : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(PopupTreasureItem, eng::Behaviour)
-    eng::Ref<eng::GameObject> m_cover, m_gift;
+    eng::Ref<eng::GameObject> m_cover, m_gift, m_trailPartical;
     eng::Ref<eng::Image> m_giftIcon;
     eng::Ref<eng::Text> m_text;
+    static constexpr float kTrailLinger = 0.5f;  // the spark rests on the bar before it goes
     static void DeclareFields(eng::FieldSet<PopupTreasureItem>& f);
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Init();
     // Opened at once (it takes no second key); the cover lifts after `delay`, when the key is there.
     void Open(eng::Color giftColor, int quantity, float delay = 0);
     bool opened() const { return m_opened; }
 
+    // Shows the trail and flies it through `paths` (world points, a Catmull-Rom curve) in
+    // `duration`, easing in; `duration` + 0.5 s after it set off it hides and `onCompleted` runs,
+    // once. `delay` holds the flight back (the key is still on its way) while the callback is
+    // already kept: a box disabled before the end runs it at once, so a closed popup still counts.
+    void MoveTrailEffect(std::vector<eng::Vec3> paths, float duration, std::function<void()> onCompleted, float delay = 0);
+    bool trailPending() const { return static_cast<bool>(m_onCompleted); }
+
 private:
     void Reveal();
+    eng::Routine ITrail(std::vector<eng::Vec3> paths, float duration, float delay);
+    void LandTrail();
     bool m_opened = false;
+    std::function<void()> m_onCompleted;
+    eng::RoutineHandle m_trailRoutine;
+    eng::Tween m_trailTween;
 };
 
 // The panel that shows the special skin a full bar gave (it was given before the panel opens).
@@ -73,7 +90,11 @@ public:
     eng::Ref<PopupClaimSkin> m_claimSkinPopup;
     eng::Ref<eng::Text> m_textProgress;
     eng::Ref<eng::GameObject> m_keyClone;  // the flying key (a shown key picture's copy when none)
+    eng::Ref<eng::GameObject> m_completedPositionTrail;  // where an opened box's trail lands
     static constexpr float kKeyFlight = 0.5f;
+    static constexpr float kTrailTime = 2.0f;
+    // Trail offsets are authored in scene units; the popup's canvas draws 100 units to one.
+    static constexpr float kCanvasUnitsPerUnit = 100.0f;
     static void DeclareFields(eng::FieldSet<PopupTreasure>& f);
 
     void Awake() override;
@@ -103,7 +124,11 @@ private:
     eng::Routine IDelayShowBack();
     eng::Routine IClaimSpecial();
     void UpdateSpecialSkin();
-    void CountBox();
+    // The box's trail flies up and over to the bar in `duration` (after `delay`); the box counts
+    // toward the special skin when it lands.
+    void TrailEffectSpecialProcess(eng::GameObject* box, float duration, float delay);
+    // Adds `value` opened boxes to the bar's count and shows it; a full bar gives the special skin.
+    void UpdateSpecialProcess(int value);
     void ShowBar(float target);
     // Sends a key to the box; how long it flies (0 when no key picture is shown).
     float SpawnCloneKey(eng::GameObject* box);
@@ -111,7 +136,7 @@ private:
     std::vector<std::string> m_availableSkins;
     std::optional<std::string> m_skin;
     std::vector<int> m_gifts;
-    bool m_canGetAds = false, m_claimingSkin = false, m_canClick = false;
+    bool m_canGetAds = false, m_claimingSkin = false, m_canClick = false, m_live = false;
     int m_chestOpened = 0, m_specialSkinClaimed = 0, m_addKeyState = 0, m_chestOpenedInOnce = 0, m_maxGift = 0;
     eng::RoutineHandle m_showClose;
     eng::Subscriptions m_subs, m_keySub;

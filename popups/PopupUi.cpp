@@ -35,6 +35,19 @@ void SetInteractable(const eng::Ref<eng::Button>& b, bool on) {
     if (eng::Button* p = b.get()) p->setInteractable(on);
 }
 
+void SetGray(eng::GameObject* go, bool on) {
+    if (!go) return;
+    for (eng::Graphic* g : go->GetComponents<eng::Graphic>())
+        if (!dynamic_cast<eng::Text*>(g)) g->m_Gray = on;
+}
+
+bool Gray(eng::GameObject* go) {
+    if (!go) return false;
+    for (eng::Graphic* g : go->GetComponents<eng::Graphic>())
+        if (!dynamic_cast<eng::Text*>(g)) return g->m_Gray;
+    return false;
+}
+
 bool Interactable(const eng::Ref<eng::Button>& b) { return b.get() && b->interactable(); }
 
 std::string CountText(int count, int need) { return need >= 2 ? std::to_string(count) + "/" + std::to_string(need) : std::string(); }

@@ -28,6 +28,9 @@ std::string TextOf(const eng::Ref<eng::Text>& t);
 // The child at `path` below `go`, or nullptr.
 eng::GameObject* Child(eng::GameObject* go, const char* path);
 void SetInteractable(const eng::Ref<eng::Button>& b, bool on);
+// The grey look of disabled buttons (the UI's grey material) on a part's own pictures.
+void SetGray(eng::GameObject* go, bool on);
+bool Gray(eng::GameObject* go);
 bool Interactable(const eng::Ref<eng::Button>& b);
 // "count/need" for an offer of two or more videos, empty for one.
 std::string CountText(int count, int need);

@@ -127,6 +127,36 @@ def wheel(name, at, codes, colors, radius):
     return box(name, at, (radius * 2, radius * 2), INK, shape=2, children=segs + [box("hub", (0, 0), (60, 60), WHITE, shape=2)])
 
 
+def spin_button(name, at, size, color, text, font=40, text_color=INK, children=()):
+    """A spin button with its two looks: "ButtonSpin_Idle" breathes and wears a bright rim,
+    "ButtonSpin_Disable_Idle" stands still without it (the popup greys it as well)."""
+    rim = node("rim", [rect((0, 0), (size[0] + 18, size[1] + 18)),
+                       {"type": "Image", "m_Color": WHITE, "m_Shape": 1, "m_CornerRadius": 30, "m_OutlineWidth": 6, "m_RaycastTarget": False}])
+    b = button(name, at, size, color, text, font, text_color=text_color, children=list(children) + [rim])
+    idle = {"name": "ButtonSpin_Idle", "length": 1.2, "loop": True, "curves": [
+        {"path": "", "property": "scale", "keys": [{"time": 0, "value": 1}, {"time": 0.6, "value": 1.06}, {"time": 1.2, "value": 1}]},
+        {"path": "rim", "property": "active", "keys": [{"time": 0, "value": 1}]}]}
+    disabled = {"name": "ButtonSpin_Disable_Idle", "length": 1, "loop": True, "curves": [
+        {"path": "", "property": "scale", "keys": [{"time": 0, "value": 1}]},
+        {"path": "rim", "property": "active", "keys": [{"time": 0, "value": 0}]}]}
+    b["components"].append({"type": "Animation", "clips": [idle, disabled], "clip": "", "playAutomatically": False})
+    return b
+
+
+def hit_highlight(name, at):
+    """The glow behind a won prize: a soft disc, sixteen slowly turning rays and a bright star."""
+    rays = [node(f"ray-{i}", [rect((0, 0), (380, 26)), {"type": "Image", "m_Color": "#FFE8A380", "m_Shape": 1, "m_CornerRadius": 13,
+                                                        "m_RaycastTarget": False}]) for i in range(8)]
+    for i, r in enumerate(rays):
+        r["transform"] = {"rotation": 22.5 * i}
+    turn = {"name": "turn", "length": 8, "loop": True, "curves": [
+        {"path": "", "property": "rotation", "keys": [{"time": 0, "value": 0}, {"time": 8, "value": -360}]}]}
+    return node(name, [rect(at, (380, 380))], [
+        box("glow", (0, 0), (300, 300), "#FFD16660", shape=2),
+        node("rays", [rect((0, 0), (380, 380)), {"type": "Animation", "clips": [turn], "clip": "turn", "playAutomatically": True}], rays),
+        box("star", (0, 0), (190, 190), "#FFF3C4B0", shape=3)], active=False)
+
+
 def lucky_spin():
     comp = {"type": "PopupLuckySpin", "m_spin": ref("panel/wheel"), "m_spinMega": ref("panel/wheel-mega"),
             "m_buttonSpin": ref("panel/button-spin"), "m_buttonSpinAds": ref("panel/button-spin-ads"),
@@ -141,7 +171,7 @@ def lucky_spin():
               ("icon-mode-run", GREEN), ("icon-mode-fly", BLUE)]]
     icons.append(node("skin", [rect((0, 90), (120, 120))], [ball("icon-skin", (0, 0), 55)], active=False))
     result = box("result", (0, 0), (760, 560), INK, radius=40, active=False, raycast=True, children=[
-        box("effect", (0, 90), (200, 200), "#FFD16655", shape=3)] + icons + [
+        hit_highlight("effect", (0, 90))] + icons + [
         label("text", (0, -40), (700, 140), "", 46, WHITE),
         button("button-x2", (-170, -200), (300, 100), GOLD, "x2 (video)", 38),
         button("button-nothanks", (170, -200), (300, 100), GREY, "no thanks", 34),
@@ -153,10 +183,12 @@ def lucky_spin():
         box("coin", (200, 290), (44, 44), GOLD, shape=2), label("text-coin", (300, 290), (150, 50), "0", 36, GOLD),
         box("heart", (410, 290), (44, 44), RED, shape=2), label("text-heart", (480, 290), (90, 50), "0", 36, WHITE),
         box("ticket", (560, 290), (50, 36), PURPLE, radius=8), label("text-tickets", (640, 290), (100, 50), "x0", 36, WHITE),
-        button("button-spin", (-330, -340), (300, 100), GREEN, "SPIN", 44),
-        button("button-spin-ads", (-330, -340), (300, 100), GREEN, "SPIN (video)", 36),
-        button("button-spin-gold", (0, -340), (300, 100), GOLD, "SPIN", 36, children=[label("price", (0, -70), (300, 40), "1,000", 30, GOLD)]),
-        button("button-spin-mega", (420, -340), (320, 100), PURPLE, "MEGA SPIN", 40, text_color=WHITE),
+        spin_button("button-spin", (-330, -340), (300, 100), GREEN, "SPIN", 44),
+        spin_button("button-spin-ads", (-330, -340), (300, 100), GREEN, "SPIN (video)", 36),
+        spin_button("button-spin-gold", (0, -340), (300, 100), GOLD, "SPIN", 36, children=[
+            label("price", (0, -70), (300, 40), "1,000", 30, GOLD),
+            box("icon", (-105, 0), (54, 54), "#F4A261", shape=2, children=[box("face", (0, 0), (34, 34), "#FFE8A3", shape=2)])]),
+        spin_button("button-spin-mega", (420, -340), (320, 100), PURPLE, "MEGA SPIN", 40, text_color=WHITE),
         result, close((700, 380))], title="LUCKY SPIN")
 
 
@@ -168,10 +200,13 @@ def treasure():
             x += 110
         boxes.append(box(f"box-{i + 1}", (x, y), (180, 180), "#8D5A2B", radius=20, raycast=True, extra=[
             {"type": "Button"}, {"type": "PopupTreasureItem", "m_cover": ref("cover"), "m_gift": ref("gift"), "m_giftIcon": ref("gift/icon"),
-                                 "m_text": ref("gift/text")}], children=[
+                                 "m_text": ref("gift/text"), "m_trailPartical": ref("trail")}], children=[
             box("cover", (0, 0), (160, 160), "#C8873C", radius=16, children=[box("lock", (0, 0), (44, 44), GOLD, shape=2)]),
             node("gift", [rect((0, 0), (160, 160))], [box("icon", (0, 16), (90, 90), GOLD, shape=2),
-                                                    label("text", (0, -56), (160, 44), "", 32, WHITE)], active=False)]))
+                                                    label("text", (0, -56), (160, 44), "", 32, WHITE)], active=False),
+            node("trail", [rect((0, 0), (90, 90))], [box("glow", (0, 0), (90, 90), "#FFD16670", shape=2),
+                                                     box("tail", (-22, -22), (46, 46), "#FFD16650", shape=2),
+                                                     box("spark", (0, 0), (46, 46), "#FFF3C4", shape=3)], active=False)]))
     keys = [box(f"key-{i}", (-100 + 50 * i, 0), (36, 36), GOLD, shape=3, active=False) for i in range(5)]
     keyimgs = [box(f"key-{i}", (-75 + 50 * i, -34), (30, 30), GOLD, shape=3) for i in range(4)]
     comp = {"type": "PopupTreasure", "m_objectItems": [ref(f"panel/boxes/box-{i + 1}") for i in range(9)],
@@ -181,13 +216,12 @@ def treasure():
             "m_specialSkinProcess": ref("panel/special/bar/fill"), "m_textProgress": ref("panel/special/bar/text"),
             "m_specialSkinSkeleton": ref("panel/special/ball"), "m_lightSpecial": ref("panel/special/light"),
             "m_skinSkeleton": ref("panel/box-skin/ball"), "m_effectHitSkin": ref("panel/box-skin/effect"),
-            "m_claimSkinPopup": ref("panel/claim")}
+            "m_claimSkinPopup": ref("panel/claim"), "m_completedPositionTrail": ref("panel/special/bar")}
     claim = box("claim", (0, 0), (900, 700), INK, radius=40, raycast=True, active=False,
                 extra=[{"type": "PopupClaimSkin", "m_skin": ref("ball"), "m_buttonContinue": ref("button-continue")}],
                 children=[label("title", (0, 260), (800, 90), "SPECIAL SKIN!", 60, GOLD), ball("ball", (0, 30), 110),
                           button("button-continue", (0, -250), (340, 110), GREEN, "CONTINUE", 44)])
     popup("popup-treasure", "PopupTreasure", comp, (1500, 860), [
-        node("boxes", [rect((-150, -20), (1200, 600))], boxes),
         node("keys", [rect((-150, 320), (300, 60))], keys),
         node("box-skin", [rect((560, 200), (260, 260))], [box("effect", (0, 0), (240, 240), "#FFD16655", shape=3, active=False),
                                                            ball("ball", (0, 0), 80), label("label", (0, -140), (260, 40), "in a box", 30)]),
@@ -195,6 +229,8 @@ def treasure():
             box("light", (0, 60), (220, 220), "#FFD16655", shape=3, active=False), ball("ball", (0, 60), 70),
             node("bar", [rect((0, -120), (260, 40))], [box("bg", (0, 0), (260, 40), INK, radius=20), fill("fill", (0, 0), (250, 30), GOLD),
                                                        label("text", (0, 0), (260, 40), "0/20", 28)])]),
+        # After the special group: a box's trail flies over the bar it lands on.
+        node("boxes", [rect((-150, -20), (1200, 600))], boxes),
         button("button-get", (-150, -390), (300, 110), GREEN, "GET KEYS", 36, children=keyimgs),
         close((700, 380)), claim], title="TREASURE")
 

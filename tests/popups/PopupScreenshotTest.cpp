@@ -93,6 +93,8 @@ TEST_F(PopupShots, EachPopupAtDesktopSize) {
             t->ItemOnclick(4);
             Seconds(0.7f);  // the keys reach their boxes
             test::Screenshot("popup-treasure-opened", "POPUP_SHOT_DIR");
+            Seconds(1.2f);  // the boxes' trails on their way to the bar
+            test::Screenshot("popup-treasure-trail", "POPUP_SHOT_DIR");
         }
         Close(type);
     }

@@ -9,6 +9,7 @@
 #include "tests/popups/PopupFixture.h"
 
 #include "core/PlayerPrefController.h"
+#include "engine/anim/Clip.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -212,6 +213,72 @@ TEST_F(Rewards, ThePrizeIsTheSegmentUnderThePointer) {
     }
 }
 
+// The look of one spin button: its clip and grey picture, and the bright rim of the usable look.
+void ExpectSpinLook(game::PopupLuckySpin* spin, const char* path, bool usable) {
+    SCOPED_TRACE(path);
+    eng::GameObject* button = game::popui::Child(&spin->gameObject(), path);
+    ASSERT_NE(button, nullptr);
+    auto* clips = button->GetComponent<eng::Animation>();
+    ASSERT_NE(clips, nullptr);
+    EXPECT_TRUE(clips->IsPlaying(usable ? game::PopupLuckySpin::M_ANIM_BUTTON_SPIN_IDLE
+                                        : game::PopupLuckySpin::M_ANIM_BUTTON_SPIN_DISABLE_IDLE));
+    EXPECT_EQ(game::popui::Gray(button), !usable);
+    if (button->activeInHierarchy()) {
+        eng::GameObject* rim = game::popui::Child(button, "rim");
+        ASSERT_NE(rim, nullptr);
+        EXPECT_EQ(rim->activeSelf(), usable);
+    }
+}
+
+TEST_F(Rewards, SpinButtonsLookUsableOnlyOnTheirTurnAndTheHitGlowsFiveSeconds) {
+    game::RemoteConfig::useGoldSpin = true;
+    MainModel::UpdateSpin(-MainModel::spinQuatity);  // the video and coin buttons show
+    MainController::UpdateCoin(10000 - MainModel::totalCoin);
+    auto* spin = Open<game::PopupLuckySpin>(PopupType::LuckySpin);
+    ASSERT_NE(spin, nullptr);
+    eng::Ref<game::PopupLuckySpin> held(spin);
+    auto looks = [&](const char* state, bool normal, bool mega) {
+        SCOPED_TRACE(state);
+        Frames(1);
+        for (const char* path : {"panel/button-spin", "panel/button-spin-ads", "panel/button-spin-gold"}) ExpectSpinLook(spin, path, normal);
+        ExpectSpinLook(spin, "panel/button-spin-mega", mega);
+    };
+    looks("idle", true, false);
+    EXPECT_FALSE(Shown(spin, "panel/result/effect"));
+
+    // Too few coins grey the coin button and its coin on the normal turn too; its clip stays.
+    MainController::UpdateCoin(500 - MainModel::totalCoin);
+    Frames(1);
+    eng::GameObject* gold = Part(spin, "panel/button-spin-gold");
+    EXPECT_TRUE(gold->GetComponent<eng::Animation>()->IsPlaying(game::PopupLuckySpin::M_ANIM_BUTTON_SPIN_IDLE));
+    EXPECT_TRUE(game::popui::Gray(gold));
+    EXPECT_TRUE(game::popui::Gray(Part(spin, "panel/button-spin-gold/icon")));
+    MainController::UpdateCoin(10000 - MainModel::totalCoin);
+    looks("coins back", true, false);
+    EXPECT_FALSE(game::popui::Gray(Part(spin, "panel/button-spin-gold/icon")));
+
+    Tap(spin, "panel/button-spin-ads");
+    ASSERT_TRUE(spin->spinning());
+    looks("normal wheel turning", false, false);
+    Seconds(6.5f);
+    ASSERT_FALSE(spin->spinning());
+    looks("mega turn", false, true);
+    EXPECT_TRUE(Shown(spin, "panel/result/effect"));
+    Seconds(4.0f);  // the result came about half a second ago
+    EXPECT_TRUE(Shown(spin, "panel/result/effect"));
+    Seconds(1.0f);
+    EXPECT_FALSE(Shown(spin, "panel/result/effect"));
+
+    Tap(spin, "panel/result/button-nothanks");
+    looks("mega turn, result dismissed", false, true);
+    Tap(spin, "panel/button-spin-mega");
+    ASSERT_TRUE(spin->spinning());
+    looks("mega wheel turning", false, false);
+    Seconds(6.5f);
+    if (!held.get()) return;  // a Run or Fly prize closed the popup for its level
+    looks("normal turn again", true, false);
+}
+
 // ---- skin grants
 
 TEST_F(Rewards, SkinGrantsAreSetInsertsAndCoinsWhenAllAreOwned) {
@@ -238,21 +305,118 @@ TEST_F(Rewards, TreasureNineteenPlusOneClaimsTheSpecialSkinInOneCommit) {
     ASSERT_TRUE(treasure->canClick());
     const long long commits = PrefStore::CommitCount();
     treasure->ItemOnclick(0);
-    EXPECT_EQ(PrefStore::CommitCount(), commits + 1);
+    EXPECT_EQ(PrefStore::CommitCount(), commits + 1);  // the key and the gift
+    EXPECT_EQ(MainModel::keyQuantity, 1);
+    // The box counts when its trail reaches the bar: the key's flight, the trail's, its rest.
+    Seconds(2.9f);
+    EXPECT_FALSE(Owns("31"));
+    EXPECT_EQ(PrefStore::GetInt("treasure-chest-opened", 0), 19);
+    Seconds(0.2f);
+    EXPECT_EQ(PrefStore::CommitCount(), commits + 2);
     EXPECT_TRUE(Owns("31"));  // the first treasure skin, given before any animation
     EXPECT_EQ(PrefStore::GetInt("treasure-special-skin-claimed", 0), 1);
     EXPECT_FALSE(PrefStore::HasKey("treasure-chest-opened"));
-    EXPECT_EQ(MainModel::keyQuantity, 1);
     EXPECT_FALSE(treasure->claimPanelShown());
     Seconds(2.1f);
     EXPECT_TRUE(treasure->claimPanelShown());
     Tap(treasure, "panel/claim/button-continue");
     EXPECT_FALSE(treasure->claimPanelShown());
     treasure->ItemOnclick(1);
+    Seconds(3.1f);
     EXPECT_EQ(PrefStore::GetInt("treasure-chest-opened", 0), 1);
     treasure->ItemOnclick(2);  // no key: nothing spent, nothing opened
+    Seconds(3.1f);
     EXPECT_EQ(MainModel::keyQuantity, 0);
     EXPECT_EQ(PrefStore::GetInt("treasure-chest-opened", 0), 1);
+}
+
+TEST_F(Rewards, TreasureTrailLandsOnceAtItsEndOrAtOnceWhenItsBoxGoes) {
+    auto* treasure = Open<game::PopupTreasure>(PopupType::Treasure);
+    ASSERT_NE(treasure, nullptr);
+    Seconds(2);
+    eng::GameObject* box = Part(treasure, "panel/boxes/box-1");
+    auto* item = box->GetComponent<game::PopupTreasureItem>();
+    eng::GameObject* trail = Part(treasure, "panel/boxes/box-1/trail");
+    ASSERT_NE(trail, nullptr);
+    const eng::Vec3 a = box->transform().position();
+    const std::vector<eng::Vec3> path = {a, a + eng::Vec3{100, 100, 0}, a + eng::Vec3{400, -150, 0}};
+    int landed = 0;
+    item->MoveTrailEffect(path, 2.0f, [&] { ++landed; });
+    Frames(1);
+    EXPECT_TRUE(trail->activeSelf());
+    Seconds(2.4f);
+    EXPECT_EQ(landed, 0);  // it rests half a second on the end
+    Seconds(0.15f);
+    EXPECT_EQ(landed, 1);
+    EXPECT_FALSE(trail->activeSelf());
+    Seconds(3);
+    EXPECT_EQ(landed, 1);
+
+    // The box goes mid-flight (its popup closes): the callback runs then, once, and the trail's
+    // routine is gone with it.
+    item->MoveTrailEffect(path, 2.0f, [&] { ++landed; });
+    Seconds(1);
+    EXPECT_EQ(landed, 1);
+    box->SetActive(false);
+    EXPECT_EQ(landed, 2);
+    box->SetActive(true);
+    EXPECT_FALSE(trail->activeSelf());
+    Seconds(3);
+    EXPECT_EQ(landed, 2);
+}
+
+TEST_F(Rewards, TreasureTrailCurvesThroughItsMiddlePointEasingIn) {
+    auto* treasure = Open<game::PopupTreasure>(PopupType::Treasure);
+    ASSERT_NE(treasure, nullptr);
+    Seconds(2);
+    eng::GameObject* box = Part(treasure, "panel/boxes/box-1");
+    eng::GameObject* trail = Part(treasure, "panel/boxes/box-1/trail");
+    const eng::Vec3 a = box->transform().position();
+    const eng::Vec3 mid = a + eng::Vec3{100, 100, 0}, end = a + eng::Vec3{400, -150, 0};  // mid lies ~130 off the chord
+    box->GetComponent<game::PopupTreasureItem>()->MoveTrailEffect({a, mid, end}, 2.0f, nullptr);
+    float nearest = 1e9f;
+    eng::Vec3 half{};
+    for (int f = 1; f <= 120; ++f) {
+        Frames(1);
+        const eng::Vec3 at = trail->transform().position();
+        nearest = std::min(nearest, eng::Vec3::Distance(at, mid));
+        if (f == 60) half = at;
+    }
+    EXPECT_LT(nearest, 10.0f);
+    // Eased in: half the time covers an eighth of the way, short of the middle point.
+    EXPECT_LT(eng::Vec3::Distance(half, a), 0.75f * eng::Vec3::Distance(mid, a));
+    EXPECT_LT(eng::Vec3::Distance(trail->transform().position(), end), 1.0f);
+}
+
+TEST_F(Rewards, TreasureClosedWhileABoxIsOpeningStillCountsIt) {
+    struct Case {
+        int before;     // boxes counted before the visit
+        float closeAt;  // seconds after the tap
+        const char* when;
+    };
+    const Case cases[] = {{5, 0.2f, "the key flying"}, {5, 1.5f, "the trail flying"}, {5, 4.0f, "landed"}, {19, 1.5f, "the trail filling the bar"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        PrefStore::SetInt("treasure-chest-opened", c.before);
+        PrefStore::SetInt("treasure-special-skin-claimed", 0);
+        MainModel::UpdateKeyTreasure(1 - MainModel::keyQuantity);
+        auto* treasure = Open<game::PopupTreasure>(PopupType::Treasure);
+        ASSERT_NE(treasure, nullptr);
+        Seconds(2);
+        ASSERT_TRUE(treasure->canClick());
+        treasure->ItemOnclick(0);
+        Seconds(c.closeAt);
+        Close(PopupType::Treasure);
+        Seconds(4);
+        ASSERT_EQ(manager->instanceOf(PopupType::Treasure), nullptr);
+        if (c.before == 19) {
+            EXPECT_TRUE(Owns("31"));
+            EXPECT_EQ(PrefStore::GetInt("treasure-special-skin-claimed", 0), 1);
+            EXPECT_FALSE(PrefStore::HasKey("treasure-chest-opened"));
+        } else {
+            EXPECT_EQ(PrefStore::GetInt("treasure-chest-opened", 0), c.before + 1);  // once
+        }
+    }
 }
 
 TEST_F(Rewards, TreasureSkinDrawEndsWhateverTheRemoteValue) {
