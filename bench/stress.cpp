@@ -111,7 +111,7 @@ Played PlayLevel(Extra extra, bool scripted, bool rawCopy) {
     }
     Frame();  // the additions settle into the engine's lists and the physics world
     int bodies = 0, fixtures = 0;
-    std::unique_ptr<b2World> raw;
+    std::unique_ptr<CopiedWorld> raw;
     if (rawCopy) raw = CopyWorld(*eng::physics_detail::World::Get().world, bodies, fixtures);
 
     double t0 = CpuNow();

@@ -245,7 +245,55 @@ void ContactManager::PreSolve(b2Contact* k, const b2Manifold*) {
 // --- delivery ---
 
 namespace {
-template <typename F> void ToObjects(Collider2D& self, F hook) {
+// What Listens() answers: one bit for each hook, and whether anything but the physics components
+// sits on the objects at all.
+constexpr std::uint8_t kAnyComponent = 0x80;
+constexpr std::uint8_t kAllHooks = 0x3F;
+constexpr std::uint8_t HookBit(bool trigger, ContactEvent kind) {
+    return static_cast<std::uint8_t>(1u << ((trigger ? 0 : 3) + static_cast<int>(kind)));
+}
+
+using TriggerFn = void (Component::*)(Collider2D&);
+using CollisionFn = void (Component::*)(Collision2D&);
+constexpr TriggerFn kTriggerFns[3] = {&Component::OnTriggerEnter2D, &Component::OnTriggerStay2D,
+                                      &Component::OnTriggerExit2D};
+constexpr CollisionFn kCollisionFns[3] = {&Component::OnCollisionEnter2D, &Component::OnCollisionStay2D,
+                                          &Component::OnCollisionExit2D};
+
+bool PhysicsPart(Component* x) {
+    return dynamic_cast<Transform*>(x) || dynamic_cast<Collider2D*>(x) || dynamic_cast<Rigidbody2D*>(x) ||
+           dynamic_cast<Effector2D*>(x) || dynamic_cast<Joint2D*>(x);
+}
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+// The body a virtual hook resolves to for this object (GCC's bound member pointer conversion); a
+// transform overrides none of them, so its bodies are the empty defaults.
+template <typename Fn> bool Overrides(Component* c, Fn f) {
+    Component* t = &c->transform();
+    return reinterpret_cast<const void*>(c->*f) != reinterpret_cast<const void*>(t->*f);
+}
+#pragma GCC diagnostic pop
+bool Handles(Component* c, bool trigger, ContactEvent kind) {
+    int k = static_cast<int>(kind);
+    return trigger ? Overrides(c, kTriggerFns[k]) : Overrides(c, kCollisionFns[k]);
+}
+std::uint8_t HooksOf(Component* c) {
+    std::uint8_t m = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (Overrides(c, kTriggerFns[k])) m |= HookBit(true, static_cast<ContactEvent>(k));
+        if (Overrides(c, kCollisionFns[k])) m |= HookBit(false, static_cast<ContactEvent>(k));
+    }
+    return m;
+}
+#else
+bool Handles(Component* c, bool, ContactEvent) { return !PhysicsPart(c); }  // no way to tell: all are called
+std::uint8_t HooksOf(Component* c) { return PhysicsPart(c) ? 0 : kAllHooks; }
+#endif
+
+// Calls `hook` on the components of the collider's object and its body's object that handle it.
+template <typename F> void ToObjects(Collider2D& self, bool trigger, ContactEvent kind, F hook) {
     GameObject* first = &self.gameObject();
     Rigidbody2D* rb = self.attachedRigidbody();
     GameObject* second = rb ? &rb->gameObject() : nullptr;
@@ -255,45 +303,75 @@ template <typename F> void ToObjects(Collider2D& self, F hook) {
         const auto& comps = go->components();
         for (std::size_t i = 0; i < comps.size(); ++i) {
             Component* c = comps[i].get();
-            if (c->destroyed()) continue;
+            if (c->destroyed() || !Handles(c, trigger, kind)) continue;
             hook(*c);
         }
     }
 }
 } // namespace
 
-bool ContactManager::Listens(Collider2D& c) {
-    // Within one step's dispatch the answer is kept; outside it, components may have changed.
-    if (dispatching_ && c.listenStep_ == stepIndex) return c.listens_;
-    c.listenStep_ = stepIndex;
-    GameObject* first = &c.gameObject();
-    Rigidbody2D* rb = c.attached_ ? c.rbRaw_ : c.rigidbody_.get();
-    GameObject* second = rb && &rb->gameObject() != first ? &rb->gameObject() : nullptr;
+namespace {
+// Components of the objects a collider's hooks go to (as they were when it was in the world):
+// the size and newest component of each. Adding always changes the newest (ids come with a
+// generation, so never the same twice), removing alone always changes the size.
+std::uintptr_t ListenKey(GameObject* first, GameObject* second) {
     std::uintptr_t key = 0x9E3779B9u;
     for (GameObject* go : {first, second}) {
         if (!go) continue;
         const auto& comps = go->components();
-        // Size and newest component: adding always changes the newest (ids come with a
-        // generation, so never the same twice), removing alone always changes the size.
         key = key * 1000003u ^ comps.size();
         if (!comps.empty()) key = (key * 1000003u ^ comps.back()->instanceId()) * 31u ^ comps.back()->generation();
     }
-    if (key == c.listenKey_) return c.listens_;
-    // The physics components themselves never act on contacts.
-    bool any = false;
+    return key;
+}
+
+std::uint8_t HooksOn(GameObject* first, GameObject* second) {
+    std::uint8_t m = 0;
     for (GameObject* go : {first, second}) {
         if (!go) continue;
         for (auto& k : go->components()) {
             Component* x = k.get();
-            if (dynamic_cast<Transform*>(x) || dynamic_cast<Collider2D*>(x) || dynamic_cast<Rigidbody2D*>(x) ||
-                dynamic_cast<Effector2D*>(x) || dynamic_cast<Joint2D*>(x))
-                continue;
-            any = true;
+            if (PhysicsPart(x)) continue;  // the physics components themselves never act on contacts
+            m |= kAnyComponent | HooksOf(x);
         }
     }
-    c.listenKey_ = key;
-    c.listens_ = any;
-    return any;
+    return m;
+}
+} // namespace
+
+std::uint8_t ContactManager::Listens(Collider2D& c, bool fresh) {
+    // The answer is kept in the low byte of the collider's key (the lists' key keeps the rest).
+    constexpr std::uintptr_t kAnswer = 0xFF;
+    // Within one step's dispatch the answer is kept; outside it, components may have changed.
+    if (!fresh && dispatching_ && c.listenStep_ == stepIndex) return static_cast<std::uint8_t>(c.listenKey_ & kAnswer);
+    GameObject* first = &c.gameObject();
+    Rigidbody2D* rb = c.attached_ ? c.rbRaw_ : c.rigidbody_.get();
+    GameObject* second = rb && &rb->gameObject() != first ? &rb->gameObject() : nullptr;
+    // Never 0: a collider not yet looked at has no answer.
+    std::uintptr_t key = (ListenKey(first, second) & ~kAnswer) | 0x100;
+    if (key == (c.listenKey_ & ~kAnswer)) {
+        if (!fresh) c.listenStep_ = stepIndex;
+        return static_cast<std::uint8_t>(c.listenKey_ & kAnswer);
+    }
+    std::uint8_t m = HooksOn(first, second);
+    if (fresh) return m;  // a look within the step leaves the step's answer as it was
+    c.listenStep_ = stepIndex;
+    c.listenKey_ = key | m;
+    c.listens_ = m != 0;
+    return m;
+}
+
+bool ContactManager::Heard(Collider2D& a, Collider2D& b, bool trigger, ContactEvent kind) {
+    std::uint8_t ma = Listens(a), mb = Listens(b);
+    if (!((ma | mb) & kAnyComponent)) return false;
+    const std::uint8_t bit = HookBit(trigger, kind);
+    if ((ma | mb) & bit) return true;
+    // A collider out of the world delivers to the body above it, which its answer does not
+    // cover: there the hooks themselves decide.
+    if (!a.attached_ || !b.attached_) return true;
+    // A component added during this step's dispatch is heard as soon as it comes.
+    if (dispatching_) return ((Listens(a, true) | Listens(b, true)) & bit) != 0;
+    return false;
 }
 
 void ContactManager::Deliver(const std::shared_ptr<ContactPair>& pair, ContactEvent kind, Vec2 relVelBA) {
@@ -301,10 +379,10 @@ void ContactManager::Deliver(const std::shared_ptr<ContactPair>& pair, ContactEv
     Collider2D* a = p.a.get();
     Collider2D* b = p.b.get();
     if (!a || !b) return;
-    if (!Listens(*a) && !Listens(*b)) return;
+    if (!Heard(*a, *b, p.trigger, kind)) return;
     if (p.trigger) {
         auto send = [kind](Collider2D& self, Collider2D& other) {
-            ToObjects(self, [&](Component& c) {
+            ToObjects(self, true, kind, [&](Component& c) {
                 switch (kind) {
                 case ContactEvent::Enter: c.OnTriggerEnter2D(other); break;
                 case ContactEvent::Stay: c.OnTriggerStay2D(other); break;
@@ -326,7 +404,7 @@ void ContactManager::Deliver(const std::shared_ptr<ContactPair>& pair, ContactEv
         col.relativeVelocity_ = flip ? -relVelBA : relVelBA;
         col.flip_ = flip;
         col.pair_ = kind == ContactEvent::Exit ? nullptr : live;
-        ToObjects(self, [&](Component& c) {
+        ToObjects(self, false, kind, [&](Component& c) {
             switch (kind) {
             case ContactEvent::Enter: c.OnCollisionEnter2D(col); break;
             case ContactEvent::Stay: c.OnCollisionStay2D(col); break;
@@ -354,9 +432,9 @@ void ContactManager::DispatchStays() {
     scratch_.clear();
     for (auto& [k, p] : pairs) {
         if (p->count <= 0 || p->pendingExit || p->enteredStep == stepIndex) continue;
-        Collider2D* a = const_cast<Collider2D*>(p->pa);
-        Collider2D* b = const_cast<Collider2D*>(p->pb);
-        if (Listens(*a) || Listens(*b)) scratch_.push_back(p);
+        // Pairs whose objects have no stay hook cost only this look.
+        if (Heard(*const_cast<Collider2D*>(p->pa), *const_cast<Collider2D*>(p->pb), p->trigger, ContactEvent::Stay))
+            scratch_.push_back(p);
     }
     flushing_ = true;
     for (auto& p : scratch_) {

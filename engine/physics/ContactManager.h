@@ -103,7 +103,11 @@ struct ContactManager final : b2ContactListener, b2ContactFilter {
 private:
     void DispatchStays();
     void Deliver(const std::shared_ptr<ContactPair>& pair, ContactEvent kind, Vec2 relVelBA);
-    bool Listens(Collider2D& c);
+    // The hooks the components of a collider's object and its body's object handle (`fresh`: as
+    // they are now, even within a dispatch, without keeping the answer).
+    std::uint8_t Listens(Collider2D& c, bool fresh = false);
+    // Whether an event of the pair reaches any component that handles it.
+    bool Heard(Collider2D& a, Collider2D& b, bool trigger, ContactEvent kind);
     static Vec2 BodyVel(const Collider2D* c);
 
     struct QueuedEvent {

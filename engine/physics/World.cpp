@@ -91,7 +91,13 @@ void World::Queue(Collider2D* c) {
 void World::Sync() {
     if (syncing) return;
     syncing = true;
-    for (std::size_t i = 0; i < bodies.size(); ++i) bodies[i]->SyncFromTransform();
+    // When no transform changed since the bodies were last written or read, every pose in the
+    // simulation still holds: only the authored values of the colliders need a look. Bodies that
+    // rode on others last step still have to catch up with where their parents carried them.
+    const bool moved = Transform::changeCount() != syncedChanges || ridersBehind;
+    ridersBehind = false;
+    if (moved)
+        for (std::size_t i = 0; i < bodies.size(); ++i) bodies[i]->SyncFromTransform();
     if (!pending.empty()) {
         auto list = std::move(pending);
         pending.clear();
@@ -105,7 +111,7 @@ void World::Sync() {
                 Detach(c);
         }
     }
-    for (std::size_t i = 0; i < colliders.size(); ++i) CheckCollider(colliders[i]);
+    for (std::size_t i = 0; i < colliders.size(); ++i) CheckCollider(colliders[i], moved);
     for (std::size_t i = 0; i < joints.size(); ++i) {
         Joint2D* j = joints[i];
         if (j->pending_ || j->joint_) j->Refresh();
@@ -238,7 +244,7 @@ void World::ApplyMaterial(Collider2D* c) {
     }
 }
 
-void World::CheckCollider(Collider2D* c) {
+void World::CheckCollider(Collider2D* c, bool moved) {
     if (!c->attached_) return;
     int layer = c->gameObject().layer();
     if (layer != c->layer_) {
@@ -264,6 +270,8 @@ void World::CheckCollider(Collider2D* c) {
         if (auto* rb = c->rbRaw_) rb->ApplyMass();
     }
     const Transform& t = c->transform();
+    bool changed = c->GeometryChanged() || !(c->offset == c->builtOffset_);
+    if (!moved && !changed) return;
     // Nothing from here to the collider's body moved: its pose and scale are as last compared.
     const bool still = c->poseChecked_ && c->poseVersion_ == t.changeVersion();
     if (c->ownStatic_ && !still) {
@@ -275,7 +283,6 @@ void World::CheckCollider(Collider2D* c) {
             if (Finite(p.xy()) && std::isfinite(r)) c->ownStatic_->SetTransform(B(p.xy()), r * kDeg2Rad);
         }
     }
-    bool changed = c->GeometryChanged() || !(c->offset == c->builtOffset_);
     Rigidbody2D* rb = c->rbRaw_;
     if (!changed && !still) {
         if (!rb || &rb->gameObject() == &c->gameObject()) {
@@ -417,6 +424,7 @@ void World::Step(float dt) {
     for (auto* rb : written) write(rb);
     // What was just written is what the bodies hold; bodies riding on others catch up next step.
     syncedChanges = Transform::changeCount();
+    ridersBehind = !nested.empty();
     // Joints that gave way.
     for (std::size_t i = 0; i < joints.size(); ++i) {
         Joint2D* j = joints[i];

@@ -57,14 +57,17 @@ struct World final : FrameSystem, b2DestructionListener {
     // One collider's shapes up to date (its bounds, its own overlap tests).
     void SyncOne(Collider2D* c) {
         QuerySync();
-        if (c->attached_) CheckCollider(c);
+        if (c->attached_) CheckCollider(c, true);
     }
     std::uint64_t syncedChanges = ~0ull;
+    bool ridersBehind = false;  // bodies nested under moving bodies were written before their parents
     void Queue(Collider2D* c);
     void Attach(Collider2D* c);
     void Detach(Collider2D* c, bool finish = true);
     void Rebuild(Collider2D* c, bool soft);
-    void CheckCollider(Collider2D* c);
+    // Sees what changed on a collider since it was built: its authored values, and with `moved`
+    // (some transform changed) its pose and scale.
+    void CheckCollider(Collider2D* c, bool moved);
     void ApplyEffectors(float dt);
     void ApplyMaterial(Collider2D* c);
 
