@@ -311,21 +311,22 @@ template <typename F> void ToObjects(Collider2D& self, bool trigger, ContactEven
 } // namespace
 
 namespace {
-// Components of the objects a collider's hooks go to (as they were when it was in the world):
-// the size and newest component of each. Adding always changes the newest (ids come with a
-// generation, so never the same twice), removing alone always changes the size.
-std::uintptr_t ListenKey(GameObject* first, GameObject* second) {
-    std::uintptr_t key = 0x9E3779B9u;
-    for (GameObject* go : {first, second}) {
-        if (!go) continue;
-        const auto& comps = go->components();
-        key = key * 1000003u ^ comps.size();
-        if (!comps.empty()) key = (key * 1000003u ^ comps.back()->instanceId()) * 31u ^ comps.back()->generation();
-    }
-    return key;
+// Components of an object, as the size and newest component of its list: adding always changes
+// the newest (generations are never handed out twice), removing alone always changes the size.
+inline std::uint64_t ListKey(const GameObject& go) {
+    const auto& comps = go.components();
+    return comps.empty() ? 0 : static_cast<std::uint64_t>(comps.size()) << 32 | comps.back()->generation();
 }
 
-std::uint8_t HooksOn(GameObject* first, GameObject* second) {
+// The answer is kept in the low byte of a collider's key, both objects' lists above it.
+constexpr std::uintptr_t kAnswer = 0xFF;
+inline std::uintptr_t ListsKey(const GameObject* first, const GameObject* second) {
+    std::uint64_t k = ListKey(*first) * 0x9E3779B97F4A7C15ull ^ (second ? ListKey(*second) : 0);
+    std::uintptr_t key = static_cast<std::uintptr_t>(k << 8);
+    return key ? key : 0x100;  // never 0: a collider not yet looked at has no answer
+}
+// Made again only when a list changed: kept out of line so the usual look stays short.
+[[gnu::noinline]] std::uint8_t HooksOn(GameObject* first, GameObject* second) {
     std::uint8_t m = 0;
     for (GameObject* go : {first, second}) {
         if (!go) continue;
@@ -340,15 +341,12 @@ std::uint8_t HooksOn(GameObject* first, GameObject* second) {
 } // namespace
 
 std::uint8_t ContactManager::Listens(Collider2D& c, bool fresh) {
-    // The answer is kept in the low byte of the collider's key (the lists' key keeps the rest).
-    constexpr std::uintptr_t kAnswer = 0xFF;
     // Within one step's dispatch the answer is kept; outside it, components may have changed.
     if (!fresh && dispatching_ && c.listenStep_ == stepIndex) return static_cast<std::uint8_t>(c.listenKey_ & kAnswer);
     GameObject* first = &c.gameObject();
     Rigidbody2D* rb = c.attached_ ? c.rbRaw_ : c.rigidbody_.get();
     GameObject* second = rb && &rb->gameObject() != first ? &rb->gameObject() : nullptr;
-    // Never 0: a collider not yet looked at has no answer.
-    std::uintptr_t key = (ListenKey(first, second) & ~kAnswer) | 0x100;
+    std::uintptr_t key = ListsKey(first, second);
     if (key == (c.listenKey_ & ~kAnswer)) {
         if (!fresh) c.listenStep_ = stepIndex;
         return static_cast<std::uint8_t>(c.listenKey_ & kAnswer);
@@ -428,13 +426,40 @@ void ContactManager::FlushEvents() {
     flushing_ = false;
 }
 
-void ContactManager::DispatchStays() {
+void ContactManager::DispatchStays(const std::vector<Collider2D*>& colliders) {
+    // What Listens() answers in the step, without the call when a collider in the world kept
+    // its components (the usual case).
+    auto look = [this](Collider2D& c) -> std::uint8_t {
+        if (c.listenStep_ != stepIndex) {
+            GameObject* first = &c.gameObject();
+            Rigidbody2D* rb = c.rbRaw_;
+            GameObject* second = rb && &rb->gameObject() != first ? &rb->gameObject() : nullptr;
+            if (!c.attached_ || ListsKey(first, second) != (c.listenKey_ & ~kAnswer)) return Listens(c);
+            c.listenStep_ = stepIndex;
+        }
+        return static_cast<std::uint8_t>(c.listenKey_ & kAnswer);
+    };
     scratch_.clear();
+    // A touching pair has both colliders in the world: when none of those has a component that
+    // could hear it, no pair needs a look.
+    bool anyone = false;
+    for (Collider2D* c : colliders)
+        if (look(*c) & kAnyComponent) {
+            anyone = true;
+            break;
+        }
+    if (!anyone) {
+        FlushEvents();
+        return;
+    }
     for (auto& [k, p] : pairs) {
         if (p->count <= 0 || p->pendingExit || p->enteredStep == stepIndex) continue;
-        // Pairs whose objects have no stay hook cost only this look.
-        if (Heard(*const_cast<Collider2D*>(p->pa), *const_cast<Collider2D*>(p->pb), p->trigger, ContactEvent::Stay))
-            scratch_.push_back(p);
+        // Pairs whose objects have no stay hook cost only this look; the step's answers are read
+        // here without a call, the first look of the step at a collider makes them.
+        Collider2D& a = *const_cast<Collider2D*>(p->pa);
+        Collider2D& b = *const_cast<Collider2D*>(p->pb);
+        if (!((look(a) | look(b)) & kAnyComponent)) continue;
+        if (Heard(a, b, p->trigger, ContactEvent::Stay)) scratch_.push_back(p);
     }
     flushing_ = true;
     for (auto& p : scratch_) {
@@ -447,10 +472,10 @@ void ContactManager::DispatchStays() {
     FlushEvents();
 }
 
-void ContactManager::DispatchStep() {
+void ContactManager::DispatchStep(const std::vector<Collider2D*>& colliders) {
     dispatching_ = true;
     FlushEvents();
-    DispatchStays();
+    DispatchStays(colliders);
     FinalizeExitsOf(nullptr);
     FlushEvents();
     dispatching_ = false;

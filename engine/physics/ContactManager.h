@@ -84,6 +84,7 @@ struct ContactManager final : b2ContactListener, b2ContactFilter {
     // The simulation makes no contacts unless a body is dynamic; triggers still meet kinematic
     // and static colliders, so those overlaps are found here after each step.
     void ScanKinematicTriggers(b2World& world, const std::vector<Rigidbody2D*>& bodies);
+    bool HasManualPairs() const { return !manual_.empty(); }
     // Our own contacts of a collider that leaves the simulation.
     void DropManual(const Collider2D* c);
     // Exits held for a body change that did not come back: those of `c`, or (c == nullptr) those
@@ -91,8 +92,9 @@ struct ContactManager final : b2ContactListener, b2ContactFilter {
     void FinalizeExitsOf(const Collider2D* c);
     // Delivers the queued enters and exits, and what handlers add meanwhile.
     void FlushEvents();
-    // After a step: queued events, the stays of every lasting pair, the held exits now due.
-    void DispatchStep();
+    // After a step: queued events, the stays of every lasting pair, the held exits now due
+    // (`colliders`: those in the world).
+    void DispatchStep(const std::vector<Collider2D*>& colliders);
 
     // Box2D callbacks.
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
@@ -101,7 +103,7 @@ struct ContactManager final : b2ContactListener, b2ContactFilter {
     void PreSolve(b2Contact* c, const b2Manifold* old) override;
 
 private:
-    void DispatchStays();
+    void DispatchStays(const std::vector<Collider2D*>& colliders);
     void Deliver(const std::shared_ptr<ContactPair>& pair, ContactEvent kind, Vec2 relVelBA);
     // The hooks the components of a collider's object and its body's object handle (`fresh`: as
     // they are now, even within a dispatch, without keeping the answer).

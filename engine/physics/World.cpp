@@ -74,6 +74,7 @@ void World::OnReset() {
     for (auto* e : effectors) e->listIndex_ = -1;
     colliders.clear();
     bodies.clear();
+    kinematicBodies = 0;
     joints.clear();
     effectors.clear();
     world.reset();
@@ -244,14 +245,14 @@ void World::ApplyMaterial(Collider2D* c) {
     }
 }
 
-void World::CheckCollider(Collider2D* c, bool moved) {
-    if (!c->attached_) return;
+void World::Recheck(Collider2D* c, bool moved, bool geometry) {
     int layer = c->gameObject().layer();
     if (layer != c->layer_) {
         c->layer_ = layer;
         for (auto* f : c->fixtures_) f->Refilter();
     }
     if (c->isTrigger != c->builtTrigger_) {
+        if (geometry) c->rejected_ = false;  // new values: a shape that cannot be made is told again
         Rebuild(c, false);  // a collider turned into a trigger leaves its collisions first
         return;
     }
@@ -270,7 +271,7 @@ void World::CheckCollider(Collider2D* c, bool moved) {
         if (auto* rb = c->rbRaw_) rb->ApplyMass();
     }
     const Transform& t = c->transform();
-    bool changed = c->GeometryChanged() || !(c->offset == c->builtOffset_);
+    bool changed = geometry || !(c->offset == c->builtOffset_);
     if (!moved && !changed) return;
     // Nothing from here to the collider's body moved: its pose and scale are as last compared.
     const bool still = c->poseChecked_ && c->poseVersion_ == t.changeVersion();
@@ -373,7 +374,7 @@ void World::Step(float dt) {
     inStep = true;
     world->Step(dt, velocityIterations, positionIterations);
     inStep = false;
-    contacts.ScanKinematicTriggers(*world, bodies);
+    if (kinematicBodies > 0 || contacts.HasManualPairs()) contacts.ScanKinematicTriggers(*world, bodies);
     for (auto* rb : moving) {
         if (!rb->moving_ || !rb->body_) continue;
         b2Body* b = rb->body_;
@@ -437,7 +438,7 @@ void World::Step(float dt) {
             eng::Destroy(j);
         }
     }
-    contacts.DispatchStep();
+    contacts.DispatchStep(colliders);
 }
 
 } // namespace eng::physics_detail
