@@ -1,5 +1,6 @@
 #include "engine/physics/ContactManager.h"
 
+#include "engine/physics/ContactHooks.h"
 #include "engine/physics/Effector2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -248,10 +249,13 @@ namespace {
 // What Listens() answers: one bit for each hook, and whether anything but the physics components
 // sits on the objects at all.
 constexpr std::uint8_t kAnyComponent = 0x80;
+constexpr std::uint8_t kFiltered = 0x40;  // some component narrows its hooks: asked again each step
 constexpr std::uint8_t kAllHooks = 0x3F;
 constexpr std::uint8_t HookBit(bool trigger, ContactEvent kind) {
     return static_cast<std::uint8_t>(1u << ((trigger ? 0 : 3) + static_cast<int>(kind)));
 }
+static_assert(HookBit(true, ContactEvent::Stay) == kTriggerStayHook &&
+              HookBit(false, ContactEvent::Exit) == kCollisionExitHook);
 
 using TriggerFn = void (Component::*)(Collider2D&);
 using CollisionFn = void (Component::*)(Collision2D&);
@@ -268,32 +272,46 @@ bool PhysicsPart(Component* x) {
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
-// The body a virtual hook resolves to for this object (GCC's bound member pointer conversion); a
-// transform overrides none of them, so its bodies are the empty defaults.
-template <typename Fn> bool Overrides(Component* c, Fn f) {
-    Component* t = &c->transform();
-    return reinterpret_cast<const void*>(c->*f) != reinterpret_cast<const void*>(t->*f);
+// The body a virtual hook resolves to for this object (GCC's bound member pointer conversion).
+template <typename Fn> const void* BodyOf(Component* c, Fn f) { return reinterpret_cast<const void*>(c->*f); }
+// The empty default bodies of the hooks, read once from a transform (it overrides none of them).
+struct DefaultHooks {
+    const void* trigger[3];
+    const void* collision[3];
+};
+const DefaultHooks& Defaults(Component* any) {
+    static const DefaultHooks d = [any] {
+        DefaultHooks h{};
+        Component* t = &any->transform();
+        for (int k = 0; k < 3; ++k) {
+            h.trigger[k] = BodyOf(t, kTriggerFns[k]);
+            h.collision[k] = BodyOf(t, kCollisionFns[k]);
+        }
+        return h;
+    }();
+    return d;
 }
-#pragma GCC diagnostic pop
 bool Handles(Component* c, bool trigger, ContactEvent kind) {
     int k = static_cast<int>(kind);
-    return trigger ? Overrides(c, kTriggerFns[k]) : Overrides(c, kCollisionFns[k]);
+    const DefaultHooks& d = Defaults(c);
+    return trigger ? BodyOf(c, kTriggerFns[k]) != d.trigger[k] : BodyOf(c, kCollisionFns[k]) != d.collision[k];
 }
 std::uint8_t HooksOf(Component* c) {
     std::uint8_t m = 0;
     for (int k = 0; k < 3; ++k) {
-        if (Overrides(c, kTriggerFns[k])) m |= HookBit(true, static_cast<ContactEvent>(k));
-        if (Overrides(c, kCollisionFns[k])) m |= HookBit(false, static_cast<ContactEvent>(k));
+        if (Handles(c, true, static_cast<ContactEvent>(k))) m |= HookBit(true, static_cast<ContactEvent>(k));
+        if (Handles(c, false, static_cast<ContactEvent>(k))) m |= HookBit(false, static_cast<ContactEvent>(k));
     }
     return m;
 }
+#pragma GCC diagnostic pop
 #else
-bool Handles(Component* c, bool, ContactEvent) { return !PhysicsPart(c); }  // no way to tell: all are called
 std::uint8_t HooksOf(Component* c) { return PhysicsPart(c) ? 0 : kAllHooks; }
 #endif
 
-// Calls `hook` on the components of the collider's object and its body's object that handle it.
-template <typename F> void ToObjects(Collider2D& self, bool trigger, ContactEvent kind, F hook) {
+// Calls `hook` on the components of the collider's object and its body's object. Only pairs that
+// some component handles get here; the others' empty hooks cost less than telling them apart.
+template <typename F> void ToObjects(Collider2D& self, F hook) {
     GameObject* first = &self.gameObject();
     Rigidbody2D* rb = self.attachedRigidbody();
     GameObject* second = rb ? &rb->gameObject() : nullptr;
@@ -303,7 +321,7 @@ template <typename F> void ToObjects(Collider2D& self, bool trigger, ContactEven
         const auto& comps = go->components();
         for (std::size_t i = 0; i < comps.size(); ++i) {
             Component* c = comps[i].get();
-            if (c->destroyed() || !Handles(c, trigger, kind)) continue;
+            if (c->destroyed()) continue;
             hook(*c);
         }
     }
@@ -325,18 +343,44 @@ inline std::uintptr_t ListsKey(const GameObject* first, const GameObject* second
     std::uintptr_t key = static_cast<std::uintptr_t>(k << 8);
     return key ? key : 0x100;  // never 0: a collider not yet looked at has no answer
 }
-// Made again only when a list changed: kept out of line so the usual look stays short.
-[[gnu::noinline]] std::uint8_t HooksOn(GameObject* first, GameObject* second) {
+// The hooks of the objects' components; those that filter their hooks say which they need now.
+std::uint8_t HookBitsOn(GameObject* first, GameObject* second, bool& filtered) {
     std::uint8_t m = 0;
     for (GameObject* go : {first, second}) {
         if (!go) continue;
         for (auto& k : go->components()) {
             Component* x = k.get();
-            if (PhysicsPart(x)) continue;  // the physics components themselves never act on contacts
-            m |= kAnyComponent | HooksOf(x);
+            std::uint8_t h = HooksOf(x);  // none for the physics components
+            if (!h) continue;
+            if (auto* f = dynamic_cast<const ContactHookFilter*>(x)) {
+                filtered = true;
+                h &= f->ContactHooksNeeded();
+            }
+            m |= h;
         }
     }
     return m;
+}
+
+// Made again only when a list changed: kept out of line so the usual look stays short.
+[[gnu::noinline]] std::uint8_t HooksOn(GameObject* first, GameObject* second) {
+    std::uint8_t m = 0;
+    for (GameObject* go : {first, second}) {
+        if (!go) continue;
+        for (auto& k : go->components())
+            if (!PhysicsPart(k.get())) m |= kAnyComponent;  // the physics components never act on contacts
+    }
+    if (!m) return 0;
+    bool filtered = false;
+    m |= HookBitsOn(first, second, filtered);
+    return filtered ? m | kFiltered : m;
+}
+
+// A stored answer as it holds in a new step: what filtering components need is asked again.
+inline std::uint8_t Renewed(std::uint8_t stored, GameObject* first, GameObject* second) {
+    if (!(stored & kFiltered)) return stored;
+    bool filtered = false;
+    return static_cast<std::uint8_t>((stored & (kAnyComponent | kFiltered)) | HookBitsOn(first, second, filtered));
 }
 } // namespace
 
@@ -348,8 +392,11 @@ std::uint8_t ContactManager::Listens(Collider2D& c, bool fresh) {
     GameObject* second = rb && &rb->gameObject() != first ? &rb->gameObject() : nullptr;
     std::uintptr_t key = ListsKey(first, second);
     if (key == (c.listenKey_ & ~kAnswer)) {
-        if (!fresh) c.listenStep_ = stepIndex;
-        return static_cast<std::uint8_t>(c.listenKey_ & kAnswer);
+        std::uint8_t m = Renewed(static_cast<std::uint8_t>(c.listenKey_ & kAnswer), first, second);
+        if (fresh) return m;
+        c.listenStep_ = stepIndex;
+        c.listenKey_ = key | m;
+        return m;
     }
     std::uint8_t m = HooksOn(first, second);
     if (fresh) return m;  // a look within the step leaves the step's answer as it was
@@ -380,7 +427,7 @@ void ContactManager::Deliver(const std::shared_ptr<ContactPair>& pair, ContactEv
     if (!Heard(*a, *b, p.trigger, kind)) return;
     if (p.trigger) {
         auto send = [kind](Collider2D& self, Collider2D& other) {
-            ToObjects(self, true, kind, [&](Component& c) {
+            ToObjects(self, [&](Component& c) {
                 switch (kind) {
                 case ContactEvent::Enter: c.OnTriggerEnter2D(other); break;
                 case ContactEvent::Stay: c.OnTriggerStay2D(other); break;
@@ -402,7 +449,7 @@ void ContactManager::Deliver(const std::shared_ptr<ContactPair>& pair, ContactEv
         col.relativeVelocity_ = flip ? -relVelBA : relVelBA;
         col.flip_ = flip;
         col.pair_ = kind == ContactEvent::Exit ? nullptr : live;
-        ToObjects(self, false, kind, [&](Component& c) {
+        ToObjects(self, [&](Component& c) {
             switch (kind) {
             case ContactEvent::Enter: c.OnCollisionEnter2D(col); break;
             case ContactEvent::Stay: c.OnCollisionStay2D(col); break;
@@ -434,8 +481,10 @@ void ContactManager::DispatchStays(const std::vector<Collider2D*>& colliders) {
             GameObject* first = &c.gameObject();
             Rigidbody2D* rb = c.rbRaw_;
             GameObject* second = rb && &rb->gameObject() != first ? &rb->gameObject() : nullptr;
-            if (!c.attached_ || ListsKey(first, second) != (c.listenKey_ & ~kAnswer)) return Listens(c);
+            const std::uintptr_t key = ListsKey(first, second);
+            if (!c.attached_ || key != (c.listenKey_ & ~kAnswer)) return Listens(c);
             c.listenStep_ = stepIndex;
+            if (c.listenKey_ & kFiltered) c.listenKey_ = key | Renewed(static_cast<std::uint8_t>(c.listenKey_ & kAnswer), first, second);
         }
         return static_cast<std::uint8_t>(c.listenKey_ & kAnswer);
     };

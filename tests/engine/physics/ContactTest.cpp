@@ -1,5 +1,7 @@
 #include "tests/engine/physics/PhysicsScene.h"
 
+#include "engine/physics/ContactHooks.h"
+
 #include <gtest/gtest.h>
 
 using namespace eng;
@@ -407,4 +409,37 @@ TEST_F(ContactTest, AStayHandlerAddedBesideOthersHearsTheNextStep) {
     Steps(3);
     ASSERT_NE(adder->added, nullptr);
     EXPECT_GE(adder->added->heard.size(), 2u);
+}
+
+namespace {
+// Handles enters and stays, but says it needs the stays only while `wantStays` is set.
+struct NarrowsItsHooks final : Behaviour, ContactHookFilter {
+    bool wantStays = false;
+    int enters = 0, stays = 0;
+    std::uint8_t ContactHooksNeeded() const override {
+        return kTriggerEnterHook | (wantStays ? kTriggerStayHook : 0) | kCollisionExitHook;
+    }
+    void OnTriggerEnter2D(Collider2D&) override { ++enters; }
+    void OnTriggerStay2D(Collider2D&) override { ++stays; }
+};
+} // namespace
+
+TEST_F(ContactTest, AComponentThatNarrowsItsHooksIsAskedAgainEveryStep) {
+    auto* zone = test::MakeZone({0, 0}, {4, 4});
+    auto* narrow = zone->AddComponent<NarrowsItsHooks>();
+    auto* b = test::MakeBall({0, 0}, 0.25f);
+    b->GetComponent<Rigidbody2D>()->setGravityScale(0);
+    Steps(5);
+    EXPECT_EQ(narrow->enters, 1);
+    EXPECT_EQ(narrow->stays, 0);  // handled, but not needed
+    narrow->wantStays = true;
+    Steps(3);
+    EXPECT_EQ(narrow->stays, 3);
+    narrow->wantStays = false;
+    Steps(3);
+    EXPECT_EQ(narrow->stays, 3);
+    // A recorder beside it hears every stay whatever its neighbour needs.
+    auto* rec = zone->AddComponent<ContactRecorder>();
+    Steps(2);
+    EXPECT_EQ(rec->Count("TriggerStay:ball"), 2);
 }
