@@ -296,13 +296,21 @@ bool Handles(Component* c, bool trigger, ContactEvent kind) {
     const DefaultHooks& d = Defaults(c);
     return trigger ? BodyOf(c, kTriggerFns[k]) != d.trigger[k] : BodyOf(c, kCollisionFns[k]) != d.collision[k];
 }
-std::uint8_t HooksOf(Component* c) {
+std::uint8_t HooksOfClass(Component* c) {
     std::uint8_t m = 0;
     for (int k = 0; k < 3; ++k) {
         if (Handles(c, true, static_cast<ContactEvent>(k))) m |= HookBit(true, static_cast<ContactEvent>(k));
         if (Handles(c, false, static_cast<ContactEvent>(k))) m |= HookBit(false, static_cast<ContactEvent>(k));
     }
     return m;
+}
+// The hooks are the class's: kept by its virtual table, looked at once for each class.
+std::uint8_t HooksOf(Component* c) {
+    static std::unordered_map<const void*, std::uint8_t> byClass;
+    const void* vtable = *reinterpret_cast<const void* const*>(c);
+    auto it = byClass.find(vtable);
+    if (it == byClass.end()) it = byClass.emplace(vtable, HooksOfClass(c)).first;
+    return it->second;
 }
 #pragma GCC diagnostic pop
 #else
@@ -392,6 +400,8 @@ std::uint8_t ContactManager::Listens(Collider2D& c, bool fresh) {
     GameObject* second = rb && &rb->gameObject() != first ? &rb->gameObject() : nullptr;
     std::uintptr_t key = ListsKey(first, second);
     if (key == (c.listenKey_ & ~kAnswer)) {
+        // Already this dispatch's answer: what filtering components need was asked at its first look.
+        if (dispatching_ && c.listenStep_ == stepIndex) return static_cast<std::uint8_t>(c.listenKey_ & kAnswer);
         std::uint8_t m = Renewed(static_cast<std::uint8_t>(c.listenKey_ & kAnswer), first, second);
         if (fresh) return m;
         c.listenStep_ = stepIndex;
@@ -414,9 +424,17 @@ bool ContactManager::Heard(Collider2D& a, Collider2D& b, bool trigger, ContactEv
     // A collider out of the world delivers to the body above it, which its answer does not
     // cover: there the hooks themselves decide.
     if (!a.attached_ || !b.attached_) return true;
-    // A component added during this step's dispatch is heard as soon as it comes.
-    if (dispatching_) return ((Listens(a, true) | Listens(b, true)) & bit) != 0;
-    return false;
+    // A component added during this step's dispatch is heard as soon as it comes: only when a
+    // list changed since the step's answer is it worked out again.
+    if (!dispatching_) return false;
+    auto kept = [](const Collider2D& c) {
+        const GameObject* first = &c.gameObject();
+        const Rigidbody2D* rb = c.rbRaw_;
+        const GameObject* second = rb && &rb->gameObject() != first ? &rb->gameObject() : nullptr;
+        return ListsKey(first, second) == (c.listenKey_ & ~kAnswer);
+    };
+    if (kept(a) && kept(b)) return false;
+    return ((Listens(a, true) | Listens(b, true)) & bit) != 0;
 }
 
 void ContactManager::Deliver(const std::shared_ptr<ContactPair>& pair, ContactEvent kind, Vec2 relVelBA) {

@@ -398,8 +398,14 @@ void World::Step(float dt) {
         Transform& t = rb->transform();
         Vec3 cur = t.position();
         b2Vec2 p = b->GetPosition();
+        float deg = b->GetAngle() * kRad2Deg;
         t.setPosition({p.x, p.y, cur.z});
-        t.setRotation(b->GetAngle() * kRad2Deg);
+        t.setRotation(deg);
+        if (!t.parent()) {  // a top transform holds exactly what it was given
+            rb->lastPos_ = {p.x, p.y};
+            rb->lastRot_ = deg;
+            return;
+        }
         rb->lastPos_ = t.position().xy();
         rb->lastRot_ = t.rotation();
     };
