@@ -394,23 +394,23 @@ inline std::uint8_t Renewed(std::uint8_t stored, GameObject* first, GameObject* 
 
 std::uint8_t ContactManager::Listens(Collider2D& c, bool fresh) {
     // Within one step's dispatch the answer is kept; outside it, components may have changed.
-    if (!fresh && dispatching_ && c.listenStep_ == stepIndex) return static_cast<std::uint8_t>(c.listenKey_ & kAnswer);
+    if (!fresh && dispatching_ && c.listenStep_ == lookEpoch_) return static_cast<std::uint8_t>(c.listenKey_ & kAnswer);
     GameObject* first = &c.gameObject();
     Rigidbody2D* rb = c.attached_ ? c.rbRaw_ : c.rigidbody_.get();
     GameObject* second = rb && &rb->gameObject() != first ? &rb->gameObject() : nullptr;
     std::uintptr_t key = ListsKey(first, second);
     if (key == (c.listenKey_ & ~kAnswer)) {
         // Already this dispatch's answer: what filtering components need was asked at its first look.
-        if (dispatching_ && c.listenStep_ == stepIndex) return static_cast<std::uint8_t>(c.listenKey_ & kAnswer);
+        if (dispatching_ && c.listenStep_ == lookEpoch_) return static_cast<std::uint8_t>(c.listenKey_ & kAnswer);
         std::uint8_t m = Renewed(static_cast<std::uint8_t>(c.listenKey_ & kAnswer), first, second);
         if (fresh) return m;
-        c.listenStep_ = stepIndex;
+        c.listenStep_ = lookEpoch_;
         c.listenKey_ = key | m;
         return m;
     }
     std::uint8_t m = HooksOn(first, second);
     if (fresh) return m;  // a look within the step leaves the step's answer as it was
-    c.listenStep_ = stepIndex;
+    c.listenStep_ = lookEpoch_;
     c.listenKey_ = key | m;
     c.listens_ = m != 0;
     return m;
@@ -426,7 +426,8 @@ bool ContactManager::Heard(Collider2D& a, Collider2D& b, bool trigger, ContactEv
     if (!a.attached_ || !b.attached_) return true;
     // A component added during this step's dispatch is heard as soon as it comes: only when a
     // list changed since the step's answer is it worked out again.
-    if (!dispatching_) return false;
+    // Gathering the stays runs no hooks, and every answer it reads was made within it.
+    if (!dispatching_ || gathering_) return false;
     auto kept = [](const Collider2D& c) {
         const GameObject* first = &c.gameObject();
         const Rigidbody2D* rb = c.rbRaw_;
@@ -495,18 +496,21 @@ void ContactManager::DispatchStays(const std::vector<Collider2D*>& colliders) {
     // What Listens() answers in the step, without the call when a collider in the world kept
     // its components (the usual case).
     auto look = [this](Collider2D& c) -> std::uint8_t {
-        if (c.listenStep_ != stepIndex) {
+        if (c.listenStep_ != lookEpoch_) {
             GameObject* first = &c.gameObject();
             Rigidbody2D* rb = c.rbRaw_;
             GameObject* second = rb && &rb->gameObject() != first ? &rb->gameObject() : nullptr;
             const std::uintptr_t key = ListsKey(first, second);
             if (!c.attached_ || key != (c.listenKey_ & ~kAnswer)) return Listens(c);
-            c.listenStep_ = stepIndex;
+            c.listenStep_ = lookEpoch_;
             if (c.listenKey_ & kFiltered) c.listenKey_ = key | Renewed(static_cast<std::uint8_t>(c.listenKey_ & kAnswer), first, second);
         }
         return static_cast<std::uint8_t>(c.listenKey_ & kAnswer);
     };
     scratch_.clear();
+    // Answers made before the enters and exits just delivered are made again (their hooks may
+    // have added components).
+    ++lookEpoch_;
     // A touching pair has both colliders in the world: when none of those has a component that
     // could hear it, no pair needs a look.
     bool anyone = false;
@@ -519,6 +523,7 @@ void ContactManager::DispatchStays(const std::vector<Collider2D*>& colliders) {
         FlushEvents();
         return;
     }
+    gathering_ = true;
     for (auto& [k, p] : pairs) {
         if (p->count <= 0 || p->pendingExit || p->enteredStep == stepIndex) continue;
         // Pairs whose objects have no stay hook cost only this look; the step's answers are read
@@ -528,6 +533,7 @@ void ContactManager::DispatchStays(const std::vector<Collider2D*>& colliders) {
         if (!((look(a) | look(b)) & kAnyComponent)) continue;
         if (Heard(a, b, p->trigger, ContactEvent::Stay)) scratch_.push_back(p);
     }
+    gathering_ = false;
     flushing_ = true;
     for (auto& p : scratch_) {
         if (p->count <= 0) continue;  // a handler ended it meanwhile
@@ -541,6 +547,7 @@ void ContactManager::DispatchStays(const std::vector<Collider2D*>& colliders) {
 
 void ContactManager::DispatchStep(const std::vector<Collider2D*>& colliders) {
     dispatching_ = true;
+    ++lookEpoch_;
     FlushEvents();
     DispatchStays(colliders);
     FinalizeExitsOf(nullptr);

@@ -124,6 +124,10 @@ private:
     std::vector<std::shared_ptr<ContactPair>> scratch_;
     bool flushing_ = false;
     bool dispatching_ = false;
+    bool gathering_ = false;  // the stays of a dispatch are being gathered
+    // Counts the looks at who listens: a collider's answer holds within the look it was made in
+    // (one for a step's enters and exits, one for its stays).
+    long long lookEpoch_ = 0;
 };
 
 } // namespace eng::physics_detail
