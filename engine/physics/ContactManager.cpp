@@ -304,18 +304,32 @@ std::uint8_t HooksOfClass(Component* c) {
     }
     return m;
 }
-// The hooks are the class's: kept by its virtual table, looked at once for each class.
-std::uint8_t HooksOf(Component* c) {
-    static std::unordered_map<const void*, std::uint8_t> byClass;
-    const void* vtable = *reinterpret_cast<const void* const*>(c);
-    auto it = byClass.find(vtable);
-    if (it == byClass.end()) it = byClass.emplace(vtable, HooksOfClass(c)).first;
-    return it->second;
-}
 #pragma GCC diagnostic pop
 #else
-std::uint8_t HooksOf(Component* c) { return PhysicsPart(c) ? 0 : kAllHooks; }
+std::uint8_t HooksOfClass(Component* c) { return PhysicsPart(c) ? 0 : kAllHooks; }
 #endif
+
+// What a component class handles, and where its filter sits when it narrows its hooks: the same
+// for every object of the class, so kept by its virtual table (a slot of a small table for each).
+struct ClassHooks {
+    const void* vtable = nullptr;
+    std::uint8_t hooks = 0;
+    bool filters = false;
+    std::ptrdiff_t filterAt = 0;
+};
+const ClassHooks& ClassOf(Component* c) {
+    static ClassHooks table[512];
+    const void* vtable = *reinterpret_cast<const void* const*>(c);
+    ClassHooks& e = table[(reinterpret_cast<std::uintptr_t>(vtable) >> 3) % 512];
+    if (e.vtable != vtable) {  // a class not seen yet, or another in its slot: worked out again
+        e.hooks = HooksOfClass(c);
+        const auto* f = dynamic_cast<const ContactHookFilter*>(c);
+        e.filters = f != nullptr;
+        e.filterAt = f ? reinterpret_cast<const char*>(f) - reinterpret_cast<const char*>(c) : 0;
+        e.vtable = vtable;
+    }
+    return e;
+}
 
 // Calls `hook` on the components of the collider's object and its body's object. Only pairs that
 // some component handles get here; the others' empty hooks cost less than telling them apart.
@@ -358,11 +372,13 @@ std::uint8_t HookBitsOn(GameObject* first, GameObject* second, bool& filtered) {
         if (!go) continue;
         for (auto& k : go->components()) {
             Component* x = k.get();
-            std::uint8_t h = HooksOf(x);  // none for the physics components
+            const ClassHooks& cls = ClassOf(x);
+            std::uint8_t h = cls.hooks;  // none for the physics components
             if (!h) continue;
-            if (auto* f = dynamic_cast<const ContactHookFilter*>(x)) {
+            if (cls.filters) {
                 filtered = true;
-                h &= f->ContactHooksNeeded();
+                h &= reinterpret_cast<const ContactHookFilter*>(reinterpret_cast<const char*>(x) + cls.filterAt)
+                         ->ContactHooksNeeded();
             }
             m |= h;
         }
