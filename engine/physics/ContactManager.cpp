@@ -546,7 +546,10 @@ void ContactManager::DispatchStays(const std::vector<Collider2D*>& colliders) {
         // here without a call, the first look of the step at a collider makes them.
         Collider2D& a = *const_cast<Collider2D*>(p->pa);
         Collider2D& b = *const_cast<Collider2D*>(p->pb);
-        if (!((look(a) | look(b)) & kAnyComponent)) continue;
+        const std::uint8_t m = look(a) | look(b);
+        if (!(m & kAnyComponent)) continue;
+        // What Heard() answers while gathering, without the call for the usual pair.
+        if (!(m & HookBit(p->trigger, ContactEvent::Stay)) && a.attached_ && b.attached_) continue;
         if (Heard(a, b, p->trigger, ContactEvent::Stay)) scratch_.push_back(p);
     }
     gathering_ = false;
