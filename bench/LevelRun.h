@@ -6,6 +6,8 @@
 #include "core/LevelManager.h"
 #include "core/MainModel.h"
 #include "engine/assets/Catalogue.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/World.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Input.h"
@@ -22,6 +24,9 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdint>
+#include <deque>
+#include <set>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -108,10 +113,40 @@ inline bool PlayUpToTheRoll(benchmark::State& st, int world, int level, const st
     return true;
 }
 
-// A copy of the engine's simulation on a world of its own: no listeners, no filter, nothing but
-// the bodies and their fixtures.
-inline std::unique_ptr<b2World> CopyWorld(const b2World& from, int& bodies, int& fixtures) {
-    auto to = std::make_unique<b2World>(from.GetGravity());
+// Which copied fixtures may touch: the engine's layer matrix and the pairs it was told to ignore,
+// answered as a plain contact filter, so the copy makes the contacts the engine makes and no more.
+struct CopyFilter final : b2ContactFilter {
+    struct Entry {
+        int layer;
+        const eng::Collider2D* collider;
+    };
+    std::uint32_t masks[32];
+    std::set<eng::physics_detail::ColliderKey> ignored;
+    std::deque<Entry> entries;
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        auto* x = reinterpret_cast<const Entry*>(a->GetUserData().pointer);
+        auto* y = reinterpret_cast<const Entry*>(b->GetUserData().pointer);
+        if (!x || !y) return true;
+        if (!((masks[x->layer] >> y->layer) & 1u)) return false;
+        return ignored.empty() || !ignored.count(eng::physics_detail::KeyOf(x->collider, y->collider));
+    }
+};
+
+struct CopiedWorld final : b2World {
+    CopyFilter filter;
+    explicit CopiedWorld(b2Vec2 gravity) : b2World(gravity) { SetContactFilter(&filter); }
+};
+
+// A copy of the engine's simulation on a world of its own: no listeners and nothing but the
+// bodies, their fixtures and the filter of who touches whom. Colliders still waiting to be made
+// are made first (the frame before may have had no physics step), or the copy would step their
+// bodies without shapes.
+inline std::unique_ptr<CopiedWorld> CopyWorld(const b2World& from, int& bodies, int& fixtures) {
+    eng::Physics2D::SyncTransforms();
+    auto to = std::make_unique<CopiedWorld>(from.GetGravity());
+    const auto& engineContacts = eng::physics_detail::World::Get().contacts;
+    for (int l = 0; l < 32; ++l) to->filter.masks[l] = engineContacts.layerMasks[l];
+    to->filter.ignored = engineContacts.ignored;
     to->SetAllowSleeping(from.GetAllowSleeping());
     to->SetContinuousPhysics(from.GetContinuousPhysics());
     bodies = fixtures = 0;
@@ -140,6 +175,11 @@ inline std::unique_ptr<b2World> CopyWorld(const b2World& from, int& bodies, int&
             fd.restitutionThreshold = f->GetRestitutionThreshold();
             fd.isSensor = f->IsSensor();
             fd.filter = f->GetFilterData();
+            if (auto* col = eng::physics_detail::ColliderOf(const_cast<b2Fixture*>(f))) {
+                int layer = col->gameObject().layer();
+                to->filter.entries.push_back({layer >= 0 && layer < 32 ? layer : 0, col});
+                fd.userData.pointer = reinterpret_cast<std::uintptr_t>(&to->filter.entries.back());
+            }
             c->CreateFixture(&fd);
             ++fixtures;
         }

@@ -6,8 +6,8 @@
 //   hud            the level's frame / the same frame with the HUD canvas disabled, the ball idle
 //                  so that nothing on the HUD changes
 //   physics_100    the engine's physics / raw Box2D, 100 bodies over a ground
-// Times are the thread's CPU time. `--quick` plays fewer frames and one round, `--only=NAME` one
-// figure (for callgrind).
+// Times are the thread's CPU time. `--quick` plays fewer frames and one round, `--rounds=N` N
+// rounds of the full frames, `--only=NAME` one figure (for callgrind).
 #include "bench/PhysicsWorlds.h"
 #include "bench/LevelRun.h"
 
@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -111,7 +112,7 @@ Played PlayLevel(Extra extra, bool scripted, bool rawCopy) {
     }
     Frame();  // the additions settle into the engine's lists and the physics world
     int bodies = 0, fixtures = 0;
-    std::unique_ptr<b2World> raw;
+    std::unique_ptr<CopiedWorld> raw;
     if (rawCopy) raw = CopyWorld(*eng::physics_detail::World::Get().world, bodies, fixtures);
 
     double t0 = CpuNow();
@@ -172,6 +173,8 @@ int main(int argc, char** argv) {
             g_rounds = 1;
         } else if (std::strncmp(argv[i], "--only=", 7) == 0) {
             g_only = argv[i] + 7;
+        } else if (std::strncmp(argv[i], "--rounds=", 9) == 0) {
+            g_rounds = std::max(1, std::atoi(argv[i] + 9));
         }
     eng::Log::SetMinLevel(eng::LogLevel::Error);
     g_script = ReadText(std::string(GAME_ASSETS_DIR) + "/../tests/scripts/World1-Level7.script");

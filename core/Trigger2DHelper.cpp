@@ -14,6 +14,16 @@ void Trigger2DHelper::DeclareFields(eng::FieldSet<Trigger2DHelper>& f) {
         .Field("m_onCollisionStay2D", &Trigger2DHelper::m_onCollisionStay2D);
 }
 
+std::uint8_t Trigger2DHelper::ContactHooksNeeded() const {
+    std::uint8_t m = 0;
+    if (!m_onTriggerEnter2D.empty()) m |= eng::kTriggerEnterHook;
+    if (!m_onTriggerStay2D.empty()) m |= eng::kTriggerStayHook;
+    if (!m_onTriggerExit2D.empty()) m |= eng::kTriggerExitHook;
+    if (!m_onCollisionEnter2D.empty()) m |= eng::kCollisionEnterHook;
+    if (!m_onCollisionStay2D.empty()) m |= eng::kCollisionStayHook;
+    if (!m_onCollisionExit2D.empty()) m |= eng::kCollisionExitHook;
+    return m;
+}
 
 bool Trigger2DHelper::Passes(std::uint32_t mask, const eng::GameObject* other) {
     if (mask == 0) return true;

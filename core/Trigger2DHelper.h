@@ -4,6 +4,7 @@
 #include "core/CollisionData.h"
 #include "engine/assets/Fields.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactHooks.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Component.h"
 
@@ -13,7 +14,7 @@
 
 namespace game {
 
-class Trigger2DHelper final : public eng::Behaviour {
+class Trigger2DHelper final : public eng::Behaviour, public eng::ContactHookFilter {
 public:
     ENGINE_COMPONENT(Trigger2DHelper, eng::Behaviour)
 
@@ -37,6 +38,10 @@ public:
     static void Send(const TriggerHandler& handler, eng::ContactArg data);
     // Layer test shared by every forwarder: an empty mask passes everything.
     static bool Passes(std::uint32_t mask, const eng::GameObject* other);
+
+    // Only the events that have handlers: a zone that forwards its enters alone is not handed
+    // every step's stays.
+    std::uint8_t ContactHooksNeeded() const override;
 
     void OnTriggerEnter2D(eng::Collider2D& c) override { Forward(m_onTriggerEnter2D, c); }
     void OnTriggerExit2D(eng::Collider2D& c) override { Forward(m_onTriggerExit2D, c); }

@@ -331,10 +331,10 @@ void PolygonCollider2D::BuildShapes(const Transform::Affine& m, std::vector<std:
 }
 
 bool PolygonCollider2D::GeometryChanged() {
-    bool c = !builtOnce_ || points != built_;
+    if (builtOnce_ && points == built_) return false;  // the common case: no copy made
     built_ = points;
     builtOnce_ = true;
-    return c;
+    return true;
 }
 
 void EdgeCollider2D::BuildShapes(const Transform::Affine& m, std::vector<std::unique_ptr<b2Shape>>& out) const {
@@ -369,11 +369,11 @@ void EdgeCollider2D::BuildShapes(const Transform::Affine& m, std::vector<std::un
 }
 
 bool EdgeCollider2D::GeometryChanged() {
-    bool c = !builtOnce_ || points != built_ || edgeRadius != builtRadius_;
+    if (builtOnce_ && edgeRadius == builtRadius_ && points == built_) return false;
     built_ = points;
     builtRadius_ = edgeRadius;
     builtOnce_ = true;
-    return c;
+    return true;
 }
 
 // --- collision records ---

@@ -1,5 +1,6 @@
 #include "engine/physics/ContactManager.h"
 
+#include "engine/physics/ContactHooks.h"
 #include "engine/physics/Effector2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -245,6 +246,93 @@ void ContactManager::PreSolve(b2Contact* k, const b2Manifold*) {
 // --- delivery ---
 
 namespace {
+// What Listens() answers: one bit for each hook, and whether anything but the physics components
+// sits on the objects at all.
+constexpr std::uint8_t kAnyComponent = 0x80;
+constexpr std::uint8_t kFiltered = 0x40;  // some component narrows its hooks: asked again each step
+constexpr std::uint8_t kAllHooks = 0x3F;
+constexpr std::uint8_t HookBit(bool trigger, ContactEvent kind) {
+    return static_cast<std::uint8_t>(1u << ((trigger ? 0 : 3) + static_cast<int>(kind)));
+}
+static_assert(HookBit(true, ContactEvent::Stay) == kTriggerStayHook &&
+              HookBit(false, ContactEvent::Exit) == kCollisionExitHook);
+
+using TriggerFn = void (Component::*)(Collider2D&);
+using CollisionFn = void (Component::*)(Collision2D&);
+constexpr TriggerFn kTriggerFns[3] = {&Component::OnTriggerEnter2D, &Component::OnTriggerStay2D,
+                                      &Component::OnTriggerExit2D};
+constexpr CollisionFn kCollisionFns[3] = {&Component::OnCollisionEnter2D, &Component::OnCollisionStay2D,
+                                          &Component::OnCollisionExit2D};
+
+bool PhysicsPart(Component* x) {
+    return dynamic_cast<Transform*>(x) || dynamic_cast<Collider2D*>(x) || dynamic_cast<Rigidbody2D*>(x) ||
+           dynamic_cast<Effector2D*>(x) || dynamic_cast<Joint2D*>(x);
+}
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+// The body a virtual hook resolves to for this object (GCC's bound member pointer conversion).
+template <typename Fn> const void* BodyOf(Component* c, Fn f) { return reinterpret_cast<const void*>(c->*f); }
+// The empty default bodies of the hooks, read once from a transform (it overrides none of them).
+struct DefaultHooks {
+    const void* trigger[3];
+    const void* collision[3];
+};
+const DefaultHooks& Defaults(Component* any) {
+    static const DefaultHooks d = [any] {
+        DefaultHooks h{};
+        Component* t = &any->transform();
+        for (int k = 0; k < 3; ++k) {
+            h.trigger[k] = BodyOf(t, kTriggerFns[k]);
+            h.collision[k] = BodyOf(t, kCollisionFns[k]);
+        }
+        return h;
+    }();
+    return d;
+}
+bool Handles(Component* c, bool trigger, ContactEvent kind) {
+    int k = static_cast<int>(kind);
+    const DefaultHooks& d = Defaults(c);
+    return trigger ? BodyOf(c, kTriggerFns[k]) != d.trigger[k] : BodyOf(c, kCollisionFns[k]) != d.collision[k];
+}
+std::uint8_t HooksOfClass(Component* c) {
+    std::uint8_t m = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (Handles(c, true, static_cast<ContactEvent>(k))) m |= HookBit(true, static_cast<ContactEvent>(k));
+        if (Handles(c, false, static_cast<ContactEvent>(k))) m |= HookBit(false, static_cast<ContactEvent>(k));
+    }
+    return m;
+}
+#pragma GCC diagnostic pop
+#else
+std::uint8_t HooksOfClass(Component* c) { return PhysicsPart(c) ? 0 : kAllHooks; }
+#endif
+
+// What a component class handles, and where its filter sits when it narrows its hooks: the same
+// for every object of the class, so kept by its virtual table (a slot of a small table for each).
+struct ClassHooks {
+    const void* vtable = nullptr;
+    std::uint8_t hooks = 0;
+    bool filters = false;
+    std::ptrdiff_t filterAt = 0;
+};
+const ClassHooks& ClassOf(Component* c) {
+    static ClassHooks table[512];
+    const void* vtable = *reinterpret_cast<const void* const*>(c);
+    ClassHooks& e = table[(reinterpret_cast<std::uintptr_t>(vtable) >> 3) % 512];
+    if (e.vtable != vtable) {  // a class not seen yet, or another in its slot: worked out again
+        e.hooks = HooksOfClass(c);
+        const auto* f = dynamic_cast<const ContactHookFilter*>(c);
+        e.filters = f != nullptr;
+        e.filterAt = f ? reinterpret_cast<const char*>(f) - reinterpret_cast<const char*>(c) : 0;
+        e.vtable = vtable;
+    }
+    return e;
+}
+
+// Calls `hook` on the components of the collider's object and its body's object. Only pairs that
+// some component handles get here; the others' empty hooks cost less than telling them apart.
 template <typename F> void ToObjects(Collider2D& self, F hook) {
     GameObject* first = &self.gameObject();
     Rigidbody2D* rb = self.attachedRigidbody();
@@ -262,38 +350,108 @@ template <typename F> void ToObjects(Collider2D& self, F hook) {
 }
 } // namespace
 
-bool ContactManager::Listens(Collider2D& c) {
-    // Within one step's dispatch the answer is kept; outside it, components may have changed.
-    if (dispatching_ && c.listenStep_ == stepIndex) return c.listens_;
-    c.listenStep_ = stepIndex;
-    GameObject* first = &c.gameObject();
-    Rigidbody2D* rb = c.attached_ ? c.rbRaw_ : c.rigidbody_.get();
-    GameObject* second = rb && &rb->gameObject() != first ? &rb->gameObject() : nullptr;
-    std::uintptr_t key = 0x9E3779B9u;
-    for (GameObject* go : {first, second}) {
-        if (!go) continue;
-        const auto& comps = go->components();
-        // Size and newest component: adding always changes the newest (ids come with a
-        // generation, so never the same twice), removing alone always changes the size.
-        key = key * 1000003u ^ comps.size();
-        if (!comps.empty()) key = (key * 1000003u ^ comps.back()->instanceId()) * 31u ^ comps.back()->generation();
-    }
-    if (key == c.listenKey_) return c.listens_;
-    // The physics components themselves never act on contacts.
-    bool any = false;
+namespace {
+// Components of an object, as the size and newest component of its list: adding always changes
+// the newest (generations are never handed out twice), removing alone always changes the size.
+inline std::uint64_t ListKey(const GameObject& go) {
+    const auto& comps = go.components();
+    return comps.empty() ? 0 : static_cast<std::uint64_t>(comps.size()) << 32 | comps.back()->generation();
+}
+
+// The answer is kept in the low byte of a collider's key, both objects' lists above it.
+constexpr std::uintptr_t kAnswer = 0xFF;
+inline std::uintptr_t ListsKey(const GameObject* first, const GameObject* second) {
+    std::uint64_t k = ListKey(*first) * 0x9E3779B97F4A7C15ull ^ (second ? ListKey(*second) : 0);
+    std::uintptr_t key = static_cast<std::uintptr_t>(k << 8);
+    return key ? key : 0x100;  // never 0: a collider not yet looked at has no answer
+}
+// The hooks of the objects' components; those that filter their hooks say which they need now.
+std::uint8_t HookBitsOn(GameObject* first, GameObject* second, bool& filtered) {
+    std::uint8_t m = 0;
     for (GameObject* go : {first, second}) {
         if (!go) continue;
         for (auto& k : go->components()) {
             Component* x = k.get();
-            if (dynamic_cast<Transform*>(x) || dynamic_cast<Collider2D*>(x) || dynamic_cast<Rigidbody2D*>(x) ||
-                dynamic_cast<Effector2D*>(x) || dynamic_cast<Joint2D*>(x))
-                continue;
-            any = true;
+            const ClassHooks& cls = ClassOf(x);
+            std::uint8_t h = cls.hooks;  // none for the physics components
+            if (!h) continue;
+            if (cls.filters) {
+                filtered = true;
+                h &= reinterpret_cast<const ContactHookFilter*>(reinterpret_cast<const char*>(x) + cls.filterAt)
+                         ->ContactHooksNeeded();
+            }
+            m |= h;
         }
     }
-    c.listenKey_ = key;
-    c.listens_ = any;
-    return any;
+    return m;
+}
+
+// Made again only when a list changed: kept out of line so the usual look stays short.
+[[gnu::noinline]] std::uint8_t HooksOn(GameObject* first, GameObject* second) {
+    std::uint8_t m = 0;
+    for (GameObject* go : {first, second}) {
+        if (!go) continue;
+        for (auto& k : go->components())
+            if (!PhysicsPart(k.get())) m |= kAnyComponent;  // the physics components never act on contacts
+    }
+    if (!m) return 0;
+    bool filtered = false;
+    m |= HookBitsOn(first, second, filtered);
+    return filtered ? m | kFiltered : m;
+}
+
+// A stored answer as it holds in a new step: what filtering components need is asked again.
+inline std::uint8_t Renewed(std::uint8_t stored, GameObject* first, GameObject* second) {
+    if (!(stored & kFiltered)) return stored;
+    bool filtered = false;
+    return static_cast<std::uint8_t>((stored & (kAnyComponent | kFiltered)) | HookBitsOn(first, second, filtered));
+}
+} // namespace
+
+std::uint8_t ContactManager::Listens(Collider2D& c, bool fresh) {
+    // Within one step's dispatch the answer is kept; outside it, components may have changed.
+    if (!fresh && dispatching_ && c.listenStep_ == lookEpoch_) return static_cast<std::uint8_t>(c.listenKey_ & kAnswer);
+    GameObject* first = &c.gameObject();
+    Rigidbody2D* rb = c.attached_ ? c.rbRaw_ : c.rigidbody_.get();
+    GameObject* second = rb && &rb->gameObject() != first ? &rb->gameObject() : nullptr;
+    std::uintptr_t key = ListsKey(first, second);
+    if (key == (c.listenKey_ & ~kAnswer)) {
+        // Already this dispatch's answer: what filtering components need was asked at its first look.
+        if (dispatching_ && c.listenStep_ == lookEpoch_) return static_cast<std::uint8_t>(c.listenKey_ & kAnswer);
+        std::uint8_t m = Renewed(static_cast<std::uint8_t>(c.listenKey_ & kAnswer), first, second);
+        if (fresh) return m;
+        c.listenStep_ = lookEpoch_;
+        c.listenKey_ = key | m;
+        return m;
+    }
+    std::uint8_t m = HooksOn(first, second);
+    if (fresh) return m;  // a look within the step leaves the step's answer as it was
+    c.listenStep_ = lookEpoch_;
+    c.listenKey_ = key | m;
+    c.listens_ = m != 0;
+    return m;
+}
+
+bool ContactManager::Heard(Collider2D& a, Collider2D& b, bool trigger, ContactEvent kind) {
+    std::uint8_t ma = Listens(a), mb = Listens(b);
+    if (!((ma | mb) & kAnyComponent)) return false;
+    const std::uint8_t bit = HookBit(trigger, kind);
+    if ((ma | mb) & bit) return true;
+    // A collider out of the world delivers to the body above it, which its answer does not
+    // cover: there the hooks themselves decide.
+    if (!a.attached_ || !b.attached_) return true;
+    // A component added during this step's dispatch is heard as soon as it comes: only when a
+    // list changed since the step's answer is it worked out again.
+    // Gathering the stays runs no hooks, and every answer it reads was made within it.
+    if (!dispatching_ || gathering_) return false;
+    auto kept = [](const Collider2D& c) {
+        const GameObject* first = &c.gameObject();
+        const Rigidbody2D* rb = c.rbRaw_;
+        const GameObject* second = rb && &rb->gameObject() != first ? &rb->gameObject() : nullptr;
+        return ListsKey(first, second) == (c.listenKey_ & ~kAnswer);
+    };
+    if (kept(a) && kept(b)) return false;
+    return ((Listens(a, true) | Listens(b, true)) & bit) != 0;
 }
 
 void ContactManager::Deliver(const std::shared_ptr<ContactPair>& pair, ContactEvent kind, Vec2 relVelBA) {
@@ -301,7 +459,7 @@ void ContactManager::Deliver(const std::shared_ptr<ContactPair>& pair, ContactEv
     Collider2D* a = p.a.get();
     Collider2D* b = p.b.get();
     if (!a || !b) return;
-    if (!Listens(*a) && !Listens(*b)) return;
+    if (!Heard(*a, *b, p.trigger, kind)) return;
     if (p.trigger) {
         auto send = [kind](Collider2D& self, Collider2D& other) {
             ToObjects(self, [&](Component& c) {
@@ -350,14 +508,51 @@ void ContactManager::FlushEvents() {
     flushing_ = false;
 }
 
-void ContactManager::DispatchStays() {
+void ContactManager::DispatchStays(const std::vector<Collider2D*>& colliders) {
+    // What Listens() answers in the step, without the call when a collider in the world kept
+    // its components (the usual case).
+    auto look = [this](Collider2D& c) -> std::uint8_t {
+        if (c.listenStep_ != lookEpoch_) {
+            GameObject* first = &c.gameObject();
+            Rigidbody2D* rb = c.rbRaw_;
+            GameObject* second = rb && &rb->gameObject() != first ? &rb->gameObject() : nullptr;
+            const std::uintptr_t key = ListsKey(first, second);
+            if (!c.attached_ || key != (c.listenKey_ & ~kAnswer)) return Listens(c);
+            c.listenStep_ = lookEpoch_;
+            if (c.listenKey_ & kFiltered) c.listenKey_ = key | Renewed(static_cast<std::uint8_t>(c.listenKey_ & kAnswer), first, second);
+        }
+        return static_cast<std::uint8_t>(c.listenKey_ & kAnswer);
+    };
     scratch_.clear();
+    // Answers made before the enters and exits just delivered are made again (their hooks may
+    // have added components).
+    ++lookEpoch_;
+    // A touching pair has both colliders in the world: when none of those has a component that
+    // could hear it, no pair needs a look.
+    bool anyone = false;
+    for (Collider2D* c : colliders)
+        if (look(*c) & kAnyComponent) {
+            anyone = true;
+            break;
+        }
+    if (!anyone) {
+        FlushEvents();
+        return;
+    }
+    gathering_ = true;
     for (auto& [k, p] : pairs) {
         if (p->count <= 0 || p->pendingExit || p->enteredStep == stepIndex) continue;
-        Collider2D* a = const_cast<Collider2D*>(p->pa);
-        Collider2D* b = const_cast<Collider2D*>(p->pb);
-        if (Listens(*a) || Listens(*b)) scratch_.push_back(p);
+        // Pairs whose objects have no stay hook cost only this look; the step's answers are read
+        // here without a call, the first look of the step at a collider makes them.
+        Collider2D& a = *const_cast<Collider2D*>(p->pa);
+        Collider2D& b = *const_cast<Collider2D*>(p->pb);
+        const std::uint8_t m = look(a) | look(b);
+        if (!(m & kAnyComponent)) continue;
+        // What Heard() answers while gathering, without the call for the usual pair.
+        if (!(m & HookBit(p->trigger, ContactEvent::Stay)) && a.attached_ && b.attached_) continue;
+        if (Heard(a, b, p->trigger, ContactEvent::Stay)) scratch_.push_back(p);
     }
+    gathering_ = false;
     flushing_ = true;
     for (auto& p : scratch_) {
         if (p->count <= 0) continue;  // a handler ended it meanwhile
@@ -369,10 +564,11 @@ void ContactManager::DispatchStays() {
     FlushEvents();
 }
 
-void ContactManager::DispatchStep() {
+void ContactManager::DispatchStep(const std::vector<Collider2D*>& colliders) {
     dispatching_ = true;
+    ++lookEpoch_;
     FlushEvents();
-    DispatchStays();
+    DispatchStays(colliders);
     FinalizeExitsOf(nullptr);
     FlushEvents();
     dispatching_ = false;

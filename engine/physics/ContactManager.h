@@ -84,6 +84,7 @@ struct ContactManager final : b2ContactListener, b2ContactFilter {
     // The simulation makes no contacts unless a body is dynamic; triggers still meet kinematic
     // and static colliders, so those overlaps are found here after each step.
     void ScanKinematicTriggers(b2World& world, const std::vector<Rigidbody2D*>& bodies);
+    bool HasManualPairs() const { return !manual_.empty(); }
     // Our own contacts of a collider that leaves the simulation.
     void DropManual(const Collider2D* c);
     // Exits held for a body change that did not come back: those of `c`, or (c == nullptr) those
@@ -91,8 +92,9 @@ struct ContactManager final : b2ContactListener, b2ContactFilter {
     void FinalizeExitsOf(const Collider2D* c);
     // Delivers the queued enters and exits, and what handlers add meanwhile.
     void FlushEvents();
-    // After a step: queued events, the stays of every lasting pair, the held exits now due.
-    void DispatchStep();
+    // After a step: queued events, the stays of every lasting pair, the held exits now due
+    // (`colliders`: those in the world).
+    void DispatchStep(const std::vector<Collider2D*>& colliders);
 
     // Box2D callbacks.
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
@@ -101,9 +103,13 @@ struct ContactManager final : b2ContactListener, b2ContactFilter {
     void PreSolve(b2Contact* c, const b2Manifold* old) override;
 
 private:
-    void DispatchStays();
+    void DispatchStays(const std::vector<Collider2D*>& colliders);
     void Deliver(const std::shared_ptr<ContactPair>& pair, ContactEvent kind, Vec2 relVelBA);
-    bool Listens(Collider2D& c);
+    // The hooks the components of a collider's object and its body's object handle (`fresh`: as
+    // they are now, even within a dispatch, without keeping the answer).
+    std::uint8_t Listens(Collider2D& c, bool fresh = false);
+    // Whether an event of the pair reaches any component that handles it.
+    bool Heard(Collider2D& a, Collider2D& b, bool trigger, ContactEvent kind);
     static Vec2 BodyVel(const Collider2D* c);
 
     struct QueuedEvent {
@@ -118,6 +124,10 @@ private:
     std::vector<std::shared_ptr<ContactPair>> scratch_;
     bool flushing_ = false;
     bool dispatching_ = false;
+    bool gathering_ = false;  // the stays of a dispatch are being gathered
+    // Counts the looks at who listens: a collider's answer holds within the look it was made in
+    // (one for a step's enters and exits, one for its stays).
+    long long lookEpoch_ = 0;
 };
 
 } // namespace eng::physics_detail

@@ -74,6 +74,7 @@ void Rigidbody2D::EnsureBody() const {
     bd.enabled = inWorld_ && simulated_;
     bd.userData.pointer = reinterpret_cast<std::uintptr_t>(self);
     body_ = w.world->CreateBody(&bd);
+    if (type_ == RigidbodyType2D::Kinematic) ++w.kinematicBodies;
     self->lastPos_ = p.xy();
     self->lastRot_ = r;
     World::ListAdd(w.bodies, self, self->listIndex_);
@@ -116,6 +117,7 @@ void Rigidbody2D::OnDestroy() {
         if (c->isActiveAndEnabled()) w.Queue(c);
     }
     World::ListRemove(w.bodies, this, listIndex_);
+    if (type_ == RigidbodyType2D::Kinematic) --w.kinematicBodies;
     w.movers.erase(std::remove(w.movers.begin(), w.movers.end(), this), w.movers.end());
     w.world->DestroyBody(body_);
     body_ = nullptr;
@@ -146,9 +148,11 @@ void Rigidbody2D::SyncFromTransform() {
 
 void Rigidbody2D::setBodyType(RigidbodyType2D t) {
     if (t == type_) return;
+    const RigidbodyType2D before = type_;
     type_ = t;
     if (!body_) return;
     auto& w = World::Get();
+    w.kinematicBodies += (t == RigidbodyType2D::Kinematic) - (before == RigidbodyType2D::Kinematic);
     // Changing the type remakes the body's contacts; pairs that are still touching after the
     // next step keep going without an exit and a new enter.
     bool was = w.contacts.softChange;

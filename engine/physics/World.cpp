@@ -74,6 +74,7 @@ void World::OnReset() {
     for (auto* e : effectors) e->listIndex_ = -1;
     colliders.clear();
     bodies.clear();
+    kinematicBodies = 0;
     joints.clear();
     effectors.clear();
     world.reset();
@@ -91,7 +92,13 @@ void World::Queue(Collider2D* c) {
 void World::Sync() {
     if (syncing) return;
     syncing = true;
-    for (std::size_t i = 0; i < bodies.size(); ++i) bodies[i]->SyncFromTransform();
+    // When no transform changed since the bodies were last written or read, every pose in the
+    // simulation still holds: only the authored values of the colliders need a look. Bodies that
+    // rode on others last step still have to catch up with where their parents carried them.
+    const bool moved = Transform::changeCount() != syncedChanges || ridersBehind;
+    ridersBehind = false;
+    if (moved)
+        for (std::size_t i = 0; i < bodies.size(); ++i) bodies[i]->SyncFromTransform();
     if (!pending.empty()) {
         auto list = std::move(pending);
         pending.clear();
@@ -105,7 +112,7 @@ void World::Sync() {
                 Detach(c);
         }
     }
-    for (std::size_t i = 0; i < colliders.size(); ++i) CheckCollider(colliders[i]);
+    for (std::size_t i = 0; i < colliders.size(); ++i) CheckCollider(colliders[i], moved);
     for (std::size_t i = 0; i < joints.size(); ++i) {
         Joint2D* j = joints[i];
         if (j->pending_ || j->joint_) j->Refresh();
@@ -238,14 +245,14 @@ void World::ApplyMaterial(Collider2D* c) {
     }
 }
 
-void World::CheckCollider(Collider2D* c) {
-    if (!c->attached_) return;
+void World::Recheck(Collider2D* c, bool moved, bool geometry) {
     int layer = c->gameObject().layer();
     if (layer != c->layer_) {
         c->layer_ = layer;
         for (auto* f : c->fixtures_) f->Refilter();
     }
     if (c->isTrigger != c->builtTrigger_) {
+        if (geometry) c->rejected_ = false;  // new values: a shape that cannot be made is told again
         Rebuild(c, false);  // a collider turned into a trigger leaves its collisions first
         return;
     }
@@ -264,6 +271,8 @@ void World::CheckCollider(Collider2D* c) {
         if (auto* rb = c->rbRaw_) rb->ApplyMass();
     }
     const Transform& t = c->transform();
+    bool changed = geometry || !(c->offset == c->builtOffset_);
+    if (!moved && !changed) return;
     // Nothing from here to the collider's body moved: its pose and scale are as last compared.
     const bool still = c->poseChecked_ && c->poseVersion_ == t.changeVersion();
     if (c->ownStatic_ && !still) {
@@ -275,7 +284,6 @@ void World::CheckCollider(Collider2D* c) {
             if (Finite(p.xy()) && std::isfinite(r)) c->ownStatic_->SetTransform(B(p.xy()), r * kDeg2Rad);
         }
     }
-    bool changed = c->GeometryChanged() || !(c->offset == c->builtOffset_);
     Rigidbody2D* rb = c->rbRaw_;
     if (!changed && !still) {
         if (!rb || &rb->gameObject() == &c->gameObject()) {
@@ -366,7 +374,7 @@ void World::Step(float dt) {
     inStep = true;
     world->Step(dt, velocityIterations, positionIterations);
     inStep = false;
-    contacts.ScanKinematicTriggers(*world, bodies);
+    if (kinematicBodies > 0 || contacts.HasManualPairs()) contacts.ScanKinematicTriggers(*world, bodies);
     for (auto* rb : moving) {
         if (!rb->moving_ || !rb->body_) continue;
         b2Body* b = rb->body_;
@@ -390,8 +398,14 @@ void World::Step(float dt) {
         Transform& t = rb->transform();
         Vec3 cur = t.position();
         b2Vec2 p = b->GetPosition();
+        float deg = b->GetAngle() * kRad2Deg;
         t.setPosition({p.x, p.y, cur.z});
-        t.setRotation(b->GetAngle() * kRad2Deg);
+        t.setRotation(deg);
+        if (!t.parent()) {  // a top transform holds exactly what it was given
+            rb->lastPos_ = {p.x, p.y};
+            rb->lastRot_ = deg;
+            return;
+        }
         rb->lastPos_ = t.position().xy();
         rb->lastRot_ = t.rotation();
     };
@@ -417,6 +431,7 @@ void World::Step(float dt) {
     for (auto* rb : written) write(rb);
     // What was just written is what the bodies hold; bodies riding on others catch up next step.
     syncedChanges = Transform::changeCount();
+    ridersBehind = !nested.empty();
     // Joints that gave way.
     for (std::size_t i = 0; i < joints.size(); ++i) {
         Joint2D* j = joints[i];
@@ -429,7 +444,7 @@ void World::Step(float dt) {
             eng::Destroy(j);
         }
     }
-    contacts.DispatchStep();
+    contacts.DispatchStep(colliders);
 }
 
 } // namespace eng::physics_detail

@@ -57,14 +57,28 @@ struct World final : FrameSystem, b2DestructionListener {
     // One collider's shapes up to date (its bounds, its own overlap tests).
     void SyncOne(Collider2D* c) {
         QuerySync();
-        if (c->attached_) CheckCollider(c);
+        if (c->attached_) CheckCollider(c, true);
     }
     std::uint64_t syncedChanges = ~0ull;
+    bool ridersBehind = false;
+    int kinematicBodies = 0;  // bodies made kinematic (some may be disabled): none, no trigger scan  // bodies nested under moving bodies were written before their parents
     void Queue(Collider2D* c);
     void Attach(Collider2D* c);
     void Detach(Collider2D* c, bool finish = true);
     void Rebuild(Collider2D* c, bool soft);
-    void CheckCollider(Collider2D* c);
+    // Sees what changed on a collider since it was built: its authored values, and with `moved`
+    // (some transform changed) its pose and scale.
+    void CheckCollider(Collider2D* c, bool moved) {
+        if (!c->attached_) return;
+        const bool geometry = c->GeometryChanged();
+        // The common case, kept small: nothing authored changed and nothing moved.
+        if (!moved && !geometry && c->gameObject().layer() == c->layer_ && c->isTrigger == c->builtTrigger_ &&
+            c->sharedMaterial == c->builtMaterial_ && c->usedByEffector == c->builtEffector_ &&
+            c->density == c->builtDensity_ && c->offset == c->builtOffset_)
+            return;
+        Recheck(c, moved, geometry);
+    }
+    void Recheck(Collider2D* c, bool moved, bool geometry);
     void ApplyEffectors(float dt);
     void ApplyMaterial(Collider2D* c);
 

@@ -345,3 +345,30 @@ TEST_F(BodyTest, ChangesToAStillColliderReachTheNextStep) {
     EXPECT_EQ(Physics2D::OverlapPoint({10, 0}, 1u << 0), nullptr);
 }
 } // namespace
+
+// What goes on elsewhere never touches a body at rest: it goes to sleep and stays asleep while
+// other objects move and other colliders change, and wakes when code moves it.
+TEST_F(BodyTest, ABallAtRestSleepsThroughChangesElsewhere) {
+    test::MakeGround();
+    auto* ball = test::MakeBall({0, 0.5f}, 0.5f);
+    auto* rb = ball->GetComponent<Rigidbody2D>();
+    ball->AddComponent<test::ContactRecorder>();  // a pair that is heard every step
+    auto* far = GameObject::Create("far");
+    auto* farBox = far->AddComponent<BoxCollider2D>();
+    far->transform().setPosition({30, 5});
+    Steps(100);
+    ASSERT_TRUE(rb->IsSleeping());
+    const Vec2 rest = rb->position();
+    for (int i = 0; i < 30; ++i) {
+        far->transform().setPosition({30, 5 + 0.01f * static_cast<float>(i)});
+        farBox->size = {1 + 0.01f * static_cast<float>(i), 1};
+        Steps(1);
+    }
+    EXPECT_TRUE(rb->IsSleeping());
+    EXPECT_EQ(rb->position().x, rest.x);
+    EXPECT_EQ(rb->position().y, rest.y);
+    ball->transform().setPosition({0, 2});
+    Steps(5);
+    EXPECT_FALSE(rb->IsSleeping());
+    EXPECT_LT(rb->position().y, 2);
+}

@@ -1,5 +1,7 @@
 #include "tests/engine/physics/PhysicsScene.h"
 
+#include "engine/physics/ContactHooks.h"
+
 #include <gtest/gtest.h>
 
 using namespace eng;
@@ -324,4 +326,120 @@ TEST_F(ContactTest, ListenersAddedLaterHearContacts) {
     auto* again = b->AddComponent<ContactRecorder>();
     Steps(1);
     EXPECT_EQ(again->Count("CollisionStay:ground"), 1);
+}
+
+namespace {
+// Components that handle one contact hook each, and one that handles none: a hook goes only to
+// the components that handle it, and none of them may miss theirs.
+struct HearsOne : Behaviour {
+    std::vector<std::string> heard;
+};
+#define HEARS_ONE(Name, Hook, Arg, What)                   \
+    struct Name final : HearsOne {                         \
+        void Hook(Arg) override { heard.push_back(What); } \
+    };
+HEARS_ONE(HearsTriggerEnter, OnTriggerEnter2D, Collider2D&, "TriggerEnter")
+HEARS_ONE(HearsTriggerStay, OnTriggerStay2D, Collider2D&, "TriggerStay")
+HEARS_ONE(HearsTriggerExit, OnTriggerExit2D, Collider2D&, "TriggerExit")
+HEARS_ONE(HearsCollisionEnter, OnCollisionEnter2D, Collision2D&, "CollisionEnter")
+HEARS_ONE(HearsCollisionStay, OnCollisionStay2D, Collision2D&, "CollisionStay")
+HEARS_ONE(HearsCollisionExit, OnCollisionExit2D, Collision2D&, "CollisionExit")
+#undef HEARS_ONE
+struct HearsNothing final : Behaviour {};
+
+template <typename T> HearsOne* Add(GameObject* go) { return go->AddComponent<T>(); }
+} // namespace
+
+TEST_F(ContactTest, EachHookReachesTheComponentsThatHandleIt) {
+    using Adder = HearsOne* (*)(GameObject*);
+    struct Case {
+        Adder add;
+        bool trigger;
+        const char* what;
+    };
+    const Case cases[] = {
+        {&Add<HearsTriggerEnter>, true, "TriggerEnter"},     {&Add<HearsTriggerStay>, true, "TriggerStay"},
+        {&Add<HearsTriggerExit>, true, "TriggerExit"},       {&Add<HearsCollisionEnter>, false, "CollisionEnter"},
+        {&Add<HearsCollisionStay>, false, "CollisionStay"}, {&Add<HearsCollisionExit>, false, "CollisionExit"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Runtime::Reset();
+        // The ball passes through a zone, or is stopped by a wall and pulled back off it.
+        auto* wall = test::MakeZone({0, 0}, {1, 4}, "wall");
+        wall->GetComponent<Collider2D>()->isTrigger = k.trigger;
+        wall->AddComponent<HearsNothing>();  // something that hears nothing sits beside
+        HearsOne* onWall = k.add(wall);
+        auto* b = test::MakeBall({-2, 0}, 0.25f);
+        b->AddComponent<HearsNothing>();
+        HearsOne* onBall = k.add(b);
+        auto* rb = b->GetComponent<Rigidbody2D>();
+        rb->setGravityScale(0);
+        rb->setVelocity({5, 0});
+        Steps(25);
+        if (!k.trigger) rb->setVelocity({-5, 0});
+        Steps(35);
+        for (HearsOne* h : {onWall, onBall}) {
+            ASSERT_FALSE(h->heard.empty());
+            for (auto& e : h->heard) EXPECT_EQ(e, k.what);
+            if (std::string(k.what).find("Stay") == std::string::npos) EXPECT_EQ(h->heard.size(), 1u);
+            else EXPECT_GE(h->heard.size(), 3u);
+        }
+    }
+}
+
+TEST_F(ContactTest, AStayHandlerAddedBesideOthersHearsTheNextStep) {
+    test::MakeGround();
+    auto* b = test::MakeBall({0, 0.5f});
+    auto* enterOnly = b->AddComponent<HearsCollisionEnter>();
+    Steps(10);
+    EXPECT_EQ(enterOnly->heard.size(), 1u);
+    // The pair's stays had no one to go to; from the next step they have.
+    auto* stay = b->AddComponent<HearsCollisionStay>();
+    Steps(2);
+    EXPECT_EQ(stay->heard.size(), 2u);
+    // The same when it is added while contacts are being delivered.
+    struct AddsAStayHandler final : Behaviour {
+        HearsOne* added = nullptr;
+        void OnCollisionStay2D(Collision2D& c) override {
+            if (!added) added = c.gameObject()->AddComponent<HearsCollisionStay>();
+        }
+    };
+    auto* adder = b->AddComponent<AddsAStayHandler>();
+    Steps(3);
+    ASSERT_NE(adder->added, nullptr);
+    EXPECT_GE(adder->added->heard.size(), 2u);
+}
+
+namespace {
+// Handles enters and stays, but says it needs the stays only while `wantStays` is set.
+struct NarrowsItsHooks final : Behaviour, ContactHookFilter {
+    bool wantStays = false;
+    int enters = 0, stays = 0;
+    std::uint8_t ContactHooksNeeded() const override {
+        return kTriggerEnterHook | (wantStays ? kTriggerStayHook : 0) | kCollisionExitHook;
+    }
+    void OnTriggerEnter2D(Collider2D&) override { ++enters; }
+    void OnTriggerStay2D(Collider2D&) override { ++stays; }
+};
+} // namespace
+
+TEST_F(ContactTest, AComponentThatNarrowsItsHooksIsAskedAgainEveryStep) {
+    auto* zone = test::MakeZone({0, 0}, {4, 4});
+    auto* narrow = zone->AddComponent<NarrowsItsHooks>();
+    auto* b = test::MakeBall({0, 0}, 0.25f);
+    b->GetComponent<Rigidbody2D>()->setGravityScale(0);
+    Steps(5);
+    EXPECT_EQ(narrow->enters, 1);
+    EXPECT_EQ(narrow->stays, 0);  // handled, but not needed
+    narrow->wantStays = true;
+    Steps(3);
+    EXPECT_EQ(narrow->stays, 3);
+    narrow->wantStays = false;
+    Steps(3);
+    EXPECT_EQ(narrow->stays, 3);
+    // A recorder beside it hears every stay whatever its neighbour needs.
+    auto* rec = zone->AddComponent<ContactRecorder>();
+    Steps(2);
+    EXPECT_EQ(rec->Count("TriggerStay:ball"), 2);
 }
