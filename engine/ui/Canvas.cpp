@@ -93,7 +93,7 @@ void DrawNode(GameObject& go, UiDrawContext ctx, bool isTop, bool topLaidOut, co
     if (mask && !mask->isEnabled()) mask = nullptr;
     if (rmask && !rmask->isEnabled()) rmask = nullptr;
     if (graphics && ctx.alpha > 0.001f && !(mask && !mask->m_ShowMaskGraphic))
-        ForEachEnabled<Graphic>(go, [&ctx](Graphic& g) { g.Populate(ctx); });
+        ForEachEnabled<Graphic>(go, [&ctx](Graphic& g) { g.Draw(ctx); });
     if ((mask || rmask) && rt) {
         Rect own = ctx.RectOf(rt);
         auto corners = rt->WorldCornersOf(own);
@@ -109,7 +109,8 @@ void DrawNode(GameObject& go, UiDrawContext ctx, bool isTop, bool topLaidOut, co
     }
     const auto& children = go.transform().children();
     if (children.empty()) return;
-    for (auto* ch : std::vector<Transform*>(children)) DrawNode(ch->gameObject(), ctx, false, false, laidOut);
+    // Indexed: drawing never adds or removes objects, and a copy of every list costs more than the walk.
+    for (std::size_t i = 0; i < children.size(); ++i) DrawNode(children[i]->gameObject(), ctx, false, false, laidOut);
 }
 
 bool InsideRect(RectTransform* rt, Canvas* canvas, Vec2 screen) {
@@ -174,6 +175,7 @@ const Parts& PartsOf(const Component* c) {
     parts.offset[kRectTransform] = at(dynamic_cast<RectTransform*>(mc));
     parts.offset[kFitter] = at(dynamic_cast<ContentSizeFitter*>(mc));
     parts.offset[kLayoutGroup] = at(dynamic_cast<LayoutGroup*>(mc));
+    parts.offset[kLayoutElement] = at(dynamic_cast<ILayoutElement*>(mc));
     recent[slot] = k.get();
     known.push_back(std::move(k));
     return known.back()->parts;
