@@ -90,6 +90,7 @@ protected:
     Color tint_ = Color::White();
 
 private:
+    friend class CanvasFrame;  // a still canvas checks the looks and marks its graphics kept
     UiKey drawnKey_;
     std::vector<DrawCommand> drawn_;
     bool drawnValid_ = false;

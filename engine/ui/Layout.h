@@ -56,6 +56,7 @@ protected:
     void SetChildAlongAxis(RectTransform* child, int axis, float pos) const;
 
 private:
+    friend class CanvasFrame;  // a still canvas checks the groups' settings
     void LayoutKey(int axis, UiKey& key) const;
     UiKey key_[2];
     bool keyValid_[2] = {false, false};

@@ -42,17 +42,20 @@ public:
         Put(s.data(), s.size());
     }
     bool operator==(const UiKey& o) const { return used_ == o.used_ && (used_ == 0 || std::memcmp(bytes_.data(), o.bytes_.data(), used_) == 0); }
+    std::size_t size() const { return used_; }
     void swap(UiKey& o) noexcept {
         bytes_.swap(o.bytes_);
         std::swap(used_, o.used_);
     }
 
 private:
-    void Put(const void* p, std::size_t n) {
-        if (used_ + n > bytes_.size()) bytes_.resize(std::max<std::size_t>(bytes_.size() * 2, used_ + n + 128));
+    // Called for every field of every UI object each frame: kept inline, growing out of line.
+    [[gnu::always_inline]] void Put(const void* p, std::size_t n) {
+        if (used_ + n > bytes_.size()) Grow(n);
         std::memcpy(bytes_.data() + used_, p, n);
         used_ += n;
     }
+    [[gnu::noinline]] void Grow(std::size_t n) { bytes_.resize(std::max<std::size_t>(bytes_.size() * 2, used_ + n + 256)); }
     std::vector<unsigned char> bytes_;
     std::size_t used_ = 0;
 };

@@ -59,6 +59,7 @@ public:
     // What the same scene draws when nothing is kept.
     std::vector<DrawCommand> RenderFromScratch() {
         for (Graphic* g : Scene::FindObjectsOfType<Graphic>()) g->ForgetDrawing();
+        canvas->ForgetKept();
         return Render();
     }
     RectTransform *panel = nullptr, *bar = nullptr, *badge = nullptr, *labelRt = nullptr;
@@ -71,6 +72,7 @@ TEST_F(RetainedTest, AStillFrameReEmitsEveryGraphicUnchanged) {
     ASSERT_EQ(before.size(), 4u);
     auto again = Render();
     EXPECT_TRUE(SameList(again, before));
+    EXPECT_TRUE(canvas->drewKept());
     for (Graphic* g : std::vector<Graphic*>{panelImage, barImage, badgeImage, label}) EXPECT_TRUE(g->drewKept()) << g->name();
     // Writing what is already there changes nothing either.
     label->setText("Coins 12");
@@ -126,10 +128,12 @@ TEST_F(RetainedTest, EveryKindOfChangeDrawsWhatARebuildDraws) {
         ASSERT_TRUE(SameList(Render(), before));
         c.change(*this);
         auto changed = Render();
+        EXPECT_FALSE(canvas->drewKept());
         EXPECT_FALSE(SameList(changed, before)) << "the change did not show";
         EXPECT_TRUE(SameList(changed, RenderFromScratch()));
         // And a still frame after it keeps that.
         EXPECT_TRUE(SameList(Render(), changed));
+        EXPECT_TRUE(canvas->drewKept());
     }
 }
 
