@@ -204,6 +204,7 @@ const Parts& PartsOf(const Component* c) {
     parts.offset[kFitter] = at(dynamic_cast<ContentSizeFitter*>(mc));
     parts.offset[kLayoutGroup] = at(dynamic_cast<LayoutGroup*>(mc));
     parts.offset[kLayoutElement] = at(dynamic_cast<ILayoutElement*>(mc));
+    for (std::ptrdiff_t o : parts.offset) parts.any |= o != kAbsent;
     recent[slot] = k.get();
     known.push_back(std::move(k));
     return known.back()->parts;
@@ -255,6 +256,7 @@ bool CanvasFrame::Node(GameObject& go, bool isRoot, UiKey& key, std::vector<Grap
         key.Add(comp);
         if (comp.destroyed) continue;
         const Parts& p = PartsOf(c);
+        if (!p.any) continue;  // a script: what it changes shows in the parts
         if (!isRoot && As<Canvas>(c, p)) return false;  // a nested canvas: drawn on its own terms
         if (auto* rt = As<RectTransform>(c, p)) {
             const Vec2 placement[5] = {rt->m_AnchorMin, rt->m_AnchorMax, rt->m_AnchoredPosition, rt->m_SizeDelta, rt->m_Pivot};

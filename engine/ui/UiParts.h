@@ -29,6 +29,7 @@ constexpr std::ptrdiff_t kAbsent = PTRDIFF_MIN;
 
 struct Parts {
     std::ptrdiff_t offset[kParts];
+    bool any = false;  // the class has at least one of the parts
 };
 
 // The parts of this component's concrete class.
