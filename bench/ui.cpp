@@ -1,6 +1,6 @@
 // UI and camera costs per frame: laying out and drawing a long scrolled list (the skin store's
-// size and beyond), hit-testing taps over it, and the camera director with many virtual cameras
-// and running shakes.
+// size and beyond), still and with one text changing each frame, hit-testing taps over it, and
+// the camera director with many virtual cameras and running shakes.
 #include "engine/render/DrawList.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/camera/Impulse.h"
@@ -64,6 +64,22 @@ void BM_UiFrameLayoutAndDraw(benchmark::State& state) {
     Runtime::Reset();
 }
 BENCHMARK(BM_UiFrameLayoutAndDraw)->Arg(100)->Arg(400);
+
+// The same list with one label's text changing every frame: the cost of a small change.
+void BM_UiFrameOneTextChanges(benchmark::State& state) {
+    Runtime::Reset();
+    RectTransform* root = BuildList(static_cast<int>(state.range(0)));
+    Text* label = root->gameObject().GetComponentInChildren<Text>();
+    int n = 0;
+    for (auto _ : state) {
+        label->setText("Skin " + std::to_string(n++ % 10));
+        Runtime::Step(1.0f / 60.0f);
+        benchmark::DoNotOptimize(DrawList::Screen().commands().size());
+        DrawList::Screen().Clear();
+    }
+    Runtime::Reset();
+}
+BENCHMARK(BM_UiFrameOneTextChanges)->Arg(100)->Arg(400);
 
 void BM_UiRaycast(benchmark::State& state) {
     Runtime::Reset();

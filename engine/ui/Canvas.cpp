@@ -6,6 +6,7 @@
 #include "engine/render/camera/ScreenMetrics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
@@ -13,10 +14,35 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <typeinfo>
 
 namespace eng {
+
+// What a root canvas drew last frame, with the key of everything its layout and drawing read.
+struct Canvas::Kept {
+    UiKey key;
+    std::vector<DrawCommand> commands;
+    std::vector<Graphic*> graphics;  // met by the check that let this frame re-emit
+    bool valid = false;
+};
+
+// A root canvas's still frames: while the key of its tree (every object's active flag, placement
+// version and components, and every UI part's fields) is what it was when the canvas last drew,
+// laying it out again would change nothing and drawing it would give the same commands.
+class CanvasFrame {
+public:
+    // True (and the canvas re-emits at its Draw) when nothing in the tree changed.
+    static bool Holds(Canvas& c);
+    static void Record(Canvas& c, const DrawList& list, std::size_t from);
+    static bool DrawKept(Canvas& c, DrawList& list);
+
+private:
+    static bool BuildKey(Canvas& c, UiKey& key, std::vector<Graphic*>* graphics);
+    static bool Node(GameObject& go, bool isRoot, UiKey& key, std::vector<Graphic*>* graphics);
+};
+
 namespace {
 std::vector<Canvas*>& Registry() {
     static std::vector<Canvas*> r;
@@ -43,7 +69,9 @@ void EnsureSystem() {
 bool g_drawingLaidOut = false;
 
 void CanvasSystem::Render() {
-    Canvas::ForceUpdateCanvases();
+    // As ForceUpdateCanvases, but a canvas whose tree is as it was when last drawn keeps that.
+    for (Canvas* c : std::vector<Canvas*>(Registry()))
+        if (c->isActiveAndEnabled() && c->isRootCanvas() && !CanvasFrame::Holds(*c)) c->UpdateCanvas();
     g_drawingLaidOut = true;
     for (Canvas* c : Canvas::DrawOrder()) c->Draw();
     g_drawingLaidOut = false;
@@ -93,7 +121,7 @@ void DrawNode(GameObject& go, UiDrawContext ctx, bool isTop, bool topLaidOut, co
     if (mask && !mask->isEnabled()) mask = nullptr;
     if (rmask && !rmask->isEnabled()) rmask = nullptr;
     if (graphics && ctx.alpha > 0.001f && !(mask && !mask->m_ShowMaskGraphic))
-        ForEachEnabled<Graphic>(go, [&ctx](Graphic& g) { g.Populate(ctx); });
+        ForEachEnabled<Graphic>(go, [&ctx](Graphic& g) { g.Draw(ctx); });
     if ((mask || rmask) && rt) {
         Rect own = ctx.RectOf(rt);
         auto corners = rt->WorldCornersOf(own);
@@ -109,7 +137,8 @@ void DrawNode(GameObject& go, UiDrawContext ctx, bool isTop, bool topLaidOut, co
     }
     const auto& children = go.transform().children();
     if (children.empty()) return;
-    for (auto* ch : std::vector<Transform*>(children)) DrawNode(ch->gameObject(), ctx, false, false, laidOut);
+    // Indexed: drawing never adds or removes objects, and a copy of every list costs more than the walk.
+    for (std::size_t i = 0; i < children.size(); ++i) DrawNode(children[i]->gameObject(), ctx, false, false, laidOut);
 }
 
 bool InsideRect(RectTransform* rt, Canvas* canvas, Vec2 screen) {
@@ -174,6 +203,8 @@ const Parts& PartsOf(const Component* c) {
     parts.offset[kRectTransform] = at(dynamic_cast<RectTransform*>(mc));
     parts.offset[kFitter] = at(dynamic_cast<ContentSizeFitter*>(mc));
     parts.offset[kLayoutGroup] = at(dynamic_cast<LayoutGroup*>(mc));
+    parts.offset[kLayoutElement] = at(dynamic_cast<ILayoutElement*>(mc));
+    for (std::ptrdiff_t o : parts.offset) parts.any |= o != kAbsent;
     recent[slot] = k.get();
     known.push_back(std::move(k));
     return known.back()->parts;
@@ -189,6 +220,145 @@ void Canvas::DeclareFields(FieldSet<Canvas>& f) {
         .Field("m_SortingOrder", &Canvas::m_SortingOrder);
 }
 
+// --- still frames ---
+
+bool CanvasFrame::Node(GameObject& go, bool isRoot, UiKey& key, std::vector<Graphic*>* graphics) {
+    using namespace ui_detail;
+    // Each piece as one block, zeroed first so padding compares equal.
+    struct Head {
+        const GameObject* go;
+        std::size_t components;
+        std::uint32_t version;
+        bool active;
+    } head;
+    std::memset(static_cast<void*>(&head), 0, sizeof head);
+    head.go = &go;
+    head.active = go.activeSelf();
+    const auto& comps = go.components();
+    if (head.active) {
+        head.version = go.transform().changeVersion();
+        head.components = comps.size();
+    }
+    key.Add(head);
+    if (!head.active) return true;
+    for (const auto& cu : comps) {
+        Component* c = cu.get();
+        struct Comp {
+            const Component* c;
+            const std::type_info* type;
+            bool destroyed, enabled;
+        } comp;
+        std::memset(static_cast<void*>(&comp), 0, sizeof comp);
+        comp.c = c;
+        comp.type = &typeid(*c);
+        comp.destroyed = c->destroyed();
+        comp.enabled = c->isEnabled();
+        key.Add(comp);
+        if (comp.destroyed) continue;
+        const Parts& p = PartsOf(c);
+        if (!p.any) continue;  // a script: what it changes shows in the parts
+        if (!isRoot && As<Canvas>(c, p)) return false;  // a nested canvas: drawn on its own terms
+        if (auto* rt = As<RectTransform>(c, p)) {
+            const Vec2 placement[5] = {rt->m_AnchorMin, rt->m_AnchorMax, rt->m_AnchoredPosition, rt->m_SizeDelta, rt->m_Pivot};
+            key.Add(placement);
+            continue;  // a rectangle is nothing else
+        }
+        if (auto* g = As<Graphic>(c, p)) {
+            if (!g->AddLook(key)) return false;
+            if (graphics) graphics->push_back(g);
+        }
+        if (auto* g = As<CanvasGroup>(c, p)) {
+            key.Add(g->m_Alpha);
+            key.Add(g->m_IgnoreParentGroups);
+        }
+        if (auto* m = As<Mask>(c, p)) key.Add(m->m_ShowMaskGraphic);
+        if (auto* m = As<RectMask2D>(c, p)) key.Add(m->m_Padding);
+        if (auto* f = As<ContentSizeFitter>(c, p)) {
+            key.Add(f->m_HorizontalFit);
+            key.Add(f->m_VerticalFit);
+        }
+        auto* group = As<LayoutGroup>(c, p);
+        if (group) group->AddSettings(key);
+        // Anything else that answers layout: what it answers (graphics and groups answer from
+        // what is already in the key).
+        if (auto* e = As<ILayoutElement>(c, p); e && !group && !As<Graphic>(c, p)) {
+            const float sizes[6] = {e->minWidth(), e->preferredWidth(), e->flexibleWidth(), e->minHeight(), e->preferredHeight(), e->flexibleHeight()};
+            key.Add(sizes);
+            key.Add(e->layoutPriority());
+            if (auto* le = dynamic_cast<LayoutElement*>(c)) key.Add(le->m_IgnoreLayout);
+        }
+    }
+    const auto& children = go.transform().children();
+    key.Add(children.size());
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (!Node(children[i]->gameObject(), false, key, graphics)) return false;
+    return true;
+}
+
+bool CanvasFrame::BuildKey(Canvas& c, UiKey& key, std::vector<Graphic*>* graphics) {
+    key.Clear();
+    // Screen overlays only: a camera canvas follows its camera.
+    if (c.m_RenderMode != RenderMode::ScreenSpaceOverlay) return false;
+    // Groups above the canvas fade it.
+    if (Transform* up = c.transform().parent()) key.Add(CanvasGroup::EffectiveAlpha(up->gameObject()));
+    key.Add(ScreenMetrics::width());
+    key.Add(ScreenMetrics::height());
+    key.Add(ScreenMetrics::dpi());
+    key.Add(FontMetrics::generation());
+    key.Add(c.m_PlaneDistance);
+    key.Add(c.m_OverrideSorting);
+    key.Add(c.m_SortingLayer);
+    key.Add(c.m_SortingOrder);
+    key.Add(c.scaleFactor_);
+    if (auto* sc = c.GetComponent<CanvasScaler>()) {
+        key.Add(sc->m_UiScaleMode);
+        key.Add(sc->m_ScaleFactor);
+        key.Add(sc->m_ReferenceResolution);
+        key.Add(sc->m_ScreenMatchMode);
+        key.Add(sc->m_MatchWidthOrHeight);
+        key.Add(sc->m_PhysicalUnitDpi);
+    }
+    return Node(c.gameObject(), true, key, graphics);
+}
+
+bool CanvasFrame::Holds(Canvas& c) {
+    c.reuse_ = false;
+    Canvas::Kept* k = c.kept_.get();
+    if (!k || !k->valid) return false;
+    // Main thread only, like the scene.
+    static UiKey now;
+    k->graphics.clear();
+    bool built = BuildKey(c, now, &k->graphics);
+    if (!built || !(now == k->key)) return false;
+    c.reuse_ = true;
+    return true;
+}
+
+void CanvasFrame::Record(Canvas& c, const DrawList& list, std::size_t from) {
+    if (!c.kept_) c.kept_ = std::make_unique<Canvas::Kept>();
+    Canvas::Kept& k = *c.kept_;
+    k.valid = BuildKey(c, k.key, nullptr);
+    if (k.valid) k.commands.assign(list.commands().begin() + static_cast<std::ptrdiff_t>(from), list.commands().end());
+    else k.commands.clear();
+}
+
+bool CanvasFrame::DrawKept(Canvas& c, DrawList& list) {
+    bool reuse = c.reuse_;
+    c.reuse_ = false;
+    if (!reuse || !c.kept_) return false;
+    auto& out = list.commands();
+    out.insert(out.end(), c.kept_->commands.begin(), c.kept_->commands.end());
+    for (Graphic* g : c.kept_->graphics) g->drewKept_ = true;
+    c.kept_->graphics.clear();
+    return true;
+}
+
+void Canvas::ForgetKept() {
+    if (kept_) kept_->valid = false;
+    reuse_ = false;
+}
+
+Canvas::Canvas() = default;
 Canvas::~Canvas() { std::erase(Registry(), this); }
 void Canvas::Awake() {
     if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
@@ -284,7 +454,12 @@ void Canvas::Draw() {
     ctx.order = m_SortingOrder;
     // Groups above a nested canvas still fade it.
     if (transform().parent()) ctx.alpha = CanvasGroup::EffectiveAlpha(transform().parent()->gameObject());
-    DrawNode(gameObject(), ctx, true, g_drawingLaidOut && isRootCanvas(), nullptr);
+    bool laidOut = g_drawingLaidOut && isRootCanvas();
+    drewKept_ = laidOut && CanvasFrame::DrawKept(*this, *ctx.list);
+    if (drewKept_) return;
+    std::size_t from = ctx.list->commands().size();
+    DrawNode(gameObject(), ctx, true, laidOut, nullptr);
+    if (laidOut) CanvasFrame::Record(*this, *ctx.list, from);
 }
 
 std::vector<Canvas*> Canvas::DrawOrder() {

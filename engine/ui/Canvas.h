@@ -8,6 +8,7 @@
 #include "engine/render/camera/Camera.h"
 #include "engine/scene/Component.h"
 
+#include <memory>
 #include <vector>
 
 namespace eng {
@@ -28,6 +29,7 @@ public:
     int m_SortingOrder = 0;
 
     static void DeclareFields(FieldSet<Canvas>& f);
+    Canvas();
     ~Canvas() override;
     void Awake() override;
     void OnEnable() override;
@@ -63,8 +65,19 @@ public:
     // Raycast targets under a screen point (y up), top-most first.
     static std::vector<class Graphic*> RaycastAll(Vec2 screen);
 
+    // True when the last frame found nothing in this canvas's tree changed since the frame before
+    // and re-emitted that frame's drawing without laying out or visiting a graphic.
+    bool drewKept() const { return drewKept_; }
+    // The next frame lays out and draws the tree whatever it finds.
+    void ForgetKept();
+
 private:
+    friend class CanvasFrame;
+    struct Kept;
     float scaleFactor_ = 1;
+    std::unique_ptr<Kept> kept_;
+    bool reuse_ = false;  // this frame re-emits what was kept
+    bool drewKept_ = false;
 };
 
 // Screen points (pixels, y up) against rectangles, through each rectangle's own canvas.

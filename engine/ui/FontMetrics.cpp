@@ -50,8 +50,14 @@ std::size_t CodePoints(std::string_view t) {
 }
 } // namespace
 
+namespace {
+unsigned g_fontGeneration = 0;
+}
+unsigned FontMetrics::generation() { return g_fontGeneration; }
+
 bool FontMetrics::SetFontPath(const std::string& path) {
     auto& s = fontState();
+    ++g_fontGeneration;
     if (s.font) TTF_CloseFont(s.font);
     s.font = nullptr;
     s.path = path;

@@ -16,6 +16,8 @@ public:
     // Uses another font file from now on (false, and the estimate, when it does not open).
     static bool SetFontPath(const std::string& path);
     static bool usingEstimate();
+    // Moves on whenever the font is changed: measures kept from before no longer hold.
+    static unsigned generation();
 };
 
 } // namespace eng

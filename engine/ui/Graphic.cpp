@@ -6,6 +6,7 @@
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/RectTransform.h"
 
+#include <cstring>
 #include <sstream>
 
 namespace eng {
@@ -72,6 +73,76 @@ Color Graphic::DrawColor(float alpha) const {
     return c;
 }
 
+void Graphic::AddColorLook(UiKey& key) const {
+    struct Look {
+        Color color, tint;
+        bool gray;
+    } look;
+    std::memset(static_cast<void*>(&look), 0, sizeof look);
+    look.color = m_Color;
+    look.tint = tint_;
+    look.gray = m_Gray;
+    key.Add(look);
+}
+
+void Graphic::Draw(const UiDrawContext& ctx) {
+    drewKept_ = false;
+    RectTransform* rt = rectTransform();
+    // Main thread only, like the scene: one scratch key serves every graphic.
+    static UiKey key;
+    key.Clear();
+    if (!rt || !AddLook(key)) {
+        drawnValid_ = false;
+        Populate(ctx);
+        return;
+    }
+    // The context as one block (zeroed first, so padding compares equal). The rectangle first:
+    // away from the layout pass it syncs the chain, which may move the transform read next.
+    struct Placed {
+        const Canvas* canvas;
+        const DrawList* list;
+        const Camera* camera;
+        Transform::Affine world, cameraWorld;
+        Rect rect, clipRect;
+        float alpha, ortho;
+        int sortingLayer, order, screenHeight, cameraWidth, cameraHeight;
+        bool screen, clip;
+    } placed;
+    std::memset(static_cast<void*>(&placed), 0, sizeof placed);
+    placed.rect = ctx.RectOf(rt);
+    placed.world = transform().localToWorld();
+    placed.canvas = ctx.canvas;
+    placed.list = ctx.list;
+    placed.screen = ctx.screen;
+    placed.alpha = ctx.alpha;
+    placed.clip = ctx.clip;
+    placed.clipRect = ctx.clipRect;
+    placed.sortingLayer = ctx.sortingLayer;
+    placed.order = ctx.order;
+    if (ctx.screen) {
+        placed.screenHeight = ScreenMetrics::height();
+        placed.camera = ctx.camera;
+        if (ctx.camera) {
+            placed.cameraWorld = ctx.camera->transform().localToWorld();
+            placed.ortho = ctx.camera->orthographicSize();
+            placed.cameraWidth = ctx.camera->pixelWidth();
+            placed.cameraHeight = ctx.camera->pixelHeight();
+        }
+    }
+    key.Add(placed);
+    auto& list = ctx.list->commands();
+    if (drawnValid_ && key == drawnKey_) {
+        list.insert(list.end(), drawn_.begin(), drawn_.end());
+        drewKept_ = true;
+        return;
+    }
+    std::size_t from = list.size();
+    Populate(ctx);
+    drawn_.assign(list.begin() + static_cast<std::ptrdiff_t>(from), list.end());
+    drawnKey_.swap(key);
+    drawnValid_ = true;
+}
+
 bool Graphic::Raycast(Vec2 screenPoint, Canvas* cv) {
     auto* rt = rectTransform();
     if (!cv) cv = canvas();
@@ -95,6 +166,33 @@ void Image::DeclareFields(FieldSet<Image>& f) {
         .Field("m_PreserveAspect", &Image::m_PreserveAspect)
         .Field("m_NativeSize", &Image::m_NativeSize)
         .Field("m_OutlineWidth", &Image::m_OutlineWidth);
+}
+
+bool Image::AddLook(UiKey& key) const {
+    AddColorLook(key);
+    struct Look {
+        Vec2 nativeSize;
+        float cornerRadius, pixelsPerUnit, fillAmount, outlineWidth;
+        int fillOrigin;
+        ImageType type;
+        ImageShape shape;
+        FillMethod fillMethod;
+        bool fillClockwise, preserveAspect;
+    } look;
+    std::memset(static_cast<void*>(&look), 0, sizeof look);
+    look.nativeSize = m_NativeSize;
+    look.cornerRadius = m_CornerRadius;
+    look.pixelsPerUnit = m_PixelsPerUnitMultiplier;
+    look.fillAmount = m_FillAmount;
+    look.outlineWidth = m_OutlineWidth;
+    look.fillOrigin = m_FillOrigin;
+    look.type = m_Type;
+    look.shape = m_Shape;
+    look.fillMethod = m_FillMethod;
+    look.fillClockwise = m_FillClockwise;
+    look.preserveAspect = m_PreserveAspect;
+    key.Add(look);
+    return true;
 }
 
 void Image::SetNativeSize() {
@@ -210,6 +308,24 @@ void Text::DeclareFields(FieldSet<Text>& f) {
         .Field("m_MaxSize", &Text::m_MaxSize);
 }
 
+bool Text::AddLook(UiKey& key) const {
+    AddColorLook(key);
+    key.Add(m_Text);
+    key.Add(m_FontSize);
+    key.Add(m_Alignment);
+    key.Add(m_LineSpacing);
+    key.Add(m_HorizontalOverflow);
+    key.Add(m_BestFit);
+    key.Add(m_MinSize);
+    key.Add(m_MaxSize);
+    key.Add(FontMetrics::generation());
+    // Best fit measures against rect(), which is the drawn rectangle when laid out; away from it
+    // the two may differ.
+    if (m_BestFit)
+        if (auto* rt = rectTransform()) key.Add(rt->rect());
+    return true;
+}
+
 std::vector<std::string> Text::Lines(float width, float size) const {
     std::vector<std::string> out;
     // Split by hand: every text on screen comes here every frame, and a stream costs more than
@@ -257,16 +373,40 @@ float Text::FittedSize() const {
     return m_MinSize;
 }
 
+namespace {
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+} // namespace
+
+bool Text::Measured::Holds(const Text& t, float w) const {
+    return valid && font == FontMetrics::generation() && overflow == t.m_HorizontalOverflow && SameBits(fontSize, t.m_FontSize) && SameBits(lineSpacing, t.m_LineSpacing) &&
+           SameBits(width, w) && text == t.m_Text;
+}
+void Text::Measured::Take(const Text& t, float w, float v) {
+    text = t.m_Text;
+    fontSize = t.m_FontSize;
+    lineSpacing = t.m_LineSpacing;
+    overflow = t.m_HorizontalOverflow;
+    width = w;
+    font = FontMetrics::generation();
+    value = v;
+    valid = true;
+}
+
 float Text::preferredWidth() const {
+    if (preferredWidth_.Holds(*this, 0)) return preferredWidth_.value;
     float w = 0;
     for (auto& l : Lines(0, m_FontSize)) w = std::max(w, FontMetrics::Measure(l, m_FontSize).x);
+    preferredWidth_.Take(*this, 0, w);
     return w;
 }
 
 float Text::preferredHeight() const {
     auto* rt = rectTransform();
     float width = rt ? rt->rect().width : 0;
-    return static_cast<float>(Lines(width, m_FontSize).size()) * FontMetrics::LineHeight(m_FontSize) * m_LineSpacing;
+    if (preferredHeight_.Holds(*this, width)) return preferredHeight_.value;
+    float h = static_cast<float>(Lines(width, m_FontSize).size()) * FontMetrics::LineHeight(m_FontSize) * m_LineSpacing;
+    preferredHeight_.Take(*this, width, h);
+    return h;
 }
 
 void Text::Populate(const UiDrawContext& ctx) {

@@ -69,12 +69,32 @@ public:
     Color DrawColor(float alpha) const;
 
     virtual void Populate(const UiDrawContext& ctx) = 0;
+    // Populate, or the commands it made last time again when nothing they depend on has changed
+    // since (same fields, rectangle, placement and context): a still HUD costs no rebuilding.
+    void Draw(const UiDrawContext& ctx);
+    // Forgets the kept commands (the next Draw populates).
+    void ForgetDrawing() { drawnValid_ = false; }
+    // True when the last Draw re-emitted kept commands instead of populating.
+    bool drewKept() const { return drewKept_; }
     // True when a screen point (y up) falls on this graphic (of `canvas`, looked up when none).
     virtual bool Raycast(Vec2 screenPoint, Canvas* canvas = nullptr);
 
 protected:
+    // Adds this graphic's own fields that its drawing reads to `key`; false when its drawing
+    // reads more than the key can hold, and so is never kept.
+    virtual bool AddLook(UiKey&) const { return false; }
+    // The fields DrawColor reads.
+    void AddColorLook(UiKey& key) const;
+
     mutable Ref<RectTransform> rt_;
     Color tint_ = Color::White();
+
+private:
+    friend class CanvasFrame;  // a still canvas checks the looks and marks its graphics kept
+    UiKey drawnKey_;
+    std::vector<DrawCommand> drawn_;
+    bool drawnValid_ = false;
+    bool drewKept_ = false;
 };
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
@@ -101,6 +121,11 @@ public:
     void setFillAmount(float v) { m_FillAmount = Mathf::Clamp01(v); }
     void SetNativeSize();
     void Populate(const UiDrawContext& ctx) override;
+
+protected:
+    bool AddLook(UiKey& key) const override;
+
+public:
 
     float preferredWidth() const override { return m_NativeSize.x; }
     float preferredHeight() const override { return m_NativeSize.y; }
@@ -135,10 +160,30 @@ public:
     float FittedSize() const;
     void Populate(const UiDrawContext& ctx) override;
 
+protected:
+    bool AddLook(UiKey& key) const override;
+
+public:
+
     float preferredWidth() const override;
     float preferredHeight() const override;
     float minWidth() const override { return 0; }
     float minHeight() const override { return 0; }
+
+private:
+    // Layout asks for the preferred sizes many times a frame; the last answers are kept with what
+    // they were measured from.
+    struct Measured {
+        std::string text;
+        float fontSize = 0, lineSpacing = 0, width = 0;
+        unsigned font = 0;  // FontMetrics::generation()
+        HorizontalWrapMode overflow = HorizontalWrapMode::Wrap;
+        float value = 0;
+        bool valid = false;
+        bool Holds(const Text& t, float w) const;
+        void Take(const Text& t, float w, float v);
+    };
+    mutable Measured preferredWidth_, preferredHeight_;
 };
 
 // Clips the subtree to this object's rectangle; its own graphic shows only when asked.
@@ -165,6 +210,12 @@ public:
     InputBlocker() { m_Color = Color::Clear(); }
     void Awake() override;
     void Populate(const UiDrawContext& ctx) override;
+
+protected:
+    bool AddLook(UiKey& key) const override {
+        AddColorLook(key);
+        return true;
+    }
 };
 
 // Keeps this rectangle inside the screen's safe area (stretched anchors over the safe part).

@@ -14,7 +14,7 @@ float Get(RectTransform* rt, int kind, int axis, float fallback) {
     int bestPriority = -1 << 30;
     for (auto& c : rt->gameObject().components()) {
         if (c->destroyed() || !c->isEnabled()) continue;
-        auto* e = dynamic_cast<ILayoutElement*>(c.get());
+        auto* e = ui_detail::As<ILayoutElement>(c.get(), ui_detail::PartsOf(c.get()));
         if (!e) continue;
         float v = kind == 0 ? (axis == 0 ? e->minWidth() : e->minHeight())
                   : kind == 1 ? (axis == 0 ? e->preferredWidth() : e->preferredHeight())
@@ -70,6 +70,46 @@ std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     return r;
 }
 
+void LayoutGroup::AddSettings(UiKey& key) const {
+    key.Add(m_Padding);
+    key.Add(m_ChildAlignment);
+}
+
+void LayoutGroup::LayoutKey(int axis, UiKey& key) const {
+    key.Clear();
+    auto* rt = rectTransform();
+    if (!rt) return;
+    key.Add(rt->rect());
+    AddSettings(key);
+    for (RectTransform* c : rectChildren()) {
+        key.Add(c);
+        key.Add(LayoutUtility::GetMinSize(c, axis));
+        key.Add(LayoutUtility::GetPreferredSize(c, axis));
+        key.Add(LayoutUtility::GetFlexibleSize(c, axis));
+        // The child's placement along this axis only: the other axis's arrangement writes the rest.
+        key.Add(Axis(c->m_AnchorMin, axis));
+        key.Add(Axis(c->m_AnchorMax, axis));
+        key.Add(Axis(c->m_SizeDelta, axis));
+        key.Add(Axis(c->m_Pivot, axis));
+        key.Add(Axis(c->m_AnchoredPosition, axis));
+        // A tween that moved the child's Transform is picked up (and undone) by an arrangement.
+        key.Add(Axis(c->transform().localPosition().xy(), axis));
+    }
+}
+
+void LayoutGroup::LayoutAxis(int axis) {
+    if (axis != 0 && axis != 1) return;
+    // Main thread only, like the scene.
+    static UiKey now;
+    LayoutKey(axis, now);
+    if (keyValid_[axis] && now == key_[axis]) return;
+    SetLayoutAxis(axis);
+    ++arranged_;
+    // Kept as the arrangement left things, so the next frame matches when nothing moved since.
+    LayoutKey(axis, key_[axis]);
+    keyValid_[axis] = true;
+}
+
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) const {
     Vec2 amin = child->m_AnchorMin, amax = child->m_AnchorMax, sd = child->m_SizeDelta;
     Vec2 ap = child->anchoredPosition();
@@ -102,6 +142,17 @@ void HorizontalOrVerticalLayoutGroup::DeclareFields(FieldSet<HorizontalOrVertica
         .Field("m_ChildControlWidth", &HorizontalOrVerticalLayoutGroup::m_ChildControlWidth)
         .Field("m_ChildControlHeight", &HorizontalOrVerticalLayoutGroup::m_ChildControlHeight)
         .Field("m_ReverseArrangement", &HorizontalOrVerticalLayoutGroup::m_ReverseArrangement);
+}
+
+void HorizontalOrVerticalLayoutGroup::AddSettings(UiKey& key) const {
+    LayoutGroup::AddSettings(key);
+    key.Add(mainAxis());
+    key.Add(m_Spacing);
+    key.Add(m_ChildForceExpandWidth);
+    key.Add(m_ChildForceExpandHeight);
+    key.Add(m_ChildControlWidth);
+    key.Add(m_ChildControlHeight);
+    key.Add(m_ReverseArrangement);
 }
 
 HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform* c, int axis) const {
@@ -188,6 +239,16 @@ void GridLayoutGroup::DeclareFields(FieldSet<GridLayoutGroup>& f) {
         .Field("m_StartAxis", &GridLayoutGroup::m_StartAxis)
         .Field("m_Constraint", &GridLayoutGroup::m_Constraint)
         .Field("m_ConstraintCount", &GridLayoutGroup::m_ConstraintCount);
+}
+
+void GridLayoutGroup::AddSettings(UiKey& key) const {
+    LayoutGroup::AddSettings(key);
+    key.Add(m_CellSize);
+    key.Add(m_Spacing);
+    key.Add(m_StartCorner);
+    key.Add(m_StartAxis);
+    key.Add(m_Constraint);
+    key.Add(m_ConstraintCount);
 }
 
 std::pair<int, int> GridLayoutGroup::GridSize() const {
@@ -287,9 +348,11 @@ namespace {
 // Below the top the walk knows the rectangle above (`parentRect`) and that everything above is
 // active. Fitters size their own object and groups their children, never anything above, so a
 // rectangle worked out on the way down holds for the whole subtree.
-void Walk(RectTransform* rt, int axis, const Rect* parentRect) {
+// Answers whether it met an enabled fitter or group: without one the second axis's walk would only
+// sync again what the first has just synced.
+bool Walk(RectTransform* rt, int axis, const Rect* parentRect) {
     GameObject& go = rt->gameObject();
-    if (parentRect ? !go.activeSelf() : !go.activeInHierarchy()) return;
+    if (parentRect ? !go.activeSelf() : !go.activeInHierarchy()) return false;
     if (parentRect) rt->SyncWith(parentRect);
     else rt->Sync();
     // Most objects have neither: one pass finds out before the ordered passes run.
@@ -301,22 +364,31 @@ void Walk(RectTransform* rt, int axis, const Rect* parentRect) {
         fitters |= ui_detail::As<ContentSizeFitter>(c, p) != nullptr;
         groups |= ui_detail::As<LayoutGroup>(c, p) != nullptr;
     }
-    if (fitters) ui_detail::ForEachEnabled<ContentSizeFitter>(go, [axis](ContentSizeFitter& f) { f.SetLayoutAxis(axis); });
-    if (groups) ui_detail::ForEachEnabled<LayoutGroup>(go, [axis](LayoutGroup& g) { g.SetLayoutAxis(axis); });
-    if (go.transform().children().empty()) return;
+    bool worked = false;
+    if (fitters) ui_detail::ForEachEnabled<ContentSizeFitter>(go, [axis, &worked](ContentSizeFitter& f) {
+        f.SetLayoutAxis(axis);
+        worked = true;
+    });
+    if (groups) ui_detail::ForEachEnabled<LayoutGroup>(go, [axis, &worked](LayoutGroup& g) {
+        g.LayoutAxis(axis);
+        worked = true;
+    });
+    const auto& children = go.transform().children();
+    if (children.empty()) return worked;
     // Children measure from their object's first rectangle (the walk may have started at another).
     RectTransform* head = parentRect ? rt : ui_detail::First<RectTransform>(go);
     Rect mine = parentRect ? rt->RectIn(parentRect->size()) : head->rect();
-    for (Transform* ch : std::vector<Transform*>(go.transform().children()))
-        if (auto* crt = ui_detail::First<RectTransform>(ch->gameObject())) Walk(crt, axis, &mine);
+    // Indexed: layout never adds or removes objects, and a copy of every list costs more than the walk.
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (auto* crt = ui_detail::First<RectTransform>(children[i]->gameObject())) worked |= Walk(crt, axis, &mine);
+    return worked;
 }
 } // namespace
 
 void LayoutRebuilder::RebuildTree(RectTransform* rt) {
     if (!rt) return;
     rt->SyncChain();
-    Walk(rt, 0, nullptr);
-    Walk(rt, 1, nullptr);
+    if (Walk(rt, 0, nullptr)) Walk(rt, 1, nullptr);
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rt) { RebuildTree(rt); }

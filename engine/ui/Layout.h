@@ -39,10 +39,28 @@ public:
     RectTransform* rectTransform() const;
     int layoutPriority() const override { return 0; }
 
+    // SetLayoutAxis, unless everything it reads along that axis (its rectangle and settings, which
+    // children take part, their sizes for layout and their placement along the axis) is as it was
+    // when it last finished: it would write the same values again.
+    void LayoutAxis(int axis);
+    // How many times LayoutAxis arranged the children (either axis).
+    int arrangeCount() const { return arranged_; }
+    // The next LayoutAxis arranges whatever the key says.
+    void ForgetLayout() { keyValid_[0] = keyValid_[1] = false; }
+
 protected:
+    // Adds this group's own settings to the key of its arrangement (the base: padding, alignment).
+    virtual void AddSettings(UiKey& key) const;
     // Puts a child at `pos` from the top-left inner corner along one axis, with `size` when sized.
     void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) const;
     void SetChildAlongAxis(RectTransform* child, int axis, float pos) const;
+
+private:
+    friend class CanvasFrame;  // a still canvas checks the groups' settings
+    void LayoutKey(int axis, UiKey& key) const;
+    UiKey key_[2];
+    bool keyValid_[2] = {false, false};
+    int arranged_ = 0;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
@@ -57,6 +75,7 @@ public:
     static void DeclareFields(FieldSet<HorizontalOrVerticalLayoutGroup>& f);
 
     void SetLayoutAxis(int axis) override { Arrange(axis); }
+    void AddSettings(UiKey& key) const override;
     float minWidth() const override { return Total(0, 0); }
     float preferredWidth() const override { return Total(0, 1); }
     float flexibleWidth() const override { return Total(0, 2); }
@@ -106,6 +125,7 @@ public:
     static void DeclareFields(FieldSet<GridLayoutGroup>& f);
 
     void SetLayoutAxis(int axis) override;
+    void AddSettings(UiKey& key) const override;
     // Columns and rows for the current children and width.
     std::pair<int, int> GridSize() const;
     float minWidth() const override;

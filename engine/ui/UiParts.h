@@ -16,6 +16,7 @@ class Canvas;
 class CanvasGroup;
 class ContentSizeFitter;
 class Graphic;
+class ILayoutElement;
 class LayoutGroup;
 class Mask;
 class RectMask2D;
@@ -23,11 +24,12 @@ class RectTransform;
 
 namespace ui_detail {
 
-enum Part { kCanvas, kCanvasGroup, kMask, kRectMask2D, kGraphic, kRectTransform, kFitter, kLayoutGroup, kParts };
+enum Part { kCanvas, kCanvasGroup, kMask, kRectMask2D, kGraphic, kRectTransform, kFitter, kLayoutGroup, kLayoutElement, kParts };
 constexpr std::ptrdiff_t kAbsent = PTRDIFF_MIN;
 
 struct Parts {
     std::ptrdiff_t offset[kParts];
+    bool any = false;  // the class has at least one of the parts
 };
 
 // The parts of this component's concrete class.
@@ -41,9 +43,10 @@ template <typename T> constexpr Part PartFor() {
     else if constexpr (std::is_same_v<T, Graphic>) return kGraphic;
     else if constexpr (std::is_same_v<T, RectTransform>) return kRectTransform;
     else if constexpr (std::is_same_v<T, ContentSizeFitter>) return kFitter;
+    else if constexpr (std::is_same_v<T, LayoutGroup>) return kLayoutGroup;
     else {
-        static_assert(std::is_same_v<T, LayoutGroup>, "not a UI part");
-        return kLayoutGroup;
+        static_assert(std::is_same_v<T, ILayoutElement>, "not a UI part");
+        return kLayoutElement;
     }
 }
 

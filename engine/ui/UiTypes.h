@@ -2,6 +2,14 @@
 // Small value types shared by the UI components.
 #include "engine/assets/Fields.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <utility>
+#include <string>
+#include <type_traits>
+#include <vector>
+
 namespace eng {
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
@@ -17,6 +25,39 @@ struct RectOffset {
     static void DeclareFields(FieldSet<RectOffset>& f) {
         f.Field("left", &RectOffset::left).Field("right", &RectOffset::right).Field("top", &RectOffset::top).Field("bottom", &RectOffset::bottom);
     }
+};
+
+// What a piece of retained UI work (a graphic's drawing, a group's arrangement) was made from,
+// as bytes: two equal keys give the same result. Values go in bit for bit, so even a change of
+// zero's sign counts as a change.
+class UiKey {
+public:
+    void Clear() { used_ = 0; }
+    template <typename T> void Add(const T& v) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        Put(&v, sizeof(T));
+    }
+    void Add(const std::string& s) {
+        Add(s.size());
+        Put(s.data(), s.size());
+    }
+    bool operator==(const UiKey& o) const { return used_ == o.used_ && (used_ == 0 || std::memcmp(bytes_.data(), o.bytes_.data(), used_) == 0); }
+    std::size_t size() const { return used_; }
+    void swap(UiKey& o) noexcept {
+        bytes_.swap(o.bytes_);
+        std::swap(used_, o.used_);
+    }
+
+private:
+    // Called for every field of every UI object each frame: kept inline, growing out of line.
+    [[gnu::always_inline]] void Put(const void* p, std::size_t n) {
+        if (used_ + n > bytes_.size()) Grow(n);
+        std::memcpy(bytes_.data() + used_, p, n);
+        used_ += n;
+    }
+    [[gnu::noinline]] void Grow(std::size_t n) { bytes_.resize(std::max<std::size_t>(bytes_.size() * 2, used_ + n + 256)); }
+    std::vector<unsigned char> bytes_;
+    std::size_t used_ = 0;
 };
 
 } // namespace eng

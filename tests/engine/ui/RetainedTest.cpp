@@ -1,0 +1,269 @@
+// Kept layout and drawing: what the canvas re-emits for unchanged graphics and skips for unchanged
+// groups must never differ from what a rebuild from scratch gives.
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "tests/engine/ui/UiFixture.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace eng;
+
+namespace {
+
+bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
+    return a.kind == b.kind && a.color == b.color && a.filled == b.filled && a.thickness == b.thickness && a.rect == b.rect &&
+           a.rotation == b.rotation && a.cornerRadius == b.cornerRadius && a.center == b.center && a.radius == b.radius &&
+           a.points == b.points && a.text == b.text && a.fontSize == b.fontSize && a.align == b.align &&
+           a.sortingLayer == b.sortingLayer && a.order == b.order && a.clip == b.clip && a.clipRect == b.clipRect && a.bold == b.bold;
+}
+
+::testing::AssertionResult SameList(const std::vector<DrawCommand>& a, const std::vector<DrawCommand>& b) {
+    if (a.size() != b.size()) return ::testing::AssertionFailure() << a.size() << " commands against " << b.size();
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!SameCommand(a[i], b[i])) return ::testing::AssertionFailure() << "command " << i << " differs";
+    return ::testing::AssertionSuccess();
+}
+
+// Public: the tables of changes below reach into the fixture.
+class RetainedTest : public uitest::UiTest {
+public:
+    using uitest::UiTest::Box;
+    // A panel with a bar, a rounded badge, a label and a small row, under a clipping group.
+    void SetUp() override {
+        UiTest::SetUp();
+        panel = Box("panel", nullptr, {40, -20}, {300, 200});
+        panel->gameObject().AddComponent<RectMask2D>();
+        panelImage = panel->gameObject().AddComponent<Image>();
+        panelImage->setColor({0.2f, 0.3f, 0.4f, 1});
+        bar = Box("bar", &panel->transform(), {0, 60}, {200, 20});
+        barImage = bar->gameObject().AddComponent<Image>();
+        barImage->m_Type = ImageType::Filled;
+        barImage->setFillAmount(0.5f);
+        badge = Box("badge", &panel->transform(), {-100, -50}, {40, 40});
+        badgeImage = badge->gameObject().AddComponent<Image>();
+        badgeImage->m_Shape = ImageShape::RoundedRectangle;
+        badgeImage->m_CornerRadius = 8;
+        labelRt = Box("label", &panel->transform(), {50, -50}, {160, 40});
+        label = labelRt->gameObject().AddComponent<Text>();
+        label->setText("Coins 12");
+        label->m_Alignment = TextAnchor::MiddleCenter;
+        Render();
+    }
+    std::vector<DrawCommand> Render() {
+        DrawList::Screen().Clear();
+        Frames(1);
+        return DrawList::Screen().commands();
+    }
+    // What the same scene draws when nothing is kept.
+    std::vector<DrawCommand> RenderFromScratch() {
+        for (Graphic* g : Scene::FindObjectsOfType<Graphic>()) g->ForgetDrawing();
+        canvas->ForgetKept();
+        return Render();
+    }
+    RectTransform *panel = nullptr, *bar = nullptr, *badge = nullptr, *labelRt = nullptr;
+    Image *panelImage = nullptr, *barImage = nullptr, *badgeImage = nullptr;
+    Text* label = nullptr;
+};
+
+TEST_F(RetainedTest, AStillFrameReEmitsEveryGraphicUnchanged) {
+    auto before = Render();
+    ASSERT_EQ(before.size(), 4u);
+    auto again = Render();
+    EXPECT_TRUE(SameList(again, before));
+    EXPECT_TRUE(canvas->drewKept());
+    for (Graphic* g : std::vector<Graphic*>{panelImage, barImage, badgeImage, label}) EXPECT_TRUE(g->drewKept()) << g->name();
+    // Writing what is already there changes nothing either.
+    label->setText("Coins 12");
+    barImage->setFillAmount(0.5f);
+    panelImage->setColor({0.2f, 0.3f, 0.4f, 1});
+    badge->setAnchoredPosition({-100, -50});
+    EXPECT_TRUE(SameList(Render(), before));
+    for (Graphic* g : std::vector<Graphic*>{panelImage, barImage, badgeImage, label}) EXPECT_TRUE(g->drewKept()) << g->name();
+    EXPECT_TRUE(SameList(RenderFromScratch(), before));
+}
+
+TEST_F(RetainedTest, EveryKindOfChangeDrawsWhatARebuildDraws) {
+    struct Case {
+        const char* what;
+        std::function<void(RetainedTest&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"text", [](RetainedTest& t) { t.label->setText("Coins 13"); }},
+        {"text field written directly", [](RetainedTest& t) { t.label->m_Text = "Coins 14"; }},
+        {"font size", [](RetainedTest& t) { t.label->setFontSize(20); }},
+        {"colour", [](RetainedTest& t) { t.badgeImage->setColor(Color::Red()); }},
+        {"tint", [](RetainedTest& t) { t.badgeImage->SetTint({0.5f, 0.5f, 0.5f, 1}); }},
+        {"fill", [](RetainedTest& t) { t.barImage->setFillAmount(0.75f); }},
+        {"fill method written directly", [](RetainedTest& t) { t.barImage->m_FillMethod = FillMethod::Radial360; }},
+        {"size", [](RetainedTest& t) { t.badge->setSizeDelta({60, 30}); }},
+        {"anchor", [](RetainedTest& t) { t.labelRt->setAnchorMin({0, 0}); }},
+        {"pivot written directly", [](RetainedTest& t) { t.bar->m_Pivot = {0, 0.5f}; }},
+        {"child moved by its transform", [](RetainedTest& t) { t.badge->transform().setLocalPosition({-90, -40, 0}); }},
+        {"parent moved", [](RetainedTest& t) { t.panel->setAnchoredPosition({-60, 30}); }},
+        {"parent scaled", [](RetainedTest& t) { t.panel->transform().setLocalScale({1.5f, 0.5f, 1}); }},
+        {"parent turned", [](RetainedTest& t) { t.panel->transform().setLocalRotation(30); }},
+        {"parent resized (stretched child)", [](RetainedTest& t) {
+             t.bar->m_AnchorMin = {0, 0.5f};
+             t.bar->m_AnchorMax = {1, 0.5f};
+             t.panel->setSizeDelta({360, 220});
+         }},
+        {"child disabled", [](RetainedTest& t) { t.badge->gameObject().SetActive(false); }},
+        {"graphic disabled", [](RetainedTest& t) { t.label->setEnabled(false); }},
+        {"parent faded", [](RetainedTest& t) { t.panel->gameObject().AddComponent<CanvasGroup>()->setAlpha(0.5f); }},
+        {"clip turned off", [](RetainedTest& t) { t.panel->gameObject().GetComponent<RectMask2D>()->setEnabled(false); }},
+        {"sibling order", [](RetainedTest& t) { t.badge->transform().SetAsFirstSibling(); }},
+        {"screen resized", [](RetainedTest&) { ScreenMetrics::SetSize(1024, 600); }},
+        {"graphic added", [](RetainedTest& t) {
+             auto* extra = t.Box("extra", &t.panel->transform(), {0, 0}, {10, 10});
+             extra->gameObject().AddComponent<Image>();
+         }},
+    };
+    auto before = Render();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(SameList(Render(), before));
+        c.change(*this);
+        auto changed = Render();
+        EXPECT_FALSE(canvas->drewKept());
+        EXPECT_FALSE(SameList(changed, before)) << "the change did not show";
+        EXPECT_TRUE(SameList(changed, RenderFromScratch()));
+        // And a still frame after it keeps that.
+        EXPECT_TRUE(SameList(Render(), changed));
+        EXPECT_TRUE(canvas->drewKept());
+    }
+}
+
+TEST_F(RetainedTest, DisablingAndEnablingAParentRedrawsItsSubtree) {
+    auto before = Render();
+    panel->gameObject().SetActive(false);
+    EXPECT_TRUE(Render().empty());
+    panel->gameObject().SetActive(true);
+    EXPECT_TRUE(SameList(Render(), before));
+    canvas->setEnabled(false);
+    EXPECT_TRUE(Render().empty());
+    canvas->setEnabled(true);
+    EXPECT_TRUE(SameList(Render(), before));
+}
+
+TEST_F(RetainedTest, HitTestsFollowAMovedRectangleBeforeItIsDrawnAgain) {
+    // Screen y up: the canvas centre is (400, 300); the badge sits at (340, 230) from the panel.
+    Vec2 badgeAt{400 + 40 - 100, 300 - 20 - 50};
+    EXPECT_EQ(EventSystem::RaycastTop(badgeAt), badgeImage);
+    panel->setAnchoredPosition({40, 180});
+    EXPECT_NE(EventSystem::RaycastTop(badgeAt), badgeImage);
+    EXPECT_EQ(EventSystem::RaycastTop(badgeAt + Vec2{0, 200}), badgeImage);
+    // Moved through its Transform, as tweens do (still inside the panel's clip).
+    badge->transform().setLocalPosition(badge->transform().localPosition() + Vec3{60, 0, 0});
+    Vec2 movedAt = badgeAt + Vec2{60, 200};
+    EXPECT_EQ(EventSystem::RaycastTop(movedAt), badgeImage);
+    EXPECT_EQ(EventSystem::RaycastTop(badgeAt + Vec2{0, 200}), panelImage);
+    panel->transform().setLocalScale({0.25f, 0.25f, 1});
+    EXPECT_NE(EventSystem::RaycastTop(movedAt), badgeImage);
+}
+
+class RetainedLayoutTest : public uitest::UiTest {
+public:
+    // A column of labels sized by their text, the column fitted to its content.
+    void SetUp() override {
+        UiTest::SetUp();
+        rows.clear();
+        texts.clear();
+        column = Box("column", nullptr, {0, 0}, {200, 100});
+        group = column->gameObject().AddComponent<VerticalLayoutGroup>();
+        group->m_Spacing = 4;
+        group->m_ChildForceExpandHeight = false;
+        auto* fitter = column->gameObject().AddComponent<ContentSizeFitter>();
+        fitter->m_VerticalFit = ContentSizeFitter::FitMode::PreferredSize;
+        for (const char* s : {"one", "two words", "three"}) {
+            auto* rt = CreateUIObject(s, &column->transform());
+            auto* t = rt->gameObject().AddComponent<Text>();
+            t->setText(s);
+            rows.push_back(rt);
+            texts.push_back(t);
+        }
+        Frames(2);
+    }
+    // The children's placements, and the same after arranging from scratch.
+    std::vector<Rect> Placements() const {
+        std::vector<Rect> r;
+        for (RectTransform* rt : rows) {
+            Rect local = rt->rect();
+            Vec3 p = rt->transform().localPosition();
+            r.push_back({p.x + local.x, p.y + local.y, local.width, local.height});
+        }
+        return r;
+    }
+    void ExpectSameAsFromScratch() {
+        auto kept = Placements();
+        group->ForgetLayout();
+        Frames(1);
+        auto fresh = Placements();
+        ASSERT_EQ(kept.size(), fresh.size());
+        for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i], fresh[i]) << "row " << i;
+    }
+    RectTransform* column = nullptr;
+    VerticalLayoutGroup* group = nullptr;
+    std::vector<RectTransform*> rows;
+    std::vector<Text*> texts;
+};
+
+TEST_F(RetainedLayoutTest, AGroupArrangesAgainOnlyWhenWhatItReadsChanges) {
+    int runs = group->arrangeCount();
+    Frames(5);
+    EXPECT_EQ(group->arrangeCount(), runs) << "a still column was arranged again";
+    texts[1]->setText("two words");  // the same text
+    Frames(1);
+    EXPECT_EQ(group->arrangeCount(), runs);
+
+    struct Case {
+        const char* what;
+        std::function<void(RetainedLayoutTest&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"text", [](RetainedLayoutTest& t) { t.texts[0]->setText("one\nand a second line"); }},
+        {"font size", [](RetainedLayoutTest& t) { t.texts[2]->setFontSize(30); }},
+        {"group size", [](RetainedLayoutTest& t) { t.column->setSizeDelta({320, 100}); }},
+        {"group anchors", [](RetainedLayoutTest& t) {
+             t.column->m_AnchorMin = {0, 0};
+             t.column->m_AnchorMax = {1, 0};
+         }},
+        {"child hidden", [](RetainedLayoutTest& t) { t.rows[1]->gameObject().SetActive(false); }},
+        {"child added", [](RetainedLayoutTest& t) {
+             auto* rt = CreateUIObject("four", &t.column->transform());
+             rt->gameObject().AddComponent<Text>()->setText("four");
+         }},
+        {"child moved by a tween", [](RetainedLayoutTest& t) { t.rows[2]->transform().setLocalPosition({5, 5, 0}); }},
+        {"child ignores layout", [](RetainedLayoutTest& t) { t.rows[0]->gameObject().AddComponent<LayoutElement>()->m_IgnoreLayout = true; }},
+        {"spacing", [](RetainedLayoutTest& t) { t.group->m_Spacing = 12; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        auto before = Placements();
+        int at = group->arrangeCount();
+        c.change(*this);
+        Frames(1);
+        EXPECT_GT(group->arrangeCount(), at) << "the change was not laid out";
+        ExpectSameAsFromScratch();
+        at = group->arrangeCount();
+        Frames(3);
+        EXPECT_EQ(group->arrangeCount(), at) << "kept arranging after the change settled";
+    }
+}
+
+TEST_F(RetainedLayoutTest, ATextChangeResizesTheFittedColumn) {
+    float tall = column->rect().height;
+    texts[0]->setText("one\ntwo\nthree");
+    Frames(1);
+    EXPECT_GT(column->rect().height, tall + 1);
+    // Rows below the grown one moved down with it.
+    EXPECT_LT(rows[1]->transform().localPosition().y + rows[1]->rect().yMax(), rows[0]->transform().localPosition().y + rows[0]->rect().yMin());
+    ExpectSameAsFromScratch();
+}
+
+} // namespace
