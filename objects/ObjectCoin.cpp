@@ -41,7 +41,15 @@ void FloatScoreText(eng::TextRenderer* text, const std::string& value, eng::Tran
 
 // ---- Placed coin.
 
-void ObjectCoin::Awake() { m_subs.Add(GameController::readyPlayEvent, this, &ObjectCoin::OnReadyPlay); }
+void ObjectCoin::Awake() {
+    m_subs.Add(GameController::readyPlayEvent, this, &ObjectCoin::OnReadyPlay);
+    setUpdating(m_target.get() != nullptr);
+}
+
+void ObjectCoin::PullTowards(eng::GameObject* target) {
+    m_target = target;
+    setUpdating(target != nullptr);
+}
 
 void ObjectCoin::OnDestroy() { m_subs.Clear(); }
 
@@ -57,7 +65,7 @@ void ObjectCoin::OnTriggerEnter2D(eng::Collider2D& other) {
     if (go.CompareTag("magnet") && !m_target.get()) {
         if (eng::Transform* parent = transform().parent(); parent && parent->gameObject().GetComponent<ObjectLumaBubble>())
             transform().SetParent(parent->parent(), true);
-        m_target = &go;
+        PullTowards(&go);
     }
     if (go.CompareTag("Player")) Collect();
 }

@@ -19,7 +19,6 @@ public:
     static constexpr float kHoming = 0.2f;  // share of the remaining distance flown per frame
     eng::AudioClipRef m_audioCollect;
     bool m_stop = true;
-    eng::Ref<eng::GameObject> m_target;  // the magnet area pulling the coin
 
     static void DeclareFields(eng::FieldSet<ObjectCoin>& f) { f.Field("m_audioCollect", &ObjectCoin::m_audioCollect); }
 
@@ -29,10 +28,15 @@ public:
     void Update() override;
     void OnTriggerEnter2D(eng::Collider2D& other) override;
     void OnReadyPlay() { m_stop = false; }
+    // The magnet area pulling the coin: it flies towards it from the next frame on.
+    void PullTowards(eng::GameObject* target);
+    eng::GameObject* target() const { return m_target.get(); }
 
 private:
     void Collect();
     eng::Subscriptions m_subs;
+    // A placed coin waits without a frame's work until something pulls it.
+    eng::Ref<eng::GameObject> m_target;
 };
 
 class ObjectStar : public eng::Behaviour {

@@ -29,17 +29,23 @@ Vec2 MaterialPropertyBlock::GetTextureOffset(const std::string& n) const {
     auto it = offsets_.find(n);
     return it == offsets_.end() ? Vec2{} : it->second;
 }
+void MaterialPropertyBlock::Touch() {
+    static std::uint64_t last = 0;
+    version_ = ++last;
+}
 void MaterialPropertyBlock::Clear() {
     floats_.clear();
     colors_.clear();
     textures_.clear();
     offsets_.clear();
+    Touch();
 }
 void MaterialPropertyBlock::Merge(const MaterialPropertyBlock& o) {
     for (auto& [k, v] : o.floats_) floats_[k] = v;
     for (auto& [k, v] : o.colors_) colors_[k] = v;
     for (auto& [k, v] : o.textures_) textures_[k] = v;
     for (auto& [k, v] : o.offsets_) offsets_[k] = v;
+    Touch();
 }
 
 float Renderer::PropertyFloat(const std::string& n, float def) const {
@@ -113,7 +119,8 @@ Renderer::~Renderer() { RendererRegistry::Remove(this); }
 // The registry: renderers in enabling order (a slot each, holes closed up now and then so that
 // adding and removing stay O(1)); those that sit still and whose bounds follow their transform
 // rest in a grid of cells by the centre of their bounds, the others are loose and visited on every
-// pass. A watched transform's change moves its renderers back to loose.
+// pass. A watched transform's change moves its renderers back to loose, to rest again once they
+// have sat still for a while.
 struct RenderIndex {
     static constexpr float kCell = 8;        // world units
     static constexpr float kMaxHalf = 4;     // larger renderers stay loose
@@ -159,7 +166,9 @@ struct RenderIndex {
         if (r->slot_ >= 0) return;
         r->slot_ = static_cast<int>(slots.size());
         slots.push_back(r);
-        r->lastMove_ = pass;
+        // A new renderer is visited by one pass (whoever made it has set its fields by then) and
+        // rests from there unless it moves: what is placed once never waits to settle.
+        r->lastMove_ = pass - kSettle;
         r->inGrid_ = false;
         Put(loose, r);
         if (r->boundsFollowTransform()) r->transform().Watch();

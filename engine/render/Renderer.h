@@ -14,18 +14,22 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace eng {
 
 // Per-renderer overrides of material properties.
 class MaterialPropertyBlock {
 public:
-    void SetFloat(const std::string& name, float v) { floats_[name] = v; }
-    void SetColor(const std::string& name, Color c) { colors_[name] = c; }
-    void SetTexture(const std::string& name, const std::string& look) { textures_[name] = look; }
-    void SetTextureOffset(const std::string& name, Vec2 o) { offsets_[name] = o; }
+    void SetFloat(const std::string& name, float v) { floats_[name] = v; Touch(); }
+    void SetColor(const std::string& name, Color c) { colors_[name] = c; Touch(); }
+    void SetTexture(const std::string& name, const std::string& look) { textures_[name] = look; Touch(); }
+    void SetTextureOffset(const std::string& name, Vec2 o) { offsets_[name] = o; Touch(); }
+    // Names the block's contents: every change takes a number no block had before, a copy keeps it.
+    std::uint64_t version() const { return version_; }
     float GetFloat(const std::string& name, float def = 0) const;
     Color GetColor(const std::string& name, Color def = Color::Clear()) const;
     std::string GetTexture(const std::string& name) const;
@@ -43,11 +47,36 @@ private:
     std::map<std::string, Color> colors_;
     std::map<std::string, std::string> textures_;
     std::map<std::string, Vec2> offsets_;
+    std::uint64_t version_ = 0;
+    void Touch();
 };
 // A renderer's own material: the same properties, under the block's overrides.
 using Material = MaterialPropertyBlock;
 
 enum class MaskInteraction { None = 0, VisibleInsideMask = 1, VisibleOutsideMask = 2 };
+
+// A renderer's last world bounds and what they were made from: good while its transform's change
+// version (which counts the changes above it too) and the renderer's own inputs (`key`, compared
+// whole) are those they were made at.
+template <typename Key> class CachedBounds {
+public:
+    // `key` may be a tuple of references (std::tie): it is copied only when the bounds are made.
+    template <typename K, typename Make> const Bounds& Get(std::uint32_t version, const K& key, Make make) {
+        if (!valid_ || version_ != version || !(key_ == key)) {
+            bounds_ = make();
+            version_ = version;
+            key_ = key;
+            valid_ = true;
+        }
+        return bounds_;
+    }
+
+private:
+    Bounds bounds_{};
+    Key key_{};
+    std::uint32_t version_ = 0;
+    bool valid_ = false;
+};
 
 class Renderer : public Behaviour, public Tintable {
 public:
@@ -76,6 +105,9 @@ public:
     Material& material() { return material_; }
     void SetPropertyBlock(const MaterialPropertyBlock& b) { block_ = b; }
     void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
+    // The material's and the block's versions: what was read from their properties is current
+    // while both hold.
+    std::pair<std::uint64_t, std::uint64_t> propertyVersions() const { return {material_.version(), block_.version()}; }
     // The block's value, else the material's.
     float PropertyFloat(const std::string& name, float def = 0) const;
     Color PropertyColor(const std::string& name, Color def) const;

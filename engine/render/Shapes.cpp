@@ -123,36 +123,28 @@ Bounds TransformedBounds(const Transform& t, Vec2 size, Vec2 offset) {
 
 // ---------------------------------------------------------------- ShapeRenderer
 
-ShapeKind ShapeRenderer::kind() const {
-    if (!kindRead_ || kindName_ != m_shape) {
-        kindName_ = m_shape;
-        kind_ = ShapeFromName(m_shape);
-        kindRead_ = true;
-    }
-    return kind_;
+void ShapeRenderer::setShape(std::string name) {
+    kind_ = ShapeFromName(name);
+    shape_ = std::move(name);
 }
 
 Bounds ShapeRenderer::bounds() const {
-    if (!m_points.empty() && kind() == ShapeKind::Polygon) {
-        Vec2 lo = m_points[0], hi = m_points[0];
-        for (auto p : m_points) {
-            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    auto make = [this] {
+        if (!m_points.empty() && kind_ == ShapeKind::Polygon) {
+            Vec2 lo = m_points[0], hi = m_points[0];
+            for (auto p : m_points) {
+                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+            }
+            return TransformedBounds(transform(), hi - lo, m_offset + (lo + hi) * 0.5f);
         }
-        return TransformedBounds(transform(), hi - lo, m_offset + (lo + hi) * 0.5f);
-    }
-    const std::uint32_t version = transform().changeVersion();
-    if (boundsValid_ && boundsVersion_ == version && boundsSize_ == m_size && boundsOffset_ == m_offset &&
-        boundsRotation_ == m_rotation)
-        return bounds_;
-    float big = std::max(m_size.x, m_size.y);
-    bounds_ = TransformedBounds(transform(), m_rotation != 0 ? Vec2{big, big} * 1.4142f : m_size, m_offset);
-    boundsVersion_ = version;
-    boundsSize_ = m_size;
-    boundsOffset_ = m_offset;
-    boundsRotation_ = m_rotation;
-    boundsValid_ = true;
-    return bounds_;
+        float big = std::max(m_size.x, m_size.y);
+        return TransformedBounds(transform(), m_rotation != 0 ? Vec2{big, big} * 1.4142f : m_size, m_offset);
+    };
+    // A polygon's points are part of what its bounds are made from; other shapes ignore them.
+    static const std::vector<Vec2> kNoPoints;
+    const std::vector<Vec2>& pts = kind_ == ShapeKind::Polygon ? m_points : kNoPoints;
+    return bounds_.Get(transform().changeVersion(), std::tie(kind_, m_size, m_offset, m_rotation, pts), make);
 }
 
 void ShapeRenderer::Draw(DrawList& list) {
@@ -180,7 +172,16 @@ std::map<std::string, SpriteLook>& Looks() {
 }
 } // namespace
 
-void SpriteLooks::Define(const std::string& name, SpriteLook look) { Looks()[name] = std::move(look); }
+namespace {
+std::uint64_t g_looksVersion = 0;
+} // namespace
+
+void SpriteLooks::Define(const std::string& name, SpriteLook look) {
+    look.kind = ShapeFromName(look.shape);
+    Looks()[name] = std::move(look);
+    ++g_looksVersion;
+}
+
 
 int SpriteLooks::LoadJson(const std::string& text) {
     Json j = Json::parse(text, nullptr, false);
@@ -217,14 +218,25 @@ int SpriteLooks::LoadFile(const std::string& path) {
     return LoadJson(ss.str());
 }
 
+namespace {
+// The game's looks, read on first use when the file exists.
+void LoadGameLooks() {
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
+    std::string path = std::string(GAME_ASSETS_DIR) + "/looks/sprites.json";
+    if (std::ifstream(path)) SpriteLooks::LoadFile(path);
+}
+} // namespace
+
+std::uint64_t SpriteLooks::version() {
+    LoadGameLooks();
+    return g_looksVersion;
+}
+
 const SpriteLook& SpriteLooks::Find(const std::string& name) {
     static const SpriteLook fallback;
-    static bool loaded = false;
-    if (!loaded) {
-        loaded = true;
-        std::string path = std::string(GAME_ASSETS_DIR) + "/looks/sprites.json";
-        if (std::ifstream(path)) LoadFile(path);
-    }
+    LoadGameLooks();
     auto& m = Looks();
     if (auto it = m.find(name); it != m.end()) return it->second;
     if (!name.empty()) {
@@ -239,7 +251,12 @@ Vec2 SpriteRenderer::DrawnSize() const {
     return m_drawMode == "simple" ? look.size : m_size;
 }
 
-Bounds SpriteRenderer::bounds() const { return TransformedBounds(transform(), DrawnSize(), {}); }
+Bounds SpriteRenderer::bounds() const {
+    const std::uint64_t looks = SpriteLooks::version();
+    const auto props = propertyVersions();
+    return bounds_.Get(transform().changeVersion(), std::tie(m_sprite, m_drawMode, m_size, props, looks),
+                       [this] { return TransformedBounds(transform(), DrawnSize(), {}); });
+}
 
 void SpriteRenderer::Draw(DrawList& list) {
     std::string name = PropertyTexture("_MainTex");
@@ -249,7 +266,7 @@ void SpriteRenderer::Draw(DrawList& list) {
     Vec2 size = DrawnSize();
     Vec2 offset{};
     float cutoff = Mathf::Clamp01(PropertyFloat("_Cutoff", 0));
-    ShapeKind kind = ShapeFromName(look.shape);
+    ShapeKind kind = look.kind;
     if (cutoff > 0 && kind != ShapeKind::Circle && kind != ShapeKind::Polygon) {
         offset.x += size.x * cutoff * 0.5f * (m_flipX ? -1.0f : 1.0f);
         size.x *= 1 - cutoff;
@@ -264,8 +281,10 @@ void SpriteRenderer::Draw(DrawList& list) {
 // ---------------------------------------------------------------- text
 
 Bounds TextRenderer::bounds() const {
-    float w = m_fontSize * 0.6f * static_cast<float>(m_text.size());
-    return TransformedBounds(transform(), {w, m_fontSize * 1.2f}, m_offset);
+    return bounds_.Get(transform().changeVersion(), std::make_tuple(m_text.size(), m_fontSize, m_offset), [this] {
+        float w = m_fontSize * 0.6f * static_cast<float>(m_text.size());
+        return TransformedBounds(transform(), {w, m_fontSize * 1.2f}, m_offset);
+    });
 }
 
 void TextRenderer::Draw(DrawList& list) {
@@ -343,7 +362,10 @@ std::vector<Vec2> LineRenderer::WorldPoints() const {
     if (m_loop && pts.size() > 2) pts.push_back(pts.front());
     return pts;
 }
-Bounds LineRenderer::bounds() const { return PointsBounds(WorldPoints(), std::max(m_startWidth, m_endWidth)); }
+Bounds LineRenderer::bounds() const {
+    return bounds_.Get(transform().changeVersion(), std::tie(m_positions, m_useWorldSpace, m_loop, m_startWidth, m_endWidth),
+                       [this] { return PointsBounds(WorldPoints(), std::max(m_startWidth, m_endWidth)); });
+}
 void LineRenderer::Draw(DrawList& list) {
     EmitGradient(*this, list, WorldPoints(), m_startWidth, m_endWidth, m_startColor, m_endColor);
 }
@@ -424,7 +446,7 @@ void TileLayer::Draw(DrawList& list) {
         if (!t.sprite.empty()) {
             const SpriteLook& look = SpriteLooks::Find(t.sprite);
             base = base * look.color;
-            kind = ShapeFromName(look.shape);
+            kind = look.kind;
             corner = look.cornerRadius;
         }
         // A hair of overlap hides seams between neighbouring tiles.
@@ -436,8 +458,10 @@ void TileLayer::Draw(DrawList& list) {
 // ---------------------------------------------------------------- lights
 
 Bounds Light2D::bounds() const {
-    float r = m_outerRadius * std::fabs(transform().lossyScale().x);
-    return {transform().position().xy(), {r, r}};
+    return bounds_.Get(transform().changeVersion(), m_outerRadius, [this] {
+        float r = m_outerRadius * std::fabs(transform().lossyScale().x);
+        return Bounds{transform().position().xy(), {r, r}};
+    });
 }
 void Light2D::Draw(DrawList& list) {
     if (m_lightType != "point" || m_intensity <= 0 || m_outerRadius <= 0) return;

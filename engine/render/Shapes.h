@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace eng {
@@ -23,7 +24,6 @@ Bounds TransformedBounds(const Transform& t, Vec2 size, Vec2 offset);
 class ShapeRenderer : public Renderer {
 public:
     ENGINE_COMPONENT(ShapeRenderer, Renderer)
-    std::string m_shape = "box";  // circle, box, roundedBox, polygon
     Vec2 m_size{1, 1};
     Vec2 m_offset{};
     float m_rotation = 0;
@@ -35,7 +35,9 @@ public:
     float m_outlineWidth = 0;    // an outline drawn over the fill when > 0
 
     static void DeclareFields(FieldSet<ShapeRenderer>& f) {
-        f.Field("shape", &ShapeRenderer::m_shape)
+        f.Property<std::string>(
+             "shape", [](const ShapeRenderer& r) { return r.shape(); },
+             [](ShapeRenderer& r, const std::string& n) { r.setShape(n); })
             .Field("size", &ShapeRenderer::m_size)
             .Field("offset", &ShapeRenderer::m_offset)
             .Field("rotation", &ShapeRenderer::m_rotation)
@@ -50,24 +52,21 @@ public:
     void Draw(DrawList& list) override;
     // A polygon's bounds follow its points as well; every other shape's only its transform.
     bool boundsFollowTransform() const override { return m_points.empty() || kind() != ShapeKind::Polygon; }
-    // The shape named by m_shape, read once for each name it is given.
-    ShapeKind kind() const;
+    // The shape by name: circle, box, roundedBox or polygon; the name is read when it is set.
+    const std::string& shape() const { return shape_; }
+    void setShape(std::string name);
+    ShapeKind kind() const { return kind_; }
 
 private:
-    mutable std::string kindName_;
-    mutable ShapeKind kind_ = ShapeKind::Box;
-    mutable bool kindRead_ = false;
-    // The last bounds and what they were made from.
-    mutable Bounds bounds_{};
-    mutable std::uint32_t boundsVersion_ = 0;
-    mutable Vec2 boundsSize_{}, boundsOffset_{};
-    mutable float boundsRotation_ = 0;
-    mutable bool boundsValid_ = false;
+    std::string shape_ = "box";
+    ShapeKind kind_ = ShapeKind::Box;
+    mutable CachedBounds<std::tuple<ShapeKind, Vec2, Vec2, float, std::vector<Vec2>>> bounds_;
 };
 
 // A named look for sprites: a shape, a colour and a native size.
 struct SpriteLook {
     std::string shape = "roundedBox";
+    ShapeKind kind = ShapeKind::RoundedBox;  // `shape` as read when the look is defined
     Color color = Color::White();
     Vec2 size{1, 1};
     float cornerRadius = 0.15f;
@@ -82,6 +81,8 @@ public:
     // The named look; unknown names are logged once and read as a white rounded box. The game's
     // looks are read from "<assets>/looks/sprites.json" on first use when that file exists.
     static const SpriteLook& Find(const std::string& name);
+    // Counts definitions, so what was read from a look can tell it is still current.
+    static std::uint64_t version();
 };
 
 class SpriteRenderer : public Renderer {
@@ -106,6 +107,9 @@ public:
     Vec2 DrawnSize() const;
     Bounds bounds() const override;
     void Draw(DrawList& list) override;
+
+private:
+    mutable CachedBounds<std::tuple<std::string, std::string, Vec2, std::pair<std::uint64_t, std::uint64_t>, std::uint64_t>> bounds_;
 };
 
 class TextRenderer : public Renderer {
@@ -128,6 +132,9 @@ public:
     void setText(std::string t) { m_text = std::move(t); }
     Bounds bounds() const override;
     void Draw(DrawList& list) override;
+
+private:
+    mutable CachedBounds<std::tuple<std::size_t, float, Vec2>> bounds_;
 };
 
 class LineRenderer : public Renderer {
@@ -158,6 +165,7 @@ public:
 
 private:
     std::vector<Vec2> WorldPoints() const;
+    mutable CachedBounds<std::tuple<std::vector<Vec3>, bool, bool, float, float>> bounds_;
 };
 
 class TrailRenderer : public Renderer {
@@ -244,6 +252,9 @@ public:
     void setIntensity(float i) { m_intensity = i; }
     Bounds bounds() const override;
     void Draw(DrawList& list) override;
+
+private:
+    mutable CachedBounds<float> bounds_;
 };
 
 } // namespace eng

@@ -83,13 +83,15 @@ void SplineUtility::CalculateTangents(Vec3 point, Vec3 prev, Vec3 next, Vec3 for
 }
 
 Bounds SpriteShapeController::bounds() const {
-    auto pts = m_spline.Tessellate(4);
-    Vec2 c = transform().position().xy();
-    if (pts.empty()) return {c, {}};
-    Bounds b{transform().TransformPoint(pts[0]).xy(), {}};
-    for (auto p : pts) b.Encapsulate(transform().TransformPoint(p).xy());
-    b.extents += Vec2{m_edgeWidth, m_edgeWidth};
-    return b;
+    return bounds_.Get(transform().changeVersion(), std::tie(m_spline.m_points, m_spline.m_isOpenEnded, m_edgeWidth), [this] {
+        auto pts = m_spline.Tessellate(4);
+        Vec2 c = transform().position().xy();
+        if (pts.empty()) return Bounds{c, {}};
+        Bounds b{transform().TransformPoint(pts[0]).xy(), {}};
+        for (auto p : pts) b.Encapsulate(transform().TransformPoint(p).xy());
+        b.extents += Vec2{m_edgeWidth, m_edgeWidth};
+        return b;
+    });
 }
 
 void SpriteShapeController::Draw(DrawList& list) {

@@ -6,6 +6,7 @@
 //    "fillColor":"#3C8A4A","edgeColor":"#2A5E33","edgeWidth":0.15}
 #include "engine/render/Renderer.h"
 
+#include <tuple>
 #include <vector>
 
 namespace eng {
@@ -17,6 +18,7 @@ struct SplinePoint {
     Vec3 leftTangent;   // relative to the point
     Vec3 rightTangent;
     ShapeTangentMode mode = ShapeTangentMode::Linear;
+    bool operator==(const SplinePoint&) const = default;
     static void DeclareFields(FieldSet<SplinePoint>& f) {
         f.Field("position", &SplinePoint::position)
             .Field("leftTangent", &SplinePoint::leftTangent)
@@ -85,6 +87,9 @@ public:
     const Spline& spline() const { return m_spline; }
     Bounds bounds() const override;
     void Draw(DrawList& list) override;
+
+private:
+    mutable CachedBounds<std::tuple<std::vector<SplinePoint>, bool, float>> bounds_;
 };
 
 } // namespace eng

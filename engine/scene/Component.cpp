@@ -30,6 +30,12 @@ void Behaviour::setEnabled(bool on) {
     }
 }
 
+void Behaviour::setUpdating(bool on) {
+    if (updateOff_ == !on) return;
+    updateOff_ = !on;
+    Runtime::UpdatingChanged(this);
+}
+
 RoutineHandle Behaviour::StartRoutine(Routine r) { return Routines::Start(this, std::move(r)); }
 
 void Behaviour::StopRoutine(RoutineHandle& h) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/routine/Routine.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,8 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not since
     bool destroyMarked_ = false;
     bool destroyedCalled_ = false;
+    bool updateOff_ = false;      // left out of the frame's Update calls (Behaviour::setUpdating)
+    std::uint8_t hookMask_ = 0;   // which of FixedUpdate, Update, LateUpdate its class overrides
     int liveIndex_ = -1;
 };
 
@@ -89,6 +92,13 @@ public:
     RoutineHandle StartRoutine(Routine r);
     void StopRoutine(RoutineHandle& h);
     void StopAllRoutines();
+
+    // Whether the frame calls Update on this behaviour (true by default). A behaviour idle for
+    // most of its life (a pickup waiting for something to pull it) switches it off and costs the
+    // frame nothing until it switches it back on. Switched off, it is not called again; switched
+    // on, it is called from the next Update pass, in its place among the others.
+    void setUpdating(bool on);
+    bool updating() const { return !updateOff_; }
 
 private:
     bool enabled_ = true;

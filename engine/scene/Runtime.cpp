@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace eng {
 namespace {
@@ -22,9 +23,13 @@ struct State {
     std::vector<Component*> live;
     std::size_t holes = 0;
     // For FixedUpdate, Update and LateUpdate: the places in `live` of the components whose class
-    // overrides the hook, in the same order; made again after live gains members or closes holes.
+    // overrides the hook, in the same order. A component that comes is appended (its place is the
+    // last); the lists are made again only when live closes its holes. Behaviours switched in or
+    // out of Update are merged into its list before its next pass.
     std::vector<std::uint32_t> hooks[3];
     bool hooksStale = true;
+    std::vector<std::pair<std::uint32_t, Component*>> updateWakes;  // live place, component
+    bool updateParked = false;  // some listed behaviour stopped updating
     std::vector<Ref<Component>> pendingStart;
     std::vector<PendingDestroy> destroys;
     double accumulator = 0;
@@ -56,6 +61,8 @@ struct RuntimeAccess {
         return c->started_ && c->enabledCalled_ && !c->destroyMarked_;
     }
     static void SetLiveIndex(Component* c, int i) { c->liveIndex_ = i; }
+    static std::uint8_t HookMask(const Component* c) { return c->hookMask_; }
+    static bool UpdateOff(const Component* c) { return c->updateOff_; }
 };
 
 namespace {
@@ -75,6 +82,10 @@ bool Overrides(Component* c, HookFn h) { return HookBody(c, h) != HookBody(&c->t
 bool Overrides(Component*, HookFn) { return true; }  // no way to tell: every component is called
 #endif
 
+bool Listed(const Component* c, int k) {
+    return (RuntimeAccess::HookMask(c) & (1u << k)) && !(k == kUpdate && RuntimeAccess::UpdateOff(c));
+}
+
 void MakeHookLists() {
     auto& s = S();
     for (auto& h : s.hooks) h.clear();
@@ -82,9 +93,38 @@ void MakeHookLists() {
         Component* c = s.live[i];
         if (!c) continue;
         for (int k = 0; k < 3; ++k)
-            if (Overrides(c, kHookFns[k])) s.hooks[k].push_back(static_cast<std::uint32_t>(i));
+            if (Listed(c, k)) s.hooks[k].push_back(static_cast<std::uint32_t>(i));
     }
     s.hooksStale = false;
+    s.updateWakes.clear();
+    s.updateParked = false;
+}
+
+// Drops the behaviours that stopped updating from the Update list and merges in those that
+// started again, keeping the order they came in.
+void MergeUpdateChanges() {
+    auto& s = S();
+    auto& list = s.hooks[kUpdate];
+    if (s.updateParked) {
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&](std::uint32_t i) {
+                                      Component* c = i < s.live.size() ? s.live[i] : nullptr;
+                                      return c && RuntimeAccess::UpdateOff(c);
+                                  }),
+                   list.end());
+        s.updateParked = false;
+    }
+    if (s.updateWakes.empty()) return;
+    std::vector<std::uint32_t> woken;
+    for (auto [i, c] : s.updateWakes)  // a place is not reused before the lists are made again
+        if (i < s.live.size() && s.live[i] == c && Listed(c, kUpdate)) woken.push_back(i);
+    s.updateWakes.clear();
+    std::sort(woken.begin(), woken.end());
+    std::vector<std::uint32_t> merged;
+    merged.reserve(list.size() + woken.size());
+    std::merge(list.begin(), list.end(), woken.begin(), woken.end(), std::back_inserter(merged));
+    merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+    list.swap(merged);
 }
 
 // Calls hook `k` on the live components that override it, in the order they came. Components
@@ -92,19 +132,23 @@ void MakeHookLists() {
 void ForHook(Hook k) {
     auto& s = S();
     if (s.hooksStale) MakeHookLists();
+    if (k == kUpdate && (s.updateParked || !s.updateWakes.empty())) MergeUpdateChanges();
     const HookFn fn = kHookFns[k];
     const auto& list = s.hooks[k];
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i] >= s.live.size()) break;  // the runtime was reset by a hook
         Component* c = s.live[list[i]];       // live only grows or gains holes during the pass
-        if (c && RuntimeAccess::Callable(c)) (c->*fn)();
+        if (c && RuntimeAccess::Callable(c) && !(k == kUpdate && RuntimeAccess::UpdateOff(c))) (c->*fn)();
     }
 }
 
 // Closes the holes destroyed components left; only then do the survivors' slots move.
-void CompactLive() {
+// Between resets only once holes make up a good share of the list: the hook passes skip them, and
+// closing them walks every live component.
+void CompactLive(bool force) {
     auto& s = S();
     if (s.holes == 0) return;
+    if (!force && (s.holes < 64 || s.holes * 4 < s.live.size())) return;
     std::size_t w = 0;
     for (std::size_t r = 0; r < s.live.size(); ++r) {
         if (!s.live[r]) continue;
@@ -131,9 +175,22 @@ void Runtime::RemoveSystem(FrameSystem* sys) {
 
 void Runtime::RegisterLive(Component* c) {
     auto& s = S();
-    c->liveIndex_ = static_cast<int>(s.live.size());
+    c->hookMask_ = 0;
+    for (int k = 0; k < 3; ++k)
+        if (Overrides(c, kHookFns[k])) c->hookMask_ |= static_cast<std::uint8_t>(1u << k);
+    const auto i = static_cast<std::uint32_t>(s.live.size());
+    c->liveIndex_ = static_cast<int>(i);
     s.live.push_back(c);
-    s.hooksStale = true;
+    if (s.hooksStale) return;
+    for (int k = 0; k < 3; ++k)
+        if (Listed(c, k)) s.hooks[k].push_back(i);  // the last place: the lists stay in order
+}
+
+void Runtime::UpdatingChanged(Component* c) {
+    auto& s = S();
+    if (c->liveIndex_ < 0 || s.hooksStale || !(c->hookMask_ & (1u << kUpdate))) return;
+    if (c->updateOff_) s.updateParked = true;
+    else s.updateWakes.emplace_back(static_cast<std::uint32_t>(c->liveIndex_), c);
 }
 
 void Runtime::UnregisterLive(Component* c) {
@@ -312,7 +369,7 @@ void Runtime::Step(float realDelta) {
     Routines::ResumeEndOfFrame();
     ProcessDestroys(false);
     for (auto* sys : std::vector<FrameSystem*>(s.systems)) sys->EndOfFrame();
-    CompactLive();
+    CompactLive(false);
     s.phase = Phase::Idle;
 }
 
@@ -351,7 +408,7 @@ void Runtime::Reset() {
     Routines::StopAll();
     MainThread::Clear();
     s.pendingStart.clear();
-    CompactLive();
+    CompactLive(true);
     s.accumulator = 0;
     s.quitting = false;
     s.phase = Phase::Idle;

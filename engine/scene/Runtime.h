@@ -68,6 +68,7 @@ private:
 
     static void RegisterLive(Component* c);
     static void UnregisterLive(Component* c);
+    static void UpdatingChanged(Component* c);
     static void QueueStart(Component* c);
     static void RunStarts();
     static void MarkDestroy(Object* o, float delay);

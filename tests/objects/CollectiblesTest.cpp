@@ -69,6 +69,7 @@ TEST_F(Collect, MagnetPullsACoinOutOfItsBubbleAndItKeepsHomingWhenTheMagnetIsOff
     auto* bubble = eng::GameObject::Create("bubble", &holder->transform());
     bubble->AddComponent<ObjectLumaBubble>();
     auto* coin = Spawn("collect/coin", {0, 3, 0}, &bubble->transform());
+    EXPECT_FALSE(coin->GetComponent<ObjectCoin>()->updating());  // a waiting coin costs the frame nothing
     auto* ballMove = FloatingBall({6, 3});
     auto* magnet = eng::GameObject::Create("magnet", &ballMove->transform());
     magnet->setTag("magnet");
@@ -78,7 +79,8 @@ TEST_F(Collect, MagnetPullsACoinOutOfItsBubbleAndItKeepsHomingWhenTheMagnetIsOff
     EXPECT_EQ(coin->transform().parent(), &holder->transform());
     auto* c = coin->GetComponent<ObjectCoin>();
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->m_target.get(), magnet);
+    EXPECT_EQ(c->target(), magnet);
+    EXPECT_TRUE(c->updating());
     magnet->SetActive(false);
     float before = coin->transform().position().x;
     Frames(1);
@@ -100,7 +102,7 @@ TEST_F(Collect, HomingMovesAShareOfTheRemainingWayEachFrame) {
         auto* mover = Spawn(c.key, {0, c.y, 0});
         auto* target = eng::GameObject::Create("target");
         target->transform().setPosition({10, c.y, 0});
-        if (auto* coin = mover->GetComponent<ObjectCoin>()) coin->m_target = target;
+        if (auto* coin = mover->GetComponent<ObjectCoin>()) coin->PullTowards(target);
         if (auto* heal = mover->GetComponent<ObjectHeal>()) heal->m_target = target;
         movers.push_back(mover);
     }

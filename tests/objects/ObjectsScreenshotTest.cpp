@@ -37,7 +37,7 @@ protected:
 TEST_F(ObjectScreens, LevelObjectsPaint) {
     auto* ground = Ground();
     auto* look = ground->AddComponent<eng::ShapeRenderer>();
-    look->m_shape = "box";
+    look->setShape("box");
     look->m_size = {200, 1};
     look->m_color = eng::Color{0.36f, 0.6f, 0.25f, 1};
     auto* home = Spawn("level/home", {2, 0, 0})->GetComponent<ObjectHome>();

@@ -26,7 +26,7 @@ protected:
         c->m_BackgroundColor = eng::Color{0.56f, 0.83f, 0.96f, 1};
         auto* ground = Ground();
         auto* look = ground->AddComponent<eng::ShapeRenderer>();
-        look->m_shape = "box";
+        look->setShape("box");
         look->m_size = {200, 1};
         look->m_color = eng::Color{0.36f, 0.6f, 0.25f, 1};
     }

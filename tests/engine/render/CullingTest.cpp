@@ -2,9 +2,12 @@
 // have had it been visited.
 #include "engine/render/Renderer.h"
 #include "engine/render/Shapes.h"
+#include "engine/render/SpriteShape.h"
 #include "engine/scene/GameObject.h"
 #include "tests/engine/render/RenderFixture.h"
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,7 +60,7 @@ TEST_F(CullingTest, CachedBoundsFollowTheTransformChainAndTheShapesFields) {
     EXPECT_EQ(child->bounds().extents, Vec2(3, 1));
     child->m_offset = {1, 0};
     EXPECT_EQ(child->bounds().center, Vec2(9, 2));  // the parent scales the placement and the offset
-    child->m_shape = "polygon";
+    child->setShape("polygon");
     child->m_points = {{0, 0}, {2, 0}, {0, 4}};
     EXPECT_FALSE(child->boundsFollowTransform());
     EXPECT_EQ(child->bounds().extents, Vec2(2, 4));
@@ -132,6 +135,122 @@ TEST_F(CullingTest, AddingAndRemovingManyKeepsTheEnablingOrder) {
         if (r->gameObject().name()[0] == 'r') active.push_back(r);
     expect.erase(expect.begin());
     EXPECT_EQ(active, expect);
+}
+
+TEST_F(CullingTest, NewRenderersRestAfterOnePassWithTheFieldsSetAsTheyCame) {
+    const std::size_t loose0 = RendererRegistry::looseCount();
+    for (int i = 0; i < 50; ++i) Shape("far", {60.0f + i, 30});
+    // Placed far away but drawn at the view's centre by an offset set after it was added.
+    ShapeRenderer* late = Shape("late", {40, 0});
+    late->m_offset = {-40, 0};
+    Frames(1);
+    EXPECT_EQ(Seen(), (std::vector<std::string>{"+late"}));
+    EXPECT_EQ(RendererRegistry::gridCount(), 51u);
+    EXPECT_EQ(RendererRegistry::looseCount(), loose0);
+    // One that moves from its first frame on stays loose and is followed.
+    ShapeRenderer* mover = Shape("mover", {30, 0});
+    for (int i = 0; i < 5; ++i) {
+        mover->transform().setPosition({24.0f - 6 * i, 0, 0});
+        Frames(1);
+    }
+    EXPECT_EQ(RendererRegistry::gridCount(), 51u);
+    EXPECT_TRUE(mover->isVisible());
+    EXPECT_EQ(Seen().back(), "+mover");
+}
+
+// Every renderer's cached bounds follow what they are made from: its own fields, what it reads
+// elsewhere (looks, property blocks) and the transforms above it.
+TEST_F(CullingTest, CachedBoundsOfEachRendererFollowWhatTheyAreMadeFrom) {
+    struct Case {
+        const char* name;
+        std::function<Renderer*(GameObject*)> make;  // on an object at (1, 0) under a parent at the origin
+        std::function<void(Renderer*)> change;
+        Bounds after;  // then the parent moves up by 3
+    };
+    SpriteLooks::Define("cull-a", SpriteLook{"box", ShapeKind::Box, Color::White(), {2, 2}});
+    SpriteLooks::Define("cull-b", SpriteLook{"box", ShapeKind::Box, Color::White(), {4, 2}});
+    const Case cases[] = {
+        {"a look redefined",
+         [](GameObject* go) {
+             auto* r = go->AddComponent<SpriteRenderer>();
+             r->setSprite("cull-a");
+             return r;
+         },
+         [](Renderer*) { SpriteLooks::Define("cull-a", SpriteLook{"box", ShapeKind::Box, Color::White(), {6, 4}}); },
+         {{1, 0}, {3, 2}}},
+        {"a sprite swapped by its property block",
+         [](GameObject* go) {
+             auto* r = go->AddComponent<SpriteRenderer>();
+             r->setSprite("cull-b");
+             return r;
+         },
+         [](Renderer* r) {
+             MaterialPropertyBlock b;
+             b.SetTexture("_MainTex", "cull-a");
+             r->SetPropertyBlock(b);
+         },
+         {{1, 0}, {3, 2}}},
+        {"a longer text",
+         [](GameObject* go) {
+             auto* r = go->AddComponent<TextRenderer>();
+             r->m_fontSize = 1;
+             r->setText("ab");
+             return r;
+         },
+         [](Renderer* r) { static_cast<TextRenderer*>(r)->setText("abcd"); },
+         {{1, 0}, {1.2f, 0.6f}}},
+        {"a light's radius",
+         [](GameObject* go) { return go->AddComponent<Light2D>(); },
+         [](Renderer* r) { static_cast<Light2D*>(r)->m_outerRadius = 5; },
+         {{1, 0}, {5, 5}}},
+        {"a line's points in local space",
+         [](GameObject* go) {
+             auto* r = go->AddComponent<LineRenderer>();
+             r->m_useWorldSpace = false;
+             r->m_startWidth = r->m_endWidth = 0.5f;
+             r->SetPositions({{0, 0, 0}, {2, 0, 0}});
+             return r;
+         },
+         [](Renderer* r) { static_cast<LineRenderer*>(r)->SetPosition(1, {4, 2, 0}); },
+         {{3, 1}, {2.5f, 1.5f}}},
+        {"a sprite shape's point moved",
+         [](GameObject* go) {
+             auto* r = go->AddComponent<SpriteShapeController>();
+             r->m_edgeWidth = 0.5f;
+             for (Vec3 p : {Vec3{0, 0, 0}, Vec3{2, 0, 0}, Vec3{2, 2, 0}, Vec3{0, 2, 0}})
+                 r->spline().InsertPointAt(r->spline().GetPointCount(), p);
+             return r;
+         },
+         [](Renderer* r) { static_cast<SpriteShapeController*>(r)->spline().SetPosition(2, {4, 4, 0}); },
+         {{3, 2}, {2.5f, 2.5f}}},
+        {"a shape's size",
+         [](GameObject* go) { return go->AddComponent<ShapeRenderer>(); },
+         [](Renderer* r) { static_cast<ShapeRenderer*>(r)->m_size = {4, 6}; },
+         {{1, 0}, {2, 3}}},
+    };
+    auto near = [](const Bounds& a, const Bounds& b) {
+        return std::fabs(a.center.x - b.center.x) < 1e-4f && std::fabs(a.center.y - b.center.y) < 1e-4f &&
+               std::fabs(a.extents.x - b.extents.x) < 1e-4f && std::fabs(a.extents.y - b.extents.y) < 1e-4f;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* parent = GameObject::Create("parent");
+        auto* go = GameObject::Create("r");
+        go->transform().SetParent(&parent->transform(), false);
+        go->transform().setLocalPosition({1, 0, 0});
+        Renderer* r = c.make(go);
+        Frames(1);
+        (void)r->bounds();
+        c.change(r);
+        EXPECT_TRUE(near(r->bounds(), c.after)) << r->bounds().center.x << "," << r->bounds().center.y << " "
+                                                << r->bounds().extents.x << "," << r->bounds().extents.y;
+        parent->transform().setPosition({0, 3, 0});
+        Bounds moved = c.after;
+        moved.center.y += 3;
+        EXPECT_TRUE(near(r->bounds(), moved));
+        Destroy(parent);
+        Frames(1);
+    }
 }
 
 } // namespace

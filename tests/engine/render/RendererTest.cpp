@@ -38,7 +38,8 @@ TEST_F(RendererTest, TemplateFieldsReadThroughTheRegistry) {
                              "sortingLayer":"Foreground"})");
     EXPECT_TRUE(entry->read(*comp, j, ctx));
     auto* s = static_cast<ShapeRenderer*>(comp.get());
-    EXPECT_EQ(s->m_shape, "circle");
+    EXPECT_EQ(s->shape(), "circle");
+    EXPECT_EQ(s->kind(), ShapeKind::Circle);  // read as the template loads
     EXPECT_EQ(s->m_color, Color(1, 136 / 255.0f, 0, 1));
     EXPECT_EQ(s->m_size, Vec2(2, 1));
     EXPECT_EQ(s->sortingOrder(), 5);
@@ -72,7 +73,7 @@ TEST_F(RendererTest, BecameVisibleAndInvisibleFollowTheView) {
 
 TEST_F(RendererTest, ShapesKeepTheirKindUnderUniformScaleAndRotation) {
     auto* c = Make<ShapeRenderer>("c", {1, 2});
-    c->m_shape = "circle";
+    c->setShape("circle");
     c->m_size = {1, 1};
     c->transform().setLocalScale({2, 2, 1});
     c->transform().setRotation(30);
@@ -109,8 +110,8 @@ TEST_F(RendererTest, ShapesKeepTheirKindUnderUniformScaleAndRotation) {
 }
 
 TEST_F(RendererTest, MaterialPropertiesShowAsFillCutoffAndLook) {
-    SpriteLooks::Define("coin", {"circle", Color(1, 0.8f, 0), {0.5f, 0.5f}, 0, {}});
-    SpriteLooks::Define("bar", {"box", Color(0, 1, 0), {4, 1}, 0, {}});
+    SpriteLooks::Define("coin", {"circle", ShapeKind::Circle, Color(1, 0.8f, 0), {0.5f, 0.5f}, 0, {}});
+    SpriteLooks::Define("bar", {"box", ShapeKind::Box, Color(0, 1, 0), {4, 1}, 0, {}});
     auto* s = Make<SpriteRenderer>("s");
     s->setSprite("bar");
     DrawList list;

@@ -17,7 +17,7 @@ GameObject* Shape(const char* name, const char* shape, Color c, Vec2 pos, Vec2 s
     auto* go = GameObject::Create(name);
     go->transform().setPosition({pos.x, pos.y, 0});
     auto* r = go->AddComponent<ShapeRenderer>();
-    r->m_shape = shape;
+    r->setShape(shape);
     r->m_color = c;
     r->m_size = size;
     r->m_sortingOrder = order;

@@ -85,3 +85,60 @@ TEST_F(HookListTest, HooksRunInTheOrderComponentsCameAsTheyComeGoAndSwitch) {
 }
 
 } // namespace
+
+namespace {
+
+// Switches another behaviour in or out of Update from its FixedUpdate.
+class Switcher : public Behaviour {
+public:
+    Behaviour* target = nullptr;
+    bool on = true;
+    void FixedUpdate() override {
+        if (target) target->setUpdating(on);
+        target = nullptr;
+    }
+};
+
+TEST_F(HookListTest, ABehaviourOutOfUpdateKeepsItsOtherHooksAndComesBackInItsPlace) {
+    auto* s = GameObject::Create("s")->AddComponent<Switcher>();
+    GameObject::Create("a")->AddComponent<Ticker>();
+    auto* b = GameObject::Create("b")->AddComponent<Ticker>();
+    GameObject::Create("c")->AddComponent<Ticker>();
+    b->setUpdating(false);
+    Frames(1, 0.02f);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Fa", "Fb", "Fc", "Ua", "Uc", "La", "Lb", "Lc"}));
+
+    // Objects come and many go (the live list closes its holes) while b is out.
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < 200; ++i) crowd.push_back(GameObject::Create("x"));
+    for (GameObject* x : crowd) x->AddComponent<Quiet>();
+    GameObject::Create("d")->AddComponent<Ticker>();
+    Frames(1, 0.02f);
+    for (GameObject* x : crowd) Destroy(x);
+    Frames(1, 0.02f);
+
+    // Switched back on during the physics step: called in that frame's Update, in its place.
+    Calls().clear();
+    s->target = b;
+    s->on = true;
+    Frames(1, 0.02f);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Fa", "Fb", "Fc", "Fd", "Ua", "Ub", "Uc", "Ud", "La", "Lb", "Lc", "Ld"}));
+    EXPECT_TRUE(b->updating());
+
+    // Out, back in and out again before the next Update pass: out; one destroyed while coming
+    // back is simply gone.
+    Calls().clear();
+    b->setUpdating(false);
+    b->setUpdating(true);
+    b->setUpdating(false);
+    auto* e = GameObject::Create("e")->AddComponent<Ticker>();
+    e->setUpdating(false);
+    Frames(1, 0.02f);
+    e->setUpdating(true);
+    DestroyImmediate(&e->gameObject());
+    Frames(1, 0.02f);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Fa", "Fb", "Fc", "Fd", "Fe", "Ua", "Uc", "Ud", "La", "Lb", "Lc", "Ld", "Le",
+                                                 "Fa", "Fb", "Fc", "Fd", "Ua", "Uc", "Ud", "La", "Lb", "Lc", "Ld"}));
+}
+
+} // namespace

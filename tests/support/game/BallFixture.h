@@ -63,7 +63,7 @@ protected:
         rb->setAngularDrag(0.05f);
         go->AddComponent<eng::CircleCollider2D>()->radius = 0.5f;
         auto* look = go->AddComponent<eng::ShapeRenderer>();
-        look->m_shape = "circle";
+        look->setShape("circle");
         renderer = look;
         if (withView) view = go->AddComponent<game::PlayerView>();
         auto* pm = go->AddComponent<game::PlayerMovement>();
