@@ -5,6 +5,7 @@
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/OverriddenHooks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -250,7 +251,6 @@ namespace {
 // sits on the objects at all.
 constexpr std::uint8_t kAnyComponent = 0x80;
 constexpr std::uint8_t kFiltered = 0x40;  // some component narrows its hooks: asked again each step
-constexpr std::uint8_t kAllHooks = 0x3F;
 constexpr std::uint8_t HookBit(bool trigger, ContactEvent kind) {
     return static_cast<std::uint8_t>(1u << ((trigger ? 0 : 3) + static_cast<int>(kind)));
 }
@@ -269,45 +269,18 @@ bool PhysicsPart(Component* x) {
            dynamic_cast<Effector2D*>(x) || dynamic_cast<Joint2D*>(x);
 }
 
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-// The body a virtual hook resolves to for this object (GCC's bound member pointer conversion).
-template <typename Fn> const void* BodyOf(Component* c, Fn f) { return reinterpret_cast<const void*>(c->*f); }
-// The empty default bodies of the hooks, read once from a transform (it overrides none of them).
-struct DefaultHooks {
-    const void* trigger[3];
-    const void* collision[3];
-};
-const DefaultHooks& Defaults(Component* any) {
-    static const DefaultHooks d = [any] {
-        DefaultHooks h{};
-        Component* t = &any->transform();
-        for (int k = 0; k < 3; ++k) {
-            h.trigger[k] = BodyOf(t, kTriggerFns[k]);
-            h.collision[k] = BodyOf(t, kCollisionFns[k]);
-        }
-        return h;
-    }();
-    return d;
-}
-bool Handles(Component* c, bool trigger, ContactEvent kind) {
-    int k = static_cast<int>(kind);
-    const DefaultHooks& d = Defaults(c);
-    return trigger ? BodyOf(c, kTriggerFns[k]) != d.trigger[k] : BodyOf(c, kCollisionFns[k]) != d.collision[k];
-}
+// The hooks a component's class handles. The physics components never act on contacts (and where
+// overrides cannot be told, that is all the runtime knows of them).
 std::uint8_t HooksOfClass(Component* c) {
+    if (PhysicsPart(c)) return 0;
     std::uint8_t m = 0;
     for (int k = 0; k < 3; ++k) {
-        if (Handles(c, true, static_cast<ContactEvent>(k))) m |= HookBit(true, static_cast<ContactEvent>(k));
-        if (Handles(c, false, static_cast<ContactEvent>(k))) m |= HookBit(false, static_cast<ContactEvent>(k));
+        const auto kind = static_cast<ContactEvent>(k);
+        if (OverridesHook(c, kTriggerFns[k])) m |= HookBit(true, kind);
+        if (OverridesHook(c, kCollisionFns[k])) m |= HookBit(false, kind);
     }
     return m;
 }
-#pragma GCC diagnostic pop
-#else
-std::uint8_t HooksOfClass(Component* c) { return PhysicsPart(c) ? 0 : kAllHooks; }
-#endif
 
 // What a component class handles, and where its filter sits when it narrows its hooks: the same
 // for every object of the class, so kept by its virtual table (a slot of a small table for each).

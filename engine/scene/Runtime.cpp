@@ -4,6 +4,7 @@
 #include "engine/event/MainThread.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/OverriddenHooks.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 
@@ -69,18 +70,6 @@ namespace {
 enum Hook { kFixed, kUpdate, kLate };
 using HookFn = void (Component::*)();
 constexpr HookFn kHookFns[3] = {&Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
-
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-// The body a virtual hook resolves to for this object (GCC's bound member pointer conversion).
-const void* HookBody(Component* c, HookFn h) { return reinterpret_cast<const void*>(c->*h); }
-#pragma GCC diagnostic pop
-// A transform overrides none of the hooks: its bodies are the empty defaults.
-bool Overrides(Component* c, HookFn h) { return HookBody(c, h) != HookBody(&c->transform(), h); }
-#else
-bool Overrides(Component*, HookFn) { return true; }  // no way to tell: every component is called
-#endif
 
 bool Listed(const Component* c, int k) {
     return (RuntimeAccess::HookMask(c) & (1u << k)) && !(k == kUpdate && RuntimeAccess::UpdateOff(c));
@@ -177,7 +166,7 @@ void Runtime::RegisterLive(Component* c) {
     auto& s = S();
     c->hookMask_ = 0;
     for (int k = 0; k < 3; ++k)
-        if (Overrides(c, kHookFns[k])) c->hookMask_ |= static_cast<std::uint8_t>(1u << k);
+        if (OverridesHook(c, kHookFns[k])) c->hookMask_ |= static_cast<std::uint8_t>(1u << k);
     const auto i = static_cast<std::uint32_t>(s.live.size());
     c->liveIndex_ = static_cast<int>(i);
     s.live.push_back(c);
