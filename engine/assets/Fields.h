@@ -28,6 +28,7 @@
 // template's root); a template by catalogue key as a plain string (TemplateRef).
 #include "engine/base/Checked.h"
 #include "engine/base/Math.h"
+#include "engine/base/Watched.h"
 #include "engine/scene/GameObject.h"
 
 #include <functional>
@@ -133,7 +134,13 @@ template <typename C> void ReadRef(Ref<C>& out, const Json& v, FieldContext& ctx
 
 template <typename M> bool Read(M& out, const Json& v, FieldContext& ctx) {
     try {
-        if constexpr (IsRef<M>::value) {
+        if constexpr (IsWatched<M>::value) {
+            // Read into a copy and set it, so that the owner hears of a new value.
+            typename M::value_type value = out.get();
+            if (!Read(value, v, ctx)) return false;
+            out = std::move(value);
+            return true;
+        } else if constexpr (IsRef<M>::value) {
             ReadRef(out, v, ctx);
             return true;
         } else if constexpr (std::is_same_v<M, TemplateRef>) {
@@ -200,7 +207,9 @@ template <typename M> bool Read(M& out, const Json& v, FieldContext& ctx) {
 }
 
 template <typename M> Json Write(const M& v) {
-    if constexpr (IsRef<M>::value) {
+    if constexpr (IsWatched<M>::value) {
+        return Write<typename M::value_type>(v.get());
+    } else if constexpr (IsRef<M>::value) {
         return nullptr;  // references are written by the cloner, which knows the tree
     } else if constexpr (std::is_same_v<M, TemplateRef>) {
         return v.key;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/UiChanges.h"
 
 namespace eng {
 
@@ -19,6 +20,7 @@ const char* Component::TypeName() const { return ""; }
 void Behaviour::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    if (go_ && go_->transform().uiWatched()) UiChanges::Bump();
     if (!go_ || !awakened_ || destroyMarked_ || !go_->activeInHierarchy()) return;
     if (on && !enabledCalled_) {
         enabledCalled_ = true;

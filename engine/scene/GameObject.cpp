@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/UiChanges.h"
 
 namespace eng {
 
@@ -39,10 +40,13 @@ void GameObject::setLayer(int l) {
         Log::Warning("layer {} out of range on '{}'", l, name_);
         return;
     }
+    if (layer_ == l) return;
     layer_ = l;
+    ++layerChanges_;
 }
 
 std::uint64_t GameObject::hierarchyChanges_ = 1;
+std::uint64_t GameObject::layerChanges_ = 1;
 
 bool GameObject::activeInHierarchy() const {
     if (activeCheckedAt_ == hierarchyChanges_) return activeInHierarchy_;
@@ -59,6 +63,7 @@ void GameObject::SetActive(bool on) {
     bool was = activeInHierarchy();
     activeSelf_ = on;
     HierarchyChanged();
+    if (transform_->uiWatched()) UiChanges::Bump();
     OnHierarchyActiveChanged(was);
 }
 
@@ -118,6 +123,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> cu) {
     Component* c = cu.get();
     c->go_ = this;
     components_.push_back(std::move(cu));
+    if (transform_ && transform_->uiWatched()) UiChanges::Bump();
     if (!destroyMarked_ && activeInHierarchy()) {
         c->awakened_ = true;
         Runtime::RegisterLive(c);

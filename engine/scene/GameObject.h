@@ -68,6 +68,8 @@ public:
     bool CompareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
     void setLayer(int l);
+    // Counts layer changes of all objects (what filters by layer re-reads them when it moves on).
+    static std::uint64_t layerChanges() { return layerChanges_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
@@ -164,6 +166,7 @@ private:
     mutable std::uint64_t activeCheckedAt_ = 0;
     mutable bool activeInHierarchy_ = false;
     static std::uint64_t hierarchyChanges_;
+    static std::uint64_t layerChanges_;
     // Called by whatever changes an object's active flag or parent.
     static void HierarchyChanged() { ++hierarchyChanges_; }
 };

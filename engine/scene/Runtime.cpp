@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/OverriddenHooks.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/UiChanges.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -224,6 +225,7 @@ void Runtime::MarkDestroy(Object* o, float delay) {
 
 struct DestroyAccess {
     static void MarkTree(GameObject* go) {
+        if (go->transform_->uiWatched()) UiChanges::Bump();
         go->destroyMarked_ = true;
         for (auto& c : go->components_) c->destroyMarked_ = true;
         for (auto* k : go->transform_->children_) MarkTree(&k->gameObject());
@@ -275,6 +277,7 @@ struct DestroyAccess {
             c->OnDisable();
         }
         c->destroyMarked_ = true;
+        if (go->transform_->uiWatched()) UiChanges::Bump();
         if (c->awakened_ && !c->destroyedCalled_) {
             c->destroyedCalled_ = true;
             c->OnDestroy();

@@ -1,5 +1,7 @@
 #include "engine/scene/Transform.h"
 
+#include "engine/scene/UiChanges.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -61,29 +63,39 @@ Transform::Affine Transform::localToWorld() const {
 
 namespace {
 std::uint64_t g_changeCount = 0;
-std::vector<Ref<Transform>>& Moved() {
-    static std::vector<Ref<Transform>> v;
-    return v;
+constexpr int kWatchers = 2;
+std::vector<Ref<Transform>>& Moved(int w) {
+    static std::vector<Ref<Transform>> v[kWatchers];
+    return v[w];
 }
+std::uint64_t g_uiChanges = 1;
 } // namespace
+
+std::uint64_t UiChanges::count() { return g_uiChanges; }
+void UiChanges::Bump() { ++g_uiChanges; }
 
 std::uint64_t Transform::changeCount() { return g_changeCount; }
 
-std::vector<Ref<Transform>> Transform::TakeMoved() {
+std::vector<Ref<Transform>> Transform::TakeMoved(Watcher w) {
     std::vector<Ref<Transform>> out;
-    out.swap(Moved());
+    out.swap(Moved(static_cast<int>(w)));
+    const std::uint8_t bit = Bit(w);
     for (auto& r : out)
-        if (Transform* t = r.get()) t->inMoved_ = false;
+        if (Transform* t = r.get()) t->inMoved_ &= static_cast<std::uint8_t>(~bit);
     return out;
 }
+
+bool Transform::AnyMoved(Watcher w) { return !Moved(static_cast<int>(w)).empty(); }
 
 void Transform::MarkChanged() {
     ++g_changeCount;
     ++version_;
-    if (watched_ && !inMoved_) {
-        inMoved_ = true;
-        Moved().push_back(this);
+    if (std::uint8_t due = watched_ & ~inMoved_) {
+        inMoved_ |= due;
+        for (int w = 0; w < kWatchers; ++w)
+            if (due & (1u << w)) Moved(w).push_back(this);
     }
+    if (uiWatched_) UiChanges::Bump();
     hasChanged = true;
     worldValid_ = false;
     for (auto* c : children_) c->MarkChanged();
@@ -233,6 +245,7 @@ void Transform::SetSiblingIndex(int i) {
     list.erase(std::find(list.begin(), list.end(), this));
     i = std::clamp(i, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + i, this);
+    if (uiWatched_ || parent_->uiWatched_) UiChanges::Bump();  // drawing order
 }
 
 void Transform::DetachChildren() {
@@ -243,6 +256,7 @@ void Transform::DetachChildren() {
 void Transform::SetParent(Transform* p, bool worldPositionStays) {
     if (p == parent_) return;
     if (p && p->IsChildOf(this)) return;  // would make a cycle
+    if (uiWatched_ || (parent_ && parent_->uiWatched_) || (p && p->uiWatched_)) UiChanges::Bump();
     GameObject& go = gameObject();
     bool wasActive = go.activeInHierarchy();
     Vec3 wp = position();

@@ -61,11 +61,19 @@ public:
     // Counts placement changes of this transform and of those above it: a cache of something
     // placed by this transform is good while the count it was made at still holds.
     std::uint32_t changeVersion() const { return version_; }
-    // A watched transform is written into the moved list by its next change (once until the list
-    // is taken): what sits still is then never visited to find that it did not move.
-    void Watch() { watched_ = true; }
+    // Who keeps a moved list: each takes its own.
+    enum class Watcher : std::uint8_t { Render = 0, Physics = 1 };
+    // A watched transform is written into the watcher's moved list by its next change (once until
+    // the list is taken): what sits still is then never visited to find that it did not move.
+    void Watch(Watcher w = Watcher::Render) { watched_ |= Bit(w); }
     // The watched transforms that changed since the last call (destroyed ones read as null).
-    static std::vector<Ref<Transform>> TakeMoved();
+    static std::vector<Ref<Transform>> TakeMoved(Watcher w = Watcher::Render);
+    // Whether the watcher's moved list has anything in it.
+    static bool AnyMoved(Watcher w);
+    // Marks a transform a canvas has laid out: its changes, and those of its object's activity,
+    // components and children, count as UI changes from now on (UiChanges).
+    void WatchForUi() { uiWatched_ = true; }
+    bool uiWatched() const { return uiWatched_; }
 
     struct Affine {
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0;  // [a c tx; b d ty]
@@ -90,9 +98,11 @@ private:
     // The last localToWorld, good until this transform or one above it changes.
     mutable Affine world_;
     mutable bool worldValid_ = false;
+    static constexpr std::uint8_t Bit(Watcher w) { return static_cast<std::uint8_t>(1u << static_cast<unsigned>(w)); }
     std::uint32_t version_ = 0;
-    bool watched_ = false;
-    bool inMoved_ = false;
+    std::uint8_t watched_ = 0;  // Watcher bits
+    std::uint8_t inMoved_ = 0;
+    bool uiWatched_ = false;
 };
 
 } // namespace eng
