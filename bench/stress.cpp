@@ -7,7 +7,8 @@
 //                  so that nothing on the HUD changes
 //   physics_100    the engine's physics / raw Box2D, 100 bodies over a ground
 // Times are the thread's CPU time. `--quick` plays fewer frames and one round, `--rounds=N` N
-// rounds of the full frames, `--only=NAME` one figure (for callgrind).
+// rounds of the full frames, `--only=NAME` one figure and `--side=1|2` only its first or second
+// side (for callgrind).
 #include "bench/PhysicsWorlds.h"
 #include "bench/LevelRun.h"
 
@@ -51,6 +52,7 @@ double CpuNow() {
 
 int g_frames = 600;
 std::string g_only;  // one figure's name: only that figure's sides are played
+int g_side = 0;      // 1 or 2: only the first (divided) or the second side of a level figure
 int g_rounds = 5;
 std::string g_script;
 
@@ -173,6 +175,8 @@ int main(int argc, char** argv) {
             g_rounds = 1;
         } else if (std::strncmp(argv[i], "--only=", 7) == 0) {
             g_only = argv[i] + 7;
+        } else if (std::strncmp(argv[i], "--side=", 7) == 0) {
+            g_side = std::atoi(argv[i] + 7);
         } else if (std::strncmp(argv[i], "--rounds=", 9) == 0) {
             g_rounds = std::max(1, std::atoi(argv[i] + 9));
         }
@@ -187,8 +191,8 @@ int main(int argc, char** argv) {
         // The sides of each figure in turn, so both see the same machine load.
         auto wanted = [](const char* name) { return g_only.empty() || g_only == name; };
         if (wanted("static_coins")) {
-            level.Take(PlayLevel(Extra::None, true, false).frameUs);
-            coins.Take(PlayLevel(Extra::StaticCoins, true, false).frameUs);
+            if (g_side != 1) level.Take(PlayLevel(Extra::None, true, false).frameUs);
+            if (g_side != 2) coins.Take(PlayLevel(Extra::StaticCoins, true, false).frameUs);
         }
         if (wanted("physics_coins")) {
             Played p = PlayLevel(Extra::PhysicsCoins, true, true);
@@ -196,8 +200,8 @@ int main(int argc, char** argv) {
             physRaw.Take(p.box2dUs);
         }
         if (wanted("hud")) {
-            idle.Take(PlayLevel(Extra::None, false, false).frameUs);
-            noHud.Take(PlayLevel(Extra::NoHud, false, false).frameUs);
+            if (g_side != 2) idle.Take(PlayLevel(Extra::None, false, false).frameUs);
+            if (g_side != 1) noHud.Take(PlayLevel(Extra::NoHud, false, false).frameUs);
         }
         if (wanted("physics_100")) {
             Played q = Physics100();

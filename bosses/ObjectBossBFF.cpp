@@ -220,7 +220,7 @@ void BFF::ShowDetectArea(bool on) { eng::SetActive(m_detectPlayerArea.get(), on)
 
 float BFF::blastRadius() const {
     eng::CircleCollider2D* c = m_skill2.get();
-    return c && c->gameObject().activeInHierarchy() ? c->radius : 0;
+    return c && c->gameObject().activeInHierarchy() ? c->radius.get() : 0;
 }
 
 void BFF::OnAnimEvent(eng::TrackEntry& e, const eng::SkeletonEvent& ev) {

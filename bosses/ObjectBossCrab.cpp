@@ -121,7 +121,7 @@ eng::Bounds Crab::BoxBounds() const {
 
 float Crab::EdgeRadius() const {
     const eng::BoxCollider2D* box = m_box.get();
-    return box ? box->edgeRadius : 0.0f;
+    return box ? box->edgeRadius.get() : 0.0f;
 }
 
 void Crab::FixedUpdate() {

@@ -119,7 +119,7 @@ void ObjectBossGhost::FixedUpdate() {
     if (isDead() || m_state != BodyState::Moving || !m_start) return;
     eng::Rigidbody2D* rb = body();
     if (!rb) return;
-    const float sight = (m_collider.get() ? m_collider->radius : 0.5f) + 0.5f;
+    const float sight = (m_collider.get() ? m_collider->radius.get() : 0.5f) + 0.5f;
     if (eng::Physics2D::Raycast(rb->position(), {static_cast<float>(m_direction), 0}, sight, m_wallLayer)) {
         m_direction = -m_direction;
         transform().setLocalScale({std::fabs(m_baseScale.x) * static_cast<float>(m_direction), m_baseScale.y, 1});

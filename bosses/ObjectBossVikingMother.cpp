@@ -55,7 +55,7 @@ void ObjectBossVikingMother::FixedUpdate() {
     if (!m_start || isDead() || m_state != BodyState::Moving) return;
     if (eng::Rigidbody2D* rb = body()) rb->setVelocity({m_movementSpeed * static_cast<float>(m_moveDirection), 0});
     const eng::Vec2 from = center.get() ? center->position().xy() : transform().position().xy();
-    const float width = m_collider.get() ? m_collider->size.x : 0;
+    const float width = m_collider.get() ? m_collider->size->x : 0;
     if (eng::Physics2D::Raycast(from, {static_cast<float>(m_moveDirection), 0}, width + m_wallCheckDistance, m_wallLayer))
         MoveHorizontal(-m_moveDirection);
 }

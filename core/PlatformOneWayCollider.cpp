@@ -86,11 +86,12 @@ void ShapeOneWayCollider::Start() {
     for (const auto& path : GetPaths(spline)) {
         auto* edge = gameObject().AddComponent<eng::EdgeCollider2D>();
         edge->usedByEffector = true;
-        edge->points.clear();
+        std::vector<eng::Vec2> points;
         for (int idx : path) {
             Vec3 p = spline.GetPosition(idx);
-            edge->points.push_back({p.x, p.y});
+            points.push_back({p.x, p.y});
         }
+        edge->points = std::move(points);
     }
 }
 

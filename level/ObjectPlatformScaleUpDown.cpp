@@ -49,9 +49,9 @@ void ObjectPlatformScaleUpDown::Reshape(bool fanOut, float delay) {
         blockTweens_.push_back(eng::DOLocalMove(go->transform(), to, m_scaleTime).SetDelay(delay).SetEase(eng::Ease::Linear));
     }
     auto* box = m_box.get();
-    const eng::Vec2 fromSize = box ? box->size : eng::Vec2{1, 1};
+    const eng::Vec2 fromSize = box ? box->size.get() : eng::Vec2{1, 1};
     const eng::Vec2 toSize = fanOut ? eng::Vec2{static_cast<float>(blocks.size()), 1} : eng::Vec2{1, 1};
-    const eng::Vec2 fromOffset = box ? box->offset : eng::Vec2{};
+    const eng::Vec2 fromOffset = box ? box->offset.get() : eng::Vec2{};
     const eng::Vec2 toOffset = fanOut ? eng::Vec2{0.5f, 0} : eng::Vec2{};
     const bool even = Even();
     shape_ = eng::Tweens::Float(0, 1, m_scaleTime,

@@ -158,7 +158,7 @@ void ObjectRock::OnDestroy() {
 
 void ObjectSeesaw::Awake() {
     if (auto* f = m_floor.get()) f->m_size.x = m_size;
-    if (auto* b = m_box.get()) b->size.x = m_size - 0.18f;
+    if (auto* b = m_box.get()) b->size = {m_size - 0.18f, b->size->y};
 }
 
 void ObjectSeeSawLight::Start() {

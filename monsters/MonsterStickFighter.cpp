@@ -156,9 +156,9 @@ eng::Routine MonsterStickFighter::IFade(float delay) {
 void MonsterStickFighter::SizeRange(eng::BoxCollider2D* box, float width) {
     if (!box) return;
     float bodyWidth = 0;
-    if (eng::CapsuleCollider2D* b = m_body.get()) bodyWidth = b->size.x;
-    box->size = {width, box->size.y};
-    box->offset = {width * 0.5f - bodyWidth * 0.5f, box->offset.y};
+    if (eng::CapsuleCollider2D* b = m_body.get()) bodyWidth = b->size->x;
+    box->size = {width, box->size->y};
+    box->offset = {width * 0.5f - bodyWidth * 0.5f, box->offset->y};
 }
 
 void MonsterStickFighter::UpdateFollow() { SizeRange(m_boxFollow.get(), m_rangeFollow); }

@@ -41,7 +41,7 @@ void ObjectCoinPhysic::Begin() {
 eng::Routine ObjectCoinPhysic::ICreate() {
     m_coins.clear();
     m_activeCollect = false;
-    eng::Vec2 size = m_collider.get() ? m_collider.get()->size : eng::Vec2{};
+    eng::Vec2 size = m_collider.get() ? m_collider.get()->size.get() : eng::Vec2{};
     if (auto* box = m_collider.get()) box->setEnabled(true);
     eng::Vec3 at = transform().position();
     eng::GameObject* tpl = m_coinObject.get();

@@ -57,7 +57,7 @@ eng::Routine ObjectDonut::ISetUp() {
 
 float ObjectDonut::Radius() const {
     const eng::CircleCollider2D* c = m_circleCollider.get();
-    return c ? c->radius : 0.5f;
+    return c ? c->radius.get() : 0.5f;
 }
 
 void ObjectDonut::OnStartMove(eng::Collider2D* other) {

@@ -10,7 +10,7 @@ void ObjectFlax::Layout() {
     float y = left ? left->transform().localPosition().y : 0;
     for (auto [half, side] : {std::pair{left, -1.0f}, std::pair{right, 1.0f}}) {
         if (!half) continue;
-        half->size.x = m_width / 2;
+        half->size = {m_width / 2, half->size->y};
         half->transform().setLocalPosition({side * m_width / 4, y, 0});
         if (auto* push = half->GetComponent<eng::AreaEffector2D>()) push->forceMagnitude = static_cast<float>(m_forceMagnitude);
     }

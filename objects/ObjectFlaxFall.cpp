@@ -17,7 +17,7 @@ void ObjectFlaxFall::Start() {
     eng::Vec3 p = transform().position();
     eng::RaycastHit2D hit = eng::Physics2D::Raycast({p.x, p.y}, down, eng::Physics2D::kInfinity, m_layerGround);
     if (!hit) return;  // the column keeps its authored size
-    column->size = {column->size.x, hit.distance};
+    column->size = {column->size->x, hit.distance};
     column->offset = {0, -hit.distance / 2};
 }
 

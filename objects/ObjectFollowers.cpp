@@ -116,7 +116,7 @@ void ObjectEnergyGun::OnTriggerEnter2D(eng::Collider2D& other) {
     m_actived = true;
     m_player = other.gameObject().GetComponent<PlayerMovement>();
     if (auto* c = m_circleCollider.get()) {
-        grow_ = eng::Tweens::To([c] { return c->radius; },
+        grow_ = eng::Tweens::To([c] { return c->radius.get(); },
                                 [this, c](float r) {
                                     c->radius = r;
                                     if (auto* d = m_detectEnemyCollider.get()) d->radius = r;

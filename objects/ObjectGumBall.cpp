@@ -252,7 +252,8 @@ eng::Vec2 ObjectGumBall::ChooseRandomPoint(const eng::BoxCollider2D& area) {
     points.reserve(static_cast<std::size_t>(n));
     const eng::Transform& t = area.transform();
     for (int i = 0; i < n; ++i) {
-        eng::Vec2 local{eng::Random::Range(-area.size.x / 2, area.size.x / 2), eng::Random::Range(-area.size.y / 2, area.size.y / 2)};
+        const eng::Vec2 size = area.size;
+        eng::Vec2 local{eng::Random::Range(-size.x / 2, size.x / 2), eng::Random::Range(-size.y / 2, size.y / 2)};
         points.push_back(t.TransformPoint(eng::Vec3(local + area.offset)).xy());
     }
     eng::Vec2 pick = points.front();

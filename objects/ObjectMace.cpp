@@ -26,7 +26,7 @@ void ObjectMace::DeclareFields(eng::FieldSet<ObjectMace>& f) {
 
 void ObjectMace::Start() {
     eng::BoxCollider2D* zone = Zone();
-    m_range = zone ? zone->size.x * std::fabs(transform().lossyScale().x) : 0;
+    m_range = zone ? zone->size->x * std::fabs(transform().lossyScale().x) : 0;
     eng::GameObject* head = m_body.get();
     if (!head) {
         eng::Log::Warning("mace '{}' has no head; it stays still", gameObject().name());

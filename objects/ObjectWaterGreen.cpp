@@ -10,11 +10,11 @@ void ObjectWaterGreen::Awake() {
     if (!parent) return;
     if (eng::BoxCollider2D* box = m_box.get()) {
         box->size = parent->size;
-        box->offset = parent->offset - eng::Vec2{0, 0.5f};
+        box->offset = parent->offset.get() - eng::Vec2{0, 0.5f};
     }
     if (eng::ParticleSystem* bubble = m_bubble.get()) {
-        bubble->m_shape.radius = parent->size.x / 2;
-        bubble->m_emission.rateOverTime = parent->size.x;
+        bubble->m_shape.radius = parent->size->x / 2;
+        bubble->m_emission.rateOverTime = parent->size->x;
     }
 }
 

@@ -8,6 +8,7 @@
 //   Watched<float, Notice> radius{Notice{this}, 0.5f};
 //
 // A notice with no state (a counter bumped by a static function) costs no space.
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
@@ -42,6 +43,13 @@ public:
     operator const T&() const { return v_; }  // NOLINT: reads as the plain value
     const T& get() const { return v_; }
     const T* operator->() const { return &v_; }
+    // Reading a list or a string as one.
+    auto begin() const requires requires(const T& t) { t.begin(); } { return v_.begin(); }
+    auto end() const requires requires(const T& t) { t.end(); } { return v_.end(); }
+    auto size() const requires requires(const T& t) { t.size(); } { return v_.size(); }
+    bool empty() const requires requires(const T& t) { t.empty(); } { return v_.empty(); }
+    decltype(auto) operator[](std::size_t i) const requires requires(const T& t) { t[i]; } { return v_[i]; }
+    bool operator==(const T& o) const { return v_ == o; }
 
     // A change in place: `f` gets a copy to change, and the result is set as above.
     template <typename F> void Edit(F&& f) {

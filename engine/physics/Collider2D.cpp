@@ -20,6 +20,17 @@ void Collider2D::DeclareFields(FieldSet<Collider2D>& f) {
         [](Collider2D& c, const bool& on) { c.setEnabled(on); });
 }
 
+void ColliderNotice::Changed() const {
+    if (owner) owner->Touch();
+}
+
+void Collider2D::Touch() {
+    // A collider not in the world reads every value when it goes in.
+    if (!attached_ || touched_) return;
+    touched_ = true;
+    World::Get().touched.emplace_back(this);
+}
+
 Collider2D::~Collider2D() {
     if (attached_ && body_) Log::Error("collider freed while still in the physics world");
 }
@@ -209,6 +220,8 @@ void AddBox(std::vector<std::unique_ptr<b2Shape>>& out, Vec2 c, Vec2 ax, float h
 } // namespace
 
 void CircleCollider2D::BuildShapes(const Transform::Affine& m, std::vector<std::unique_ptr<b2Shape>>& out) const {
+    const float radius = this->radius;
+    const Vec2 offset = this->offset;
     if (!(radius > 0) || !std::isfinite(radius)) {
         Reject("CircleCollider2D on '{}': radius {} is not positive; no shape made", OwnerName(*this), radius);
         return;
@@ -225,6 +238,8 @@ bool CircleCollider2D::GeometryChanged() {
 }
 
 void BoxCollider2D::BuildShapes(const Transform::Affine& m, std::vector<std::unique_ptr<b2Shape>>& out) const {
+    const Vec2 size = this->size, offset = this->offset;
+    const float edgeRadius = this->edgeRadius;
     if (!(size.x > 0 && size.y > 0) || !Finite(size)) {
         Reject("BoxCollider2D on '{}': size ({}, {}) is not positive; no shape made", OwnerName(*this), size.x, size.y);
         return;
@@ -251,6 +266,7 @@ bool BoxCollider2D::GeometryChanged() {
 }
 
 void CapsuleCollider2D::BuildShapes(const Transform::Affine& m, std::vector<std::unique_ptr<b2Shape>>& out) const {
+    const Vec2 size = this->size;
     if (!(size.x > 0 && size.y > 0) || !Finite(size)) {
         Reject("CapsuleCollider2D on '{}': size ({}, {}) is not positive; no shape made", OwnerName(*this), size.x,
                size.y);
@@ -284,6 +300,7 @@ bool CapsuleCollider2D::GeometryChanged() {
 }
 
 void PolygonCollider2D::BuildShapes(const Transform::Affine& m, std::vector<std::unique_ptr<b2Shape>>& out) const {
+    const Vec2 offset = this->offset;
     std::vector<Vec2> pts;
     for (Vec2 p : points) pts.push_back(Apply(m, p + offset));
     pts = Weld(pts, 2 * b2_linearSlop, true);
@@ -331,13 +348,14 @@ void PolygonCollider2D::BuildShapes(const Transform::Affine& m, std::vector<std:
 }
 
 bool PolygonCollider2D::GeometryChanged() {
-    if (builtOnce_ && points == built_) return false;  // the common case: no copy made
+    if (builtOnce_ && points.get() == built_) return false;  // the common case: no copy made
     built_ = points;
     builtOnce_ = true;
     return true;
 }
 
 void EdgeCollider2D::BuildShapes(const Transform::Affine& m, std::vector<std::unique_ptr<b2Shape>>& out) const {
+    const Vec2 offset = this->offset;
     std::vector<Vec2> pts;
     for (Vec2 p : points) pts.push_back(Apply(m, p + offset));
     pts = Weld(pts, 2 * b2_linearSlop, false);
@@ -369,7 +387,7 @@ void EdgeCollider2D::BuildShapes(const Transform::Affine& m, std::vector<std::un
 }
 
 bool EdgeCollider2D::GeometryChanged() {
-    if (builtOnce_ && edgeRadius == builtRadius_ && points == built_) return false;
+    if (builtOnce_ && edgeRadius == builtRadius_ && points.get() == built_) return false;
     built_ = points;
     builtRadius_ = edgeRadius;
     builtOnce_ = true;

@@ -1,10 +1,12 @@
 #pragma once
 // Colliders. A collider belongs to the nearest Rigidbody2D up its parents; without one it is
-// static. Authored values are plain members: changes are picked up before the next step, by the
-// collider's own bounds() and OverlapPoint(), and by world queries after any transform moved (or
-// after Physics2D::SyncTransforms()).
+// static. Authored values are watched members: setting one to a new value marks the collider, and
+// the next step (or query, or the collider's own bounds() and OverlapPoint()) rebuilds what it
+// must. Moves reach it through its transform's moved list, so a collider nothing touched is never
+// looked at.
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
+#include "engine/base/Watched.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Component.h"
 
@@ -24,17 +26,26 @@ struct ContactPair;
 struct ColliderAccess;
 }
 
+class Collider2D;
+
+// Tells a collider that one of its authored values changed.
+struct ColliderNotice {
+    Collider2D* owner = nullptr;
+    ColliderNotice(Collider2D* c) : owner(c) {}  // NOLINT: members say `{this, value}`
+    void Changed() const;
+};
+
 class Collider2D : public Behaviour {
 public:
     ENGINE_COMPONENT_BASE(Collider2D, Behaviour)
     ~Collider2D() override;
 
-    // Authored.
-    bool isTrigger = false;
-    Vec2 offset;
-    float density = 1.0f;
-    bool usedByEffector = false;
-    PhysicsMaterial2D sharedMaterial;
+    template <typename T> using Authored = Watched<T, ColliderNotice>;
+    Authored<bool> isTrigger{this, false};
+    Authored<Vec2> offset{this, Vec2{}};
+    Authored<float> density{this, 1.0f};
+    Authored<bool> usedByEffector{this, false};
+    Authored<PhysicsMaterial2D> sharedMaterial{this, PhysicsMaterial2D{}};
 
     static void DeclareFields(FieldSet<Collider2D>& f);
 
@@ -77,9 +88,17 @@ private:
     friend struct physics_detail::ContactManager;
     friend struct physics_detail::ColliderAccess;
     friend class Rigidbody2D;
+    friend struct ColliderNotice;
+    // Puts an attached collider on the world's list of colliders to look at in the next sync.
+    void Touch();
     std::vector<b2Fixture*> fixtures_;
     b2Body* body_ = nullptr;        // the body the fixtures hang on
     b2Body* ownStatic_ = nullptr;   // our own static body when no Rigidbody2D is above us
+    // A still trigger with no Rigidbody2D above it hangs on a static body it shares with others
+    // (its shapes in world space): a level's thousand pickups are then a few bodies for the
+    // simulation to walk each step, not a thousand. Once it moves it gets a body of its own.
+    int host_ = -1;                 // which shared body, or -1
+    bool moves_ = false;            // it moved once: a body of its own from then on
     Ref<Rigidbody2D> rigidbody_;
     bool queued_ = false;           // waiting in the world's attach list
     bool attached_ = false;
@@ -99,6 +118,8 @@ private:
     std::uint32_t poseVersion_ = 0;
     bool poseChecked_ = false;
     int listIndex_ = -1;            // in the world's list of attached colliders
+    bool touched_ = false;          // on the world's list of colliders to look at
+    std::uint64_t lookedAt_ = 0;    // the sync that last looked at us
     // Whether any component that can hear contacts sits on our object or our body's object,
     // cached against the component lists it was worked out from.
     std::uintptr_t listenKey_ = 0;
@@ -111,7 +132,7 @@ private:
 class CircleCollider2D final : public Collider2D {
 public:
     ENGINE_COMPONENT(CircleCollider2D, Collider2D)
-    float radius = 0.5f;
+    Authored<float> radius{this, 0.5f};
     static void DeclareFields(FieldSet<CircleCollider2D>& f) {
         f.Field("radius", &CircleCollider2D::radius);
     }
@@ -127,8 +148,8 @@ private:
 class BoxCollider2D final : public Collider2D {
 public:
     ENGINE_COMPONENT(BoxCollider2D, Collider2D)
-    Vec2 size{1, 1};
-    float edgeRadius = 0;
+    Authored<Vec2> size{this, Vec2{1, 1}};
+    Authored<float> edgeRadius{this, 0.0f};
     static void DeclareFields(FieldSet<BoxCollider2D>& f) {
         f.Field("size", &BoxCollider2D::size);
         f.Field("edgeRadius", &BoxCollider2D::edgeRadius);
@@ -149,8 +170,8 @@ enum class CapsuleDirection2D { Vertical = 0, Horizontal = 1 };
 class CapsuleCollider2D final : public Collider2D {
 public:
     ENGINE_COMPONENT(CapsuleCollider2D, Collider2D)
-    Vec2 size{0.5f, 1};
-    CapsuleDirection2D direction = CapsuleDirection2D::Vertical;
+    Authored<Vec2> size{this, Vec2{0.5f, 1}};
+    Authored<CapsuleDirection2D> direction{this, CapsuleDirection2D::Vertical};
     static void DeclareFields(FieldSet<CapsuleCollider2D>& f) {
         f.Field("size", &CapsuleCollider2D::size);
         f.Field("direction", &CapsuleCollider2D::direction);
@@ -170,7 +191,7 @@ private:
 class PolygonCollider2D final : public Collider2D {
 public:
     ENGINE_COMPONENT(PolygonCollider2D, Collider2D)
-    std::vector<Vec2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    Authored<std::vector<Vec2>> points{this, std::vector<Vec2>{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}};
     static void DeclareFields(FieldSet<PolygonCollider2D>& f) {
         f.Field("points", &PolygonCollider2D::points);
     }
@@ -188,8 +209,8 @@ private:
 class EdgeCollider2D final : public Collider2D {
 public:
     ENGINE_COMPONENT(EdgeCollider2D, Collider2D)
-    std::vector<Vec2> points{{-0.5f, 0}, {0.5f, 0}};
-    float edgeRadius = 0;
+    Authored<std::vector<Vec2>> points{this, std::vector<Vec2>{{-0.5f, 0}, {0.5f, 0}}};
+    Authored<float> edgeRadius{this, 0.0f};
     static void DeclareFields(FieldSet<EdgeCollider2D>& f) {
         f.Field("points", &EdgeCollider2D::points);
         f.Field("edgeRadius", &EdgeCollider2D::edgeRadius);

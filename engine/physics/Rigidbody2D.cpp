@@ -74,6 +74,7 @@ void Rigidbody2D::EnsureBody() const {
     bd.enabled = inWorld_ && simulated_;
     bd.userData.pointer = reinterpret_cast<std::uintptr_t>(self);
     body_ = w.world->CreateBody(&bd);
+    self->transform().Watch(Transform::Watcher::Physics);  // its moves reach the next sync
     if (type_ == RigidbodyType2D::Kinematic) ++w.kinematicBodies;
     self->lastPos_ = p.xy();
     self->lastRot_ = r;

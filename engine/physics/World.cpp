@@ -41,6 +41,7 @@ void World::Reset() {
     contacts.Reset();
     pending.clear();
     movers.clear();
+    hosts.clear();
     world = std::make_unique<b2World>(b2Vec2(0, -9.81f));
     world->SetContactListener(&contacts);
     world->SetContactFilter(&contacts);
@@ -59,6 +60,7 @@ void World::OnReset() {
         c->fixtures_.clear();
         c->body_ = nullptr;
         c->ownStatic_ = nullptr;
+        c->host_ = -1;
         c->attached_ = false;
         c->listIndex_ = -1;
     }
@@ -92,13 +94,32 @@ void World::Queue(Collider2D* c) {
 void World::Sync() {
     if (syncing) return;
     syncing = true;
-    // When no transform changed since the bodies were last written or read, every pose in the
-    // simulation still holds: only the authored values of the colliders need a look. Bodies that
-    // rode on others last step still have to catch up with where their parents carried them.
-    const bool moved = Transform::changeCount() != syncedChanges || ridersBehind;
-    ridersBehind = false;
-    if (moved)
+    // Only what was told of a change is looked at: the transforms of bodies and colliders that
+    // moved (their moved list leaves out the poses the step wrote itself), colliders whose values
+    // were set, and, when any object changed layer, every collider's layer. Bodies that rode on
+    // others last step still have to catch up with where their parents carried them.
+    auto moved = Transform::TakeMoved(Transform::Watcher::Physics);
+    if (!carried.empty()) {
+        moved.insert(moved.end(), carried.begin(), carried.end());
+        carried.clear();
+    }
+    if (ridersBehind)
         for (std::size_t i = 0; i < bodies.size(); ++i) bodies[i]->SyncFromTransform();
+    ridersBehind = false;
+    movedColliders.clear();
+    for (const Ref<Transform>& r : moved) {
+        Transform* t = r.get();
+        if (!t) continue;
+        for (const auto& cu : t->gameObject().components()) {
+            Component* comp = cu.get();
+            if (comp->destroyed() || comp == t) continue;
+            if (auto* c = dynamic_cast<Collider2D*>(comp)) {
+                if (c->attached_) movedColliders.push_back(c);
+            } else if (auto* rb = dynamic_cast<Rigidbody2D*>(comp)) {
+                if (rb->listIndex_ >= 0) rb->SyncFromTransform();
+            }
+        }
+    }
     if (!pending.empty()) {
         auto list = std::move(pending);
         pending.clear();
@@ -112,13 +133,26 @@ void World::Sync() {
                 Detach(c);
         }
     }
-    for (std::size_t i = 0; i < colliders.size(); ++i) CheckCollider(colliders[i], moved);
+    // A rebuild below may detach and attach again, which leaves the list it is in alone.
+    for (std::size_t i = 0; i < movedColliders.size(); ++i) CheckCollider(movedColliders[i], true);
+    if (!touched.empty()) {
+        auto list = std::move(touched);
+        touched.clear();
+        for (const Ref<Collider2D>& r : list)
+            if (Collider2D* c = r.get()) {
+                c->touched_ = false;
+                CheckCollider(c, false);
+            }
+    }
+    if (GameObject::layerChanges() != syncedLayers) {
+        syncedLayers = GameObject::layerChanges();
+        for (std::size_t i = 0; i < colliders.size(); ++i) CheckCollider(colliders[i], false);
+    }
     for (std::size_t i = 0; i < joints.size(); ++i) {
         Joint2D* j = joints[i];
         if (j->pending_ || j->joint_) j->Refresh();
     }
     syncing = false;
-    syncedChanges = Transform::changeCount();
 }
 
 namespace {
@@ -153,8 +187,20 @@ void World::Attach(Collider2D* c) {
         body = rb->body_;
         bodyT = &rb->transform();
     }
+    Transform::Affine toBody;
+    bool hosted = false;
     if (!body) {
         rb = nullptr;
+        Vec3 p = c->transform().position();
+        hosted = c->isTrigger && !c->moves_ && Finite(p.xy()) && std::isfinite(c->transform().rotation());
+    }
+    if (hosted) {
+        c->host_ = TakeHost();
+        body = hosts[static_cast<std::size_t>(c->host_)].body;
+        toBody = c->transform().localToWorld();
+        c->staticPos_ = c->transform().position().xy();
+        c->staticRot_ = c->transform().rotation();
+    } else if (!body) {
         b2BodyDef bd;
         Vec3 p = c->transform().position();
         float r = c->transform().rotation();
@@ -173,9 +219,10 @@ void World::Attach(Collider2D* c) {
     c->attached_ = true;
     c->layer_ = c->gameObject().layer();
     c->poseChecked_ = false;
+    c->transform().Watch(Transform::Watcher::Physics);
     ListAdd(colliders, c, c->listIndex_);
 
-    Transform::Affine toBody = ToBody(*c, *bodyT);
+    if (!hosted) toBody = ToBody(*c, *bodyT);
     if (c->GeometryChanged()) c->rejected_ = false;
     c->builtTrigger_ = c->isTrigger;
     c->builtEffector_ = c->usedByEffector;
@@ -190,15 +237,26 @@ void World::Attach(Collider2D* c) {
     for (auto& s : shapes) {
         b2FixtureDef fd;
         fd.shape = s.get();
-        fd.density = std::max(0.0f, c->density);
-        fd.friction = std::max(0.0f, c->sharedMaterial.friction);
-        fd.restitution = std::max(0.0f, c->sharedMaterial.bounciness);
+        fd.density = std::max(0.0f, c->density.get());
+        fd.friction = std::max(0.0f, c->sharedMaterial->friction);
+        fd.restitution = std::max(0.0f, c->sharedMaterial->bounciness);
         fd.isSensor = c->isTrigger;
         fd.filter.categoryBits = c->usedByEffector ? (0x0001 | kEffectorBit) : 0x0001;
         fd.userData.pointer = reinterpret_cast<std::uintptr_t>(c);
         c->fixtures_.push_back(body->CreateFixture(&fd));
     }
     if (rb) rb->ApplyMass();
+}
+
+int World::TakeHost() {
+    for (std::size_t i = 0; i < hosts.size(); ++i)
+        if (hosts[i].count < kHostCapacity) {
+            ++hosts[i].count;
+            return static_cast<int>(i);
+        }
+    b2BodyDef bd;  // static, at the origin
+    hosts.push_back({world->CreateBody(&bd), 1});
+    return static_cast<int>(hosts.size() - 1);
 }
 
 void World::Detach(Collider2D* c, bool finish) {
@@ -208,6 +266,8 @@ void World::Detach(Collider2D* c, bool finish) {
     c->fixtures_.clear();
     if (c->ownStatic_) world->DestroyBody(c->ownStatic_);
     c->ownStatic_ = nullptr;
+    if (c->host_ >= 0) --hosts[static_cast<std::size_t>(c->host_)].count;
+    c->host_ = -1;
     c->body_ = nullptr;
     c->attached_ = false;
     Rigidbody2D* rb = c->rbRaw_;
@@ -231,8 +291,8 @@ void World::Rebuild(Collider2D* c, bool soft) {
 void World::ApplyMaterial(Collider2D* c) {
     c->builtMaterial_ = c->sharedMaterial;
     for (auto* f : c->fixtures_) {
-        f->SetFriction(std::max(0.0f, c->sharedMaterial.friction));
-        f->SetRestitution(std::max(0.0f, c->sharedMaterial.bounciness));
+        f->SetFriction(std::max(0.0f, c->sharedMaterial->friction));
+        f->SetRestitution(std::max(0.0f, c->sharedMaterial->bounciness));
     }
     // Live contacts mixed the old values when they began.
     if (!c->body_) return;
@@ -267,7 +327,7 @@ void World::Recheck(Collider2D* c, bool moved, bool geometry) {
     }
     if (c->density != c->builtDensity_) {
         c->builtDensity_ = c->density;
-        for (auto* f : c->fixtures_) f->SetDensity(std::max(0.0f, c->density));
+        for (auto* f : c->fixtures_) f->SetDensity(std::max(0.0f, c->density.get()));
         if (auto* rb = c->rbRaw_) rb->ApplyMass();
     }
     const Transform& t = c->transform();
@@ -275,6 +335,15 @@ void World::Recheck(Collider2D* c, bool moved, bool geometry) {
     if (!moved && !changed) return;
     // Nothing from here to the collider's body moved: its pose and scale are as last compared.
     const bool still = c->poseChecked_ && c->poseVersion_ == t.changeVersion();
+    if (c->host_ >= 0 && !still) {
+        // Shapes in world space: any move or new scale means a body of its own from now on.
+        const Transform::Affine m = t.localToWorld();
+        const Transform::Affine& b = c->builtToBody_;
+        if (m.a != b.a || m.b != b.b || m.c != b.c || m.d != b.d || m.tx != b.tx || m.ty != b.ty) {
+            c->moves_ = true;
+            changed = true;
+        }
+    }
     if (c->ownStatic_ && !still) {
         Vec3 p = t.position();
         float r = t.rotation();
@@ -393,6 +462,9 @@ void World::Step(float dt) {
     // Poses back to the transforms. A body placed under another body rides along with it: it is
     // written first, its parent's write then carries it, and the next step starts from there.
     nested.clear();
+    // A transform moved during the step (none should) waits for the next sync; what the writes
+    // below move is what the bodies already hold.
+    for (Ref<Transform>& r : Transform::TakeMoved(Transform::Watcher::Physics)) carried.push_back(std::move(r));
     auto write = [](Rigidbody2D* rb) {
         b2Body* b = rb->body_;
         Transform& t = rb->transform();
@@ -430,7 +502,7 @@ void World::Step(float dt) {
     }
     for (auto* rb : written) write(rb);
     // What was just written is what the bodies hold; bodies riding on others catch up next step.
-    syncedChanges = Transform::changeCount();
+    Transform::TakeMoved(Transform::Watcher::Physics);
     ridersBehind = !nested.empty();
     // Joints that gave way.
     for (std::size_t i = 0; i < joints.size(); ++i) {

@@ -39,6 +39,15 @@ struct World final : FrameSystem, b2DestructionListener {
     std::vector<Effector2D*> effectors;
     std::vector<Joint2D*> joints;
     std::vector<Rigidbody2D*> written, nested;
+    // Static bodies shared by still triggers, each holding a bounded number of them (taking one
+    // off a body walks the body's list).
+    struct Host {
+        b2Body* body = nullptr;
+        int count = 0;
+    };
+    static constexpr int kHostCapacity = 64;
+    std::vector<Host> hosts;
+    int TakeHost();
     bool inStep = false;
     bool syncing = false;
 
@@ -50,16 +59,23 @@ struct World final : FrameSystem, b2DestructionListener {
     void Reset();
     void Step(float dt);
     void Sync();
-    // Before a query: a full sync only when a transform moved or a collider waits to be made.
+    // Before a query: a sync only when something in the world moved or changed since the last.
     void QuerySync() {
-        if (!pending.empty() || Transform::changeCount() != syncedChanges) Sync();
+        if (!pending.empty() || !touched.empty() || Transform::AnyMoved(Transform::Watcher::Physics) ||
+            GameObject::layerChanges() != syncedLayers)
+            Sync();
     }
     // One collider's shapes up to date (its bounds, its own overlap tests).
     void SyncOne(Collider2D* c) {
         QuerySync();
         if (c->attached_) CheckCollider(c, true);
     }
-    std::uint64_t syncedChanges = ~0ull;
+    // Colliders whose authored values changed, and transforms that moved during a step, for the
+    // next sync; the layer count it last saw.
+    std::vector<Ref<Collider2D>> touched;
+    std::vector<Ref<Transform>> carried;
+    std::vector<Collider2D*> movedColliders;
+    std::uint64_t syncedLayers = 0;
     bool ridersBehind = false;
     int kinematicBodies = 0;  // bodies made kinematic (some may be disabled): none, no trigger scan  // bodies nested under moving bodies were written before their parents
     void Queue(Collider2D* c);
@@ -67,7 +83,7 @@ struct World final : FrameSystem, b2DestructionListener {
     void Detach(Collider2D* c, bool finish = true);
     void Rebuild(Collider2D* c, bool soft);
     // Sees what changed on a collider since it was built: its authored values, and with `moved`
-    // (some transform changed) its pose and scale.
+    // (its transform changed) its pose and scale.
     void CheckCollider(Collider2D* c, bool moved) {
         if (!c->attached_) return;
         const bool geometry = c->GeometryChanged();

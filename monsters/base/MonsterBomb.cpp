@@ -24,7 +24,7 @@ void MonsterBomb::Init(int scale) {
 
 float MonsterBomb::GetSize() const {
     auto* c = GetComponent<eng::CircleCollider2D>();
-    return c ? c->radius : 0;
+    return c ? c->radius.get() : 0;
 }
 
 void MonsterBomb::SetSize(float size) {

@@ -112,7 +112,7 @@ void PlayerMovement::Move(float dt) {
 }
 
 float PlayerMovement::GroundCastRadius() const {
-    float r = m_collider ? m_collider->radius : 0.5f;
+    float r = m_collider ? m_collider->radius.get() : 0.5f;
     return r * transform().localScale().x - 0.05f;
 }
 
@@ -152,7 +152,7 @@ void PlayerMovement::WallCheck() {
     if (!m_canCheckWall || !rb) return;
     int side = m_inputMove != 0 ? m_inputMove : m_faceDirection;
     Vec2 dir = Vec2{static_cast<float>(side), 0} + m_wallCheckDirectionBonus;
-    float r = m_collider ? m_collider->radius : 0.5f;
+    float r = m_collider ? m_collider->radius.get() : 0.5f;
     // The ray keeps its authored length whatever the ball's scale.
     m_isWalled = static_cast<bool>(eng::Physics2D::Raycast(rb->position(), dir, r + 0.2f + m_bonusWallCheckDistance, m_wallLayer));
 }

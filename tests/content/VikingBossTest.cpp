@@ -335,7 +335,7 @@ TEST_F(VikingMother, SheTurnsAtEachWallWhileWalking) {
     EXPECT_EQ(m->moveDirection(), +1);
     ASSERT_TRUE(StepUntil(12, [&] { return m->moveDirection() == -1; }));
     // The ray reaches a box width and a little beyond from her middle.
-    const float reach = m->m_collider->size.x + m->m_wallCheckDistance;
+    const float reach = m->m_collider->size->x + m->m_wallCheckDistance;
     EXPECT_NEAR(m->transform().position().x, 10 - reach, 0.15f);
     EXPECT_EQ(m->state(), ObjectBossVikingMother::BodyState::Moving);
     ASSERT_TRUE(StepUntil(20, [&] { return m->moveDirection() == +1; }));

@@ -227,7 +227,7 @@ TEST_F(Mechanisms, ScalingPlatformKeepsItsTwoEightFourteenSecondTimeline) {
         return v;
     };
     EXPECT_EQ(xs(), (std::vector<float>{0, 0, 0}));
-    EXPECT_FLOAT_EQ(box->size.x, 1);
+    EXPECT_FLOAT_EQ(box->size->x, 1);
     struct Moment {
         float t;
         float right, width, x;  // block 1's x, the collider's width, the platform's x
@@ -238,7 +238,7 @@ TEST_F(Mechanisms, ScalingPlatformKeepsItsTwoEightFourteenSecondTimeline) {
         Seconds(m.t - now);
         now = m.t;
         EXPECT_NEAR(xs()[1], m.right, 0.08f) << "t=" << m.t;
-        EXPECT_NEAR(box->size.x, m.width, 0.15f) << "t=" << m.t;
+        EXPECT_NEAR(box->size->x, m.width, 0.15f) << "t=" << m.t;
         EXPECT_NEAR(go->transform().position().x, m.x, 0.3f) << "t=" << m.t;
     }
 }

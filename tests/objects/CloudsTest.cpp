@@ -41,7 +41,7 @@ TEST_F(Clouds, TheFanWakesOnlyForTheBallAndItsColumnGrowsToFullHeight) {
     Frames(3);
     ASSERT_TRUE(fan->active());
     Seconds(fan->m_timeMove + 0.2f);
-    EXPECT_NEAR(fan->boxColidder->size.y, fan->m_height, 1e-3);
+    EXPECT_NEAR(fan->boxColidder->size->y, fan->m_height, 1e-3);
     EXPECT_NEAR(fan->m_effector->surfaceLevel, fan->m_height, 1e-3);
 }
 

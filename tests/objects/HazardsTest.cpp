@@ -136,7 +136,7 @@ TEST_F(Hazards, FireBarTouchedTwiceWithinHalfASecondCostsOne) {
     ASSERT_NE(bar, nullptr);
     Frames(1);
     bar->m_turnTween.Kill();  // held still: the ball goes in and out by hand
-    EXPECT_FLOAT_EQ(bar->m_collider->offset.x, bar->m_lenght / 2);
+    EXPECT_FLOAT_EQ(bar->m_collider->offset->x, bar->m_lenght / 2);
     PinnedBall({2, 0});
     Frames(2);
     EXPECT_EQ(health(), 2);
@@ -183,7 +183,7 @@ TEST_F(Hazards, FallingSpikeDropsAfterTheBallPassedAndBreaksOnTheGround) {
     Ground();
     auto* spike = Spawn("hazards/falling-spike", {0, 6, 0})->GetComponent<ObjectFlaxFall>();
     Frames(1);
-    EXPECT_NEAR(spike->m_bodyBox->size.y, 6, 1e-3);  // reaches down to the ground
+    EXPECT_NEAR(spike->m_bodyBox->size->y, 6, 1e-3);  // reaches down to the ground
     PinnedBall({0, 1});
     Frames(2);
     Away();  // gone again before the drop: it still drops

@@ -82,9 +82,10 @@ TEST_F(ShapeTest, ConcaveAndLargePolygonsAreSplitIntoConvexPieces) {
     auto* disc = GameObject::Create("disc");
     disc->transform().setPosition({10, 0});
     auto* dp = disc->AddComponent<PolygonCollider2D>();
-    dp->points.clear();
-    for (int i = 0; i < 16; ++i)
-        dp->points.push_back({std::cos(i * kPi / 8) * 2, std::sin(i * kPi / 8) * 2});
+    dp->points.Edit([](std::vector<Vec2>& pts) {
+        pts.clear();
+        for (int i = 0; i < 16; ++i) pts.push_back({std::cos(i * kPi / 8) * 2, std::sin(i * kPi / 8) * 2});
+    });
     Steps(1);
     EXPECT_GE(dp->shapeCount(), 2);
     for (float a = 0; a < 6.28f; a += 0.3f)
@@ -191,7 +192,7 @@ TEST_F(ShapeTest, TemplatesPlaceBodiesCollidersEffectorsAndJoints) {
     EXPECT_FLOAT_EQ(rb->gravityScale(), 3);
     EXPECT_TRUE(rb->freezeRotation());
     EXPECT_FLOAT_EQ(c->radius, 0.25f);
-    EXPECT_FLOAT_EQ(c->sharedMaterial.bounciness, 0.2f);
+    EXPECT_FLOAT_EQ(c->sharedMaterial->bounciness, 0.2f);
     EXPECT_FLOAT_EQ(h->limits.max, -80);
     EXPECT_FLOAT_EQ(h->motor.motorSpeed, 5);
     Steps(1);
