@@ -45,6 +45,7 @@ void ContactManager::Reset() {
     ignored.clear();
     for (auto& m : layerMasks) m = 0xFFFFFFFFu;
     stepIndex = 0;
+    quietList_ = quietComponents_ = 0;
 }
 
 Vec2 ContactManager::BodyVel(const Collider2D* c) {
@@ -481,7 +482,7 @@ void ContactManager::FlushEvents() {
     flushing_ = false;
 }
 
-void ContactManager::DispatchStays(const std::vector<Collider2D*>& colliders) {
+void ContactManager::DispatchStays(const std::vector<Collider2D*>& colliders, std::uint64_t version) {
     // What Listens() answers in the step, without the call when a collider in the world kept
     // its components (the usual case).
     auto look = [this](Collider2D& c) -> std::uint8_t {
@@ -502,6 +503,12 @@ void ContactManager::DispatchStays(const std::vector<Collider2D*>& colliders) {
     ++lookEpoch_;
     // A touching pair has both colliders in the world: when none of those has a component that
     // could hear it, no pair needs a look.
+    // Nobody was found last time, and neither the colliders nor any object's components changed
+    // since: nobody is there now either.
+    if (version == quietList_ && GameObject::componentChanges() == quietComponents_) {
+        FlushEvents();
+        return;
+    }
     bool anyone = false;
     for (Collider2D* c : colliders)
         if (look(*c) & kAnyComponent) {
@@ -509,9 +516,12 @@ void ContactManager::DispatchStays(const std::vector<Collider2D*>& colliders) {
             break;
         }
     if (!anyone) {
+        quietList_ = version;
+        quietComponents_ = GameObject::componentChanges();
         FlushEvents();
         return;
     }
+    quietList_ = 0;
     gathering_ = true;
     for (auto& [k, p] : pairs) {
         if (p->count <= 0 || p->pendingExit || p->enteredStep == stepIndex) continue;
@@ -537,11 +547,11 @@ void ContactManager::DispatchStays(const std::vector<Collider2D*>& colliders) {
     FlushEvents();
 }
 
-void ContactManager::DispatchStep(const std::vector<Collider2D*>& colliders) {
+void ContactManager::DispatchStep(const std::vector<Collider2D*>& colliders, std::uint64_t version) {
     dispatching_ = true;
     ++lookEpoch_;
     FlushEvents();
-    DispatchStays(colliders);
+    DispatchStays(colliders, version);
     FinalizeExitsOf(nullptr);
     FlushEvents();
     dispatching_ = false;

@@ -94,7 +94,8 @@ struct ContactManager final : b2ContactListener, b2ContactFilter {
     void FlushEvents();
     // After a step: queued events, the stays of every lasting pair, the held exits now due
     // (`colliders`: those in the world).
-    void DispatchStep(const std::vector<Collider2D*>& colliders);
+    // `version` moves on whenever the list of colliders changes.
+    void DispatchStep(const std::vector<Collider2D*>& colliders, std::uint64_t version);
 
     // Box2D callbacks.
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
@@ -103,7 +104,7 @@ struct ContactManager final : b2ContactListener, b2ContactFilter {
     void PreSolve(b2Contact* c, const b2Manifold* old) override;
 
 private:
-    void DispatchStays(const std::vector<Collider2D*>& colliders);
+    void DispatchStays(const std::vector<Collider2D*>& colliders, std::uint64_t version);
     void Deliver(const std::shared_ptr<ContactPair>& pair, ContactEvent kind, Vec2 relVelBA);
     // The hooks the components of a collider's object and its body's object handle (`fresh`: as
     // they are now, even within a dispatch, without keeping the answer).
@@ -124,6 +125,9 @@ private:
     std::vector<std::shared_ptr<ContactPair>> scratch_;
     bool flushing_ = false;
     bool dispatching_ = false;
+    // When the last look found no collider that anyone could hear: the collider list's version
+    // and the component count it was made at (while both hold, the answer holds).
+    std::uint64_t quietList_ = 0, quietComponents_ = 0;
     bool gathering_ = false;  // the stays of a dispatch are being gathered
     // Counts the looks at who listens: a collider's answer holds within the look it was made in
     // (one for a step's enters and exits, one for its stays).

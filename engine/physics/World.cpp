@@ -95,14 +95,10 @@ void World::Sync() {
     if (syncing) return;
     syncing = true;
     // Only what was told of a change is looked at: the transforms of bodies and colliders that
-    // moved (their moved list leaves out the poses the step wrote itself), colliders whose values
+    // moved (the poses the step wrote itself are not in their moved list), colliders whose values
     // were set, and, when any object changed layer, every collider's layer. Bodies that rode on
     // others last step still have to catch up with where their parents carried them.
     auto moved = Transform::TakeMoved(Transform::Watcher::Physics);
-    if (!carried.empty()) {
-        moved.insert(moved.end(), carried.begin(), carried.end());
-        carried.clear();
-    }
     if (ridersBehind)
         for (std::size_t i = 0; i < bodies.size(); ++i) bodies[i]->SyncFromTransform();
     ridersBehind = false;
@@ -221,6 +217,7 @@ void World::Attach(Collider2D* c) {
     c->poseChecked_ = false;
     c->transform().Watch(Transform::Watcher::Physics);
     ListAdd(colliders, c, c->listIndex_);
+    ++collidersVersion;
 
     if (!hosted) toBody = ToBody(*c, *bodyT);
     if (c->GeometryChanged()) c->rejected_ = false;
@@ -274,6 +271,7 @@ void World::Detach(Collider2D* c, bool finish) {
     c->rigidbody_.reset();
     c->rbRaw_ = nullptr;
     ListRemove(colliders, c, c->listIndex_);
+    ++collidersVersion;
     if (rb && rb->body_) rb->ApplyMass();
     if (!finish) return;
     contacts.FinalizeExitsOf(c);
@@ -462,9 +460,8 @@ void World::Step(float dt) {
     // Poses back to the transforms. A body placed under another body rides along with it: it is
     // written first, its parent's write then carries it, and the next step starts from there.
     nested.clear();
-    // A transform moved during the step (none should) waits for the next sync; what the writes
-    // below move is what the bodies already hold.
-    for (Ref<Transform>& r : Transform::TakeMoved(Transform::Watcher::Physics)) carried.push_back(std::move(r));
+    // What the writes below move is what the bodies already hold: it goes into no moved list.
+    Transform::Mute(Transform::Watcher::Physics, true);
     auto write = [](Rigidbody2D* rb) {
         b2Body* b = rb->body_;
         Transform& t = rb->transform();
@@ -501,8 +498,8 @@ void World::Step(float dt) {
         for (auto* rb : nested) write(rb);
     }
     for (auto* rb : written) write(rb);
-    // What was just written is what the bodies hold; bodies riding on others catch up next step.
-    Transform::TakeMoved(Transform::Watcher::Physics);
+    // Bodies riding on others catch up next step.
+    Transform::Mute(Transform::Watcher::Physics, false);
     ridersBehind = !nested.empty();
     // Joints that gave way.
     for (std::size_t i = 0; i < joints.size(); ++i) {
@@ -516,7 +513,7 @@ void World::Step(float dt) {
             eng::Destroy(j);
         }
     }
-    contacts.DispatchStep(colliders);
+    contacts.DispatchStep(colliders, collidersVersion);
 }
 
 } // namespace eng::physics_detail

@@ -34,6 +34,7 @@ struct World final : FrameSystem, b2DestructionListener {
 
     std::vector<Ref<Collider2D>> pending;  // colliders waiting to be attached
     std::vector<Collider2D*> colliders;    // attached
+    std::uint64_t collidersVersion = 1;    // moves on with every attach and detach
     std::vector<Rigidbody2D*> bodies;
     std::vector<Rigidbody2D*> movers;
     std::vector<Effector2D*> effectors;
@@ -70,10 +71,8 @@ struct World final : FrameSystem, b2DestructionListener {
         QuerySync();
         if (c->attached_) CheckCollider(c, true);
     }
-    // Colliders whose authored values changed, and transforms that moved during a step, for the
-    // next sync; the layer count it last saw.
+    // Colliders whose authored values changed, for the next sync; the layer count it last saw.
     std::vector<Ref<Collider2D>> touched;
-    std::vector<Ref<Transform>> carried;
     std::vector<Collider2D*> movedColliders;
     std::uint64_t syncedLayers = 0;
     bool ridersBehind = false;

@@ -47,6 +47,7 @@ void GameObject::setLayer(int l) {
 
 std::uint64_t GameObject::hierarchyChanges_ = 1;
 std::uint64_t GameObject::layerChanges_ = 1;
+std::uint64_t GameObject::componentChanges_ = 1;
 
 bool GameObject::activeInHierarchy() const {
     if (activeCheckedAt_ == hierarchyChanges_) return activeInHierarchy_;
@@ -123,6 +124,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> cu) {
     Component* c = cu.get();
     c->go_ = this;
     components_.push_back(std::move(cu));
+    ++componentChanges_;
     if (transform_ && transform_->uiWatched()) UiChanges::Bump();
     if (!destroyMarked_ && activeInHierarchy()) {
         c->awakened_ = true;

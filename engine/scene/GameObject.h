@@ -70,6 +70,8 @@ public:
     void setLayer(int l);
     // Counts layer changes of all objects (what filters by layer re-reads them when it moves on).
     static std::uint64_t layerChanges() { return layerChanges_; }
+    // Counts components added to and taken off any object (caches of what an object holds).
+    static std::uint64_t componentChanges() { return componentChanges_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
@@ -167,6 +169,7 @@ private:
     mutable bool activeInHierarchy_ = false;
     static std::uint64_t hierarchyChanges_;
     static std::uint64_t layerChanges_;
+    static std::uint64_t componentChanges_;
     // Called by whatever changes an object's active flag or parent.
     static void HierarchyChanged() { ++hierarchyChanges_; }
 };

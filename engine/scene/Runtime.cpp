@@ -287,6 +287,7 @@ struct DestroyAccess {
         for (auto it = v.begin(); it != v.end(); ++it)
             if (it->get() == c) {
                 v.erase(it);
+                ++GameObject::componentChanges_;
                 break;
             }
     }

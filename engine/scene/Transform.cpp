@@ -69,6 +69,7 @@ std::vector<Ref<Transform>>& Moved(int w) {
     return v[w];
 }
 std::uint64_t g_uiChanges = 1;
+std::uint8_t g_muted = 0;
 } // namespace
 
 std::uint64_t UiChanges::count() { return g_uiChanges; }
@@ -87,10 +88,15 @@ std::vector<Ref<Transform>> Transform::TakeMoved(Watcher w) {
 
 bool Transform::AnyMoved(Watcher w) { return !Moved(static_cast<int>(w)).empty(); }
 
+void Transform::Mute(Watcher w, bool on) {
+    if (on) g_muted |= Bit(w);
+    else g_muted &= static_cast<std::uint8_t>(~Bit(w));
+}
+
 void Transform::MarkChanged() {
     ++g_changeCount;
     ++version_;
-    if (std::uint8_t due = watched_ & ~inMoved_) {
+    if (std::uint8_t due = watched_ & ~inMoved_ & ~g_muted) {
         inMoved_ |= due;
         for (int w = 0; w < kWatchers; ++w)
             if (due & (1u << w)) Moved(w).push_back(this);

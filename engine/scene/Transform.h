@@ -70,6 +70,8 @@ public:
     static std::vector<Ref<Transform>> TakeMoved(Watcher w = Watcher::Render);
     // Whether the watcher's moved list has anything in it.
     static bool AnyMoved(Watcher w);
+    // While muted, changes go into no list of that watcher (the physics writing back its poses).
+    static void Mute(Watcher w, bool on);
     // Marks a transform a canvas has laid out: its changes, and those of its object's activity,
     // components and children, count as UI changes from now on (UiChanges).
     void WatchForUi() { uiWatched_ = true; }
