@@ -54,6 +54,10 @@ function(game_library lib)
   target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR})
   # Direct links take the modules' objects; the modules' outside packages come with them.
   target_link_libraries(${lib} PRIVATE ${mods} PUBLIC ${GL_LINKS})
+  # A call from inside the library (and every virtual table's entry) binds to the library's own
+  # function at link time: the loader resolves tens of thousands fewer symbols at start-up. Data
+  # is left alone, so a static in an inline function stays one object across the libraries.
+  target_link_options(${lib} PRIVATE -Wl,-Bsymbolic-functions)
 endfunction()
 
 # game_libraries(<var> <lib or module>...): the names to link, a module standing for its library

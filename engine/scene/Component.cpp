@@ -16,6 +16,15 @@ bool Component::isActiveAndEnabled() const {
     return go_ && !destroyMarked_ && isEnabled() && go_->activeInHierarchy();
 }
 const char* Component::TypeName() const { return ""; }
+void Component::FixedUpdate() {}
+void Component::Update() {}
+void Component::LateUpdate() {}
+void Component::OnTriggerEnter2D(Collider2D&) {}
+void Component::OnTriggerStay2D(Collider2D&) {}
+void Component::OnTriggerExit2D(Collider2D&) {}
+void Component::OnCollisionEnter2D(Collision2D&) {}
+void Component::OnCollisionStay2D(Collision2D&) {}
+void Component::OnCollisionExit2D(Collision2D&) {}
 
 void Behaviour::setEnabled(bool on) {
     if (enabled_ == on) return;

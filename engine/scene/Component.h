@@ -43,17 +43,20 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The hooks the runtime and the contact manager call only where a class overrides them have
+    // their empty bodies in the engine's library alone (Component.cpp): every class that leaves one
+    // alone then holds the very same function in its table, wherever the class was built.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    virtual void OnTriggerEnter2D(Collider2D&) {}
-    virtual void OnTriggerStay2D(Collider2D&) {}
-    virtual void OnTriggerExit2D(Collider2D&) {}
-    virtual void OnCollisionEnter2D(Collision2D&) {}
-    virtual void OnCollisionStay2D(Collision2D&) {}
-    virtual void OnCollisionExit2D(Collision2D&) {}
+    virtual void OnTriggerEnter2D(Collider2D&);
+    virtual void OnTriggerStay2D(Collider2D&);
+    virtual void OnTriggerExit2D(Collider2D&);
+    virtual void OnCollisionEnter2D(Collision2D&);
+    virtual void OnCollisionStay2D(Collision2D&);
+    virtual void OnCollisionExit2D(Collision2D&);
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
     virtual void OnApplicationPause(bool) {}

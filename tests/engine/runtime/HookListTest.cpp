@@ -1,7 +1,9 @@
 // The frame calls FixedUpdate, Update and LateUpdate only on the components whose class has them,
 // through lists kept as components come and go: the calls and their order must read as if every
 // live component were asked.
+#include "engine/assets/Fields.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/OverriddenHooks.h"
 #include "engine/scene/Runtime.h"
 #include "tests/support/EngineFixture.h"
 
@@ -142,3 +144,33 @@ TEST_F(HookListTest, ABehaviourOutOfUpdateKeepsItsOtherHooksAndComesBackInItsPla
 }
 
 } // namespace
+
+// Which hooks a class overrides is told the same wherever the class was built: in this test or in
+// the engine's library (the empty defaults live in that library only; the game's classes are
+// checked beside the ball's tests).
+TEST_F(HookListTest, OverriddenHooksAreToldForClassesFromEveryLibrary) {
+    if (!kCanTellOverriddenHooks) GTEST_SKIP() << "this compiler cannot tell";
+    auto* go = GameObject::Create("probe");
+    go->SetActive(false);  // nothing wakes: the game's classes would look for their parts
+    struct Case {
+        const char* what;
+        Component* c;
+        bool fixed, update, late, triggerEnter;
+    };
+    auto make = [go](const char* type) -> Component* {
+        const ComponentRegistry::Entry* e = ComponentRegistry::Find(type);
+        return e ? go->Attach(e->create()) : nullptr;
+    };
+    const Case cases[] = {
+        {"test class", go->AddComponent<Updater>(), false, true, false, false},
+        {"engine collider", make("BoxCollider2D"), false, false, false, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ASSERT_NE(k.c, nullptr);
+        EXPECT_EQ(OverridesHook(k.c, &Component::FixedUpdate), k.fixed);
+        EXPECT_EQ(OverridesHook(k.c, &Component::Update), k.update);
+        EXPECT_EQ(OverridesHook(k.c, &Component::LateUpdate), k.late);
+        EXPECT_EQ(OverridesHook(k.c, &Component::OnTriggerEnter2D), k.triggerEnter);
+    }
+}

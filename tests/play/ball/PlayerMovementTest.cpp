@@ -1,5 +1,7 @@
 #include "tests/support/game/BallFixture.h"
 
+#include "engine/scene/OverriddenHooks.h"
+
 #include <vector>
 
 using game::GameController;
@@ -338,4 +340,22 @@ TEST_F(PlayerMovementTest, TheTorqueDoublesOnABoxAgainstAWall) {
     float ratio = balls[0].second->angularVelocity() / balls[1].second->angularVelocity();
     // Friction against the wall makes the spin grow faster than the torque; the box ball clearly leads.
     EXPECT_GT(ratio, 1.5f);
+}
+
+// The game's classes are called only in the hooks they have: the frame and the contact manager
+// tell them apart in this library as in the engine's.
+TEST_F(PlayerMovementTest, TheGameClassesAreCalledOnlyInTheHooksTheyHave) {
+    if (!eng::kCanTellOverriddenHooks) GTEST_SKIP() << "this compiler cannot tell";
+    auto* go = eng::GameObject::Create("probe");
+    go->SetActive(false);  // nothing wakes: the classes would look for their parts
+    auto* movement = go->AddComponent<game::PlayerMovement>();
+    auto* input = go->AddComponent<InputController>();
+    using eng::Component;
+    EXPECT_TRUE(eng::OverridesHook(movement, &Component::FixedUpdate));
+    EXPECT_FALSE(eng::OverridesHook(movement, &Component::Update));
+    EXPECT_FALSE(eng::OverridesHook(movement, &Component::LateUpdate));
+    EXPECT_FALSE(eng::OverridesHook(movement, &Component::OnCollisionStay2D));
+    EXPECT_TRUE(eng::OverridesHook(input, &Component::Update));
+    EXPECT_FALSE(eng::OverridesHook(input, &Component::FixedUpdate));
+    EXPECT_FALSE(eng::OverridesHook(input, &Component::OnTriggerEnter2D));
 }
