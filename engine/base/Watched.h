@@ -48,7 +48,7 @@ public:
     auto end() const requires requires(const T& t) { t.end(); } { return v_.end(); }
     auto size() const requires requires(const T& t) { t.size(); } { return v_.size(); }
     bool empty() const requires requires(const T& t) { t.empty(); } { return v_.empty(); }
-    decltype(auto) operator[](std::size_t i) const requires requires(const T& t) { t[i]; } { return v_[i]; }
+    decltype(auto) operator[](std::size_t i) const requires requires(const T& t, std::size_t n) { t[n]; } { return v_[i]; }
     bool operator==(const T& o) const { return v_ == o; }
 
     // A change in place: `f` gets a copy to change, and the result is set as above.
