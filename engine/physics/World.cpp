@@ -348,7 +348,11 @@ void World::Recheck(Collider2D* c, bool moved, bool geometry) {
         if (p.x != c->staticPos_.x || p.y != c->staticPos_.y || r != c->staticRot_) {
             c->staticPos_ = p.xy();
             c->staticRot_ = r;
-            if (Finite(p.xy()) && std::isfinite(r)) c->ownStatic_->SetTransform(B(p.xy()), r * kDeg2Rad);
+            if (Finite(p.xy()) && std::isfinite(r)) {
+                c->ownStatic_->SetTransform(B(p.xy()), r * kDeg2Rad);
+                // What rested on it must fall or be pushed: a sleeping body would hang in the air.
+                for (b2ContactEdge* e = c->ownStatic_->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+            }
         }
     }
     Rigidbody2D* rb = c->rbRaw_;

@@ -125,3 +125,16 @@ TEST_F(SyncTest, ListenersThatComeAfterAQuietStretchAreHeard) {
     EXPECT_EQ(boxRec->Count("CollisionEnter:ground"), 1);
     EXPECT_GT(boxRec->Count("CollisionStay:ground"), 0);
 }
+
+// A ball asleep on a floor with no body of its own falls when code takes the floor away.
+TEST_F(SyncTest, ABallAsleepOnAFloorThatCodeMovesWakes) {
+    auto* floor = test::MakeGround();
+    auto* ball = test::MakeBall({0, 0.5f}, 0.5f);
+    auto* rb = ball->GetComponent<Rigidbody2D>();
+    Steps(150);
+    ASSERT_TRUE(rb->IsSleeping());
+    floor->transform().setPosition({0, -3});
+    Steps(30);
+    EXPECT_FALSE(rb->IsSleeping());
+    EXPECT_LT(rb->position().y, -1.0f);
+}
