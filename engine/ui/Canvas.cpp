@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <tuple>
 #include <typeinfo>
@@ -34,6 +35,7 @@ struct Canvas::Kept {
     // The active objects walked and how many children each had. Creating an object under a parent
     // is not counted as a change, so the still check compares these counts.
     std::vector<std::pair<const Transform*, std::size_t>> parents;
+    const CanvasScaler* scaler = nullptr;  // the canvas's own, as the last walk found it
     std::uint64_t changes = 0;  // UiChanges::count() when the tree was last found in step
     bool valid = false;
     bool counted = false;  // `changes` may be trusted
@@ -63,16 +65,19 @@ private:
             parents.clear();
         }
     };
-    static bool OutsideKey(Canvas& c, UiKey& key);
-    static bool BuildKey(Canvas& c, UiKey& key, Walk& walk);
+    static bool OutsideKey(const Canvas& c, const CanvasScaler* scaler, UiKey& key);
+    static bool BuildKey(Canvas& c, const CanvasScaler* scaler, UiKey& key, Walk& walk);
     static bool Node(GameObject& go, bool isRoot, UiKey& key, Walk& walk);
     static bool ParentsHold(const Canvas::Kept& k);
-    static void Keep(Canvas::Kept& k, UiKey& outside, Walk& walk);
+    static void Keep(Canvas::Kept& k, const CanvasScaler* scaler, UiKey& outside, Walk& walk);
     static inline std::uint64_t visited_ = 0;
 };
 
 
 namespace {
+// Moves on whenever a canvas component is made or destroyed.
+std::uint64_t g_canvasesMade = 0;
+
 std::vector<Canvas*>& Registry() {
     static std::vector<Canvas*> r;
     return r;
@@ -328,7 +333,7 @@ bool CanvasFrame::Node(GameObject& go, bool isRoot, UiKey& key, Walk& walk) {
     return true;
 }
 
-bool CanvasFrame::OutsideKey(Canvas& c, UiKey& key) {
+bool CanvasFrame::OutsideKey(const Canvas& c, const CanvasScaler* sc, UiKey& key) {
     key.Clear();
     // Screen overlays only: a camera canvas follows its camera.
     if (c.m_RenderMode != RenderMode::ScreenSpaceOverlay) return false;
@@ -343,7 +348,7 @@ bool CanvasFrame::OutsideKey(Canvas& c, UiKey& key) {
     key.Add(c.m_SortingLayer);
     key.Add(c.m_SortingOrder);
     key.Add(c.scaleFactor_);
-    if (auto* sc = c.GetComponent<CanvasScaler>()) {
+    if (sc) {
         key.Add(sc->m_UiScaleMode);
         key.Add(sc->m_ScaleFactor);
         key.Add(sc->m_ReferenceResolution);
@@ -355,9 +360,9 @@ bool CanvasFrame::OutsideKey(Canvas& c, UiKey& key) {
     return true;
 }
 
-bool CanvasFrame::BuildKey(Canvas& c, UiKey& key, Walk& walk) {
+bool CanvasFrame::BuildKey(Canvas& c, const CanvasScaler* scaler, UiKey& key, Walk& walk) {
     walk.Clear();
-    if (!OutsideKey(c, key)) return false;
+    if (!OutsideKey(c, scaler, key)) return false;
     return Node(c.gameObject(), true, key, walk);
 }
 
@@ -369,7 +374,8 @@ bool CanvasFrame::ParentsHold(const Canvas::Kept& k) {
 
 // The tree was found in step with what the canvas drew: the count, the outside and what the walk
 // met are kept for the still check.
-void CanvasFrame::Keep(Canvas::Kept& k, UiKey& outside, Walk& walk) {
+void CanvasFrame::Keep(Canvas::Kept& k, const CanvasScaler* scaler, UiKey& outside, Walk& walk) {
+    k.scaler = scaler;
     k.outside.swap(outside);
     k.graphics.swap(walk.graphics);
     k.parents.swap(walk.parents);
@@ -384,15 +390,18 @@ bool CanvasFrame::Holds(Canvas& c) {
     // Main thread only, like the scene.
     static UiKey outside, now;
     static Walk walk;
-    if (!OutsideKey(c, outside)) return false;
-    if (k->counted && k->changes == UiChanges::count() && outside == k->outside && ParentsHold(*k)) {
+    // While the count holds, no component of the canvas came or went: the scaler found last time
+    // is still the one.
+    if (k->counted && k->changes == UiChanges::count() && OutsideKey(c, k->scaler, outside) && outside == k->outside &&
+        ParentsHold(*k)) {
         c.reuse_ = true;
         return true;
     }
     k->counted = false;
     // Something changed somewhere: the whole key decides.
-    if (!BuildKey(c, now, walk) || !(now == k->key)) return false;
-    Keep(*k, outside, walk);
+    const CanvasScaler* scaler = c.GetComponent<CanvasScaler>();
+    if (!BuildKey(c, scaler, now, walk) || !(now == k->key) || !OutsideKey(c, scaler, outside)) return false;
+    Keep(*k, scaler, outside, walk);
     c.reuse_ = true;
     return true;
 }
@@ -404,10 +413,11 @@ void CanvasFrame::Record(Canvas& c, const DrawList& list, std::size_t from) {
     static Walk walk;
     k.counted = false;
     // After the layout and the drawing: what they changed is part of what was drawn.
-    k.valid = BuildKey(c, k.key, walk) && OutsideKey(c, outside);
+    const CanvasScaler* scaler = c.GetComponent<CanvasScaler>();
+    k.valid = BuildKey(c, scaler, k.key, walk) && OutsideKey(c, scaler, outside);
     if (k.valid) {
         k.commands.assign(list.commands().begin() + static_cast<std::ptrdiff_t>(from), list.commands().end());
-        Keep(k, outside, walk);
+        Keep(k, scaler, outside, walk);
     } else {
         k.commands.clear();
         k.graphics.clear();
@@ -435,8 +445,11 @@ void Canvas::ForgetKept() {
     reuse_ = false;
 }
 
-Canvas::Canvas() = default;
-Canvas::~Canvas() { std::erase(Registry(), this); }
+Canvas::Canvas() { ++g_canvasesMade; }
+Canvas::~Canvas() {
+    ++g_canvasesMade;
+    std::erase(Registry(), this);
+}
 void Canvas::Awake() {
     if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
 }
@@ -669,17 +682,49 @@ bool CanvasGroup::AllowsRaycasts(const GameObject& go) {
 
 
 namespace {
+// The canvas nearest above a skeleton graphic (GetComponentInParent), asked for every point of the
+// skeleton every frame. The answer holds while the skeleton's chain of parents is the same and no
+// canvas component has been made or destroyed since, so only the chain is compared.
+Canvas* NearestCanvas(const Transform& t) {
+    struct Found {
+        const Transform* from = nullptr;
+        std::vector<const Transform*> chain;  // the parents of `from`, nearest first
+        std::uint64_t made = 0;
+        Canvas* canvas = nullptr;
+        bool Holds(const Transform& t) const {
+            if (&t != from || made != g_canvasesMade) return false;
+            std::size_t i = 0;
+            for (const Transform* p = t.parent(); p; p = p->parent(), ++i)
+                if (i == chain.size() || chain[i] != p) return false;
+            return i == chain.size();
+        }
+    };
+    // Main thread only, like the scene; a few skeletons are drawn in turn.
+    static Found found[4];
+    static std::size_t next = 0;
+    for (const Found& f : found)
+        if (f.Holds(t)) return f.canvas;
+    Found& f = found[next];
+    next = (next + 1) % std::size(found);
+    f.from = &t;
+    f.made = g_canvasesMade;
+    f.chain.clear();
+    for (const Transform* p = t.parent(); p; p = p->parent()) f.chain.push_back(p);
+    f.canvas = t.gameObject().GetComponentInParent<Canvas>();
+    return f.canvas;
+}
+
 // Skeletons in the UI sit on their canvas like any graphic does.
 const bool kSkeletonGraphicsOnCanvas = [] {
     SkeletonGraphic::canvasToScreen = [](const Transform& t, Vec3 world, Vec2& px) {
-        Canvas* canvas = t.gameObject().GetComponentInParent<Canvas>();
+        Canvas* canvas = NearestCanvas(t);
         if (!canvas) return false;
         Vec3 s = canvas->WorldToScreen(world);
         px = {s.x, static_cast<float>(ScreenMetrics::height()) - s.y};
         return true;
     };
     SkeletonGraphic::canvasSorting = [](const Transform& t, int& layer, int& order) {
-        Canvas* canvas = t.gameObject().GetComponentInParent<Canvas>();
+        Canvas* canvas = NearestCanvas(t);
         while (canvas && !SortsItself(canvas) && canvas->transform().parent())
             canvas = canvas->transform().parent()->gameObject().GetComponentInParent<Canvas>();
         if (!canvas) return false;
