@@ -24,6 +24,17 @@
 
 namespace eng {
 
+// What a walk of a canvas's tree met on the way.
+struct UiWalk {
+    std::vector<Graphic*> graphics;
+    // The active objects walked and how many children each had.
+    std::vector<std::pair<const Transform*, std::size_t>> parents;
+    void Clear() {
+        graphics.clear();
+        parents.clear();
+    }
+};
+
 // What a root canvas drew last frame, with the key of everything its layout and drawing read.
 struct Canvas::Kept {
     UiKey key;      // the whole tree's
@@ -39,6 +50,13 @@ struct Canvas::Kept {
     std::uint64_t changes = 0;  // UiChanges::count() when the tree was last found in step
     bool valid = false;
     bool counted = false;  // `changes` may be trusted
+    // The tree as the still check found it when it differed from what was drawn. Unless something
+    // changes while the canvas is laid out and drawn, this is also the key of what it then draws.
+    UiKey seen, seenOutside;
+    UiWalk seenWalk;
+    const CanvasScaler* seenScaler = nullptr;
+    std::uint64_t seenAt = 0;
+    bool seenValid = false;
 };
 
 // A root canvas's still frames: while the key of its tree (every object's active flag, placement
@@ -57,18 +75,11 @@ public:
     static std::uint64_t nodesVisited() { return visited_; }
 
 private:
-    struct Walk {
-        std::vector<Graphic*> graphics;
-        std::vector<std::pair<const Transform*, std::size_t>> parents;
-        void Clear() {
-            graphics.clear();
-            parents.clear();
-        }
-    };
+    using Walk = UiWalk;
     static bool OutsideKey(const Canvas& c, const CanvasScaler* scaler, UiKey& key);
     static bool BuildKey(Canvas& c, const CanvasScaler* scaler, UiKey& key, Walk& walk);
     static bool Node(GameObject& go, bool isRoot, UiKey& key, Walk& walk);
-    static bool ParentsHold(const Canvas::Kept& k);
+    static bool ParentsHold(const std::vector<std::pair<const Transform*, std::size_t>>& parents);
     static void Keep(Canvas::Kept& k, const CanvasScaler* scaler, UiKey& outside, Walk& walk);
     static inline std::uint64_t visited_ = 0;
 };
@@ -366,8 +377,8 @@ bool CanvasFrame::BuildKey(Canvas& c, const CanvasScaler* scaler, UiKey& key, Wa
     return Node(c.gameObject(), true, key, walk);
 }
 
-bool CanvasFrame::ParentsHold(const Canvas::Kept& k) {
-    for (const auto& [t, children] : k.parents)
+bool CanvasFrame::ParentsHold(const std::vector<std::pair<const Transform*, std::size_t>>& parents) {
+    for (const auto& [t, children] : parents)
         if (t->children().size() != children) return false;
     return true;
 }
@@ -386,22 +397,29 @@ void CanvasFrame::Keep(Canvas::Kept& k, const CanvasScaler* scaler, UiKey& outsi
 bool CanvasFrame::Holds(Canvas& c) {
     c.reuse_ = false;
     Canvas::Kept* k = c.kept_.get();
-    if (!k || !k->valid) return false;
+    if (!k) return false;
+    k->seenValid = false;
+    if (!k->valid) return false;
     // Main thread only, like the scene.
-    static UiKey outside, now;
-    static Walk walk;
+    static UiKey outside;
     // While the count holds, no component of the canvas came or went: the scaler found last time
     // is still the one.
     if (k->counted && k->changes == UiChanges::count() && OutsideKey(c, k->scaler, outside) && outside == k->outside &&
-        ParentsHold(*k)) {
+        ParentsHold(k->parents)) {
         c.reuse_ = true;
         return true;
     }
     k->counted = false;
     // Something changed somewhere: the whole key decides.
     const CanvasScaler* scaler = c.GetComponent<CanvasScaler>();
-    if (!BuildKey(c, scaler, now, walk) || !(now == k->key) || !OutsideKey(c, scaler, outside)) return false;
-    Keep(*k, scaler, outside, walk);
+    if (!BuildKey(c, scaler, k->seen, k->seenWalk) || !OutsideKey(c, scaler, k->seenOutside)) return false;
+    if (!(k->seen == k->key)) {
+        k->seenScaler = scaler;
+        k->seenAt = UiChanges::count();
+        k->seenValid = true;
+        return false;
+    }
+    Keep(*k, scaler, k->seenOutside, k->seenWalk);
     c.reuse_ = true;
     return true;
 }
@@ -412,12 +430,22 @@ void CanvasFrame::Record(Canvas& c, const DrawList& list, std::size_t from) {
     static UiKey outside;
     static Walk walk;
     k.counted = false;
-    // After the layout and the drawing: what they changed is part of what was drawn.
+    // After the layout and the drawing: what they changed is part of what was drawn. When they
+    // changed nothing (the count stands where the still check left it, no child was made and the
+    // outside is the same), the tree is as that check found it.
     const CanvasScaler* scaler = c.GetComponent<CanvasScaler>();
-    k.valid = BuildKey(c, scaler, k.key, walk) && OutsideKey(c, scaler, outside);
+    const bool seen = k.seenValid && k.seenAt == UiChanges::count() && k.seenScaler == scaler && OutsideKey(c, scaler, outside) &&
+                      outside == k.seenOutside && ParentsHold(k.seenWalk.parents);
+    k.seenValid = false;
+    if (seen) {
+        k.key.swap(k.seen);
+        k.valid = true;
+    } else {
+        k.valid = BuildKey(c, scaler, k.key, walk) && OutsideKey(c, scaler, outside);
+    }
     if (k.valid) {
         k.commands.assign(list.commands().begin() + static_cast<std::ptrdiff_t>(from), list.commands().end());
-        Keep(k, scaler, outside, walk);
+        Keep(k, scaler, outside, seen ? k.seenWalk : walk);
     } else {
         k.commands.clear();
         k.graphics.clear();
@@ -441,6 +469,7 @@ void Canvas::ForgetKept() {
     if (kept_) {
         kept_->valid = false;
         kept_->counted = false;
+        kept_->seenValid = false;
     }
     reuse_ = false;
 }

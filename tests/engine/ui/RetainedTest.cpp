@@ -195,6 +195,28 @@ TEST_F(RetainedTest, EveryKindOfChangeDrawsWhatARebuildDraws) {
     }
 }
 
+// What a canvas keeps after a change must be the tree as it is now: undoing the change is a
+// change again, not a match with what was drawn before it.
+TEST_F(RetainedTest, UndoingAChangeDrawsTheTreeAsItWasBefore) {
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> changes = {
+        {"colour", [this](bool on) { badgeImage->setColor(on ? Color::Red() : Color::White()); }},
+        {"text", [this](bool on) { label->setText(on ? "Coins 99" : "Coins 12"); }},
+        {"size", [this](bool on) { badge->setSizeDelta(on ? Vec2{60, 30} : Vec2{40, 40}); }},
+    };
+    for (const auto& [what, set] : changes) {
+        SCOPED_TRACE(what);
+        auto before = Render();
+        set(true);
+        auto changed = Render();
+        ASSERT_FALSE(SameList(changed, before));
+        EXPECT_TRUE(SameList(Render(), changed));
+        set(false);
+        EXPECT_TRUE(SameList(Render(), before));
+        EXPECT_TRUE(SameList(Render(), before));
+        EXPECT_TRUE(SameList(RenderFromScratch(), before));
+    }
+}
+
 TEST_F(RetainedTest, DisablingAndEnablingAParentRedrawsItsSubtree) {
     auto before = Render();
     panel->gameObject().SetActive(false);
