@@ -61,7 +61,7 @@ void BonusFlyIn::Launch(int k, int start) {
     if (!iconT || !target || !layer) return;
     // The copy lives beside the panel, so it outlives the panel's hiding; positions are world points.
     auto* look = iconT->gameObject().GetComponent<eng::Image>();
-    eng::Image* img = Box(layer, "flying-icon", kCenter, {0, 0}, {56, 56}, kGold, look ? look->m_Shape : eng::ImageShape::Circle);
+    eng::Image* img = Box(layer, "flying-icon", kCenter, {0, 0}, {56, 56}, kGold, look ? look->m_Shape.get() : eng::ImageShape::Circle);
     if (look) img->setColor(look->color());
     eng::GameObject* copy = &img->gameObject();
     copy->transform().setPosition(iconT->position());

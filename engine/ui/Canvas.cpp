@@ -6,6 +6,7 @@
 #include "engine/render/camera/ScreenMetrics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/UiChanges.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
@@ -15,35 +16,79 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <tuple>
 #include <typeinfo>
+#include <utility>
 
 namespace eng {
 
+// What a walk of a canvas's tree met on the way.
+struct UiWalk {
+    std::vector<Graphic*> graphics;
+    // The active objects walked and how many children each had.
+    std::vector<std::pair<const Transform*, std::size_t>> parents;
+    void Clear() {
+        graphics.clear();
+        parents.clear();
+    }
+};
+
 // What a root canvas drew last frame, with the key of everything its layout and drawing read.
 struct Canvas::Kept {
-    UiKey key;
+    UiKey key;      // the whole tree's
+    UiKey outside;  // what the tree's watched fields do not tell (screen, fonts, the canvas itself)
     std::vector<DrawCommand> commands;
-    std::vector<Graphic*> graphics;  // met by the check that let this frame re-emit
+    // Met by the last walk of the tree: good while the change count holds, since destroying a
+    // component or an object of the tree counts as a change.
+    std::vector<Graphic*> graphics;
+    // The active objects walked and how many children each had. Creating an object under a parent
+    // is not counted as a change, so the still check compares these counts.
+    std::vector<std::pair<const Transform*, std::size_t>> parents;
+    const CanvasScaler* scaler = nullptr;  // the canvas's own, as the last walk found it
+    std::uint64_t changes = 0;  // UiChanges::count() when the tree was last found in step
     bool valid = false;
+    bool counted = false;  // `changes` may be trusted
+    // The tree as the still check found it when it differed from what was drawn. Unless something
+    // changes while the canvas is laid out and drawn, this is also the key of what it then draws.
+    UiKey seen, seenOutside;
+    UiWalk seenWalk;
+    const CanvasScaler* seenScaler = nullptr;
+    std::uint64_t seenAt = 0;
+    bool seenValid = false;
 };
 
 // A root canvas's still frames: while the key of its tree (every object's active flag, placement
 // version and components, and every UI part's fields) is what it was when the canvas last drew,
-// laying it out again would change nothing and drawing it would give the same commands.
+// laying it out again would change nothing and drawing it would give the same commands. Every
+// walked object is watched and every UI field a canvas reads tells of its changes, so while the
+// change count stands where it stood when the tree was last found in step, only what lies outside
+// the tree is keyed again; the whole key is built only once something has changed.
 class CanvasFrame {
 public:
     // True (and the canvas re-emits at its Draw) when nothing in the tree changed.
     static bool Holds(Canvas& c);
     static void Record(Canvas& c, const DrawList& list, std::size_t from);
     static bool DrawKept(Canvas& c, DrawList& list);
+    // How many objects the whole-tree keys have visited (tests: a still canvas visits none).
+    static std::uint64_t nodesVisited() { return visited_; }
 
 private:
-    static bool BuildKey(Canvas& c, UiKey& key, std::vector<Graphic*>* graphics);
-    static bool Node(GameObject& go, bool isRoot, UiKey& key, std::vector<Graphic*>* graphics);
+    using Walk = UiWalk;
+    static bool OutsideKey(const Canvas& c, const CanvasScaler* scaler, UiKey& key);
+    static bool BuildKey(Canvas& c, const CanvasScaler* scaler, UiKey& key, Walk& walk);
+    static bool Node(GameObject& go, bool isRoot, UiKey& key, Walk& walk);
+    static bool ParentsHold(const std::vector<std::pair<const Transform*, std::size_t>>& parents);
+    static void Keep(Canvas::Kept& k, const CanvasScaler* scaler, UiKey& outside, Walk& walk);
+    static inline std::uint64_t visited_ = 0;
 };
 
+
 namespace {
+// Moves on whenever a canvas component is made or destroyed.
+std::uint64_t g_canvasesMade = 0;
+
 std::vector<Canvas*>& Registry() {
     static std::vector<Canvas*> r;
     return r;
@@ -102,7 +147,7 @@ void DrawNode(GameObject& go, UiDrawContext ctx, bool isTop, bool topLaidOut, co
         if (c->destroyed()) continue;
         const Parts& p = PartsOf(c);
         if (!canvas) canvas = As<Canvas>(c, p);
-        if (auto* g = As<CanvasGroup>(c, p); g && g->isEnabled()) alpha = g->m_IgnoreParentGroups ? g->m_Alpha : alpha * g->m_Alpha;
+        if (auto* g = As<CanvasGroup>(c, p); g && g->isEnabled()) alpha = g->m_IgnoreParentGroups ? g->m_Alpha.get() : alpha * g->m_Alpha;
         if (!mask) mask = As<Mask>(c, p);
         if (!rmask) rmask = As<RectMask2D>(c, p);
         if (!rt) rt = As<RectTransform>(c, p);
@@ -127,7 +172,7 @@ void DrawNode(GameObject& go, UiDrawContext ctx, bool isTop, bool topLaidOut, co
         auto corners = rt->WorldCornersOf(own);
         if (rmask) {
             Rect r = own;
-            const auto& p = rmask->m_Padding;
+            const RectOffset& p = rmask->m_Padding;
             r = {r.x + p.left, r.y + p.bottom, r.width - p.horizontal(), r.height - p.vertical()};
             corners = rt->WorldCornersOf(r);
         }
@@ -222,8 +267,11 @@ void Canvas::DeclareFields(FieldSet<Canvas>& f) {
 
 // --- still frames ---
 
-bool CanvasFrame::Node(GameObject& go, bool isRoot, UiKey& key, std::vector<Graphic*>* graphics) {
+bool CanvasFrame::Node(GameObject& go, bool isRoot, UiKey& key, Walk& walk) {
     using namespace ui_detail;
+    ++visited_;
+    // From now on its changes count (UiChanges), which is what lets a still frame skip this walk.
+    go.transform().WatchForUi();
     // Each piece as one block, zeroed first so padding compares equal.
     struct Head {
         const GameObject* go;
@@ -265,7 +313,7 @@ bool CanvasFrame::Node(GameObject& go, bool isRoot, UiKey& key, std::vector<Grap
         }
         if (auto* g = As<Graphic>(c, p)) {
             if (!g->AddLook(key)) return false;
-            if (graphics) graphics->push_back(g);
+            walk.graphics.push_back(g);
         }
         if (auto* g = As<CanvasGroup>(c, p)) {
             key.Add(g->m_Alpha);
@@ -290,12 +338,13 @@ bool CanvasFrame::Node(GameObject& go, bool isRoot, UiKey& key, std::vector<Grap
     }
     const auto& children = go.transform().children();
     key.Add(children.size());
+    walk.parents.emplace_back(&go.transform(), children.size());
     for (std::size_t i = 0; i < children.size(); ++i)
-        if (!Node(children[i]->gameObject(), false, key, graphics)) return false;
+        if (!Node(children[i]->gameObject(), false, key, walk)) return false;
     return true;
 }
 
-bool CanvasFrame::BuildKey(Canvas& c, UiKey& key, std::vector<Graphic*>* graphics) {
+bool CanvasFrame::OutsideKey(const Canvas& c, const CanvasScaler* sc, UiKey& key) {
     key.Clear();
     // Screen overlays only: a camera canvas follows its camera.
     if (c.m_RenderMode != RenderMode::ScreenSpaceOverlay) return false;
@@ -310,26 +359,67 @@ bool CanvasFrame::BuildKey(Canvas& c, UiKey& key, std::vector<Graphic*>* graphic
     key.Add(c.m_SortingLayer);
     key.Add(c.m_SortingOrder);
     key.Add(c.scaleFactor_);
-    if (auto* sc = c.GetComponent<CanvasScaler>()) {
+    if (sc) {
         key.Add(sc->m_UiScaleMode);
         key.Add(sc->m_ScaleFactor);
         key.Add(sc->m_ReferenceResolution);
         key.Add(sc->m_ScreenMatchMode);
         key.Add(sc->m_MatchWidthOrHeight);
         key.Add(sc->m_PhysicalUnitDpi);
+        key.Add(sc->isEnabled());
     }
-    return Node(c.gameObject(), true, key, graphics);
+    return true;
+}
+
+bool CanvasFrame::BuildKey(Canvas& c, const CanvasScaler* scaler, UiKey& key, Walk& walk) {
+    walk.Clear();
+    if (!OutsideKey(c, scaler, key)) return false;
+    return Node(c.gameObject(), true, key, walk);
+}
+
+bool CanvasFrame::ParentsHold(const std::vector<std::pair<const Transform*, std::size_t>>& parents) {
+    for (const auto& [t, children] : parents)
+        if (t->children().size() != children) return false;
+    return true;
+}
+
+// The tree was found in step with what the canvas drew: the count, the outside and what the walk
+// met are kept for the still check.
+void CanvasFrame::Keep(Canvas::Kept& k, const CanvasScaler* scaler, UiKey& outside, Walk& walk) {
+    k.scaler = scaler;
+    k.outside.swap(outside);
+    k.graphics.swap(walk.graphics);
+    k.parents.swap(walk.parents);
+    k.changes = UiChanges::count();
+    k.counted = true;
 }
 
 bool CanvasFrame::Holds(Canvas& c) {
     c.reuse_ = false;
     Canvas::Kept* k = c.kept_.get();
-    if (!k || !k->valid) return false;
+    if (!k) return false;
+    k->seenValid = false;
+    if (!k->valid) return false;
     // Main thread only, like the scene.
-    static UiKey now;
-    k->graphics.clear();
-    bool built = BuildKey(c, now, &k->graphics);
-    if (!built || !(now == k->key)) return false;
+    static UiKey outside;
+    // While the count holds, no component of the canvas came or went: the scaler found last time
+    // is still the one.
+    if (k->counted && k->changes == UiChanges::count() && OutsideKey(c, k->scaler, outside) && outside == k->outside &&
+        ParentsHold(k->parents)) {
+        c.reuse_ = true;
+        return true;
+    }
+    k->counted = false;
+    // Something changed somewhere: the whole key decides.
+    const CanvasScaler* scaler = c.GetComponent<CanvasScaler>();
+    if (!BuildKey(c, scaler, k->seen, k->seenWalk) || !OutsideKey(c, scaler, k->seenOutside)) return false;
+    if (!(k->seen == k->key)) {
+        k->seenScaler = scaler;
+        k->seenAt = UiChanges::count();
+        k->seenValid = true;
+        return false;
+    }
+    Keep(*k, scaler, k->seenOutside, k->seenWalk);
     c.reuse_ = true;
     return true;
 }
@@ -337,9 +427,30 @@ bool CanvasFrame::Holds(Canvas& c) {
 void CanvasFrame::Record(Canvas& c, const DrawList& list, std::size_t from) {
     if (!c.kept_) c.kept_ = std::make_unique<Canvas::Kept>();
     Canvas::Kept& k = *c.kept_;
-    k.valid = BuildKey(c, k.key, nullptr);
-    if (k.valid) k.commands.assign(list.commands().begin() + static_cast<std::ptrdiff_t>(from), list.commands().end());
-    else k.commands.clear();
+    static UiKey outside;
+    static Walk walk;
+    k.counted = false;
+    // After the layout and the drawing: what they changed is part of what was drawn. When they
+    // changed nothing (the count stands where the still check left it, no child was made and the
+    // outside is the same), the tree is as that check found it.
+    const CanvasScaler* scaler = c.GetComponent<CanvasScaler>();
+    const bool seen = k.seenValid && k.seenAt == UiChanges::count() && k.seenScaler == scaler && OutsideKey(c, scaler, outside) &&
+                      outside == k.seenOutside && ParentsHold(k.seenWalk.parents);
+    k.seenValid = false;
+    if (seen) {
+        k.key.swap(k.seen);
+        k.valid = true;
+    } else {
+        k.valid = BuildKey(c, scaler, k.key, walk) && OutsideKey(c, scaler, outside);
+    }
+    if (k.valid) {
+        k.commands.assign(list.commands().begin() + static_cast<std::ptrdiff_t>(from), list.commands().end());
+        Keep(k, scaler, outside, seen ? k.seenWalk : walk);
+    } else {
+        k.commands.clear();
+        k.graphics.clear();
+        k.parents.clear();
+    }
 }
 
 bool CanvasFrame::DrawKept(Canvas& c, DrawList& list) {
@@ -349,17 +460,25 @@ bool CanvasFrame::DrawKept(Canvas& c, DrawList& list) {
     auto& out = list.commands();
     out.insert(out.end(), c.kept_->commands.begin(), c.kept_->commands.end());
     for (Graphic* g : c.kept_->graphics) g->drewKept_ = true;
-    c.kept_->graphics.clear();
     return true;
 }
 
+std::uint64_t Canvas::treeKeyVisits() { return CanvasFrame::nodesVisited(); }
+
 void Canvas::ForgetKept() {
-    if (kept_) kept_->valid = false;
+    if (kept_) {
+        kept_->valid = false;
+        kept_->counted = false;
+        kept_->seenValid = false;
+    }
     reuse_ = false;
 }
 
-Canvas::Canvas() = default;
-Canvas::~Canvas() { std::erase(Registry(), this); }
+Canvas::Canvas() { ++g_canvasesMade; }
+Canvas::~Canvas() {
+    ++g_canvasesMade;
+    std::erase(Registry(), this);
+}
 void Canvas::Awake() {
     if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
 }
@@ -386,21 +505,24 @@ Canvas* Canvas::rootCanvas() {
     return root;
 }
 
-RenderMode Canvas::renderMode() const {
-    const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
-    if (root->m_RenderMode == RenderMode::ScreenSpaceCamera && !root->m_Camera) return RenderMode::ScreenSpaceOverlay;
-    return root->m_RenderMode;
+namespace {
+RenderMode ModeOf(const Canvas& root) {
+    if (root.m_RenderMode == RenderMode::ScreenSpaceCamera && !root.m_Camera) return RenderMode::ScreenSpaceOverlay;
+    return root.m_RenderMode;
 }
-
-Camera* Canvas::eventCamera() const {
-    const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
-    switch (root->m_RenderMode) {
+Camera* EventCameraOf(const Canvas& root) {
+    switch (root.m_RenderMode) {
     case RenderMode::ScreenSpaceOverlay: return nullptr;
-    case RenderMode::ScreenSpaceCamera: return root->m_Camera.get();  // null: drawn as an overlay
-    case RenderMode::WorldSpace: return root->m_Camera ? root->m_Camera.get() : Camera::main();
+    case RenderMode::ScreenSpaceCamera: return root.m_Camera.get();  // null: drawn as an overlay
+    case RenderMode::WorldSpace: return root.m_Camera ? root.m_Camera.get() : Camera::main();
     }
     return nullptr;
 }
+} // namespace
+
+RenderMode Canvas::renderMode() const { return ModeOf(*const_cast<Canvas*>(this)->rootCanvas()); }
+
+Camera* Canvas::eventCamera() const { return EventCameraOf(*const_cast<Canvas*>(this)->rootCanvas()); }
 
 Vec3 Canvas::WorldToScreen(Vec3 world) const {
     if (Camera* cam = eventCamera()) return cam->WorldToScreenPoint(world);
@@ -444,35 +566,44 @@ void Canvas::UpdateCanvas() {
 void Canvas::Draw() {
     auto* rt = rectTransform();
     if (!rt || !isActiveAndEnabled()) return;
+    // The walk up to the root once, for the mode, the camera and whether this is the root.
+    const Canvas* root = rootCanvas();
+    const RenderMode mode = ModeOf(*root);
+    const bool world = mode == RenderMode::WorldSpace;
+    DrawList* list = world ? &DrawList::World() : &DrawList::Screen();
+    const bool laidOut = g_drawingLaidOut && root == this;
+    drewKept_ = laidOut && CanvasFrame::DrawKept(*this, *list);
+    if (drewKept_) return;
     UiDrawContext ctx;
     ctx.canvas = this;
-    ctx.camera = eventCamera();
-    bool world = renderMode() == RenderMode::WorldSpace;
+    ctx.camera = EventCameraOf(*root);
     ctx.screen = !world;
-    ctx.list = world ? &DrawList::World() : &DrawList::Screen();
-    ctx.sortingLayer = m_SortingLayer + (renderMode() == RenderMode::ScreenSpaceOverlay ? 1000 : 0);
+    ctx.list = list;
+    ctx.sortingLayer = m_SortingLayer + (mode == RenderMode::ScreenSpaceOverlay ? 1000 : 0);
     ctx.order = m_SortingOrder;
     // Groups above a nested canvas still fade it.
     if (transform().parent()) ctx.alpha = CanvasGroup::EffectiveAlpha(transform().parent()->gameObject());
-    bool laidOut = g_drawingLaidOut && isRootCanvas();
-    drewKept_ = laidOut && CanvasFrame::DrawKept(*this, *ctx.list);
-    if (drewKept_) return;
     std::size_t from = ctx.list->commands().size();
     DrawNode(gameObject(), ctx, true, laidOut, nullptr);
     if (laidOut) CanvasFrame::Record(*this, *ctx.list, from);
 }
 
 std::vector<Canvas*> Canvas::DrawOrder() {
-    std::vector<Canvas*> r;
+    // Each canvas's place worked out once (its render mode walks up to its root), not per comparison.
+    struct Placed {
+        std::tuple<int, int, int> key;
+        Canvas* canvas;
+    };
+    std::vector<Placed> placed;
     for (Canvas* c : Registry())
-        if (c->isActiveAndEnabled() && SortsItself(c)) r.push_back(c);
-    std::stable_sort(r.begin(), r.end(), [](Canvas* a, Canvas* b) {
-        auto key = [](Canvas* c) {
+        if (c->isActiveAndEnabled() && SortsItself(c)) {
             int overlay = c->renderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
-            return std::tuple(overlay, c->m_SortingLayer, c->m_SortingOrder);
-        };
-        return key(a) < key(b);
-    });
+            placed.push_back({std::tuple(overlay, c->m_SortingLayer, c->m_SortingOrder), c});
+        }
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.key < b.key; });
+    std::vector<Canvas*> r;
+    r.reserve(placed.size());
+    for (const Placed& p : placed) r.push_back(p.canvas);
     return r;
 }
 
@@ -552,11 +683,11 @@ namespace {
 template <typename F> void WalkGroups(const GameObject& go, F&& fn) {
     for (const Transform* t = &go.transform(); t; t = t->parent()) {
         bool stop = false;
-        for (auto* g : t->gameObject().GetComponents<CanvasGroup>()) {
-            if (!g->isEnabled()) continue;
-            fn(*g);
-            stop |= g->m_IgnoreParentGroups;
-        }
+        // Asked for by every canvas every frame: no list is made on the way.
+        ui_detail::ForEachEnabled<CanvasGroup>(t->gameObject(), [&](const CanvasGroup& g) {
+            fn(g);
+            stop |= g.m_IgnoreParentGroups;
+        });
         if (stop) return;
     }
 }
@@ -580,17 +711,49 @@ bool CanvasGroup::AllowsRaycasts(const GameObject& go) {
 
 
 namespace {
+// The canvas nearest above a skeleton graphic (GetComponentInParent), asked for every point of the
+// skeleton every frame. The answer holds while the skeleton's chain of parents is the same and no
+// canvas component has been made or destroyed since, so only the chain is compared.
+Canvas* NearestCanvas(const Transform& t) {
+    struct Found {
+        const Transform* from = nullptr;
+        std::vector<const Transform*> chain;  // the parents of `from`, nearest first
+        std::uint64_t made = 0;
+        Canvas* canvas = nullptr;
+        bool Holds(const Transform& t) const {
+            if (&t != from || made != g_canvasesMade) return false;
+            std::size_t i = 0;
+            for (const Transform* p = t.parent(); p; p = p->parent(), ++i)
+                if (i == chain.size() || chain[i] != p) return false;
+            return i == chain.size();
+        }
+    };
+    // Main thread only, like the scene; a few skeletons are drawn in turn.
+    static Found found[4];
+    static std::size_t next = 0;
+    for (const Found& f : found)
+        if (f.Holds(t)) return f.canvas;
+    Found& f = found[next];
+    next = (next + 1) % std::size(found);
+    f.from = &t;
+    f.made = g_canvasesMade;
+    f.chain.clear();
+    for (const Transform* p = t.parent(); p; p = p->parent()) f.chain.push_back(p);
+    f.canvas = t.gameObject().GetComponentInParent<Canvas>();
+    return f.canvas;
+}
+
 // Skeletons in the UI sit on their canvas like any graphic does.
 const bool kSkeletonGraphicsOnCanvas = [] {
     SkeletonGraphic::canvasToScreen = [](const Transform& t, Vec3 world, Vec2& px) {
-        Canvas* canvas = t.gameObject().GetComponentInParent<Canvas>();
+        Canvas* canvas = NearestCanvas(t);
         if (!canvas) return false;
         Vec3 s = canvas->WorldToScreen(world);
         px = {s.x, static_cast<float>(ScreenMetrics::height()) - s.y};
         return true;
     };
     SkeletonGraphic::canvasSorting = [](const Transform& t, int& layer, int& order) {
-        Canvas* canvas = t.gameObject().GetComponentInParent<Canvas>();
+        Canvas* canvas = NearestCanvas(t);
         while (canvas && !SortsItself(canvas) && canvas->transform().parent())
             canvas = canvas->transform().parent()->gameObject().GetComponentInParent<Canvas>();
         if (!canvas) return false;

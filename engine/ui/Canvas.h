@@ -7,6 +7,7 @@
 #include "engine/base/Math.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/UiTypes.h"
 
 #include <memory>
 #include <vector>
@@ -70,6 +71,9 @@ public:
     bool drewKept() const { return drewKept_; }
     // The next frame lays out and draws the tree whatever it finds.
     void ForgetKept();
+    // Objects visited so far by the checks that compare a whole tree with what it was when drawn
+    // (a canvas that nothing changed in since it drew visits none).
+    static std::uint64_t treeKeyVisits();
 
 private:
     friend class CanvasFrame;
@@ -109,10 +113,10 @@ public:
 class CanvasGroup : public Behaviour {
 public:
     ENGINE_COMPONENT(CanvasGroup, Behaviour)
-    float m_Alpha = 1;
+    UiField<float> m_Alpha = 1.0f;
     bool m_Interactable = true;
     bool m_BlocksRaycasts = true;
-    bool m_IgnoreParentGroups = false;
+    UiField<bool> m_IgnoreParentGroups = false;
     static void DeclareFields(FieldSet<CanvasGroup>& f);
 
     float alpha() const { return m_Alpha; }

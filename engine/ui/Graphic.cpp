@@ -64,7 +64,7 @@ RectTransform* Graphic::rectTransform() const {
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 
 Color Graphic::DrawColor(float alpha) const {
-    Color c = m_Color * tint_;
+    Color c = m_Color.get() * tint_;
     if (m_Gray) {
         float l = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
         c = {l, l, l, c.a};
@@ -199,8 +199,8 @@ void Image::SetNativeSize() {
     auto* rt = rectTransform();
     if (!rt) return;
     // Sizes through the anchors, so a stretched image also ends at its native size.
-    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, m_NativeSize.x);
-    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, m_NativeSize.y);
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, m_NativeSize->x);
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, m_NativeSize->y);
 }
 
 void Image::Populate(const UiDrawContext& ctx) {
@@ -209,8 +209,8 @@ void Image::Populate(const UiDrawContext& ctx) {
     Color col = DrawColor(ctx.alpha);
     if (col.a <= 0.001f) return;
     Rect r = ctx.RectOf(rt);
-    if (m_PreserveAspect && m_NativeSize.x > 0 && m_NativeSize.y > 0 && r.width > 0 && r.height > 0) {
-        float aspect = m_NativeSize.x / m_NativeSize.y;
+    if (m_PreserveAspect && m_NativeSize->x > 0 && m_NativeSize->y > 0 && r.width > 0 && r.height > 0) {
+        float aspect = m_NativeSize->x / m_NativeSize->y;
         Vec2 c = r.center();
         if (r.width / r.height > aspect) r = {c.x - r.height * aspect / 2, r.y, r.height * aspect, r.height};
         else r = {r.x, c.y - r.width / aspect / 2, r.width, r.width / aspect};
@@ -331,10 +331,10 @@ std::vector<std::string> Text::Lines(float width, float size) const {
     // Split by hand: every text on screen comes here every frame, and a stream costs more than
     // the splitting (same pieces as getline: a closing newline makes no piece of its own).
     std::size_t from = 0;
-    while (from < m_Text.size()) {
-        std::size_t nl = m_Text.find('\n', from);
-        std::string para = m_Text.substr(from, nl == std::string::npos ? std::string::npos : nl - from);
-        from = nl == std::string::npos ? m_Text.size() : nl + 1;
+    while (from < m_Text->size()) {
+        std::size_t nl = m_Text->find('\n', from);
+        std::string para = m_Text->substr(from, nl == std::string::npos ? std::string::npos : nl - from);
+        from = nl == std::string::npos ? m_Text->size() : nl + 1;
         if (width <= 0 || m_HorizontalOverflow == HorizontalWrapMode::Overflow || FontMetrics::Measure(para, size).x <= width) {
             out.push_back(para);
             continue;
@@ -353,7 +353,7 @@ std::vector<std::string> Text::Lines(float width, float size) const {
         }
         out.push_back(line);
     }
-    if (!m_Text.empty() && m_Text.back() == '\n') out.emplace_back();
+    if (!m_Text->empty() && m_Text->back() == '\n') out.emplace_back();
     if (out.empty()) out.emplace_back();
     return out;
 }
@@ -379,7 +379,7 @@ bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 bool Text::Measured::Holds(const Text& t, float w) const {
     return valid && font == FontMetrics::generation() && overflow == t.m_HorizontalOverflow && SameBits(fontSize, t.m_FontSize) && SameBits(lineSpacing, t.m_LineSpacing) &&
-           SameBits(width, w) && text == t.m_Text;
+           SameBits(width, w) && text == t.m_Text.get();
 }
 void Text::Measured::Take(const Text& t, float w, float v) {
     text = t.m_Text;
@@ -411,7 +411,7 @@ float Text::preferredHeight() const {
 
 void Text::Populate(const UiDrawContext& ctx) {
     auto* rt = rectTransform();
-    if (!rt || m_Text.empty()) return;
+    if (!rt || m_Text->empty()) return;
     Color col = DrawColor(ctx.alpha);
     if (col.a <= 0.001f) return;
     Rect r = ctx.RectOf(rt);

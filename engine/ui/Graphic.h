@@ -50,9 +50,9 @@ struct UiDrawContext {
 class Graphic : public Behaviour {
 public:
     ENGINE_COMPONENT_BASE(Graphic, Behaviour)
-    Color m_Color = Color::White();
-    bool m_RaycastTarget = true;
-    bool m_Gray = false;  // the grey look of a locked or unaffordable item
+    UiField<Color> m_Color = Color::White();
+    bool m_RaycastTarget = true;  // hits only: not drawn
+    UiField<bool> m_Gray = false;  // the grey look of a locked or unaffordable item
 
     static void DeclareFields(FieldSet<Graphic>& f);
 
@@ -87,7 +87,7 @@ protected:
     void AddColorLook(UiKey& key) const;
 
     mutable Ref<RectTransform> rt_;
-    Color tint_ = Color::White();
+    UiField<Color> tint_ = Color::White();
 
 private:
     friend class CanvasFrame;  // a still canvas checks the looks and marks its graphics kept
@@ -104,17 +104,17 @@ enum class ImageShape { Rectangle, RoundedRectangle, Circle, Star };  // Star: f
 class Image : public Graphic, public ILayoutElement {
 public:
     ENGINE_COMPONENT(Image, Graphic)
-    ImageType m_Type = ImageType::Simple;
-    ImageShape m_Shape = ImageShape::Rectangle;
-    float m_CornerRadius = 0;            // canvas units, for rounded boxes
-    float m_PixelsPerUnitMultiplier = 1;  // a sliced image's border width divides by this
-    FillMethod m_FillMethod = FillMethod::Horizontal;
-    int m_FillOrigin = 0;  // bars: 0 left/bottom, 1 right/top; radial: 0 bottom, 1 right, 2 top, 3 left
-    float m_FillAmount = 1;
-    bool m_FillClockwise = true;
-    bool m_PreserveAspect = false;
-    Vec2 m_NativeSize{100, 100};  // the size the picture was made at
-    float m_OutlineWidth = 0;     // an outline instead of a fill when > 0
+    UiField<ImageType> m_Type = ImageType::Simple;
+    UiField<ImageShape> m_Shape = ImageShape::Rectangle;
+    UiField<float> m_CornerRadius = 0.0f;            // canvas units, for rounded boxes
+    UiField<float> m_PixelsPerUnitMultiplier = 1.0f;  // a sliced image's border width divides by this
+    UiField<FillMethod> m_FillMethod = FillMethod::Horizontal;
+    UiField<int> m_FillOrigin = 0;  // bars: 0 left/bottom, 1 right/top; radial: 0 bottom, 1 right, 2 top, 3 left
+    UiField<float> m_FillAmount = 1.0f;
+    UiField<bool> m_FillClockwise = true;
+    UiField<bool> m_PreserveAspect = false;
+    UiField<Vec2> m_NativeSize = Vec2{100, 100};  // the size the picture was made at
+    UiField<float> m_OutlineWidth = 0.0f;          // an outline instead of a fill when > 0
     static void DeclareFields(FieldSet<Image>& f);
 
     float fillAmount() const { return m_FillAmount; }
@@ -127,8 +127,8 @@ protected:
 
 public:
 
-    float preferredWidth() const override { return m_NativeSize.x; }
-    float preferredHeight() const override { return m_NativeSize.y; }
+    float preferredWidth() const override { return m_NativeSize->x; }
+    float preferredHeight() const override { return m_NativeSize->y; }
     float minWidth() const override { return 0; }
     float minHeight() const override { return 0; }
 };
@@ -138,18 +138,18 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 class Text : public Graphic, public ILayoutElement {
 public:
     ENGINE_COMPONENT(Text, Graphic)
-    std::string m_Text;
-    float m_FontSize = 14;
-    TextAnchor m_Alignment = TextAnchor::UpperLeft;
-    float m_LineSpacing = 1;
-    HorizontalWrapMode m_HorizontalOverflow = HorizontalWrapMode::Wrap;
-    bool m_BestFit = false;  // shrink (down to m_MinSize) until the text fits its box
-    float m_MinSize = 10;
-    float m_MaxSize = 40;
+    UiField<std::string> m_Text;
+    UiField<float> m_FontSize = 14.0f;
+    UiField<TextAnchor> m_Alignment = TextAnchor::UpperLeft;
+    UiField<float> m_LineSpacing = 1.0f;
+    UiField<HorizontalWrapMode> m_HorizontalOverflow = HorizontalWrapMode::Wrap;
+    UiField<bool> m_BestFit = false;  // shrink (down to m_MinSize) until the text fits its box
+    UiField<float> m_MinSize = 10.0f;
+    UiField<float> m_MaxSize = 40.0f;
     static void DeclareFields(FieldSet<Text>& f);
 
     Text() { m_Color = Color{0.196f, 0.196f, 0.196f, 1}; }
-    const std::string& text() const { return m_Text; }
+    const std::string& text() const { return m_Text.get(); }
     void setText(std::string t) { m_Text = std::move(t); }
     float fontSize() const { return m_FontSize; }
     void setFontSize(float s) { m_FontSize = s; }
@@ -190,7 +190,7 @@ private:
 class Mask : public Behaviour {
 public:
     ENGINE_COMPONENT(Mask, Behaviour)
-    bool m_ShowMaskGraphic = true;
+    UiField<bool> m_ShowMaskGraphic = true;
     static void DeclareFields(FieldSet<Mask>& f);
 };
 
@@ -198,7 +198,7 @@ public:
 class RectMask2D : public Behaviour {
 public:
     ENGINE_COMPONENT(RectMask2D, Behaviour)
-    RectOffset m_Padding;
+    UiField<RectOffset> m_Padding;
     static void DeclareFields(FieldSet<RectMask2D>& f);
 };
 

@@ -117,11 +117,11 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, f
     if (axis == 0) {
         amin.x = amax.x = 0;
         sd.x = size;
-        ap.x = pos + size * child->m_Pivot.x;
+        ap.x = pos + size * child->m_Pivot->x;
     } else {
         amin.y = amax.y = 1;
         sd.y = size;
-        ap.y = -pos - size * (1 - child->m_Pivot.y);
+        ap.y = -pos - size * (1 - child->m_Pivot->y);
     }
     child->m_AnchorMin = amin;
     child->m_AnchorMax = amax;
@@ -172,7 +172,7 @@ HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSiz
 float HorizontalOrVerticalLayoutGroup::Total(int axis, int kind) const {
     auto kids = rectChildren();
     bool isMain = axis == mainAxis();
-    float pad = static_cast<float>(axis == 0 ? m_Padding.horizontal() : m_Padding.vertical());
+    float pad = static_cast<float>(axis == 0 ? m_Padding->horizontal() : m_Padding->vertical());
     float total = 0;
     for (auto* c : kids) {
         Sizes s = ChildSizes(c, axis);
@@ -190,8 +190,8 @@ void HorizontalOrVerticalLayoutGroup::Arrange(int axis) const {
     auto kids = rectChildren();
     if (m_ReverseArrangement) std::reverse(kids.begin(), kids.end());
     const float size = Axis(rt->rect().size(), axis);
-    const float padStart = static_cast<float>(axis == 0 ? m_Padding.left : m_Padding.top);
-    const float inner = size - static_cast<float>(axis == 0 ? m_Padding.horizontal() : m_Padding.vertical());
+    const float padStart = static_cast<float>(axis == 0 ? m_Padding->left : m_Padding->top);
+    const float inner = size - static_cast<float>(axis == 0 ? m_Padding->horizontal() : m_Padding->vertical());
     const bool control = axis == 0 ? m_ChildControlWidth : m_ChildControlHeight;
     // Offsets run from the left and from the top.
     const float align = axis == 0 ? AnchorX(m_ChildAlignment) : 1 - AnchorY(m_ChildAlignment);
@@ -253,7 +253,7 @@ void GridLayoutGroup::AddSettings(UiKey& key) const {
 
 std::pair<int, int> GridLayoutGroup::GridSize() const {
     int n = static_cast<int>(rectChildren().size());
-    int count = std::max(1, m_ConstraintCount);
+    int count = std::max(1, m_ConstraintCount.get());
     int cols = 1, rows = 1;
     if (m_Constraint == Constraint::FixedColumnCount) {
         cols = count;
@@ -265,12 +265,12 @@ std::pair<int, int> GridLayoutGroup::GridSize() const {
         auto* rt = rectTransform();
         Vec2 size = rt ? rt->rect().size() : Vec2{};
         if (m_StartAxis == Axis::Horizontal) {
-            float inner = size.x - static_cast<float>(m_Padding.horizontal()) + m_Spacing.x + 0.001f;
-            cols = std::max(1, static_cast<int>(std::floor(inner / (m_CellSize.x + m_Spacing.x))));
+            float inner = size.x - static_cast<float>(m_Padding->horizontal()) + m_Spacing->x + 0.001f;
+            cols = std::max(1, static_cast<int>(std::floor(inner / (m_CellSize->x + m_Spacing->x))));
             rows = (n + cols - 1) / cols;
         } else {
-            float inner = size.y - static_cast<float>(m_Padding.vertical()) + m_Spacing.y + 0.001f;
-            rows = std::max(1, static_cast<int>(std::floor(inner / (m_CellSize.y + m_Spacing.y))));
+            float inner = size.y - static_cast<float>(m_Padding->vertical()) + m_Spacing->y + 0.001f;
+            rows = std::max(1, static_cast<int>(std::floor(inner / (m_CellSize->y + m_Spacing->y))));
             cols = (n + rows - 1) / rows;
         }
     }
@@ -278,22 +278,22 @@ std::pair<int, int> GridLayoutGroup::GridSize() const {
 }
 
 float GridLayoutGroup::minWidth() const {
-    int cols = m_Constraint == Constraint::FixedColumnCount ? std::max(1, m_ConstraintCount) : 1;
-    return static_cast<float>(m_Padding.horizontal()) + cols * m_CellSize.x + (cols - 1) * m_Spacing.x;
+    int cols = m_Constraint == Constraint::FixedColumnCount ? std::max(1, m_ConstraintCount.get()) : 1;
+    return static_cast<float>(m_Padding->horizontal()) + cols * m_CellSize->x + (cols - 1) * m_Spacing->x;
 }
 float GridLayoutGroup::preferredWidth() const {
     int n = static_cast<int>(rectChildren().size());
     int cols;
-    if (m_Constraint == Constraint::FixedColumnCount) cols = std::max(1, m_ConstraintCount);
-    else if (m_Constraint == Constraint::FixedRowCount) cols = (n + std::max(1, m_ConstraintCount) - 1) / std::max(1, m_ConstraintCount);
+    if (m_Constraint == Constraint::FixedColumnCount) cols = std::max(1, m_ConstraintCount.get());
+    else if (m_Constraint == Constraint::FixedRowCount) cols = (n + std::max(1, m_ConstraintCount.get()) - 1) / std::max(1, m_ConstraintCount.get());
     else cols = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
     cols = std::max(cols, 1);
-    return static_cast<float>(m_Padding.horizontal()) + cols * m_CellSize.x + (cols - 1) * m_Spacing.x;
+    return static_cast<float>(m_Padding->horizontal()) + cols * m_CellSize->x + (cols - 1) * m_Spacing->x;
 }
 float GridLayoutGroup::minHeight() const { return preferredHeight(); }
 float GridLayoutGroup::preferredHeight() const {
     int rows = GridSize().second;
-    return static_cast<float>(m_Padding.vertical()) + rows * m_CellSize.y + (rows - 1) * m_Spacing.y;
+    return static_cast<float>(m_Padding->vertical()) + rows * m_CellSize->y + (rows - 1) * m_Spacing->y;
 }
 
 void GridLayoutGroup::SetLayoutAxis(int axis) {
@@ -304,13 +304,13 @@ void GridLayoutGroup::SetLayoutAxis(int axis) {
     int usedCols = m_StartAxis == Axis::Horizontal ? std::min(cols, static_cast<int>(kids.size())) : cols;
     int usedRows = m_StartAxis == Axis::Vertical ? std::min(rows, static_cast<int>(kids.size())) : rows;
     Vec2 size = rt->rect().size();
-    float cell = axis == 0 ? m_CellSize.x : m_CellSize.y;
-    float gap = axis == 0 ? m_Spacing.x : m_Spacing.y;
+    float cell = axis == 0 ? m_CellSize->x : m_CellSize->y;
+    float gap = axis == 0 ? m_Spacing->x : m_Spacing->y;
     int count = axis == 0 ? usedCols : usedRows;
     float required = count * cell + std::max(0, count - 1) * gap;
-    float inner = axis == 0 ? size.x - m_Padding.horizontal() : size.y - m_Padding.vertical();
+    float inner = axis == 0 ? size.x - m_Padding->horizontal() : size.y - m_Padding->vertical();
     float align = axis == 0 ? AnchorX(m_ChildAlignment) : 1 - AnchorY(m_ChildAlignment);
-    float start = static_cast<float>(axis == 0 ? m_Padding.left : m_Padding.top) + (inner - required) * align;
+    float start = static_cast<float>(axis == 0 ? m_Padding->left : m_Padding->top) + (inner - required) * align;
     bool flipX = m_StartCorner == Corner::UpperRight || m_StartCorner == Corner::LowerRight;
     bool flipY = m_StartCorner == Corner::LowerLeft || m_StartCorner == Corner::LowerRight;
     for (int i = 0; i < static_cast<int>(kids.size()); ++i) {

@@ -24,8 +24,8 @@ public:
 class LayoutGroup : public Behaviour, public ILayoutElement {
 public:
     ENGINE_COMPONENT_BASE(LayoutGroup, Behaviour)
-    RectOffset m_Padding;
-    TextAnchor m_ChildAlignment = TextAnchor::UpperLeft;
+    UiField<RectOffset> m_Padding;
+    UiField<TextAnchor> m_ChildAlignment = TextAnchor::UpperLeft;
     static void DeclareFields(FieldSet<LayoutGroup>& f);
 
     // Places and sizes the children along one axis (0 across, 1 down); width goes first.
@@ -66,12 +66,12 @@ private:
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     ENGINE_COMPONENT_BASE(HorizontalOrVerticalLayoutGroup, LayoutGroup)
-    float m_Spacing = 0;
-    bool m_ChildForceExpandWidth = true;
-    bool m_ChildForceExpandHeight = true;
-    bool m_ChildControlWidth = true;
-    bool m_ChildControlHeight = true;
-    bool m_ReverseArrangement = false;
+    UiField<float> m_Spacing = 0.0f;
+    UiField<bool> m_ChildForceExpandWidth = true;
+    UiField<bool> m_ChildForceExpandHeight = true;
+    UiField<bool> m_ChildControlWidth = true;
+    UiField<bool> m_ChildControlHeight = true;
+    UiField<bool> m_ReverseArrangement = false;
     static void DeclareFields(FieldSet<HorizontalOrVerticalLayoutGroup>& f);
 
     void SetLayoutAxis(int axis) override { Arrange(axis); }
@@ -116,12 +116,12 @@ public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
-    Vec2 m_CellSize{100, 100};
-    Vec2 m_Spacing;
-    Corner m_StartCorner = Corner::UpperLeft;
-    Axis m_StartAxis = Axis::Horizontal;
-    Constraint m_Constraint = Constraint::Flexible;
-    int m_ConstraintCount = 2;
+    UiField<Vec2> m_CellSize = Vec2{100, 100};
+    UiField<Vec2> m_Spacing;
+    UiField<Corner> m_StartCorner = Corner::UpperLeft;
+    UiField<Axis> m_StartAxis = Axis::Horizontal;
+    UiField<Constraint> m_Constraint = Constraint::Flexible;
+    UiField<int> m_ConstraintCount = 2;
     static void DeclareFields(FieldSet<GridLayoutGroup>& f);
 
     void SetLayoutAxis(int axis) override;
@@ -138,8 +138,8 @@ class ContentSizeFitter : public Behaviour {
 public:
     ENGINE_COMPONENT(ContentSizeFitter, Behaviour)
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
-    FitMode m_HorizontalFit = FitMode::Unconstrained;
-    FitMode m_VerticalFit = FitMode::Unconstrained;
+    UiField<FitMode> m_HorizontalFit = FitMode::Unconstrained;
+    UiField<FitMode> m_VerticalFit = FitMode::Unconstrained;
     static void DeclareFields(FieldSet<ContentSizeFitter>& f);
     void SetLayoutAxis(int axis);
 };

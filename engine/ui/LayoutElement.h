@@ -3,6 +3,7 @@
 // highest priority with a value (>= 0) wins for each property.
 #include "engine/assets/Fields.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/UiTypes.h"
 
 namespace eng {
 
@@ -22,11 +23,11 @@ public:
 class LayoutElement : public Behaviour, public ILayoutElement {
 public:
     ENGINE_COMPONENT(LayoutElement, Behaviour)
-    bool m_IgnoreLayout = false;
-    float m_MinWidth = -1, m_MinHeight = -1;
-    float m_PreferredWidth = -1, m_PreferredHeight = -1;
-    float m_FlexibleWidth = -1, m_FlexibleHeight = -1;
-    int m_LayoutPriority = 1;
+    UiField<bool> m_IgnoreLayout = false;
+    UiField<float> m_MinWidth = -1.0f, m_MinHeight = -1.0f;
+    UiField<float> m_PreferredWidth = -1.0f, m_PreferredHeight = -1.0f;
+    UiField<float> m_FlexibleWidth = -1.0f, m_FlexibleHeight = -1.0f;
+    UiField<int> m_LayoutPriority = 1;
     static void DeclareFields(FieldSet<LayoutElement>& f);
 
     float minWidth() const override { return m_MinWidth; }

@@ -28,9 +28,9 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 Rect RectTransform::RectIn(Vec2 parentSize) const {
-    float w = parentSize.x * (m_AnchorMax.x - m_AnchorMin.x) + m_SizeDelta.x;
-    float h = parentSize.y * (m_AnchorMax.y - m_AnchorMin.y) + m_SizeDelta.y;
-    return {-m_Pivot.x * w, -m_Pivot.y * h, w, h};
+    float w = parentSize.x * (m_AnchorMax->x - m_AnchorMin->x) + m_SizeDelta->x;
+    float h = parentSize.y * (m_AnchorMax->y - m_AnchorMin->y) + m_SizeDelta->y;
+    return {-m_Pivot->x * w, -m_Pivot->y * h, w, h};
 }
 
 Rect RectTransform::rect() const {
@@ -40,8 +40,8 @@ Rect RectTransform::rect() const {
 }
 
 Vec2 RectTransform::AnchorReferenceIn(const Rect& pr) const {
-    float ax = m_AnchorMin.x + (m_AnchorMax.x - m_AnchorMin.x) * m_Pivot.x;
-    float ay = m_AnchorMin.y + (m_AnchorMax.y - m_AnchorMin.y) * m_Pivot.y;
+    float ax = m_AnchorMin->x + (m_AnchorMax->x - m_AnchorMin->x) * m_Pivot->x;
+    float ay = m_AnchorMin->y + (m_AnchorMax->y - m_AnchorMin->y) * m_Pivot->y;
     return {pr.x + pr.width * ax, pr.y + pr.height * ay};
 }
 
@@ -69,7 +69,7 @@ void RectTransform::SyncWith(const Rect* parentRect) {
     bool moved = lp.x != written_.x || lp.y != written_.y;
     if (synced_ && moved) m_AnchoredPosition = lp.xy() - (t.parent() != syncedParent_ ? ref : lastRef_);
     syncedParent_ = t.parent();
-    Vec2 want = m_AnchoredPosition + ref;
+    Vec2 want = m_AnchoredPosition.get() + ref;
     if (!synced_ || want.x != lp.x || want.y != lp.y) t.setLocalPosition({want.x, want.y, lp.z});
     written_ = want;
     lastRef_ = ref;
@@ -117,21 +117,21 @@ void RectTransform::setAnchoredPosition(Vec2 v) {
 
 Vec2 RectTransform::offsetMin() {
     Vec2 a = anchoredPosition();
-    return {a.x - m_SizeDelta.x * m_Pivot.x, a.y - m_SizeDelta.y * m_Pivot.y};
+    return {a.x - m_SizeDelta->x * m_Pivot->x, a.y - m_SizeDelta->y * m_Pivot->y};
 }
 Vec2 RectTransform::offsetMax() {
     Vec2 a = anchoredPosition();
-    return {a.x + m_SizeDelta.x * (1 - m_Pivot.x), a.y + m_SizeDelta.y * (1 - m_Pivot.y)};
+    return {a.x + m_SizeDelta->x * (1 - m_Pivot->x), a.y + m_SizeDelta->y * (1 - m_Pivot->y)};
 }
 void RectTransform::setOffsetMin(Vec2 v) {
     Vec2 d = v - offsetMin();
-    m_SizeDelta -= d;
-    setAnchoredPosition(m_AnchoredPosition + Vec2{d.x * (1 - m_Pivot.x), d.y * (1 - m_Pivot.y)});
+    m_SizeDelta = m_SizeDelta.get() - d;
+    setAnchoredPosition(m_AnchoredPosition.get() + Vec2{d.x * (1 - m_Pivot->x), d.y * (1 - m_Pivot->y)});
 }
 void RectTransform::setOffsetMax(Vec2 v) {
     Vec2 d = v - offsetMax();
-    m_SizeDelta += d;
-    setAnchoredPosition(m_AnchoredPosition + Vec2{d.x * m_Pivot.x, d.y * m_Pivot.y});
+    m_SizeDelta = m_SizeDelta.get() + d;
+    setAnchoredPosition(m_AnchoredPosition.get() + Vec2{d.x * m_Pivot->x, d.y * m_Pivot->y});
 }
 
 void RectTransform::StretchToParent() {
@@ -146,8 +146,8 @@ void RectTransform::StretchToParent() {
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Vec2 parentSize;
     if (auto* p = parentRect()) parentSize = p->rect().size();
-    if (axis == Axis::Horizontal) m_SizeDelta.x = size - parentSize.x * (m_AnchorMax.x - m_AnchorMin.x);
-    else m_SizeDelta.y = size - parentSize.y * (m_AnchorMax.y - m_AnchorMin.y);
+    if (axis == Axis::Horizontal) m_SizeDelta.Edit([&](Vec2& d) { d.x = size - parentSize.x * (m_AnchorMax->x - m_AnchorMin->x); });
+    else m_SizeDelta.Edit([&](Vec2& d) { d.y = size - parentSize.y * (m_AnchorMax->y - m_AnchorMin->y); });
 }
 
 std::array<Vec3, 4> RectTransform::GetWorldCorners() {

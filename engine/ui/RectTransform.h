@@ -7,6 +7,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/UiTypes.h"
 
 #include <array>
 
@@ -16,11 +17,11 @@ class RectTransform : public Component {
 public:
     ENGINE_COMPONENT(RectTransform, Component)
 
-    Vec2 m_AnchorMin{0.5f, 0.5f};
-    Vec2 m_AnchorMax{0.5f, 0.5f};
-    Vec2 m_AnchoredPosition;
-    Vec2 m_SizeDelta{100, 100};
-    Vec2 m_Pivot{0.5f, 0.5f};
+    UiField<Vec2> m_AnchorMin = Vec2{0.5f, 0.5f};
+    UiField<Vec2> m_AnchorMax = Vec2{0.5f, 0.5f};
+    UiField<Vec2> m_AnchoredPosition;
+    UiField<Vec2> m_SizeDelta = Vec2{100, 100};
+    UiField<Vec2> m_Pivot = Vec2{0.5f, 0.5f};
 
     static void DeclareFields(FieldSet<RectTransform>& f);
     void Awake() override;

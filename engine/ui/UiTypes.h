@@ -1,6 +1,8 @@
 #pragma once
 // Small value types shared by the UI components.
 #include "engine/assets/Fields.h"
+#include "engine/base/Watched.h"
+#include "engine/scene/UiChanges.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -12,6 +14,10 @@
 
 namespace eng {
 
+// A field that a canvas's layout or drawing reads: a new value counts as a UI change, so a still
+// canvas learns of it without comparing its tree (UiChanges).
+template <typename T> using UiField = Watched<T, UiNotice>;
+
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 // Fractions (0 left/bottom, 0.5 centre, 1 right/top) of an anchor.
@@ -22,6 +28,7 @@ struct RectOffset {
     int left = 0, right = 0, top = 0, bottom = 0;
     int horizontal() const { return left + right; }
     int vertical() const { return top + bottom; }
+    bool operator==(const RectOffset&) const = default;
     static void DeclareFields(FieldSet<RectOffset>& f) {
         f.Field("left", &RectOffset::left).Field("right", &RectOffset::right).Field("top", &RectOffset::top).Field("bottom", &RectOffset::bottom);
     }
@@ -37,6 +44,7 @@ public:
         static_assert(std::is_trivially_copyable_v<T>);
         Put(&v, sizeof(T));
     }
+    template <typename T, typename N> void Add(const Watched<T, N>& v) { Add(v.get()); }
     void Add(const std::string& s) {
         Add(s.size());
         Put(s.data(), s.size());

@@ -16,9 +16,9 @@ Rect Expected(const RectTransform* rt) {
     Vec2 parent;
     if (const Transform* p = rt->transform().parent())
         if (auto* prt = p->gameObject().GetComponent<RectTransform>()) parent = Expected(prt).size();
-    float w = parent.x * (rt->m_AnchorMax.x - rt->m_AnchorMin.x) + rt->m_SizeDelta.x;
-    float h = parent.y * (rt->m_AnchorMax.y - rt->m_AnchorMin.y) + rt->m_SizeDelta.y;
-    return {-rt->m_Pivot.x * w, -rt->m_Pivot.y * h, w, h};
+    float w = parent.x * (rt->m_AnchorMax->x - rt->m_AnchorMin->x) + rt->m_SizeDelta->x;
+    float h = parent.y * (rt->m_AnchorMax->y - rt->m_AnchorMin->y) + rt->m_SizeDelta->y;
+    return {-rt->m_Pivot->x * w, -rt->m_Pivot->y * h, w, h};
 }
 
 // Where the rectangle's pivot sits in its parent's space, from the fields alone.
@@ -28,8 +28,8 @@ Vec2 ExpectedLocal(RectTransform* rt) {
     auto* prt = p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
     if (!prt) return ap;
     Rect pr = Expected(prt);
-    float ax = rt->m_AnchorMin.x + (rt->m_AnchorMax.x - rt->m_AnchorMin.x) * rt->m_Pivot.x;
-    float ay = rt->m_AnchorMin.y + (rt->m_AnchorMax.y - rt->m_AnchorMin.y) * rt->m_Pivot.y;
+    float ax = rt->m_AnchorMin->x + (rt->m_AnchorMax->x - rt->m_AnchorMin->x) * rt->m_Pivot->x;
+    float ay = rt->m_AnchorMin->y + (rt->m_AnchorMax->y - rt->m_AnchorMin->y) * rt->m_Pivot->y;
     return {pr.x + pr.width * ax + ap.x, pr.y + pr.height * ay + ap.y};
 }
 

@@ -34,7 +34,10 @@ public:
     void SetUp() override {
         UiTest::SetUp();
         panel = Box("panel", nullptr, {40, -20}, {300, 200});
-        panel->gameObject().AddComponent<RectMask2D>();
+        panelMask = panel->gameObject().AddComponent<RectMask2D>();
+        // A group and a scaler that change nothing yet, so that their fields can change alone.
+        panelGroup = panel->gameObject().AddComponent<CanvasGroup>();
+        scaler = canvas->gameObject().AddComponent<CanvasScaler>();
         panelImage = panel->gameObject().AddComponent<Image>();
         panelImage->setColor({0.2f, 0.3f, 0.4f, 1});
         bar = Box("bar", &panel->transform(), {0, 60}, {200, 20});
@@ -62,7 +65,19 @@ public:
         canvas->ForgetKept();
         return Render();
     }
+    // Frames with nothing changed in them must not look at the tree at all.
+    ::testing::AssertionResult StillFramesWalkNothing() {
+        std::uint64_t at = Canvas::treeKeyVisits();
+        auto first = Render();
+        auto second = Render();
+        if (Canvas::treeKeyVisits() != at) return ::testing::AssertionFailure() << Canvas::treeKeyVisits() - at << " objects walked";
+        if (!canvas->drewKept()) return ::testing::AssertionFailure() << "not kept";
+        return SameList(first, second);
+    }
     RectTransform *panel = nullptr, *bar = nullptr, *badge = nullptr, *labelRt = nullptr;
+    RectMask2D* panelMask = nullptr;
+    CanvasGroup* panelGroup = nullptr;
+    CanvasScaler* scaler = nullptr;
     Image *panelImage = nullptr, *barImage = nullptr, *badgeImage = nullptr;
     Text* label = nullptr;
 };
@@ -81,6 +96,7 @@ TEST_F(RetainedTest, AStillFrameReEmitsEveryGraphicUnchanged) {
     badge->setAnchoredPosition({-100, -50});
     EXPECT_TRUE(SameList(Render(), before));
     for (Graphic* g : std::vector<Graphic*>{panelImage, barImage, badgeImage, label}) EXPECT_TRUE(g->drewKept()) << g->name();
+    EXPECT_TRUE(StillFramesWalkNothing());
     EXPECT_TRUE(SameList(RenderFromScratch(), before));
 }
 
@@ -119,6 +135,46 @@ TEST_F(RetainedTest, EveryKindOfChangeDrawsWhatARebuildDraws) {
              auto* extra = t.Box("extra", &t.panel->transform(), {0, 0}, {10, 10});
              extra->gameObject().AddComponent<Image>();
          }},
+        // Nothing here writes a field: only the new child itself tells.
+        {"object made under a parent, its parts as they come", [](RetainedTest& t) {
+             GameObject* go = GameObject::Create("late", &t.badge->transform());
+             go->AddComponent<RectTransform>();
+             go->AddComponent<Image>();
+         }},
+        {"object brought in from outside the canvas", [](RetainedTest& t) {
+             auto* outside = CreateUIObject("outside", nullptr);
+             outside->gameObject().AddComponent<Image>();
+             t.Render();  // drawn nowhere yet
+             outside->transform().SetParent(&t.panel->transform(), false);
+         }},
+        // Destroying takes effect at the end of the frame that asked for it.
+        {"child destroyed", [](RetainedTest& t) {
+             Destroy(&t.badge->gameObject());
+             t.Render();
+         }},
+        {"graphic destroyed", [](RetainedTest& t) {
+             Destroy(t.label);
+             t.Render();
+         }},
+        {"graphic added beside another", [](RetainedTest& t) { t.badge->gameObject().AddComponent<Text>()->setText("7"); }},
+        {"fade written directly", [](RetainedTest& t) { t.panelGroup->m_Alpha = 0.25f; }},
+        {"clip padding", [](RetainedTest& t) { t.panelMask->m_Padding = RectOffset{20, 0, 0, 30}; }},
+        {"mask graphic hidden", [](RetainedTest& t) {
+             t.panel->gameObject().AddComponent<Mask>();
+             t.Render();
+             t.panel->gameObject().GetComponent<Mask>()->m_ShowMaskGraphic = false;
+         }},
+        {"grey look", [](RetainedTest& t) { t.panelImage->m_Gray = true; }},
+        {"native size kept to its aspect", [](RetainedTest& t) {
+             t.badgeImage->m_PreserveAspect = true;
+             t.badgeImage->m_NativeSize = Vec2{100, 20};
+         }},
+        {"best fit", [](RetainedTest& t) { t.label->m_BestFit = true; }},
+        {"scale factor", [](RetainedTest& t) { t.scaler->m_ScaleFactor = 2; }},
+        {"scaling with the screen", [](RetainedTest& t) {
+             t.scaler->m_UiScaleMode = ScaleMode::ScaleWithScreenSize;
+             t.scaler->m_ReferenceResolution = {400, 300};
+         }},
     };
     auto before = Render();
     for (const Case& c : cases) {
@@ -131,9 +187,33 @@ TEST_F(RetainedTest, EveryKindOfChangeDrawsWhatARebuildDraws) {
         EXPECT_FALSE(canvas->drewKept());
         EXPECT_FALSE(SameList(changed, before)) << "the change did not show";
         EXPECT_TRUE(SameList(changed, RenderFromScratch()));
-        // And a still frame after it keeps that.
+        // And a still frame after it keeps that, without walking the tree once it has settled.
         EXPECT_TRUE(SameList(Render(), changed));
         EXPECT_TRUE(canvas->drewKept());
+        EXPECT_TRUE(StillFramesWalkNothing());
+        EXPECT_TRUE(SameList(Render(), changed));
+    }
+}
+
+// What a canvas keeps after a change must be the tree as it is now: undoing the change is a
+// change again, not a match with what was drawn before it.
+TEST_F(RetainedTest, UndoingAChangeDrawsTheTreeAsItWasBefore) {
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> changes = {
+        {"colour", [this](bool on) { badgeImage->setColor(on ? Color::Red() : Color::White()); }},
+        {"text", [this](bool on) { label->setText(on ? "Coins 99" : "Coins 12"); }},
+        {"size", [this](bool on) { badge->setSizeDelta(on ? Vec2{60, 30} : Vec2{40, 40}); }},
+    };
+    for (const auto& [what, set] : changes) {
+        SCOPED_TRACE(what);
+        auto before = Render();
+        set(true);
+        auto changed = Render();
+        ASSERT_FALSE(SameList(changed, before));
+        EXPECT_TRUE(SameList(Render(), changed));
+        set(false);
+        EXPECT_TRUE(SameList(Render(), before));
+        EXPECT_TRUE(SameList(Render(), before));
+        EXPECT_TRUE(SameList(RenderFromScratch(), before));
     }
 }
 

@@ -41,6 +41,25 @@ TEST_F(SkeletonGraphicTest, SitsWhereItsRectangleIsOnTheScreen) {
     g->Draw(list);
     EXPECT_EQ(list.commands()[0].sortingLayer, 1000);
     EXPECT_EQ(list.commands()[0].order, 3);
+
+    // Its canvas is looked up again when it moves to another one, or when one is added on the way.
+    auto orderNow = [&] {
+        list.Clear();
+        g->Draw(list);
+        return list.commands().empty() ? -1 : list.commands()[0].order;
+    };
+    eng::RectTransform* otherRt = eng::CreateUIObject("other canvas", nullptr);
+    otherRt->gameObject().AddComponent<eng::Canvas>()->m_SortingOrder = 7;
+    box->transform().SetParent(&otherRt->transform(), false);
+    EXPECT_EQ(orderNow(), 7);
+    box->transform().SetParent(&canvasRt->transform(), false);
+    EXPECT_EQ(orderNow(), 3);
+    auto* own = box->gameObject().AddComponent<eng::Canvas>();
+    own->m_OverrideSorting = true;
+    own->m_SortingOrder = 9;
+    EXPECT_EQ(orderNow(), 9);
+    eng::DestroyImmediate(own);
+    EXPECT_EQ(orderNow(), 3);
 }
 
 } // namespace
