@@ -27,6 +27,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     if (parent) {
         go->transform_->parent_ = parent;
         HierarchyChanged();
+        if (parent->uiWatched()) UiChanges::Bump();  // a new child of a drawn canvas tree
         parent->children_.push_back(go->transform_);
         go->layer_ = parent->gameObject().layer_;
     } else {

@@ -27,12 +27,7 @@ namespace eng {
 // What a walk of a canvas's tree met on the way.
 struct UiWalk {
     std::vector<Graphic*> graphics;
-    // The active objects walked and how many children each had.
-    std::vector<std::pair<const Transform*, std::size_t>> parents;
-    void Clear() {
-        graphics.clear();
-        parents.clear();
-    }
+    void Clear() { graphics.clear(); }
 };
 
 // What a root canvas drew last frame, with the key of everything its layout and drawing read.
@@ -43,9 +38,6 @@ struct Canvas::Kept {
     // Met by the last walk of the tree: good while the change count holds, since destroying a
     // component or an object of the tree counts as a change.
     std::vector<Graphic*> graphics;
-    // The active objects walked and how many children each had. Creating an object under a parent
-    // is not counted as a change, so the still check compares these counts.
-    std::vector<std::pair<const Transform*, std::size_t>> parents;
     const CanvasScaler* scaler = nullptr;  // the canvas's own, as the last walk found it
     std::uint64_t changes = 0;  // UiChanges::count() when the tree was last found in step
     bool valid = false;
@@ -79,7 +71,6 @@ private:
     static bool OutsideKey(const Canvas& c, const CanvasScaler* scaler, UiKey& key);
     static bool BuildKey(Canvas& c, const CanvasScaler* scaler, UiKey& key, Walk& walk);
     static bool Node(GameObject& go, bool isRoot, UiKey& key, Walk& walk);
-    static bool ParentsHold(const std::vector<std::pair<const Transform*, std::size_t>>& parents);
     static void Keep(Canvas::Kept& k, const CanvasScaler* scaler, UiKey& outside, Walk& walk);
     static inline std::uint64_t visited_ = 0;
 };
@@ -338,7 +329,6 @@ bool CanvasFrame::Node(GameObject& go, bool isRoot, UiKey& key, Walk& walk) {
     }
     const auto& children = go.transform().children();
     key.Add(children.size());
-    walk.parents.emplace_back(&go.transform(), children.size());
     for (std::size_t i = 0; i < children.size(); ++i)
         if (!Node(children[i]->gameObject(), false, key, walk)) return false;
     return true;
@@ -377,19 +367,12 @@ bool CanvasFrame::BuildKey(Canvas& c, const CanvasScaler* scaler, UiKey& key, Wa
     return Node(c.gameObject(), true, key, walk);
 }
 
-bool CanvasFrame::ParentsHold(const std::vector<std::pair<const Transform*, std::size_t>>& parents) {
-    for (const auto& [t, children] : parents)
-        if (t->children().size() != children) return false;
-    return true;
-}
-
 // The tree was found in step with what the canvas drew: the count, the outside and what the walk
 // met are kept for the still check.
 void CanvasFrame::Keep(Canvas::Kept& k, const CanvasScaler* scaler, UiKey& outside, Walk& walk) {
     k.scaler = scaler;
     k.outside.swap(outside);
     k.graphics.swap(walk.graphics);
-    k.parents.swap(walk.parents);
     k.changes = UiChanges::count();
     k.counted = true;
 }
@@ -404,8 +387,7 @@ bool CanvasFrame::Holds(Canvas& c) {
     static UiKey outside;
     // While the count holds, no component of the canvas came or went: the scaler found last time
     // is still the one.
-    if (k->counted && k->changes == UiChanges::count() && OutsideKey(c, k->scaler, outside) && outside == k->outside &&
-        ParentsHold(k->parents)) {
+    if (k->counted && k->changes == UiChanges::count() && OutsideKey(c, k->scaler, outside) && outside == k->outside) {
         c.reuse_ = true;
         return true;
     }
@@ -431,11 +413,11 @@ void CanvasFrame::Record(Canvas& c, const DrawList& list, std::size_t from) {
     static Walk walk;
     k.counted = false;
     // After the layout and the drawing: what they changed is part of what was drawn. When they
-    // changed nothing (the count stands where the still check left it, no child was made and the
+    // changed nothing (the count stands where the still check left it and the
     // outside is the same), the tree is as that check found it.
     const CanvasScaler* scaler = c.GetComponent<CanvasScaler>();
     const bool seen = k.seenValid && k.seenAt == UiChanges::count() && k.seenScaler == scaler && OutsideKey(c, scaler, outside) &&
-                      outside == k.seenOutside && ParentsHold(k.seenWalk.parents);
+                      outside == k.seenOutside;
     k.seenValid = false;
     if (seen) {
         k.key.swap(k.seen);
@@ -449,7 +431,6 @@ void CanvasFrame::Record(Canvas& c, const DrawList& list, std::size_t from) {
     } else {
         k.commands.clear();
         k.graphics.clear();
-        k.parents.clear();
     }
 }
 
