@@ -5,6 +5,7 @@
 // in pixels, each in (sortingLayer, order, submission) order, and clears both.
 #include "engine/base/Math.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,17 +52,54 @@ public:
     // Pixels of the window (y down from the top-left), drawn over the world.
     static DrawList& Screen();
 
+    using Block = std::shared_ptr<const std::vector<DrawCommand>>;
+
     DrawCommand& Add(DrawCommand c) {
         commands_.push_back(std::move(c));
         return commands_.back();
     }
-    const std::vector<DrawCommand>& commands() const { return commands_; }
-    std::vector<DrawCommand>& commands() { return commands_; }
-    void Clear() { commands_.clear(); }
-    bool empty() const { return commands_.empty(); }
+    // Appends commands kept from an earlier frame without copying them (a still canvas's): the
+    // list holds the block until it is cleared, and they count as added here, in order.
+    void AddKept(Block block) {
+        if (!block || block->empty()) return;
+        blocksSize_ += block->size();
+        blocks_.push_back({commands_.size(), std::move(block)});
+    }
+    // Every command in order, kept blocks copied in first.
+    const std::vector<DrawCommand>& commands() const {
+        Flatten();
+        return commands_;
+    }
+    std::vector<DrawCommand>& commands() {
+        Flatten();
+        return commands_;
+    }
+    // Every command in order, without copying the kept blocks.
+    template <typename F> void ForEach(F&& f) const {
+        std::size_t i = 0;
+        for (const auto& [at, block] : blocks_) {
+            for (; i < at; ++i) f(commands_[i]);
+            for (const DrawCommand& c : *block) f(c);
+        }
+        for (; i < commands_.size(); ++i) f(commands_[i]);
+    }
+    std::size_t size() const { return commands_.size() + blocksSize_; }
+    void Clear() {
+        commands_.clear();
+        blocks_.clear();
+        blocksSize_ = 0;
+    }
+    bool empty() const { return size() == 0; }
 
 private:
-    std::vector<DrawCommand> commands_;
+    struct Kept {
+        std::size_t at;  // how many of our own commands come before it
+        Block block;
+    };
+    void Flatten() const;
+    mutable std::vector<DrawCommand> commands_;
+    mutable std::vector<Kept> blocks_;
+    mutable std::size_t blocksSize_ = 0;
 };
 
 } // namespace eng

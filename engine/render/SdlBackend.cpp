@@ -628,9 +628,9 @@ private:
     }
 
     void PaintList(DrawList& list) {
-        auto& cmds = list.commands();
-        order_.resize(cmds.size());
-        for (std::size_t i = 0; i < cmds.size(); ++i) order_[i] = &cmds[i];
+        order_.clear();
+        order_.reserve(list.size());
+        list.ForEach([this](const DrawCommand& c) { order_.push_back(&c); });
         std::stable_sort(order_.begin(), order_.end(), [](const DrawCommand* a, const DrawCommand* b) {
             if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
             if (a->order != b->order) return a->order < b->order;

@@ -34,7 +34,7 @@ struct UiWalk {
 struct Canvas::Kept {
     UiKey key;      // the whole tree's
     UiKey outside;  // what the tree's watched fields do not tell (screen, fonts, the canvas itself)
-    std::vector<DrawCommand> commands;
+    DrawList::Block commands;
     // Met by the last walk of the tree: good while the change count holds, since destroying a
     // component or an object of the tree counts as a change.
     std::vector<Graphic*> graphics;
@@ -426,10 +426,11 @@ void CanvasFrame::Record(Canvas& c, const DrawList& list, std::size_t from) {
         k.valid = BuildKey(c, scaler, k.key, walk) && OutsideKey(c, scaler, outside);
     }
     if (k.valid) {
-        k.commands.assign(list.commands().begin() + static_cast<std::ptrdiff_t>(from), list.commands().end());
+        const auto& all = list.commands();
+        k.commands = std::make_shared<const std::vector<DrawCommand>>(all.begin() + static_cast<std::ptrdiff_t>(from), all.end());
         Keep(k, scaler, outside, seen ? k.seenWalk : walk);
     } else {
-        k.commands.clear();
+        k.commands.reset();
         k.graphics.clear();
     }
 }
@@ -438,8 +439,7 @@ bool CanvasFrame::DrawKept(Canvas& c, DrawList& list) {
     bool reuse = c.reuse_;
     c.reuse_ = false;
     if (!reuse || !c.kept_) return false;
-    auto& out = list.commands();
-    out.insert(out.end(), c.kept_->commands.begin(), c.kept_->commands.end());
+    list.AddKept(c.kept_->commands);
     for (Graphic* g : c.kept_->graphics) g->drewKept_ = true;
     return true;
 }
@@ -564,7 +564,7 @@ void Canvas::Draw() {
     ctx.order = m_SortingOrder;
     // Groups above a nested canvas still fade it.
     if (transform().parent()) ctx.alpha = CanvasGroup::EffectiveAlpha(transform().parent()->gameObject());
-    std::size_t from = ctx.list->commands().size();
+    std::size_t from = ctx.list->size();
     DrawNode(gameObject(), ctx, true, laidOut, nullptr);
     if (laidOut) CanvasFrame::Record(*this, *ctx.list, from);
 }

@@ -130,15 +130,15 @@ void Graphic::Draw(const UiDrawContext& ctx) {
         }
     }
     key.Add(placed);
-    auto& list = ctx.list->commands();
     if (drawnValid_ && key == drawnKey_) {
-        list.insert(list.end(), drawn_.begin(), drawn_.end());
+        ctx.list->AddKept(drawn_);
         drewKept_ = true;
         return;
     }
-    std::size_t from = list.size();
+    std::size_t from = ctx.list->size();
     Populate(ctx);
-    drawn_.assign(list.begin() + static_cast<std::ptrdiff_t>(from), list.end());
+    const auto& list = ctx.list->commands();
+    drawn_ = std::make_shared<const std::vector<DrawCommand>>(list.begin() + static_cast<std::ptrdiff_t>(from), list.end());
     drawnKey_.swap(key);
     drawnValid_ = true;
 }

@@ -92,7 +92,7 @@ protected:
 private:
     friend class CanvasFrame;  // a still canvas checks the looks and marks its graphics kept
     UiKey drawnKey_;
-    std::vector<DrawCommand> drawn_;
+    DrawList::Block drawn_;
     bool drawnValid_ = false;
     bool drewKept_ = false;
 };
