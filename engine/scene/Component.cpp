@@ -26,9 +26,15 @@ void Component::OnCollisionEnter2D(Collision2D&) {}
 void Component::OnCollisionStay2D(Collision2D&) {}
 void Component::OnCollisionExit2D(Collision2D&) {}
 
+namespace {
+std::uint64_t g_enabledChanges = 1;
+}
+std::uint64_t Behaviour::enabledChanges() { return g_enabledChanges; }
+
 void Behaviour::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    ++g_enabledChanges;
     if (go_ && go_->transform().uiWatched()) UiChanges::Bump();
     if (!go_ || !awakened_ || destroyMarked_ || !go_->activeInHierarchy()) return;
     if (on && !enabledCalled_) {

@@ -89,6 +89,8 @@ class Behaviour : public Component {
 public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
+    // Counts enabled-flag changes of all behaviours (caches of which parts are switched on).
+    static std::uint64_t enabledChanges();
     bool isEnabled() const override { return enabled_; }
 
     // Routines stop when the object is deactivated or destroyed; disabling the behaviour does not stop them.

@@ -70,6 +70,8 @@ public:
     void setLayer(int l);
     // Counts layer changes of all objects (what filters by layer re-reads them when it moves on).
     static std::uint64_t layerChanges() { return layerChanges_; }
+    // Counts changes of any object's active flag or parent.
+    static std::uint64_t hierarchyChanges() { return hierarchyChanges_; }
     // Counts components added to and taken off any object (caches of what an object holds).
     static std::uint64_t componentChanges() { return componentChanges_; }
 

@@ -473,16 +473,16 @@ const std::vector<Canvas*>& Canvas::all() { return Registry(); }
 
 RectTransform* Canvas::rectTransform() const { return GetComponent<RectTransform>(); }
 
-bool Canvas::isRootCanvas() const {
-    for (Transform* t = transform().parent(); t; t = t->parent())
-        if (auto* c = t->gameObject().GetComponent<Canvas>(); c && c->isEnabled()) return false;
-    return true;
-}
+bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
 
 Canvas* Canvas::rootCanvas() {
+    const std::uint64_t at[3] = {GameObject::hierarchyChanges(), GameObject::componentChanges(), Behaviour::enabledChanges()};
+    if (root_ && at[0] == rootAt_[0] && at[1] == rootAt_[1] && at[2] == rootAt_[2]) return root_;
     Canvas* root = this;
     for (Transform* t = transform().parent(); t; t = t->parent())
         if (auto* c = t->gameObject().GetComponent<Canvas>(); c && c->isEnabled()) root = c;
+    root_ = root;
+    std::copy(at, at + 3, rootAt_);
     return root;
 }
 

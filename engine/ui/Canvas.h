@@ -43,6 +43,7 @@ public:
     void setSortingOrder(int o) { m_SortingOrder = o; }
     bool isRootCanvas() const;
     Canvas* rootCanvas();
+    const Canvas* rootCanvas() const { return const_cast<Canvas*>(this)->rootCanvas(); }
     float scaleFactor() const { return scaleFactor_; }
     RectTransform* rectTransform() const;
     // The camera that turns screen points into this canvas's world (none for overlays).
@@ -76,6 +77,11 @@ public:
     static std::uint64_t treeKeyVisits();
 
 private:
+    // The root found last, good while no object's parent, activity, components or enabled flags
+    // changed (the walk up asks every parent for its canvas).
+    Canvas* root_ = nullptr;
+    std::uint64_t rootAt_[3] = {0, 0, 0};
+
     friend class CanvasFrame;
     struct Kept;
     float scaleFactor_ = 1;
