@@ -316,3 +316,26 @@ TEST_F(DrawTest, UiTestScreenPaintsCleanly) {
 }
 
 } // namespace
+
+// A nested canvas's root follows every change that could move it: the canvas above switched off
+// and on, a new canvas put between, the nested one moved out and back, the top one destroyed.
+TEST_F(DrawTest, ANestedCanvasFindsItsRootAfterEveryChange) {
+    RectTransform* mid = CreateUIObject("mid", &canvasRt->transform());
+    RectTransform* inner = CreateUIObject("inner", &mid->transform());
+    Canvas* nested = inner->gameObject().AddComponent<Canvas>();
+    EXPECT_EQ(nested->rootCanvas(), canvas);
+    EXPECT_FALSE(nested->isRootCanvas());
+    canvas->setEnabled(false);
+    EXPECT_EQ(nested->rootCanvas(), nested);
+    canvas->setEnabled(true);
+    EXPECT_EQ(nested->rootCanvas(), canvas);
+    Canvas* middle = mid->gameObject().AddComponent<Canvas>();
+    EXPECT_EQ(middle->rootCanvas(), canvas);
+    inner->transform().SetParent(nullptr);
+    EXPECT_TRUE(nested->isRootCanvas());
+    inner->transform().SetParent(&mid->transform());
+    EXPECT_EQ(nested->rootCanvas(), canvas);
+    DestroyImmediate(canvas);
+    canvas = nullptr;
+    EXPECT_EQ(nested->rootCanvas(), middle);
+}
