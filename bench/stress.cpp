@@ -4,7 +4,7 @@
 //   static_coins   World 1 level 7 plus 3,000 static coins out of view / the level alone
 //   physics_coins  the level plus 1,000 dynamic physics coins / raw Box2D stepping the same bodies
 //   hud            the level's frame / the same frame with the HUD canvas disabled, the ball idle
-//                  so that nothing on the HUD changes
+//                  so that only the HUD's timers change (once a second)
 //   physics_100    the engine's physics / raw Box2D, 100 bodies over a ground
 // Times are the thread's CPU time. `--quick` plays fewer frames and one round, `--rounds=N` N
 // rounds of the full frames, `--only=NAME` one figure and `--side=1|2` only its first or second

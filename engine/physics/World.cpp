@@ -194,8 +194,6 @@ void World::Attach(Collider2D* c) {
         c->host_ = TakeHost();
         body = hosts[static_cast<std::size_t>(c->host_)].body;
         toBody = c->transform().localToWorld();
-        c->staticPos_ = c->transform().position().xy();
-        c->staticRot_ = c->transform().rotation();
     } else if (!body) {
         b2BodyDef bd;
         Vec3 p = c->transform().position();
