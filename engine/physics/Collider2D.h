@@ -119,7 +119,6 @@ private:
     bool poseChecked_ = false;
     int listIndex_ = -1;            // in the world's list of attached colliders
     bool touched_ = false;          // on the world's list of colliders to look at
-    std::uint64_t lookedAt_ = 0;    // the sync that last looked at us
     // Whether any component that can hear contacts sits on our object or our body's object,
     // cached against the component lists it was worked out from.
     std::uintptr_t listenKey_ = 0;

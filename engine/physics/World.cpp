@@ -157,6 +157,9 @@ bool NearAffine(const Transform::Affine& x, const Transform::Affine& y) {
     return Near(x.a, y.a) && Near(x.b, y.b) && Near(x.c, y.c) && Near(x.d, y.d) && Near(x.tx, y.tx) &&
            Near(x.ty, y.ty);
 }
+bool SamePlacement(const Transform::Affine& x, const Transform::Affine& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
 
 // Where a collider's shapes sit in its body's frame.
 Transform::Affine ToBody(const Collider2D& c, const Transform& bodyT) {
@@ -188,24 +191,23 @@ void World::Attach(Collider2D* c) {
     if (!body) {
         rb = nullptr;
         Vec3 p = c->transform().position();
-        hosted = c->isTrigger && !c->moves_ && Finite(p.xy()) && std::isfinite(c->transform().rotation());
-    }
-    if (hosted) {
-        c->host_ = TakeHost();
-        body = hosts[static_cast<std::size_t>(c->host_)].body;
-        toBody = c->transform().localToWorld();
-    } else if (!body) {
-        b2BodyDef bd;
-        Vec3 p = c->transform().position();
         float r = c->transform().rotation();
         bool ok = Finite(p.xy()) && std::isfinite(r);
-        bd.position = ok ? B(p.xy()) : b2Vec2(0, 0);
-        bd.angle = ok ? r * kDeg2Rad : 0;
-        c->ownStatic_ = world->CreateBody(&bd);
-        c->staticPos_ = p.xy();
-        c->staticRot_ = r;
-        body = c->ownStatic_;
-        bodyT = &c->transform();
+        hosted = ok && c->isTrigger && !c->moves_;
+        if (hosted) {
+            c->host_ = TakeHost();
+            body = hosts[static_cast<std::size_t>(c->host_)].body;
+            toBody = c->transform().localToWorld();
+        } else {
+            b2BodyDef bd;
+            bd.position = ok ? B(p.xy()) : b2Vec2(0, 0);
+            bd.angle = ok ? r * kDeg2Rad : 0;
+            c->ownStatic_ = world->CreateBody(&bd);
+            c->staticPos_ = p.xy();
+            c->staticRot_ = r;
+            body = c->ownStatic_;
+            bodyT = &c->transform();
+        }
     }
     c->body_ = body;
     c->rigidbody_ = rb;
@@ -333,9 +335,7 @@ void World::Recheck(Collider2D* c, bool moved, bool geometry) {
     const bool still = c->poseChecked_ && c->poseVersion_ == t.changeVersion();
     if (c->host_ >= 0 && !still) {
         // Shapes in world space: any move or new scale means a body of its own from now on.
-        const Transform::Affine m = t.localToWorld();
-        const Transform::Affine& b = c->builtToBody_;
-        if (m.a != b.a || m.b != b.b || m.c != b.c || m.d != b.d || m.tx != b.tx || m.ty != b.ty) {
+        if (!SamePlacement(t.localToWorld(), c->builtToBody_)) {
             c->moves_ = true;
             changed = true;
         }
