@@ -35,7 +35,7 @@ void Behaviour::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     ++g_enabledChanges;
-    if (go_ && go_->transform().uiWatched()) UiChanges::Bump();
+    if (go_ && go_->transform().uiWatched()) UiChanges::Touch(go_->transform());
     if (!go_ || !awakened_ || destroyMarked_ || !go_->activeInHierarchy()) return;
     if (on && !enabledCalled_) {
         enabledCalled_ = true;

@@ -74,6 +74,7 @@ private:
     friend class Behaviour;
     friend struct RuntimeAccess;
     friend struct DestroyAccess;
+    friend struct UiNotice;
     GameObject* go_ = nullptr;
     bool awakened_ = false;
     bool started_ = false;

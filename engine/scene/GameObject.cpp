@@ -27,7 +27,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     if (parent) {
         go->transform_->parent_ = parent;
         HierarchyChanged();
-        if (parent->uiWatched()) UiChanges::Bump();  // a new child of a drawn canvas tree
+        if (parent->uiWatched()) UiChanges::Touch(*parent);  // a new child of a drawn canvas tree
         parent->children_.push_back(go->transform_);
         go->layer_ = parent->gameObject().layer_;
     } else {
@@ -65,7 +65,7 @@ void GameObject::SetActive(bool on) {
     bool was = activeInHierarchy();
     activeSelf_ = on;
     HierarchyChanged();
-    if (transform_->uiWatched()) UiChanges::Bump();
+    if (transform_->uiWatched()) UiChanges::Touch(*transform_);
     OnHierarchyActiveChanged(was);
 }
 
@@ -126,7 +126,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> cu) {
     c->go_ = this;
     components_.push_back(std::move(cu));
     ++componentChanges_;
-    if (transform_ && transform_->uiWatched()) UiChanges::Bump();
+    if (transform_ && transform_->uiWatched()) UiChanges::Touch(*transform_);
     if (!destroyMarked_ && activeInHierarchy()) {
         c->awakened_ = true;
         Runtime::RegisterLive(c);

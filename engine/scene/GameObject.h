@@ -138,6 +138,7 @@ private:
     friend class Transform;
     friend struct RuntimeAccess;
     friend struct DestroyAccess;
+    friend struct UiNotice;
     friend void DontDestroyOnLoad(GameObject*);
     GameObject(std::string name);
     // This object's own components of type T, skipping those marked for destruction.

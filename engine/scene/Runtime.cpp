@@ -225,7 +225,7 @@ void Runtime::MarkDestroy(Object* o, float delay) {
 
 struct DestroyAccess {
     static void MarkTree(GameObject* go) {
-        if (go->transform_->uiWatched()) UiChanges::Bump();
+        if (go->transform_->uiWatched()) UiChanges::Touch(*go->transform_);
         go->destroyMarked_ = true;
         for (auto& c : go->components_) c->destroyMarked_ = true;
         for (auto* k : go->transform_->children_) MarkTree(&k->gameObject());
@@ -254,6 +254,8 @@ struct DestroyAccess {
         CallOnDestroy(go);
         Transform* t = go->transform_;
         if (t->parent_) {
+            // The parent's tree loses the object (its own touch goes with it).
+            if (t->uiWatched() || t->parent_->uiWatched()) UiChanges::Touch(*t->parent_);
             auto& list = t->parent_->children_;
             list.erase(std::find(list.begin(), list.end(), t));
             t->parent_ = nullptr;
@@ -277,7 +279,7 @@ struct DestroyAccess {
             c->OnDisable();
         }
         c->destroyMarked_ = true;
-        if (go->transform_->uiWatched()) UiChanges::Bump();
+        if (go->transform_->uiWatched()) UiChanges::Touch(*go->transform_);
         if (c->awakened_ && !c->destroyedCalled_) {
             c->destroyedCalled_ = true;
             c->OnDestroy();

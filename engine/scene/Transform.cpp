@@ -72,8 +72,49 @@ std::uint64_t g_uiChanges = 1;
 std::uint8_t g_muted = 0;
 } // namespace
 
+namespace {
+std::uint64_t g_uiUnplaced = 0;
+std::uint64_t g_uiEpoch = 1;
+std::size_t g_uiTaken = 0;  // the furthest any reader took the touched list
+std::vector<Ref<Transform>>& UiTouched() {
+    static std::vector<Ref<Transform>> v;
+    return v;
+}
+} // namespace
+
 std::uint64_t UiChanges::count() { return g_uiChanges; }
-void UiChanges::Bump() { ++g_uiChanges; }
+void UiChanges::Bump() {
+    ++g_uiChanges;
+    ++g_uiUnplaced;
+}
+std::uint64_t UiChanges::unplaced() { return g_uiUnplaced; }
+void UiChanges::Touch(Transform& t) {
+    ++g_uiChanges;
+    auto& list = UiTouched();
+    // Once in the part of the list nobody has taken yet: every reader will come to it there.
+    if (t.uiTouched_ < list.size() && t.uiTouched_ >= g_uiTaken && list[t.uiTouched_].get() == &t) return;
+    t.uiTouched_ = static_cast<std::uint32_t>(list.size());
+    list.emplace_back(&t);
+}
+std::size_t UiChanges::touchedSize() { return UiTouched().size(); }
+Transform* UiChanges::touched(std::size_t i) { return UiTouched()[i].get(); }
+void UiChanges::Taken(std::size_t upTo) { g_uiTaken = std::max(g_uiTaken, upTo); }
+void UiChanges::Restart() {
+    UiTouched().clear();
+    g_uiTaken = 0;
+    ++g_uiEpoch;
+}
+std::uint64_t UiChanges::epoch() { return g_uiEpoch; }
+
+void UiNotice::Changed() const {
+    if (!owner) {
+        UiChanges::Bump();
+        return;
+    }
+    // A component not on an object yet, or on one no canvas has walked, is in no drawn tree: its
+    // object's arrival there tells the canvas.
+    if (GameObject* go = owner->go_; go && go->transform_ && go->transform_->uiWatched()) UiChanges::Touch(*go->transform_);
+}
 
 std::uint64_t Transform::changeCount() { return g_changeCount; }
 
@@ -101,7 +142,7 @@ void Transform::MarkChanged() {
         for (int w = 0; w < kWatchers; ++w)
             if (due & (1u << w)) Moved(w).push_back(this);
     }
-    if (uiWatched_) UiChanges::Bump();
+    if (uiWatched_) UiChanges::Touch(*this);
     hasChanged = true;
     worldValid_ = false;
     for (auto* c : children_) c->MarkChanged();
@@ -251,7 +292,7 @@ void Transform::SetSiblingIndex(int i) {
     list.erase(std::find(list.begin(), list.end(), this));
     i = std::clamp(i, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + i, this);
-    if (uiWatched_ || parent_->uiWatched_) UiChanges::Bump();  // drawing order
+    if (uiWatched_ || parent_->uiWatched_) UiChanges::Touch(*parent_);  // drawing order
 }
 
 void Transform::DetachChildren() {
@@ -262,7 +303,10 @@ void Transform::DetachChildren() {
 void Transform::SetParent(Transform* p, bool worldPositionStays) {
     if (p == parent_) return;
     if (p && p->IsChildOf(this)) return;  // would make a cycle
-    if (uiWatched_ || (parent_ && parent_->uiWatched_) || (p && p->uiWatched_)) UiChanges::Bump();
+    // Both parents' lists of children change; the object itself is touched as it moves.
+    if (parent_ && (uiWatched_ || parent_->uiWatched_)) UiChanges::Touch(*parent_);
+    if (p && (uiWatched_ || p->uiWatched_)) UiChanges::Touch(*p);
+    if (uiWatched_) UiChanges::Touch(*this);
     GameObject& go = gameObject();
     bool wasActive = go.activeInHierarchy();
     Vec3 wp = position();

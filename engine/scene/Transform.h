@@ -105,6 +105,8 @@ private:
     std::uint8_t watched_ = 0;  // Watcher bits
     std::uint8_t inMoved_ = 0;
     bool uiWatched_ = false;
+    std::uint32_t uiTouched_ = UINT32_MAX;  // where UiChanges last listed it
+    friend struct UiChanges;
 };
 
 } // namespace eng

@@ -30,6 +30,30 @@ struct UiWalk {
     void Clear() { graphics.clear(); }
 };
 
+// One object as the last drawing of a root canvas's tree met it, in the walk's order (a subtree
+// is the object and the deeper ones right after it): what the walk brought down to it, and where
+// its own graphics' commands sit in what the canvas keeps.
+struct DrawnNode {
+    GameObject* go;      // looked at again only when its own change has it drawn again
+    const Transform* t;  // compared only
+    UiDrawContext ctx;
+    Rect parentRect;
+    std::uint32_t depth;
+    std::uint32_t first, count;    // its commands
+    std::uint32_t gFirst, gCount;  // its graphics
+    bool hasParentRect, isTop, topLaidOut;
+};
+
+// A drawing of a root canvas notes every object it meets (DrawNode).
+struct DrawRecorder {
+    std::vector<DrawnNode>* nodes;
+    std::vector<Graphic*>* graphics;
+    const DrawList* list;
+    std::size_t from;  // where the canvas's commands start in the list
+    std::uint32_t depth = 0;
+    bool keepable = true;  // every graphic drawn has a look to key
+};
+
 // What a root canvas drew last frame, with the key of everything its layout and drawing read.
 struct Canvas::Kept {
     UiKey key;      // the whole tree's
@@ -49,6 +73,15 @@ struct Canvas::Kept {
     const CanvasScaler* seenScaler = nullptr;
     std::uint64_t seenAt = 0;
     bool seenValid = false;
+    // The objects of the last drawing, and how far the touched list was in step with them: while
+    // every change since names its object, only the subtrees of those objects are drawn again.
+    std::vector<DrawnNode> nodes;
+    std::vector<Graphic*> nodeGraphics;
+    std::vector<std::pair<const Transform*, std::uint32_t>> index;  // nodes by object
+    bool nodesValid = false;
+    bool keyValid = false;  // `key` is the tree's (drawing only what changed leaves it behind)
+    std::uint64_t epoch = 0, unplaced = 0, made = 0;
+    std::size_t taken = 0;
 };
 
 // A root canvas's still frames: while the key of its tree (every object's active flag, placement
@@ -56,13 +89,27 @@ struct Canvas::Kept {
 // laying it out again would change nothing and drawing it would give the same commands. Every
 // walked object is watched and every UI field a canvas reads tells of its changes, so while the
 // change count stands where it stood when the tree was last found in step, only what lies outside
-// the tree is keyed again; the whole key is built only once something has changed.
+// the tree is keyed again.
+//
+// A change that names its object (UiChanges::Touch) needs no key either: the layout runs from the
+// highest group above that object that reads its size, and the drawing walks that object's
+// subtree again with what the last drawing brought down to it, keeping every other object's
+// commands. The whole key is built only after a change that names no object.
 class CanvasFrame {
 public:
-    // True (and the canvas re-emits at its Draw) when nothing in the tree changed.
+    // True (and the canvas re-emits at its Draw) when nothing in the tree changed. False with the
+    // canvas's partial_ set when every change names its object.
     static bool Holds(Canvas& c);
-    static void Record(Canvas& c, const DrawList& list, std::size_t from);
+    static void Record(Canvas& c, const DrawList& list, std::size_t from, DrawRecorder& rec);
     static bool DrawKept(Canvas& c, DrawList& list);
+    // The layout of the subtrees the changes reach.
+    static void LayOutChanged(Canvas& c);
+    // Draws again the subtrees of the changed objects and keeps the rest; false when it cannot.
+    static bool DrawChanged(Canvas& c, DrawList& list);
+    // After every canvas drew: the touched list starts again.
+    static void EndFrame();
+    static bool Looks(const Graphic& g) { return g.looks_; }
+    static bool Partial(const Canvas& c) { return c.partial_; }
     // How many objects the whole-tree keys have visited (tests: a still canvas visits none).
     static std::uint64_t nodesVisited() { return visited_; }
 
@@ -72,6 +119,13 @@ private:
     static bool BuildKey(Canvas& c, const CanvasScaler* scaler, UiKey& key, Walk& walk);
     static bool Node(GameObject& go, bool isRoot, UiKey& key, Walk& walk);
     static void Keep(Canvas::Kept& k, const CanvasScaler* scaler, UiKey& outside, Walk& walk);
+    static void Stamp(Canvas::Kept& k, std::size_t taken);
+    static void Index(Canvas::Kept& k);
+    // Where the last drawing met this object (null: it did not).
+    static const std::uint32_t* Drawn(const Canvas::Kept& k, const Transform* t) {
+        auto it = std::lower_bound(k.index.begin(), k.index.end(), std::pair<const Transform*, std::uint32_t>(t, 0));
+        return it != k.index.end() && it->first == t ? &it->second : nullptr;
+    }
     static inline std::uint64_t visited_ = 0;
 };
 
@@ -107,11 +161,18 @@ bool g_drawingLaidOut = false;
 void CanvasSystem::Render() {
     // As ForceUpdateCanvases, but a canvas whose tree is as it was when last drawn keeps that.
     for (Canvas* c : std::vector<Canvas*>(Registry()))
-        if (c->isActiveAndEnabled() && c->isRootCanvas() && !CanvasFrame::Holds(*c)) c->UpdateCanvas();
+        if (c->isActiveAndEnabled() && c->isRootCanvas() && !CanvasFrame::Holds(*c)) {
+            if (CanvasFrame::Partial(*c)) CanvasFrame::LayOutChanged(*c);
+            else c->UpdateCanvas();
+        }
     g_drawingLaidOut = true;
     for (Canvas* c : Canvas::DrawOrder()) c->Draw();
     g_drawingLaidOut = false;
+    CanvasFrame::EndFrame();
 }
+
+DrawRecorder* g_recorder = nullptr;
+std::uint64_t g_nodesDrawn = 0;
 
 bool SortsItself(const Canvas* c) { return c->isRootCanvas() || c->m_OverrideSorting; }
 
@@ -125,6 +186,18 @@ Rect Intersect(const Rect& a, const Rect& b) {
 // through objects with a rectangle only.
 void DrawNode(GameObject& go, UiDrawContext ctx, bool isTop, bool topLaidOut, const Rect* parentRect) {
     using namespace ui_detail;
+    ++g_nodesDrawn;
+    DrawRecorder* rec = g_recorder;
+    std::size_t me = 0;
+    if (rec) {
+        // Drawn from now on: its changes are told (the walk also notes objects that are off, so
+        // switching one on finds it).
+        go.transform().WatchForUi();
+        me = rec->nodes->size();
+        rec->nodes->push_back({&go, &go.transform(), ctx, parentRect ? *parentRect : Rect{}, rec->depth,
+                               static_cast<std::uint32_t>(rec->list->size() - rec->from), 0,
+                               static_cast<std::uint32_t>(rec->graphics->size()), 0, parentRect != nullptr, isTop, topLaidOut});
+    }
     if (!go.activeSelf()) return;
     const auto& comps = go.components();
     Canvas* canvas = nullptr;
@@ -157,7 +230,18 @@ void DrawNode(GameObject& go, UiDrawContext ctx, bool isTop, bool topLaidOut, co
     if (mask && !mask->isEnabled()) mask = nullptr;
     if (rmask && !rmask->isEnabled()) rmask = nullptr;
     if (graphics && ctx.alpha > 0.001f && !(mask && !mask->m_ShowMaskGraphic))
-        ForEachEnabled<Graphic>(go, [&ctx](Graphic& g) { g.Draw(ctx); });
+        ForEachEnabled<Graphic>(go, [&ctx, rec](Graphic& g) {
+            g.Draw(ctx);
+            if (rec) {
+                rec->graphics->push_back(&g);
+                rec->keepable &= CanvasFrame::Looks(g);
+            }
+        });
+    if (rec) {
+        DrawnNode& n = (*rec->nodes)[me];
+        n.count = static_cast<std::uint32_t>(rec->list->size() - rec->from) - n.first;
+        n.gCount = static_cast<std::uint32_t>(rec->graphics->size()) - n.gFirst;
+    }
     if ((mask || rmask) && rt) {
         Rect own = ctx.RectOf(rt);
         auto corners = rt->WorldCornersOf(own);
@@ -173,8 +257,10 @@ void DrawNode(GameObject& go, UiDrawContext ctx, bool isTop, bool topLaidOut, co
     }
     const auto& children = go.transform().children();
     if (children.empty()) return;
+    if (rec) ++rec->depth;
     // Indexed: drawing never adds or removes objects, and a copy of every list costs more than the walk.
     for (std::size_t i = 0; i < children.size(); ++i) DrawNode(children[i]->gameObject(), ctx, false, false, laidOut);
+    if (rec) --rec->depth;
 }
 
 bool InsideRect(RectTransform* rt, Canvas* canvas, Vec2 screen) {
@@ -373,12 +459,31 @@ void CanvasFrame::Keep(Canvas::Kept& k, const CanvasScaler* scaler, UiKey& outsi
     k.scaler = scaler;
     k.outside.swap(outside);
     k.graphics.swap(walk.graphics);
+    k.keyValid = true;
+    Stamp(k, UiChanges::touchedSize());
+}
+
+// What was kept is in step with the tree as far as the touched list was taken.
+void CanvasFrame::Stamp(Canvas::Kept& k, std::size_t taken) {
     k.changes = UiChanges::count();
     k.counted = true;
+    k.epoch = UiChanges::epoch();
+    k.unplaced = UiChanges::unplaced();
+    k.made = g_canvasesMade;
+    k.taken = taken;
+    UiChanges::Taken(taken);
+}
+
+void CanvasFrame::Index(Canvas::Kept& k) {
+    k.index.clear();
+    k.index.reserve(k.nodes.size());
+    for (std::size_t i = 0; i < k.nodes.size(); ++i) k.index.emplace_back(k.nodes[i].t, static_cast<std::uint32_t>(i));
+    std::sort(k.index.begin(), k.index.end());
 }
 
 bool CanvasFrame::Holds(Canvas& c) {
     c.reuse_ = false;
+    c.partial_ = false;
     Canvas::Kept* k = c.kept_.get();
     if (!k) return false;
     k->seenValid = false;
@@ -387,11 +492,36 @@ bool CanvasFrame::Holds(Canvas& c) {
     static UiKey outside;
     // While the count holds, no component of the canvas came or went: the scaler found last time
     // is still the one.
-    if (k->counted && k->changes == UiChanges::count() && OutsideKey(c, k->scaler, outside) && outside == k->outside) {
+    const bool sameOutside = k->counted && OutsideKey(c, k->scaler, outside) && outside == k->outside;
+    if (sameOutside && k->changes == UiChanges::count()) {
         c.reuse_ = true;
         return true;
     }
+    // Every change since names its object, none of them the canvas's own (its components, its
+    // scaler) and no canvas came or went: only the objects touched are laid out and drawn again.
+    if (sameOutside && k->nodesValid && k->epoch == UiChanges::epoch() && k->unplaced == UiChanges::unplaced() &&
+        k->made == g_canvasesMade) {
+        bool own = false, mine = false;
+        const std::size_t n = UiChanges::touchedSize();
+        for (std::size_t i = k->taken; i < n && !own; ++i) {
+            const Transform* t = UiChanges::touched(i);
+            own = t == &c.transform();
+            mine = mine || (t && Drawn(*k, t) != nullptr);
+        }
+        if (!own && !mine) {
+            // None of them was drawn by this canvas, nor is inside anything it drew that is on.
+            Stamp(*k, n);
+            c.reuse_ = true;
+            return true;
+        }
+        if (!own) {
+            c.partial_ = true;
+            return false;
+        }
+    }
     k->counted = false;
+    // After drawing only what changed, the key is behind the tree: it cannot tell a still one.
+    if (!k->keyValid) return false;
     // Something changed somewhere: the whole key decides.
     const CanvasScaler* scaler = c.GetComponent<CanvasScaler>();
     if (!BuildKey(c, scaler, k->seen, k->seenWalk) || !OutsideKey(c, scaler, k->seenOutside)) return false;
@@ -406,7 +536,7 @@ bool CanvasFrame::Holds(Canvas& c) {
     return true;
 }
 
-void CanvasFrame::Record(Canvas& c, const DrawList& list, std::size_t from) {
+void CanvasFrame::Record(Canvas& c, const DrawList& list, std::size_t from, DrawRecorder& rec) {
     if (!c.kept_) c.kept_ = std::make_unique<Canvas::Kept>();
     Canvas::Kept& k = *c.kept_;
     static UiKey outside;
@@ -429,9 +559,14 @@ void CanvasFrame::Record(Canvas& c, const DrawList& list, std::size_t from) {
         const auto& all = list.commands();
         k.commands = std::make_shared<const std::vector<DrawCommand>>(all.begin() + static_cast<std::ptrdiff_t>(from), all.end());
         Keep(k, scaler, outside, seen ? k.seenWalk : walk);
+        k.nodes.swap(*rec.nodes);
+        k.nodeGraphics.swap(*rec.graphics);
+        k.nodesValid = rec.keepable;
+        Index(k);
     } else {
         k.commands.reset();
         k.graphics.clear();
+        k.nodesValid = false;
     }
 }
 
@@ -444,11 +579,157 @@ bool CanvasFrame::DrawKept(Canvas& c, DrawList& list) {
     return true;
 }
 
+void CanvasFrame::LayOutChanged(Canvas& c) {
+    using namespace ui_detail;
+    c.PlaceRoot();
+    Canvas::Kept& k = *c.kept_;
+    Transform& top = c.transform();
+    // Main thread only, like the scene.
+    static std::vector<Transform*> roots;
+    roots.clear();
+    for (std::size_t i = k.taken, n = UiChanges::touchedSize(); i < n; ++i) {
+        Transform* t = UiChanges::touched(i);
+        if (!t) continue;
+        // The layout walk reaches an object through rectangles only.
+        bool reached = false;
+        for (Transform* u = t; u && First<RectTransform>(u->gameObject()); u = u->parent())
+            if (u == &top) {
+                reached = true;
+                break;
+            }
+        if (!reached) continue;
+        // A group reads its children's sizes and places them: the change is laid out from the
+        // highest group it reaches that way.
+        Transform* r = t;
+        while (r != &top) {
+            bool grouped = false;
+            ForEachEnabled<LayoutGroup>(r->parent()->gameObject(), [&grouped](LayoutGroup&) { grouped = true; });
+            if (!grouped) break;
+            r = r->parent();
+        }
+        if (r == &top) {
+            LayoutRebuilder::RebuildTree(c.rectTransform());
+            return;
+        }
+        roots.push_back(r);
+    }
+    std::sort(roots.begin(), roots.end());
+    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+    for (Transform* r : roots) {
+        bool inner = false;
+        for (Transform* o : roots) inner |= o != r && r->IsChildOf(o);
+        if (!inner) LayoutRebuilder::RebuildTree(First<RectTransform>(r->gameObject()));
+    }
+}
+
+bool CanvasFrame::DrawChanged(Canvas& c, DrawList& list) {
+    Canvas::Kept* kp = c.kept_.get();
+    if (!kp || !kp->nodesValid || !kp->commands) return false;
+    Canvas::Kept& k = *kp;
+    const std::uint64_t changes = UiChanges::count();
+    // The layout's own changes are among them.
+    const std::size_t taken = UiChanges::touchedSize();
+    static std::vector<std::uint32_t> hits;
+    hits.clear();
+    for (std::size_t i = k.taken; i < taken; ++i) {
+        const Transform* t = UiChanges::touched(i);
+        if (!t) continue;
+        if (const std::uint32_t* at = Drawn(k, t)) hits.push_back(*at);
+    }
+    std::sort(hits.begin(), hits.end());
+    // The highest of them: a subtree drawn again covers what changed inside it.
+    static std::vector<std::pair<std::uint32_t, std::uint32_t>> spans;
+    spans.clear();
+    const auto& nodes = k.nodes;
+    for (std::uint32_t h : hits) {
+        if (!spans.empty() && h < spans.back().second) continue;
+        std::uint32_t e = h + 1;
+        while (e < nodes.size() && nodes[e].depth > nodes[h].depth) ++e;
+        spans.emplace_back(h, e);
+    }
+    if (!spans.empty()) {
+        const std::vector<DrawCommand>& old = *k.commands;
+        auto cmds = std::make_shared<std::vector<DrawCommand>>();
+        cmds->reserve(old.size() + 8);
+        std::vector<DrawnNode> fresh;
+        fresh.reserve(nodes.size() + 8);
+        std::vector<Graphic*> graphics;
+        graphics.reserve(k.nodeGraphics.size() + 4);
+        auto keep = [&](std::uint32_t from, std::uint32_t to) {
+            for (std::uint32_t i = from; i < to; ++i) {
+                DrawnNode n = nodes[i];
+                cmds->insert(cmds->end(), old.begin() + n.first, old.begin() + n.first + n.count);
+                graphics.insert(graphics.end(), k.nodeGraphics.begin() + n.gFirst, k.nodeGraphics.begin() + n.gFirst + n.gCount);
+                n.first = static_cast<std::uint32_t>(cmds->size() - n.count);
+                n.gFirst = static_cast<std::uint32_t>(graphics.size() - n.gCount);
+                fresh.push_back(n);
+            }
+        };
+        // Main thread only, like the scene.
+        static DrawList scratch;
+        bool keepable = true;
+        std::uint32_t at = 0;
+        for (auto [b, e] : spans) {
+            keep(at, b);
+            const DrawnNode n = nodes[b];
+            scratch.Clear();
+            const std::size_t base = fresh.size();
+            DrawRecorder rec{&fresh, &graphics, &scratch, 0, n.depth};
+            UiDrawContext ctx = n.ctx;
+            ctx.list = &scratch;
+            g_recorder = &rec;
+            DrawNode(*n.go, ctx, n.isTop, n.topLaidOut, n.hasParentRect ? &n.parentRect : nullptr);
+            g_recorder = nullptr;
+            keepable &= rec.keepable;
+            const auto offset = static_cast<std::uint32_t>(cmds->size());
+            for (std::size_t i = base; i < fresh.size(); ++i) fresh[i].first += offset;
+            const auto& drawn = scratch.commands();
+            cmds->insert(cmds->end(), drawn.begin(), drawn.end());
+            at = e;
+        }
+        keep(at, static_cast<std::uint32_t>(nodes.size()));
+        scratch.Clear();
+        k.nodes.swap(fresh);
+        k.nodeGraphics.swap(graphics);
+        k.graphics = k.nodeGraphics;
+        k.commands = std::move(cmds);
+        Index(k);
+        if (!keepable) {
+            // A graphic came that cannot say what it looks like: from now on the canvas is drawn
+            // whole every frame.
+            k.valid = false;
+            k.nodesValid = false;
+        }
+    }
+    list.AddKept(k.commands);
+    k.keyValid = false;
+    Stamp(k, taken);
+    // What drawing changed (nothing, as a rule) is for the next frame to find.
+    k.changes = changes;
+    return true;
+}
+
+void CanvasFrame::EndFrame() {
+    const std::size_t n = UiChanges::touchedSize();
+    const std::uint64_t was = UiChanges::epoch();
+    UiChanges::Restart();
+    for (Canvas* c : Registry()) {
+        c->partial_ = false;
+        // A canvas in step with the whole list is in step with the empty one.
+        if (Canvas::Kept* k = c->kept_.get(); k && k->epoch == was && k->taken == n) {
+            k->epoch = UiChanges::epoch();
+            k->taken = 0;
+        }
+    }
+}
+
 std::uint64_t Canvas::treeKeyVisits() { return CanvasFrame::nodesVisited(); }
+std::uint64_t Canvas::nodesDrawn() { return g_nodesDrawn; }
 
 void Canvas::ForgetKept() {
     if (kept_) {
         kept_->valid = false;
+        kept_->nodesValid = false;
         kept_->counted = false;
         kept_->seenValid = false;
     }
@@ -519,6 +800,13 @@ Vec3 Canvas::ScreenToWorld(Vec2 screen) const {
 void Canvas::UpdateCanvas() {
     auto* rt = rectTransform();
     if (!rt) return;
+    PlaceRoot();
+    LayoutRebuilder::RebuildTree(rt);
+}
+
+void Canvas::PlaceRoot() {
+    auto* rt = rectTransform();
+    if (!rt) return;
     if (isRootCanvas() && m_RenderMode != RenderMode::WorldSpace) {
         float w = static_cast<float>(ScreenMetrics::width()), h = static_cast<float>(ScreenMetrics::height());
         auto* scaler = GetComponent<CanvasScaler>();
@@ -541,7 +829,6 @@ void Canvas::UpdateCanvas() {
             t.setLocalScale({sf, sf, 1});
         }
     }
-    LayoutRebuilder::RebuildTree(rt);
 }
 
 void Canvas::Draw() {
@@ -553,8 +840,11 @@ void Canvas::Draw() {
     const bool world = mode == RenderMode::WorldSpace;
     DrawList* list = world ? &DrawList::World() : &DrawList::Screen();
     const bool laidOut = g_drawingLaidOut && root == this;
+    const bool partial = partial_;
+    partial_ = false;
     drewKept_ = laidOut && CanvasFrame::DrawKept(*this, *list);
     if (drewKept_) return;
+    if (laidOut && partial && CanvasFrame::DrawChanged(*this, *list)) return;
     UiDrawContext ctx;
     ctx.canvas = this;
     ctx.camera = EventCameraOf(*root);
@@ -565,8 +855,20 @@ void Canvas::Draw() {
     // Groups above a nested canvas still fade it.
     if (transform().parent()) ctx.alpha = CanvasGroup::EffectiveAlpha(transform().parent()->gameObject());
     std::size_t from = ctx.list->size();
-    DrawNode(gameObject(), ctx, true, laidOut, nullptr);
-    if (laidOut) CanvasFrame::Record(*this, *ctx.list, from);
+    if (!laidOut) {
+        DrawNode(gameObject(), ctx, true, false, nullptr);
+        return;
+    }
+    // Main thread only, like the scene: handed over to what the canvas keeps.
+    static std::vector<DrawnNode> nodes;
+    static std::vector<Graphic*> graphics;
+    nodes.clear();
+    graphics.clear();
+    DrawRecorder rec{&nodes, &graphics, ctx.list, from};
+    g_recorder = &rec;
+    DrawNode(gameObject(), ctx, true, true, nullptr);
+    g_recorder = nullptr;
+    CanvasFrame::Record(*this, *ctx.list, from, rec);
 }
 
 std::vector<Canvas*> Canvas::DrawOrder() {

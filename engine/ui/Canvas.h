@@ -75,6 +75,9 @@ public:
     // Objects visited so far by the checks that compare a whole tree with what it was when drawn
     // (a canvas that nothing changed in since it drew visits none).
     static std::uint64_t treeKeyVisits();
+    // Objects visited so far by the walks that draw a canvas's tree (a change on one object draws
+    // only that object's subtree again).
+    static std::uint64_t nodesDrawn();
 
 private:
     // The root found last, good while no object's parent, activity, components or enabled flags
@@ -87,7 +90,10 @@ private:
     float scaleFactor_ = 1;
     std::unique_ptr<Kept> kept_;
     bool reuse_ = false;  // this frame re-emits what was kept
+    bool partial_ = false;  // this frame lays out and draws only what changed
     bool drewKept_ = false;
+    // Sizes and places a root canvas for the current screen (UpdateCanvas without the layout).
+    void PlaceRoot();
 };
 
 // Screen points (pixels, y up) against rectangles, through each rectangle's own canvas.
@@ -119,10 +125,10 @@ public:
 class CanvasGroup : public Behaviour {
 public:
     ENGINE_COMPONENT(CanvasGroup, Behaviour)
-    UiField<float> m_Alpha = 1.0f;
+    UiField<float> m_Alpha{this, 1.0f};
     bool m_Interactable = true;
     bool m_BlocksRaycasts = true;
-    UiField<bool> m_IgnoreParentGroups = false;
+    UiField<bool> m_IgnoreParentGroups{this, false};
     static void DeclareFields(FieldSet<CanvasGroup>& f);
 
     float alpha() const { return m_Alpha; }

@@ -91,7 +91,8 @@ void Graphic::Draw(const UiDrawContext& ctx) {
     // Main thread only, like the scene: one scratch key serves every graphic.
     static UiKey key;
     key.Clear();
-    if (!rt || !AddLook(key)) {
+    looks_ = AddLook(key);
+    if (!rt || !looks_) {
         drawnValid_ = false;
         Populate(ctx);
         return;
@@ -99,8 +100,8 @@ void Graphic::Draw(const UiDrawContext& ctx) {
     // The context as one block (zeroed first, so padding compares equal). The rectangle first:
     // away from the layout pass it syncs the chain, which may move the transform read next.
     struct Placed {
+        // Not the list: what is drawn is the same whichever list it goes into.
         const Canvas* canvas;
-        const DrawList* list;
         const Camera* camera;
         Transform::Affine world, cameraWorld;
         Rect rect, clipRect;
@@ -112,7 +113,6 @@ void Graphic::Draw(const UiDrawContext& ctx) {
     placed.rect = ctx.RectOf(rt);
     placed.world = transform().localToWorld();
     placed.canvas = ctx.canvas;
-    placed.list = ctx.list;
     placed.screen = ctx.screen;
     placed.alpha = ctx.alpha;
     placed.clip = ctx.clip;

@@ -50,9 +50,9 @@ struct UiDrawContext {
 class Graphic : public Behaviour {
 public:
     ENGINE_COMPONENT_BASE(Graphic, Behaviour)
-    UiField<Color> m_Color = Color::White();
+    UiField<Color> m_Color{this, Color::White()};
     bool m_RaycastTarget = true;  // hits only: not drawn
-    UiField<bool> m_Gray = false;  // the grey look of a locked or unaffordable item
+    UiField<bool> m_Gray{this, false};  // the grey look of a locked or unaffordable item
 
     static void DeclareFields(FieldSet<Graphic>& f);
 
@@ -87,7 +87,7 @@ protected:
     void AddColorLook(UiKey& key) const;
 
     mutable Ref<RectTransform> rt_;
-    UiField<Color> tint_ = Color::White();
+    UiField<Color> tint_{this, Color::White()};
 
 private:
     friend class CanvasFrame;  // a still canvas checks the looks and marks its graphics kept
@@ -95,6 +95,7 @@ private:
     DrawList::Block drawn_;
     bool drawnValid_ = false;
     bool drewKept_ = false;
+    bool looks_ = true;  // the last Draw found a look to key (AddLook)
 };
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
@@ -104,17 +105,17 @@ enum class ImageShape { Rectangle, RoundedRectangle, Circle, Star };  // Star: f
 class Image : public Graphic, public ILayoutElement {
 public:
     ENGINE_COMPONENT(Image, Graphic)
-    UiField<ImageType> m_Type = ImageType::Simple;
-    UiField<ImageShape> m_Shape = ImageShape::Rectangle;
-    UiField<float> m_CornerRadius = 0.0f;            // canvas units, for rounded boxes
-    UiField<float> m_PixelsPerUnitMultiplier = 1.0f;  // a sliced image's border width divides by this
-    UiField<FillMethod> m_FillMethod = FillMethod::Horizontal;
-    UiField<int> m_FillOrigin = 0;  // bars: 0 left/bottom, 1 right/top; radial: 0 bottom, 1 right, 2 top, 3 left
-    UiField<float> m_FillAmount = 1.0f;
-    UiField<bool> m_FillClockwise = true;
-    UiField<bool> m_PreserveAspect = false;
-    UiField<Vec2> m_NativeSize = Vec2{100, 100};  // the size the picture was made at
-    UiField<float> m_OutlineWidth = 0.0f;          // an outline instead of a fill when > 0
+    UiField<ImageType> m_Type{this, ImageType::Simple};
+    UiField<ImageShape> m_Shape{this, ImageShape::Rectangle};
+    UiField<float> m_CornerRadius{this, 0.0f};            // canvas units, for rounded boxes
+    UiField<float> m_PixelsPerUnitMultiplier{this, 1.0f};  // a sliced image's border width divides by this
+    UiField<FillMethod> m_FillMethod{this, FillMethod::Horizontal};
+    UiField<int> m_FillOrigin{this, 0};  // bars: 0 left/bottom, 1 right/top; radial: 0 bottom, 1 right, 2 top, 3 left
+    UiField<float> m_FillAmount{this, 1.0f};
+    UiField<bool> m_FillClockwise{this, true};
+    UiField<bool> m_PreserveAspect{this, false};
+    UiField<Vec2> m_NativeSize{this, Vec2{100, 100}};  // the size the picture was made at
+    UiField<float> m_OutlineWidth{this, 0.0f};          // an outline instead of a fill when > 0
     static void DeclareFields(FieldSet<Image>& f);
 
     float fillAmount() const { return m_FillAmount; }
@@ -138,14 +139,14 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 class Text : public Graphic, public ILayoutElement {
 public:
     ENGINE_COMPONENT(Text, Graphic)
-    UiField<std::string> m_Text;
-    UiField<float> m_FontSize = 14.0f;
-    UiField<TextAnchor> m_Alignment = TextAnchor::UpperLeft;
-    UiField<float> m_LineSpacing = 1.0f;
-    UiField<HorizontalWrapMode> m_HorizontalOverflow = HorizontalWrapMode::Wrap;
-    UiField<bool> m_BestFit = false;  // shrink (down to m_MinSize) until the text fits its box
-    UiField<float> m_MinSize = 10.0f;
-    UiField<float> m_MaxSize = 40.0f;
+    UiField<std::string> m_Text{this};
+    UiField<float> m_FontSize{this, 14.0f};
+    UiField<TextAnchor> m_Alignment{this, TextAnchor::UpperLeft};
+    UiField<float> m_LineSpacing{this, 1.0f};
+    UiField<HorizontalWrapMode> m_HorizontalOverflow{this, HorizontalWrapMode::Wrap};
+    UiField<bool> m_BestFit{this, false};  // shrink (down to m_MinSize) until the text fits its box
+    UiField<float> m_MinSize{this, 10.0f};
+    UiField<float> m_MaxSize{this, 40.0f};
     static void DeclareFields(FieldSet<Text>& f);
 
     Text() { m_Color = Color{0.196f, 0.196f, 0.196f, 1}; }
@@ -190,7 +191,7 @@ private:
 class Mask : public Behaviour {
 public:
     ENGINE_COMPONENT(Mask, Behaviour)
-    UiField<bool> m_ShowMaskGraphic = true;
+    UiField<bool> m_ShowMaskGraphic{this, true};
     static void DeclareFields(FieldSet<Mask>& f);
 };
 
@@ -198,7 +199,7 @@ public:
 class RectMask2D : public Behaviour {
 public:
     ENGINE_COMPONENT(RectMask2D, Behaviour)
-    UiField<RectOffset> m_Padding;
+    UiField<RectOffset> m_Padding{this};
     static void DeclareFields(FieldSet<RectMask2D>& f);
 };
 

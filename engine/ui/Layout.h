@@ -24,8 +24,8 @@ public:
 class LayoutGroup : public Behaviour, public ILayoutElement {
 public:
     ENGINE_COMPONENT_BASE(LayoutGroup, Behaviour)
-    UiField<RectOffset> m_Padding;
-    UiField<TextAnchor> m_ChildAlignment = TextAnchor::UpperLeft;
+    UiField<RectOffset> m_Padding{this};
+    UiField<TextAnchor> m_ChildAlignment{this, TextAnchor::UpperLeft};
     static void DeclareFields(FieldSet<LayoutGroup>& f);
 
     // Places and sizes the children along one axis (0 across, 1 down); width goes first.
@@ -66,12 +66,12 @@ private:
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     ENGINE_COMPONENT_BASE(HorizontalOrVerticalLayoutGroup, LayoutGroup)
-    UiField<float> m_Spacing = 0.0f;
-    UiField<bool> m_ChildForceExpandWidth = true;
-    UiField<bool> m_ChildForceExpandHeight = true;
-    UiField<bool> m_ChildControlWidth = true;
-    UiField<bool> m_ChildControlHeight = true;
-    UiField<bool> m_ReverseArrangement = false;
+    UiField<float> m_Spacing{this, 0.0f};
+    UiField<bool> m_ChildForceExpandWidth{this, true};
+    UiField<bool> m_ChildForceExpandHeight{this, true};
+    UiField<bool> m_ChildControlWidth{this, true};
+    UiField<bool> m_ChildControlHeight{this, true};
+    UiField<bool> m_ReverseArrangement{this, false};
     static void DeclareFields(FieldSet<HorizontalOrVerticalLayoutGroup>& f);
 
     void SetLayoutAxis(int axis) override { Arrange(axis); }
@@ -116,12 +116,12 @@ public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
-    UiField<Vec2> m_CellSize = Vec2{100, 100};
-    UiField<Vec2> m_Spacing;
-    UiField<Corner> m_StartCorner = Corner::UpperLeft;
-    UiField<Axis> m_StartAxis = Axis::Horizontal;
-    UiField<Constraint> m_Constraint = Constraint::Flexible;
-    UiField<int> m_ConstraintCount = 2;
+    UiField<Vec2> m_CellSize{this, Vec2{100, 100}};
+    UiField<Vec2> m_Spacing{this};
+    UiField<Corner> m_StartCorner{this, Corner::UpperLeft};
+    UiField<Axis> m_StartAxis{this, Axis::Horizontal};
+    UiField<Constraint> m_Constraint{this, Constraint::Flexible};
+    UiField<int> m_ConstraintCount{this, 2};
     static void DeclareFields(FieldSet<GridLayoutGroup>& f);
 
     void SetLayoutAxis(int axis) override;
@@ -138,8 +138,8 @@ class ContentSizeFitter : public Behaviour {
 public:
     ENGINE_COMPONENT(ContentSizeFitter, Behaviour)
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
-    UiField<FitMode> m_HorizontalFit = FitMode::Unconstrained;
-    UiField<FitMode> m_VerticalFit = FitMode::Unconstrained;
+    UiField<FitMode> m_HorizontalFit{this, FitMode::Unconstrained};
+    UiField<FitMode> m_VerticalFit{this, FitMode::Unconstrained};
     static void DeclareFields(FieldSet<ContentSizeFitter>& f);
     void SetLayoutAxis(int axis);
 };

@@ -23,11 +23,11 @@ public:
 class LayoutElement : public Behaviour, public ILayoutElement {
 public:
     ENGINE_COMPONENT(LayoutElement, Behaviour)
-    UiField<bool> m_IgnoreLayout = false;
-    UiField<float> m_MinWidth = -1.0f, m_MinHeight = -1.0f;
-    UiField<float> m_PreferredWidth = -1.0f, m_PreferredHeight = -1.0f;
-    UiField<float> m_FlexibleWidth = -1.0f, m_FlexibleHeight = -1.0f;
-    UiField<int> m_LayoutPriority = 1;
+    UiField<bool> m_IgnoreLayout{this, false};
+    UiField<float> m_MinWidth{this, -1.0f}, m_MinHeight{this, -1.0f};
+    UiField<float> m_PreferredWidth{this, -1.0f}, m_PreferredHeight{this, -1.0f};
+    UiField<float> m_FlexibleWidth{this, -1.0f}, m_FlexibleHeight{this, -1.0f};
+    UiField<int> m_LayoutPriority{this, 1};
     static void DeclareFields(FieldSet<LayoutElement>& f);
 
     float minWidth() const override { return m_MinWidth; }

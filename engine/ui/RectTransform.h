@@ -17,11 +17,11 @@ class RectTransform : public Component {
 public:
     ENGINE_COMPONENT(RectTransform, Component)
 
-    UiField<Vec2> m_AnchorMin = Vec2{0.5f, 0.5f};
-    UiField<Vec2> m_AnchorMax = Vec2{0.5f, 0.5f};
-    UiField<Vec2> m_AnchoredPosition;
-    UiField<Vec2> m_SizeDelta = Vec2{100, 100};
-    UiField<Vec2> m_Pivot = Vec2{0.5f, 0.5f};
+    UiField<Vec2> m_AnchorMin{this, Vec2{0.5f, 0.5f}};
+    UiField<Vec2> m_AnchorMax{this, Vec2{0.5f, 0.5f}};
+    UiField<Vec2> m_AnchoredPosition{this};
+    UiField<Vec2> m_SizeDelta{this, Vec2{100, 100}};
+    UiField<Vec2> m_Pivot{this, Vec2{0.5f, 0.5f}};
 
     static void DeclareFields(FieldSet<RectTransform>& f);
     void Awake() override;

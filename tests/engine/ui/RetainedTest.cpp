@@ -217,6 +217,99 @@ TEST_F(RetainedTest, UndoingAChangeDrawsTheTreeAsItWasBefore) {
     }
 }
 
+// A change that names its object lays out and draws only that object's subtree again, without
+// walking the tree's key, and draws what a rebuild from scratch draws.
+TEST_F(RetainedTest, AChangeOnOneObjectDrawsOnlyItsSubtreeAgain) {
+    struct Case {
+        const char* what;
+        std::function<void(RetainedTest&)> change;
+        std::uint64_t drawn;  // objects drawn again
+    };
+    const std::vector<Case> cases = {
+        {"text", [](RetainedTest& t) { t.label->setText("Coins 13"); }, 1},
+        {"colour", [](RetainedTest& t) { t.badgeImage->setColor(Color::Red()); }, 1},
+        {"two graphics", [](RetainedTest& t) {
+             t.badgeImage->setColor(Color::Red());
+             t.barImage->setFillAmount(0.25f);
+         }, 2},
+        {"child hidden", [](RetainedTest& t) { t.badge->gameObject().SetActive(false); }, 1},
+        {"parent moved", [](RetainedTest& t) { t.panel->setAnchoredPosition({-60, 30}); }, 4},
+        {"parent faded", [](RetainedTest& t) { t.panelGroup->setAlpha(0.5f); }, 4},
+        {"child and parent", [](RetainedTest& t) {
+             t.label->setText("Coins 13");
+             t.panel->transform().setLocalScale({1.5f, 0.5f, 1});
+         }, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        auto before = Render();
+        ASSERT_TRUE(SameList(Render(), before));
+        c.change(*this);
+        const std::uint64_t keys = Canvas::treeKeyVisits(), drawn = Canvas::nodesDrawn();
+        auto changed = Render();
+        EXPECT_EQ(Canvas::treeKeyVisits(), keys) << "the tree's key was walked";
+        EXPECT_EQ(Canvas::nodesDrawn() - drawn, c.drawn);
+        EXPECT_FALSE(SameList(changed, before)) << "the change did not show";
+        EXPECT_TRUE(StillFramesWalkNothing());
+        EXPECT_TRUE(SameList(Render(), changed));
+        EXPECT_TRUE(SameList(RenderFromScratch(), changed));
+    }
+}
+
+// Changes in one canvas leave another canvas's drawing kept.
+TEST_F(RetainedTest, AChangeInOneCanvasLeavesAnotherKept) {
+    auto* otherRt = CreateUIObject("Other", nullptr);
+    auto* other = otherRt->gameObject().AddComponent<Canvas>();
+    other->setSortingOrder(5);
+    auto* note = CreateUIObject("note", &otherRt->transform());
+    note->setSizeDelta({120, 30});
+    auto* noteText = note->gameObject().AddComponent<Text>();
+    noteText->setText("12:00");
+    Render();
+    auto before = Render();
+    ASSERT_TRUE(other->drewKept());
+    label->setText("Coins 13");
+    auto changed = Render();
+    EXPECT_TRUE(other->drewKept());
+    EXPECT_FALSE(canvas->drewKept());
+    noteText->setText("12:01");
+    auto later = Render();
+    EXPECT_FALSE(other->drewKept());
+    EXPECT_TRUE(canvas->drewKept());
+    EXPECT_FALSE(SameList(later, changed));
+    EXPECT_TRUE(SameList(RenderFromScratch(), later));
+}
+
+// A graphic that cannot say what it looks like, brought in by a change that names its object,
+// is drawn afresh every frame from then on.
+class Scribble : public Graphic {
+public:
+    ENGINE_COMPONENT(Scribble, Graphic)
+    int populated = 0;
+    void Populate(const UiDrawContext& ctx) override {
+        ++populated;
+        DrawCommand cmd;
+        cmd.rect = {static_cast<float>(populated), 0, 4, 4};
+        ctx.Emit(cmd);
+    }
+};
+ENGINE_REGISTER(Scribble)
+
+TEST_F(RetainedTest, AGraphicWithoutALookStopsTheCanvasKeeping) {
+    Render();
+    auto* scribble = badge->gameObject().AddComponent<Scribble>();
+    Render();
+    EXPECT_EQ(scribble->populated, 1);
+    auto first = Render();
+    EXPECT_EQ(scribble->populated, 2);
+    EXPECT_FALSE(canvas->drewKept());
+    auto second = Render();
+    EXPECT_EQ(scribble->populated, 3);
+    EXPECT_FALSE(SameList(first, second)) << "what it drew was kept";
+}
+
 TEST_F(RetainedTest, DisablingAndEnablingAParentRedrawsItsSubtree) {
     auto before = Render();
     panel->gameObject().SetActive(false);
@@ -334,6 +427,27 @@ TEST_F(RetainedLayoutTest, AGroupArrangesAgainOnlyWhenWhatItReadsChanges) {
         Frames(3);
         EXPECT_EQ(group->arrangeCount(), at) << "kept arranging after the change settled";
     }
+}
+
+// A text in a column grows: the column is laid out and drawn again from the group down, and the
+// drawing is what a rebuild from scratch draws.
+TEST_F(RetainedLayoutTest, AGrownTextInAColumnDrawsWhatARebuildDraws) {
+    auto render = [this] {
+        DrawList::Screen().Clear();
+        Frames(1);
+        return DrawList::Screen().commands();
+    };
+    render();
+    auto before = render();
+    const std::uint64_t drawn = Canvas::nodesDrawn();
+    texts[0]->setText("one\nand a second line");
+    auto changed = render();
+    EXPECT_EQ(Canvas::nodesDrawn() - drawn, 4u) << "the column and its three rows";
+    EXPECT_FALSE(SameList(changed, before));
+    for (Graphic* g : Scene::FindObjectsOfType<Graphic>()) g->ForgetDrawing();
+    group->ForgetLayout();
+    canvas->ForgetKept();
+    EXPECT_TRUE(SameList(render(), changed));
 }
 
 TEST_F(RetainedLayoutTest, ATextChangeResizesTheFittedColumn) {
