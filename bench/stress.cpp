@@ -4,7 +4,8 @@
 //   static_coins   World 1 level 7 plus 3,000 static coins out of view / the level alone
 //   physics_coins  the level plus 1,000 dynamic physics coins / raw Box2D stepping the same bodies
 //   hud            the level's frame / the same frame with the HUD canvas disabled, the ball idle
-//                  so that only the HUD's timers change (once a second)
+//                  so that only the HUD's timers change (once a second); one game, its HUD on
+//                  and off in turn every second of play
 //   physics_100    the engine's physics / raw Box2D, 100 bodies over a ground
 // Times are the thread's CPU time. `--quick` plays fewer frames and one round, `--rounds=N` N
 // rounds of the full frames, `--only=NAME` one figure and `--side=1|2` only its first or second
@@ -56,7 +57,7 @@ int g_side = 0;      // 1 or 2: only the first (divided) or the second side of a
 int g_rounds = 5;
 std::string g_script;
 
-enum class Extra { None, StaticCoins, PhysicsCoins, NoHud };
+enum class Extra { None, StaticCoins, PhysicsCoins };
 
 // Far below the level, where the camera never looks.
 constexpr float kAwayY = -400;
@@ -106,12 +107,6 @@ Played PlayLevel(Extra extra, bool scripted, bool rawCopy) {
     }
     if (extra == Extra::StaticCoins) AddStaticCoins(3000);
     if (extra == Extra::PhysicsCoins) AddPhysicsCoins(1000);
-    if (extra == Extra::NoHud) {
-        eng::GameObject* hud = eng::Scene::Find("HUD");
-        eng::Canvas* canvas = hud ? hud->GetComponent<eng::Canvas>() : nullptr;
-        if (canvas) canvas->setEnabled(false);
-        else std::fprintf(stderr, "no HUD canvas found\n");
-    }
     Frame();  // the additions settle into the engine's lists and the physics world
     int bodies = 0, fixtures = 0;
     std::unique_ptr<CopiedWorld> raw;
@@ -136,6 +131,47 @@ Played PlayLevel(Extra extra, bool scripted, bool rawCopy) {
         out.box2dUs = (CpuNow() - t0) / g_frames * 1e6;
         raw.reset();
     }
+    TearDown();
+    return out;
+}
+
+// The level's frame with its HUD (frameUs) and without (box2dUs), the ball idle. The HUD's timers
+// change once a second, so each side is timed a whole second (60 frames) at a time, the HUD
+// canvas on and off in turn in one game: both sides see the same machine and the same level. The
+// frame after each switch settles the change and is not timed; every timed second counts.
+Played HudSides() {
+    Played out;
+    if (!BootInto(kWorld, kLevel, std::string())) {
+        std::fprintf(stderr, "the game did not boot\n");
+        return out;
+    }
+    bool loaded = false;
+    game::LevelManager::levelLoadedEvent.Add([&loaded](game::LevelManager*) { loaded = true; });
+    while (!loaded && eng::Time::unscaledTime() < 30) Frame();
+    while (eng::Time::unscaledTime() < kPlayFrom) Frame();
+    eng::GameObject* hud = eng::Scene::Find("HUD");
+    eng::Canvas* canvas = hud ? hud->GetComponent<eng::Canvas>() : nullptr;
+    if (!loaded || !canvas) {
+        std::fprintf(stderr, loaded ? "no HUD canvas found\n" : "the level did not start\n");
+        TearDown();
+        return out;
+    }
+    constexpr int kSecond = 60;
+    double on = 0, off = 0;
+    auto second = [](eng::Canvas* c, bool show) {
+        if (c->enabled() != show) c->setEnabled(show);
+        Frame();
+        double t0 = CpuNow();
+        for (int i = 0; i < kSecond; ++i) Frame();
+        return CpuNow() - t0;
+    };
+    const int seconds = std::max(1, g_frames / kSecond);
+    for (int s = 0; s < seconds; ++s) {
+        if (g_side != 2) on += second(canvas, true);
+        if (g_side != 1) off += second(canvas, false);
+    }
+    out.frameUs = on / (seconds * kSecond) * 1e6;
+    out.box2dUs = off / (seconds * kSecond) * 1e6;
     TearDown();
     return out;
 }
@@ -200,8 +236,9 @@ int main(int argc, char** argv) {
             physRaw.Take(p.box2dUs);
         }
         if (wanted("hud")) {
-            if (g_side != 2) idle.Take(PlayLevel(Extra::None, false, false).frameUs);
-            if (g_side != 1) noHud.Take(PlayLevel(Extra::NoHud, false, false).frameUs);
+            Played h = HudSides();
+            idle.Take(h.frameUs);
+            noHud.Take(h.box2dUs);
         }
         if (wanted("physics_100")) {
             Played q = Physics100();

@@ -54,11 +54,30 @@ struct DrawRecorder {
     bool keepable = true;  // every graphic drawn has a look to key
 };
 
+// What a root canvas's tree does not tell of itself: the screen, the fonts, the canvas's and its
+// scaler's own fields and the groups above it. Zeroed before it is filled, so it compares as bytes.
+struct CanvasOutside {
+    float alphaAbove;
+    int width, height;
+    float dpi;
+    unsigned fonts;
+    float planeDistance, scaleFactor;
+    int sortingLayer, sortingOrder;
+    float scalerFactor, matchWidthOrHeight, physicalUnitDpi;
+    Vec2 referenceResolution;
+    ScaleMode scaleMode;
+    ScreenMatchMode matchMode;
+    bool above, overrideSorting, scaler, scalerEnabled;
+    bool operator==(const CanvasOutside& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
+};
+
 // What a root canvas drew last frame, with the key of everything its layout and drawing read.
 struct Canvas::Kept {
     UiKey key;      // the whole tree's
-    UiKey outside;  // what the tree's watched fields do not tell (screen, fonts, the canvas itself)
-    DrawList::Block commands;
+    CanvasOutside outside{};
+    // Shared with the draw lists that re-emit it, until they are cleared; drawing only what changed
+    // moves the rest out of it when nothing else holds it.
+    std::shared_ptr<std::vector<DrawCommand>> commands;
     // Met by the last walk of the tree: good while the change count holds, since destroying a
     // component or an object of the tree counts as a change.
     std::vector<Graphic*> graphics;
@@ -68,7 +87,8 @@ struct Canvas::Kept {
     bool counted = false;  // `changes` may be trusted
     // The tree as the still check found it when it differed from what was drawn. Unless something
     // changes while the canvas is laid out and drawn, this is also the key of what it then draws.
-    UiKey seen, seenOutside;
+    UiKey seen;
+    CanvasOutside seenOutside{};
     UiWalk seenWalk;
     const CanvasScaler* seenScaler = nullptr;
     std::uint64_t seenAt = 0;
@@ -82,6 +102,7 @@ struct Canvas::Kept {
     bool keyValid = false;  // `key` is the tree's (drawing only what changed leaves it behind)
     std::uint64_t epoch = 0, unplaced = 0, made = 0;
     std::size_t taken = 0;
+    bool graphicsMarked = false;  // `graphics` already say they drew kept (nothing drew them since)
 };
 
 // A root canvas's still frames: while the key of its tree (every object's active flag, placement
@@ -115,10 +136,10 @@ public:
 
 private:
     using Walk = UiWalk;
-    static bool OutsideKey(const Canvas& c, const CanvasScaler* scaler, UiKey& key);
+    static bool Outside(const Canvas& c, const CanvasScaler* scaler, CanvasOutside& out);
     static bool BuildKey(Canvas& c, const CanvasScaler* scaler, UiKey& key, Walk& walk);
     static bool Node(GameObject& go, bool isRoot, UiKey& key, Walk& walk);
-    static void Keep(Canvas::Kept& k, const CanvasScaler* scaler, UiKey& outside, Walk& walk);
+    static void Keep(Canvas::Kept& k, const CanvasScaler* scaler, const CanvasOutside& outside, Walk& walk);
     static void Stamp(Canvas::Kept& k, std::size_t taken);
     static void Index(Canvas::Kept& k);
     // Where the last drawing met this object (null: it did not).
@@ -158,15 +179,22 @@ void EnsureSystem() {
 // root canvas's tree, as far as the layout walk reached it, is in step.
 bool g_drawingLaidOut = false;
 
+// Root and sorting canvases in the order they draw (Canvas::DrawOrder).
+void FillDrawOrder(std::vector<Canvas*>& r);
+
 void CanvasSystem::Render() {
     // As ForceUpdateCanvases, but a canvas whose tree is as it was when last drawn keeps that.
-    for (Canvas* c : std::vector<Canvas*>(Registry()))
+    // A copy: laying out may enable or disable canvases. Kept between frames, so no frame allocates.
+    static std::vector<Canvas*> canvases;
+    canvases = Registry();
+    for (Canvas* c : canvases)
         if (c->isActiveAndEnabled() && c->isRootCanvas() && !CanvasFrame::Holds(*c)) {
             if (CanvasFrame::Partial(*c)) CanvasFrame::LayOutChanged(*c);
             else c->UpdateCanvas();
         }
     g_drawingLaidOut = true;
-    for (Canvas* c : Canvas::DrawOrder()) c->Draw();
+    FillDrawOrder(canvases);
+    for (Canvas* c : canvases) c->Draw();
     g_drawingLaidOut = false;
     CanvasFrame::EndFrame();
 }
@@ -420,45 +448,53 @@ bool CanvasFrame::Node(GameObject& go, bool isRoot, UiKey& key, Walk& walk) {
     return true;
 }
 
-bool CanvasFrame::OutsideKey(const Canvas& c, const CanvasScaler* sc, UiKey& key) {
-    key.Clear();
+bool CanvasFrame::Outside(const Canvas& c, const CanvasScaler* sc, CanvasOutside& o) {
+    std::memset(static_cast<void*>(&o), 0, sizeof o);
     // Screen overlays only: a camera canvas follows its camera.
     if (c.m_RenderMode != RenderMode::ScreenSpaceOverlay) return false;
     // Groups above the canvas fade it.
-    if (Transform* up = c.transform().parent()) key.Add(CanvasGroup::EffectiveAlpha(up->gameObject()));
-    key.Add(ScreenMetrics::width());
-    key.Add(ScreenMetrics::height());
-    key.Add(ScreenMetrics::dpi());
-    key.Add(FontMetrics::generation());
-    key.Add(c.m_PlaneDistance);
-    key.Add(c.m_OverrideSorting);
-    key.Add(c.m_SortingLayer);
-    key.Add(c.m_SortingOrder);
-    key.Add(c.scaleFactor_);
+    if (Transform* up = c.transform().parent()) {
+        o.above = true;
+        o.alphaAbove = CanvasGroup::EffectiveAlpha(up->gameObject());
+    }
+    o.width = ScreenMetrics::width();
+    o.height = ScreenMetrics::height();
+    o.dpi = ScreenMetrics::dpi();
+    o.fonts = FontMetrics::generation();
+    o.planeDistance = c.m_PlaneDistance;
+    o.overrideSorting = c.m_OverrideSorting;
+    o.sortingLayer = c.m_SortingLayer;
+    o.sortingOrder = c.m_SortingOrder;
+    o.scaleFactor = c.scaleFactor_;
     if (sc) {
-        key.Add(sc->m_UiScaleMode);
-        key.Add(sc->m_ScaleFactor);
-        key.Add(sc->m_ReferenceResolution);
-        key.Add(sc->m_ScreenMatchMode);
-        key.Add(sc->m_MatchWidthOrHeight);
-        key.Add(sc->m_PhysicalUnitDpi);
-        key.Add(sc->isEnabled());
+        o.scaler = true;
+        o.scaleMode = sc->m_UiScaleMode;
+        o.scalerFactor = sc->m_ScaleFactor;
+        o.referenceResolution = sc->m_ReferenceResolution;
+        o.matchMode = sc->m_ScreenMatchMode;
+        o.matchWidthOrHeight = sc->m_MatchWidthOrHeight;
+        o.physicalUnitDpi = sc->m_PhysicalUnitDpi;
+        o.scalerEnabled = sc->isEnabled();
     }
     return true;
 }
 
 bool CanvasFrame::BuildKey(Canvas& c, const CanvasScaler* scaler, UiKey& key, Walk& walk) {
     walk.Clear();
-    if (!OutsideKey(c, scaler, key)) return false;
+    key.Clear();
+    CanvasOutside o;
+    if (!Outside(c, scaler, o)) return false;
+    key.Add(o);
     return Node(c.gameObject(), true, key, walk);
 }
 
 // The tree was found in step with what the canvas drew: the count, the outside and what the walk
 // met are kept for the still check.
-void CanvasFrame::Keep(Canvas::Kept& k, const CanvasScaler* scaler, UiKey& outside, Walk& walk) {
+void CanvasFrame::Keep(Canvas::Kept& k, const CanvasScaler* scaler, const CanvasOutside& outside, Walk& walk) {
     k.scaler = scaler;
-    k.outside.swap(outside);
+    k.outside = outside;
     k.graphics.swap(walk.graphics);
+    k.graphicsMarked = false;
     k.keyValid = true;
     Stamp(k, UiChanges::touchedSize());
 }
@@ -488,11 +524,10 @@ bool CanvasFrame::Holds(Canvas& c) {
     if (!k) return false;
     k->seenValid = false;
     if (!k->valid) return false;
-    // Main thread only, like the scene.
-    static UiKey outside;
     // While the count holds, no component of the canvas came or went: the scaler found last time
     // is still the one.
-    const bool sameOutside = k->counted && OutsideKey(c, k->scaler, outside) && outside == k->outside;
+    CanvasOutside outside;
+    const bool sameOutside = k->counted && Outside(c, k->scaler, outside) && outside == k->outside;
     if (sameOutside && k->changes == UiChanges::count()) {
         c.reuse_ = true;
         return true;
@@ -524,7 +559,7 @@ bool CanvasFrame::Holds(Canvas& c) {
     if (!k->keyValid) return false;
     // Something changed somewhere: the whole key decides.
     const CanvasScaler* scaler = c.GetComponent<CanvasScaler>();
-    if (!BuildKey(c, scaler, k->seen, k->seenWalk) || !OutsideKey(c, scaler, k->seenOutside)) return false;
+    if (!BuildKey(c, scaler, k->seen, k->seenWalk) || !Outside(c, scaler, k->seenOutside)) return false;
     if (!(k->seen == k->key)) {
         k->seenScaler = scaler;
         k->seenAt = UiChanges::count();
@@ -539,25 +574,26 @@ bool CanvasFrame::Holds(Canvas& c) {
 void CanvasFrame::Record(Canvas& c, const DrawList& list, std::size_t from, DrawRecorder& rec) {
     if (!c.kept_) c.kept_ = std::make_unique<Canvas::Kept>();
     Canvas::Kept& k = *c.kept_;
-    static UiKey outside;
+    CanvasOutside outside;
     static Walk walk;
     k.counted = false;
+    k.graphicsMarked = false;
     // After the layout and the drawing: what they changed is part of what was drawn. When they
     // changed nothing (the count stands where the still check left it and the
     // outside is the same), the tree is as that check found it.
     const CanvasScaler* scaler = c.GetComponent<CanvasScaler>();
-    const bool seen = k.seenValid && k.seenAt == UiChanges::count() && k.seenScaler == scaler && OutsideKey(c, scaler, outside) &&
+    const bool seen = k.seenValid && k.seenAt == UiChanges::count() && k.seenScaler == scaler && Outside(c, scaler, outside) &&
                       outside == k.seenOutside;
     k.seenValid = false;
     if (seen) {
         k.key.swap(k.seen);
         k.valid = true;
     } else {
-        k.valid = BuildKey(c, scaler, k.key, walk) && OutsideKey(c, scaler, outside);
+        k.valid = BuildKey(c, scaler, k.key, walk) && Outside(c, scaler, outside);
     }
     if (k.valid) {
         const auto& all = list.commands();
-        k.commands = std::make_shared<const std::vector<DrawCommand>>(all.begin() + static_cast<std::ptrdiff_t>(from), all.end());
+        k.commands = std::make_shared<std::vector<DrawCommand>>(all.begin() + static_cast<std::ptrdiff_t>(from), all.end());
         Keep(k, scaler, outside, seen ? k.seenWalk : walk);
         k.nodes.swap(*rec.nodes);
         k.nodeGraphics.swap(*rec.graphics);
@@ -574,8 +610,11 @@ bool CanvasFrame::DrawKept(Canvas& c, DrawList& list) {
     bool reuse = c.reuse_;
     c.reuse_ = false;
     if (!reuse || !c.kept_) return false;
-    list.AddKept(c.kept_->commands);
-    for (Graphic* g : c.kept_->graphics) g->drewKept_ = true;
+    Canvas::Kept& k = *c.kept_;
+    list.AddKept(k.commands);
+    if (!k.graphicsMarked)
+        for (Graphic* g : k.graphics) g->drewKept_ = true;
+    k.graphicsMarked = true;
     return true;
 }
 
@@ -627,6 +666,7 @@ bool CanvasFrame::DrawChanged(Canvas& c, DrawList& list) {
     if (!kp || !kp->nodesValid || !kp->commands) return false;
     Canvas::Kept& k = *kp;
     const std::uint64_t changes = UiChanges::count();
+    k.graphicsMarked = false;
     // The layout's own changes are among them.
     const std::size_t taken = UiChanges::touchedSize();
     static std::vector<std::uint32_t> hits;
@@ -648,52 +688,85 @@ bool CanvasFrame::DrawChanged(Canvas& c, DrawList& list) {
         spans.emplace_back(h, e);
     }
     if (!spans.empty()) {
-        const std::vector<DrawCommand>& old = *k.commands;
-        auto cmds = std::make_shared<std::vector<DrawCommand>>();
-        cmds->reserve(old.size() + 8);
-        std::vector<DrawnNode> fresh;
-        fresh.reserve(nodes.size() + 8);
-        std::vector<Graphic*> graphics;
-        graphics.reserve(k.nodeGraphics.size() + 4);
-        auto keep = [&](std::uint32_t from, std::uint32_t to) {
-            for (std::uint32_t i = from; i < to; ++i) {
-                DrawnNode n = nodes[i];
-                cmds->insert(cmds->end(), old.begin() + n.first, old.begin() + n.first + n.count);
-                graphics.insert(graphics.end(), k.nodeGraphics.begin() + n.gFirst, k.nodeGraphics.begin() + n.gFirst + n.gCount);
-                n.first = static_cast<std::uint32_t>(cmds->size() - n.count);
-                n.gFirst = static_cast<std::uint32_t>(graphics.size() - n.gCount);
-                fresh.push_back(n);
-            }
+        // Each changed subtree is drawn again on its own first.
+        struct Redrawn {
+            std::vector<DrawnNode> nodes;
+            std::vector<Graphic*> graphics;
+            std::vector<DrawCommand> commands;
         };
         // Main thread only, like the scene.
+        static std::vector<Redrawn> redrawn;
         static DrawList scratch;
+        if (redrawn.size() < spans.size()) redrawn.resize(spans.size());
         bool keepable = true;
-        std::uint32_t at = 0;
-        for (auto [b, e] : spans) {
-            keep(at, b);
+        // Last frame's lists are cleared by now, as a rule: then the kept commands are ours to change.
+        bool inPlace = k.commands.use_count() == 1;
+        for (std::size_t s = 0; s < spans.size(); ++s) {
+            const auto [b, e] = spans[s];
+            Redrawn& r = redrawn[s];
+            r.nodes.clear();
+            r.graphics.clear();
             const DrawnNode n = nodes[b];
             scratch.Clear();
-            const std::size_t base = fresh.size();
-            DrawRecorder rec{&fresh, &graphics, &scratch, 0, n.depth};
+            DrawRecorder rec{&r.nodes, &r.graphics, &scratch, 0, n.depth};
             UiDrawContext ctx = n.ctx;
             ctx.list = &scratch;
             g_recorder = &rec;
             DrawNode(*n.go, ctx, n.isTop, n.topLaidOut, n.hasParentRect ? &n.parentRect : nullptr);
             g_recorder = nullptr;
             keepable &= rec.keepable;
-            const auto offset = static_cast<std::uint32_t>(cmds->size());
-            for (std::size_t i = base; i < fresh.size(); ++i) fresh[i].first += offset;
-            const auto& drawn = scratch.commands();
-            cmds->insert(cmds->end(), drawn.begin(), drawn.end());
-            at = e;
+            r.commands.swap(scratch.commands());
+            // The same objects back, each with as many commands and graphics as before (a new
+            // text, a colour, a move): they go where the old ones were.
+            inPlace = inPlace && r.nodes.size() == e - b;
+            for (std::size_t i = 0; inPlace && i < r.nodes.size(); ++i) {
+                const DrawnNode &was = nodes[b + i], &now = r.nodes[i];
+                inPlace = now.t == was.t && now.count == was.count && now.gCount == was.gCount;
+            }
         }
-        keep(at, static_cast<std::uint32_t>(nodes.size()));
         scratch.Clear();
-        k.nodes.swap(fresh);
-        k.nodeGraphics.swap(graphics);
+        if (inPlace) {
+            std::vector<DrawCommand>& all = *k.commands;
+            for (std::size_t s = 0; s < spans.size(); ++s) {
+                Redrawn& r = redrawn[s];
+                for (std::size_t i = 0; i < r.nodes.size(); ++i) {
+                    DrawnNode& was = k.nodes[spans[s].first + i];
+                    DrawnNode now = r.nodes[i];
+                    std::move(r.commands.begin() + now.first, r.commands.begin() + now.first + now.count, all.begin() + was.first);
+                    std::copy(r.graphics.begin() + now.gFirst, r.graphics.begin() + now.gFirst + now.gCount, k.nodeGraphics.begin() + was.gFirst);
+                    now.first = was.first;
+                    now.gFirst = was.gFirst;
+                    was = now;
+                }
+            }
+        } else {
+            const std::vector<DrawCommand>& old = *k.commands;
+            auto cmds = std::make_shared<std::vector<DrawCommand>>();
+            cmds->reserve(old.size() + 8);
+            std::vector<DrawnNode> fresh;
+            fresh.reserve(nodes.size() + 8);
+            std::vector<Graphic*> graphics;
+            graphics.reserve(k.nodeGraphics.size() + 4);
+            auto add = [&](DrawnNode n, const std::vector<DrawCommand>& c, const std::vector<Graphic*>& g) {
+                cmds->insert(cmds->end(), c.begin() + n.first, c.begin() + n.first + n.count);
+                graphics.insert(graphics.end(), g.begin() + n.gFirst, g.begin() + n.gFirst + n.gCount);
+                n.first = static_cast<std::uint32_t>(cmds->size() - n.count);
+                n.gFirst = static_cast<std::uint32_t>(graphics.size() - n.gCount);
+                fresh.push_back(n);
+            };
+            std::uint32_t at = 0;
+            for (std::size_t s = 0; s < spans.size(); ++s) {
+                for (; at < spans[s].first; ++at) add(nodes[at], old, k.nodeGraphics);
+                for (const DrawnNode& n : redrawn[s].nodes) add(n, redrawn[s].commands, redrawn[s].graphics);
+                at = spans[s].second;
+            }
+            for (; at < nodes.size(); ++at) add(nodes[at], old, k.nodeGraphics);
+            k.nodes.swap(fresh);
+            k.nodeGraphics.swap(graphics);
+            k.commands = std::move(cmds);
+            Index(k);
+        }
         k.graphics = k.nodeGraphics;
-        k.commands = std::move(cmds);
-        Index(k);
         if (!keepable) {
             // A graphic came that cannot say what it looks like: from now on the canvas is drawn
             // whole every frame.
@@ -871,22 +944,30 @@ void Canvas::Draw() {
     CanvasFrame::Record(*this, *ctx.list, from, rec);
 }
 
-std::vector<Canvas*> Canvas::DrawOrder() {
+namespace {
+void FillDrawOrder(std::vector<Canvas*>& r) {
     // Each canvas's place worked out once (its render mode walks up to its root), not per comparison.
     struct Placed {
         std::tuple<int, int, int> key;
         Canvas* canvas;
     };
-    std::vector<Placed> placed;
+    // Main thread only, like the scene: asked for every frame.
+    static std::vector<Placed> placed;
+    placed.clear();
     for (Canvas* c : Registry())
         if (c->isActiveAndEnabled() && SortsItself(c)) {
             int overlay = c->renderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
             placed.push_back({std::tuple(overlay, c->m_SortingLayer, c->m_SortingOrder), c});
         }
     std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.key < b.key; });
-    std::vector<Canvas*> r;
-    r.reserve(placed.size());
+    r.clear();
     for (const Placed& p : placed) r.push_back(p.canvas);
+}
+} // namespace
+
+std::vector<Canvas*> Canvas::DrawOrder() {
+    std::vector<Canvas*> r;
+    FillDrawOrder(r);
     return r;
 }
 
