@@ -87,14 +87,12 @@ struct Played {
     double frameUs = 0, box2dUs = 0;
 };
 
-// The level booted and played (by its input script when `scripted`) from the moment the ball may roll, `extra` added then, and
-// g_frames frames timed. With `rawCopy`, a plain Box2D copy of the bodies as they were after the
-// first of those frames is then stepped for as many frames.
-Played PlayLevel(Extra extra, bool scripted, bool rawCopy) {
-    Played out;
-    if (!BootInto(kWorld, kLevel, scripted ? g_script : std::string())) {
+// The game booted into the level (its input script given) and played up to the moment the ball
+// may roll; false, with the game torn down, when it did not get there.
+bool StartLevel(const std::string& script) {
+    if (!BootInto(kWorld, kLevel, script)) {
         std::fprintf(stderr, "the game did not boot\n");
-        return out;
+        return false;
     }
     bool loaded = false;
     game::LevelManager::levelLoadedEvent.Add([&loaded](game::LevelManager*) { loaded = true; });
@@ -103,8 +101,16 @@ Played PlayLevel(Extra extra, bool scripted, bool rawCopy) {
     if (!loaded) {
         std::fprintf(stderr, "the level did not start\n");
         TearDown();
-        return out;
     }
+    return loaded;
+}
+
+// The level booted and played (by its input script when `scripted`) from the moment the ball may roll, `extra` added then, and
+// g_frames frames timed. With `rawCopy`, a plain Box2D copy of the bodies as they were after the
+// first of those frames is then stepped for as many frames.
+Played PlayLevel(Extra extra, bool scripted, bool rawCopy) {
+    Played out;
+    if (!StartLevel(scripted ? g_script : std::string())) return out;
     if (extra == Extra::StaticCoins) AddStaticCoins(3000);
     if (extra == Extra::PhysicsCoins) AddPhysicsCoins(1000);
     Frame();  // the additions settle into the engine's lists and the physics world
@@ -141,18 +147,11 @@ Played PlayLevel(Extra extra, bool scripted, bool rawCopy) {
 // frame after each switch settles the change and is not timed; every timed second counts.
 Played HudSides() {
     Played out;
-    if (!BootInto(kWorld, kLevel, std::string())) {
-        std::fprintf(stderr, "the game did not boot\n");
-        return out;
-    }
-    bool loaded = false;
-    game::LevelManager::levelLoadedEvent.Add([&loaded](game::LevelManager*) { loaded = true; });
-    while (!loaded && eng::Time::unscaledTime() < 30) Frame();
-    while (eng::Time::unscaledTime() < kPlayFrom) Frame();
+    if (!StartLevel(std::string())) return out;
     eng::GameObject* hud = eng::Scene::Find("HUD");
     eng::Canvas* canvas = hud ? hud->GetComponent<eng::Canvas>() : nullptr;
-    if (!loaded || !canvas) {
-        std::fprintf(stderr, loaded ? "no HUD canvas found\n" : "the level did not start\n");
+    if (!canvas) {
+        std::fprintf(stderr, "no HUD canvas found\n");
         TearDown();
         return out;
     }
