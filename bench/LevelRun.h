@@ -74,7 +74,13 @@ inline bool BootInto(int world, int level, const std::string& script) {
     return game::GameBoot::Start(boot);
 }
 
+// Owns the benchmarks' subscriptions to the game's events that outlast a call: TearDown removes
+// them, so no handler of a finished run writes into a flag that is gone.
+inline const int kBenchEvents = 0;
+
 inline void TearDown() {
+    game::LevelManager::levelLoadedEvent.RemoveOwner(&kBenchEvents);
+    game::GameController::finishEvent.RemoveOwner(&kBenchEvents);
     eng::ScriptedInput::Clear();
     eng::Runtime::Reset();
     game::MainModel::Reset();
@@ -89,6 +95,18 @@ inline void Frame() {
     eng::Runtime::Step(kFrame);
 }
 
+// Plays frames until the level has loaded (or 30 s of app time have passed), then until
+// `playFrom`, the app time at which the demo scripts start the ball rolling; false when it never loaded.
+inline bool WaitForLevel(double playFrom) {
+    bool loaded = false;
+    // Removed before `loaded` goes: a later load must not write into it.
+    const eng::EventToken token = game::LevelManager::levelLoadedEvent.Add([&loaded](game::LevelManager*) { loaded = true; });
+    while (!loaded && eng::Time::unscaledTime() < 30) Frame();
+    while (eng::Time::unscaledTime() < playFrom) Frame();
+    game::LevelManager::levelLoadedEvent.Remove(token);
+    return loaded;
+}
+
 // Boots the level and plays it up to the app time at which the demo scripts start the ball
 // rolling; `home` turns true when the ball reaches the home. Reports on `st` and returns false when
 // the game did not boot or the level did not start.
@@ -99,13 +117,10 @@ inline bool PlayUpToTheRoll(benchmark::State& st, int world, int level, const st
         st.SkipWithError("the game did not boot");
         return false;
     }
-    bool loaded = false;
     home = false;
-    game::LevelManager::levelLoadedEvent.Add([&loaded](game::LevelManager*) { loaded = true; });
-    game::GameController::finishEvent.Add([&home](eng::Vec2, eng::Vec2) { home = true; });
-    while (!loaded && eng::Time::unscaledTime() < 30) Frame();
-    while (eng::Time::unscaledTime() < kPlayFrom) Frame();
-    if (!loaded) {
+    // Until TearDown, which each run calls while `home` is still there.
+    game::GameController::finishEvent.Add(&kBenchEvents, [&home](eng::Vec2, eng::Vec2) { home = true; });
+    if (!WaitForLevel(kPlayFrom)) {
         st.SkipWithError("the level did not start");
         TearDown();
         return false;

@@ -94,15 +94,10 @@ bool StartLevel(const std::string& script) {
         std::fprintf(stderr, "the game did not boot\n");
         return false;
     }
-    bool loaded = false;
-    game::LevelManager::levelLoadedEvent.Add([&loaded](game::LevelManager*) { loaded = true; });
-    while (!loaded && eng::Time::unscaledTime() < 30) Frame();
-    while (eng::Time::unscaledTime() < kPlayFrom) Frame();
-    if (!loaded) {
-        std::fprintf(stderr, "the level did not start\n");
-        TearDown();
-    }
-    return loaded;
+    if (WaitForLevel(kPlayFrom)) return true;
+    std::fprintf(stderr, "the level did not start\n");
+    TearDown();
+    return false;
 }
 
 // The level booted and played (by its input script when `scripted`) from the moment the ball may roll, `extra` added then, and
