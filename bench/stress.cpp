@@ -2,7 +2,8 @@
 // ratio of two measurements made side by side in this one run, the two sides taken in turn over
 // several rounds and the fastest of each kept (noise on a shared machine only adds):
 //   static_coins   World 1 level 7 plus 3,000 static coins out of view / the level alone
-//   physics_coins  the level plus 1,000 dynamic physics coins / raw Box2D stepping the same bodies
+//   physics_coins  the level plus 1,000 dynamic physics coins / raw Box2D stepping the same bodies,
+//                  a second of each in turn
 //   hud            the level's frame / the same frame with the HUD canvas disabled, the ball idle
 //                  so that only the HUD's timers change (once a second); one game, its HUD on
 //                  and off in turn every second of play
@@ -102,7 +103,7 @@ bool StartLevel(const std::string& script) {
 
 // The level booted and played (by its input script when `scripted`) from the moment the ball may roll, `extra` added then, and
 // g_frames frames timed. With `rawCopy`, a plain Box2D copy of the bodies as they were after the
-// first of those frames is then stepped for as many frames.
+// first of those frames is stepped for as many frames, a second of each in turn.
 Played PlayLevel(Extra extra, bool scripted, bool rawCopy) {
     Played out;
     if (!StartLevel(scripted ? g_script : std::string())) return out;
@@ -113,25 +114,37 @@ Played PlayLevel(Extra extra, bool scripted, bool rawCopy) {
     std::unique_ptr<CopiedWorld> raw;
     if (rawCopy) raw = CopyWorld(*eng::physics_detail::World::Get().world, bodies, fixtures);
 
-    double t0 = CpuNow();
-    for (int i = 0; i < g_frames; ++i) Frame();
-    out.frameUs = (CpuNow() - t0) / g_frames * 1e6;
-
-    if (raw) {
-        const float dt = eng::Time::fixedDeltaTime();
-        const int vel = eng::Physics2D::velocityIterations(), pos = eng::Physics2D::positionIterations();
-        double acc = 0;
+    if (!raw) {
+        double t0 = CpuNow();
+        for (int i = 0; i < g_frames; ++i) Frame();
+        out.frameUs = (CpuNow() - t0) / g_frames * 1e6;
+        TearDown();
+        return out;
+    }
+    // The game and its copy a second (60 frames) at a time in turn, so that both sides see the
+    // same machine.
+    const float dt = eng::Time::fixedDeltaTime();
+    const int vel = eng::Physics2D::velocityIterations(), pos = eng::Physics2D::positionIterations();
+    double acc = 0, game = 0, copy = 0;
+    for (int done = 0; done < g_frames;) {
+        const int n = std::min(60, g_frames - done);
+        double t0 = CpuNow();
+        for (int i = 0; i < n; ++i) Frame();
+        game += CpuNow() - t0;
         t0 = CpuNow();
-        for (int i = 0; i < g_frames; ++i) {
+        for (int i = 0; i < n; ++i) {
             acc += kFrame;  // the engine's fixed-step clock
             while (acc >= dt - 1e-6) {
                 raw->Step(dt, vel, pos);
                 acc -= dt;
             }
         }
-        out.box2dUs = (CpuNow() - t0) / g_frames * 1e6;
-        raw.reset();
+        copy += CpuNow() - t0;
+        done += n;
     }
+    out.frameUs = game / g_frames * 1e6;
+    out.box2dUs = copy / g_frames * 1e6;
+    raw.reset();
     TearDown();
     return out;
 }
