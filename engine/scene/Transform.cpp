@@ -70,9 +70,6 @@ std::vector<Ref<Transform>>& Moved(int w) {
 }
 std::uint64_t g_uiChanges = 1;
 std::uint8_t g_muted = 0;
-} // namespace
-
-namespace {
 std::uint64_t g_uiUnplaced = 0;
 std::uint64_t g_uiEpoch = 1;
 std::size_t g_uiTaken = 0;  // the furthest any reader took the touched list

@@ -24,12 +24,6 @@
 
 namespace eng {
 
-// What a walk of a canvas's tree met on the way.
-struct UiWalk {
-    std::vector<Graphic*> graphics;
-    void Clear() { graphics.clear(); }
-};
-
 // One object as the last drawing of a root canvas's tree met it, in the walk's order (a subtree
 // is the object and the deeper ones right after it): what the walk brought down to it, and where
 // its own graphics' commands sit in what the canvas keeps.
@@ -78,9 +72,6 @@ struct Canvas::Kept {
     // Shared with the draw lists that re-emit it, until they are cleared; drawing only what changed
     // moves the rest out of it when nothing else holds it.
     std::shared_ptr<std::vector<DrawCommand>> commands;
-    // Met by the last walk of the tree: good while the change count holds, since destroying a
-    // component or an object of the tree counts as a change.
-    std::vector<Graphic*> graphics;
     const CanvasScaler* scaler = nullptr;  // the canvas's own, as the last walk found it
     std::uint64_t changes = 0;  // UiChanges::count() when the tree was last found in step
     bool valid = false;
@@ -89,20 +80,21 @@ struct Canvas::Kept {
     // changes while the canvas is laid out and drawn, this is also the key of what it then draws.
     UiKey seen;
     CanvasOutside seenOutside{};
-    UiWalk seenWalk;
     const CanvasScaler* seenScaler = nullptr;
     std::uint64_t seenAt = 0;
     bool seenValid = false;
     // The objects of the last drawing, and how far the touched list was in step with them: while
     // every change since names its object, only the subtrees of those objects are drawn again.
     std::vector<DrawnNode> nodes;
+    // The graphics it drew, in the nodes' order: good while the change count holds, since
+    // destroying a component or an object of the tree counts as a change.
     std::vector<Graphic*> nodeGraphics;
     std::vector<std::pair<const Transform*, std::uint32_t>> index;  // nodes by object
     bool nodesValid = false;
     bool keyValid = false;  // `key` is the tree's (drawing only what changed leaves it behind)
     std::uint64_t epoch = 0, unplaced = 0, made = 0;
     std::size_t taken = 0;
-    bool graphicsMarked = false;  // `graphics` already say they drew kept (nothing drew them since)
+    bool graphicsMarked = false;  // `nodeGraphics` already say they drew kept (nothing drew them since)
 };
 
 // A root canvas's still frames: while the key of its tree (every object's active flag, placement
@@ -135,11 +127,10 @@ public:
     static std::uint64_t nodesVisited() { return visited_; }
 
 private:
-    using Walk = UiWalk;
     static bool Outside(const Canvas& c, const CanvasScaler* scaler, CanvasOutside& out);
-    static bool BuildKey(Canvas& c, const CanvasScaler* scaler, UiKey& key, Walk& walk);
-    static bool Node(GameObject& go, bool isRoot, UiKey& key, Walk& walk);
-    static void Keep(Canvas::Kept& k, const CanvasScaler* scaler, const CanvasOutside& outside, Walk& walk);
+    static bool BuildKey(Canvas& c, const CanvasScaler* scaler, UiKey& key);
+    static bool Node(GameObject& go, bool isRoot, UiKey& key);
+    static void Keep(Canvas::Kept& k, const CanvasScaler* scaler, const CanvasOutside& outside);
     static void Stamp(Canvas::Kept& k, std::size_t taken);
     static void Index(Canvas::Kept& k);
     // Where the last drawing met this object (null: it did not).
@@ -372,7 +363,7 @@ void Canvas::DeclareFields(FieldSet<Canvas>& f) {
 
 // --- still frames ---
 
-bool CanvasFrame::Node(GameObject& go, bool isRoot, UiKey& key, Walk& walk) {
+bool CanvasFrame::Node(GameObject& go, bool isRoot, UiKey& key) {
     using namespace ui_detail;
     ++visited_;
     // From now on its changes count (UiChanges), which is what lets a still frame skip this walk.
@@ -416,10 +407,8 @@ bool CanvasFrame::Node(GameObject& go, bool isRoot, UiKey& key, Walk& walk) {
             key.Add(placement);
             continue;  // a rectangle is nothing else
         }
-        if (auto* g = As<Graphic>(c, p)) {
+        if (auto* g = As<Graphic>(c, p))
             if (!g->AddLook(key)) return false;
-            walk.graphics.push_back(g);
-        }
         if (auto* g = As<CanvasGroup>(c, p)) {
             key.Add(g->m_Alpha);
             key.Add(g->m_IgnoreParentGroups);
@@ -444,7 +433,7 @@ bool CanvasFrame::Node(GameObject& go, bool isRoot, UiKey& key, Walk& walk) {
     const auto& children = go.transform().children();
     key.Add(children.size());
     for (std::size_t i = 0; i < children.size(); ++i)
-        if (!Node(children[i]->gameObject(), false, key, walk)) return false;
+        if (!Node(children[i]->gameObject(), false, key)) return false;
     return true;
 }
 
@@ -479,21 +468,19 @@ bool CanvasFrame::Outside(const Canvas& c, const CanvasScaler* sc, CanvasOutside
     return true;
 }
 
-bool CanvasFrame::BuildKey(Canvas& c, const CanvasScaler* scaler, UiKey& key, Walk& walk) {
-    walk.Clear();
+bool CanvasFrame::BuildKey(Canvas& c, const CanvasScaler* scaler, UiKey& key) {
     key.Clear();
     CanvasOutside o;
     if (!Outside(c, scaler, o)) return false;
     key.Add(o);
-    return Node(c.gameObject(), true, key, walk);
+    return Node(c.gameObject(), true, key);
 }
 
 // The tree was found in step with what the canvas drew: the count, the outside and what the walk
 // met are kept for the still check.
-void CanvasFrame::Keep(Canvas::Kept& k, const CanvasScaler* scaler, const CanvasOutside& outside, Walk& walk) {
+void CanvasFrame::Keep(Canvas::Kept& k, const CanvasScaler* scaler, const CanvasOutside& outside) {
     k.scaler = scaler;
     k.outside = outside;
-    k.graphics.swap(walk.graphics);
     k.graphicsMarked = false;
     k.keyValid = true;
     Stamp(k, UiChanges::touchedSize());
@@ -559,14 +546,14 @@ bool CanvasFrame::Holds(Canvas& c) {
     if (!k->keyValid) return false;
     // Something changed somewhere: the whole key decides.
     const CanvasScaler* scaler = c.GetComponent<CanvasScaler>();
-    if (!BuildKey(c, scaler, k->seen, k->seenWalk) || !Outside(c, scaler, k->seenOutside)) return false;
+    if (!BuildKey(c, scaler, k->seen) || !Outside(c, scaler, k->seenOutside)) return false;
     if (!(k->seen == k->key)) {
         k->seenScaler = scaler;
         k->seenAt = UiChanges::count();
         k->seenValid = true;
         return false;
     }
-    Keep(*k, scaler, k->seenOutside, k->seenWalk);
+    Keep(*k, scaler, k->seenOutside);
     c.reuse_ = true;
     return true;
 }
@@ -575,7 +562,6 @@ void CanvasFrame::Record(Canvas& c, const DrawList& list, std::size_t from, Draw
     if (!c.kept_) c.kept_ = std::make_unique<Canvas::Kept>();
     Canvas::Kept& k = *c.kept_;
     CanvasOutside outside;
-    static Walk walk;
     k.counted = false;
     k.graphicsMarked = false;
     // After the layout and the drawing: what they changed is part of what was drawn. When they
@@ -589,19 +575,19 @@ void CanvasFrame::Record(Canvas& c, const DrawList& list, std::size_t from, Draw
         k.key.swap(k.seen);
         k.valid = true;
     } else {
-        k.valid = BuildKey(c, scaler, k.key, walk) && Outside(c, scaler, outside);
+        k.valid = BuildKey(c, scaler, k.key) && Outside(c, scaler, outside);
     }
     if (k.valid) {
         const auto& all = list.commands();
         k.commands = std::make_shared<std::vector<DrawCommand>>(all.begin() + static_cast<std::ptrdiff_t>(from), all.end());
-        Keep(k, scaler, outside, seen ? k.seenWalk : walk);
+        Keep(k, scaler, outside);
         k.nodes.swap(*rec.nodes);
         k.nodeGraphics.swap(*rec.graphics);
         k.nodesValid = rec.keepable;
         Index(k);
     } else {
         k.commands.reset();
-        k.graphics.clear();
+        k.nodeGraphics.clear();
         k.nodesValid = false;
     }
 }
@@ -613,7 +599,7 @@ bool CanvasFrame::DrawKept(Canvas& c, DrawList& list) {
     Canvas::Kept& k = *c.kept_;
     list.AddKept(k.commands);
     if (!k.graphicsMarked)
-        for (Graphic* g : k.graphics) g->drewKept_ = true;
+        for (Graphic* g : k.nodeGraphics) g->drewKept_ = true;
     k.graphicsMarked = true;
     return true;
 }
@@ -766,7 +752,6 @@ bool CanvasFrame::DrawChanged(Canvas& c, DrawList& list) {
             k.commands = std::move(cmds);
             Index(k);
         }
-        k.graphics = k.nodeGraphics;
         if (!keepable) {
             // A graphic came that cannot say what it looks like: from now on the canvas is drawn
             // whole every frame.
