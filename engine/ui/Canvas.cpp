@@ -282,6 +282,13 @@ void DrawNode(GameObject& go, UiDrawContext ctx, bool isTop, bool topLaidOut, co
     if (rec) --rec->depth;
 }
 
+// DrawNode with every object it meets noted in `rec`.
+void DrawRecorded(DrawRecorder& rec, GameObject& go, const UiDrawContext& ctx, bool isTop, bool topLaidOut, const Rect* parentRect) {
+    g_recorder = &rec;
+    DrawNode(go, ctx, isTop, topLaidOut, parentRect);
+    g_recorder = nullptr;
+}
+
 bool InsideRect(RectTransform* rt, Canvas* canvas, Vec2 screen) {
     Rect r = rt->SyncChainRect();
     Vec3 w = canvas->ScreenToWorld(screen);
@@ -697,9 +704,7 @@ bool CanvasFrame::DrawChanged(Canvas& c, DrawList& list) {
             DrawRecorder rec{&r.nodes, &r.graphics, &scratch, 0, n.depth};
             UiDrawContext ctx = n.ctx;
             ctx.list = &scratch;
-            g_recorder = &rec;
-            DrawNode(*n.go, ctx, n.isTop, n.topLaidOut, n.hasParentRect ? &n.parentRect : nullptr);
-            g_recorder = nullptr;
+            DrawRecorded(rec, *n.go, ctx, n.isTop, n.topLaidOut, n.hasParentRect ? &n.parentRect : nullptr);
             keepable &= rec.keepable;
             r.commands.swap(scratch.commands());
             // The same objects back, each with as many commands and graphics as before (a new
@@ -923,9 +928,7 @@ void Canvas::Draw() {
     nodes.clear();
     graphics.clear();
     DrawRecorder rec{&nodes, &graphics, ctx.list, from};
-    g_recorder = &rec;
-    DrawNode(gameObject(), ctx, true, true, nullptr);
-    g_recorder = nullptr;
+    DrawRecorded(rec, gameObject(), ctx, true, true, nullptr);
     CanvasFrame::Record(*this, *ctx.list, from, rec);
 }
 
