@@ -3833,5 +3833,15 @@ BFF_CLONE_ROOM = {"template": "bff-clone", "key": "bff-clone-beaten", "boss_y": 
 MUSHROOM_BABY_ROOM = {"template": "mushroom-baby", "key": "mushroom-baby-beaten", "boss_y": 1.15,
                       "overrides": {"ObjectBossMushroomBaby": {"health": 1}}}
 
+# The side modes' layouts (Run and Fly, two-ball, Ramadan, ...) live in files of their own under
+# scripts/layouts/, one a mode, and use the helpers of this file as if written here.
+_LAYOUT_DIR = os.path.join(HERE, "layouts")
+if os.path.isdir(_LAYOUT_DIR):
+    for _name in sorted(os.listdir(_LAYOUT_DIR)):
+        if _name.endswith(".py"):
+            _path = os.path.join(_LAYOUT_DIR, _name)
+            with open(_path, encoding="utf-8") as _fh:
+                exec(compile(_fh.read(), _path, "exec"), globals())
+
 if __name__ == "__main__":
     sys.exit(main())
