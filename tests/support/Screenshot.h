@@ -1,6 +1,7 @@
 #pragma once
 // Paints the next frame and writes it as a picture, into the folder named by the environment
 // variable `dirVariable` when set, else the temp folder, so a test's look can be checked by eye.
+#include "tests/support/Scratch.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Runtime.h"
 
@@ -14,7 +15,7 @@ namespace test {
 
 inline void Screenshot(const std::string& name, const char* dirVariable) {
     const char* dir = std::getenv(dirVariable);
-    std::string path = ((dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) / (name + ".png")).string();
+    std::string path = ((dir ? std::filesystem::path(dir) : test::ScratchDir()) / (name + ".png")).string();
     std::remove(path.c_str());
     bool ok = false;
     auto tok = eng::RenderSystem::screenshotTaken().Add([&](const std::string& p, bool done) { ok = done && p == path; });

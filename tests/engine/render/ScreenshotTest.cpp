@@ -1,3 +1,4 @@
+#include "tests/support/Scratch.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/GameObject.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -69,7 +70,7 @@ TEST_F(ScreenshotTest, SoftwareTargetPaintsShapesTextAndLights) {
     Color lit = px({3, 1.5f});
     EXPECT_GT(lit.r, bg.r + 0.2f);  // the light adds onto the background
 
-    std::string path = (std::filesystem::temp_directory_path() / "render_shapes_test.png").string();
+    std::string path = (test::ScratchDir() / "render_shapes_test.png").string();
     std::remove(path.c_str());
     bool reported = false;
     auto tok = RenderSystem::screenshotTaken().Add([&](const std::string& p, bool ok) { reported = ok && p == path; });
@@ -227,7 +228,7 @@ TEST_F(ScreenshotTest, TestSceneWithParticleBurstAndLight) {
     text.rect = {62, 38, 0, 0};
     DrawList::Screen().Add(text);
 
-    std::string path = (std::filesystem::temp_directory_path() / "render_scene_test.png").string();
+    std::string path = (test::ScratchDir() / "render_scene_test.png").string();
     RenderSystem::RequestScreenshot(path);
     Frames(1);
     EXPECT_TRUE(std::filesystem::exists(path));
@@ -250,7 +251,7 @@ TEST_F(ScreenshotFrameTest, ChosenFrameAndFallbacks) {
     EXPECT_NE(RenderSystem::Init(BackendKind::Window, 320, 180), BackendKind::Null);
     EXPECT_LE(RenderSystem::TargetFrameRate(), 60);
     Shape("dot", "circle", Color::Red(), {0, 0}, {1, 1});
-    std::string path = (std::filesystem::temp_directory_path() / "render_frame_test.png").string();
+    std::string path = (test::ScratchDir() / "render_frame_test.png").string();
     std::remove(path.c_str());
     long long taken = -1;
     auto tok = RenderSystem::screenshotTaken().Add([&](const std::string&, bool ok) {
@@ -303,7 +304,7 @@ TEST_F(ScreenshotFrameTest, PaintsIntoTheAppsWindowAndCapturesIt) {
     v.center = {};
     RenderSystem::SetView(v);
     Shape("dot", "circle", Color::Green(), {0, 0}, {2, 2});
-    std::string path = (std::filesystem::temp_directory_path() / "render_window_test.png").string();
+    std::string path = (test::ScratchDir() / "render_window_test.png").string();
     std::remove(path.c_str());
     RenderSystem::RequestScreenshot(path);
     Frames(1);

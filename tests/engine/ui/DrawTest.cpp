@@ -1,3 +1,4 @@
+#include "tests/support/Scratch.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -297,7 +298,7 @@ TEST_F(DrawTest, UiTestScreenPaintsCleanly) {
     uitest::ScreenPainter painter(540, 960, bg);
     painter.Paint(DrawList::Screen());
     const char* dir = std::getenv("UI_SCREENSHOT_DIR");
-    std::string out = (dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) / "ui_test_screen.png";
+    std::string out = (dir ? std::filesystem::path(dir) : test::ScratchDir()) / "ui_test_screen.png";
     EXPECT_TRUE(painter.SavePng(out)) << out;
 
     // Canvas units are 0.75 px here. The HUD bar shows darkened by the mask, the claim button is green.

@@ -1,4 +1,5 @@
 // The ball's death: the death effect plays out, then the ball stops and the restart follows.
+#include "tests/support/Scratch.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/render/RenderSystem.h"
@@ -43,7 +44,7 @@ protected:
         BallTest::TearDown();
     }
     std::string TempTemplate(const std::string& key, const std::string& text) {
-        std::string path = (std::filesystem::temp_directory_path() / (key + ".json")).string();
+        std::string path = (test::ScratchDir() / (key + ".json")).string();
         std::ofstream(path) << text;
         eng::Catalogue::Add({key, "file", path});
         return path;
@@ -175,7 +176,7 @@ TEST_F(DeathPictureTest, TheBurstShowsWhereTheBallWas) {
     ASSERT_NE(eng::Scene::FindObjectOfType<EffectDead>(), nullptr);
 
     const char* out = std::getenv("DEATH_SCREENSHOT");
-    std::string path = out ? out : (std::filesystem::temp_directory_path() / "ball_death.png").string();
+    std::string path = out ? out : (test::ScratchDir() / "ball_death.png").string();
     bool ok = false;
     auto tok = eng::RenderSystem::screenshotTaken().Add([&](const std::string&, bool good) { ok = good; });
     eng::RenderSystem::RequestScreenshot(path);

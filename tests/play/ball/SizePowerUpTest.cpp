@@ -1,3 +1,4 @@
+#include "tests/support/Scratch.h"
 #include "core/MainModel.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/platform/PrefStore.h"
@@ -186,7 +187,7 @@ TEST_F(SizePowerUpTest, ACollectedFlowerPetRidesWithTheBall) {
     eng::PrefStore::Open(std::make_unique<eng::MemoryPrefBackend>());
     eng::PrefStore::SetInt("flower-pet-collected", 1);
     eng::PrefStore::SetInt("flower-pet-age", 3);
-    std::string path = (std::filesystem::temp_directory_path() / "ball_flower_pet.json").string();
+    std::string path = (test::ScratchDir() / "ball_flower_pet.json").string();
     std::ofstream(path) << R"({"name": "FlowerPet"})";
     eng::Catalogue::Add({"pet-flower", "file", path});
     std::vector<int> ages;

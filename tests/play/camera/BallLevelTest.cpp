@@ -1,3 +1,4 @@
+#include "tests/support/Scratch.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/assets/Template.h"
 #include "engine/render/RenderSystem.h"
@@ -88,7 +89,7 @@ TEST_F(BallLevelTest, PaintsTheLevel) {
     eng::Input::PushKey("Space", true);
     Frames(12);
     const char* out = std::getenv("BALL_SCREENSHOT");
-    std::string path = out ? out : (std::filesystem::temp_directory_path() / "ball_test_level.png").string();
+    std::string path = out ? out : (test::ScratchDir() / "ball_test_level.png").string();
     bool ok = false;
     auto tok = eng::RenderSystem::screenshotTaken().Add([&](const std::string&, bool good) { ok = good; });
     eng::RenderSystem::RequestScreenshot(path);

@@ -1,3 +1,4 @@
+#include "tests/support/Scratch.h"
 #include "play/camera/BackgroundParallax.h"
 #include "play/camera/CameraMovement.h"
 #include "tests/support/game/BallFixture.h"
@@ -254,7 +255,7 @@ TEST_F(CameraMovementTest, ASeasonWithoutABackgroundLeavesTheCurrentOne) {
 }
 
 TEST_F(CameraMovementTest, ASeasonSwapCrossFadesTheNewBackgroundOverTheOld) {
-    std::string path = (std::filesystem::temp_directory_path() / "ball_bg_winter.json").string();
+    std::string path = (test::ScratchDir() / "ball_bg_winter.json").string();
     {
         std::ofstream out(path);
         out << R"({"name": "winter", "components": [{"type": "SortingGroup"}], "children": [
