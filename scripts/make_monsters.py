@@ -133,7 +133,7 @@ def fire():
         "children": [{"name": "look", "transform": {"position": [0, -0.25, 0]}, "components": [
             {"type": "SkeletonAnimation", "skeletonData": "fire-bullet", "animationName": "idle", "sortingOrder": 7}]}]})
     comp = dict(base_fields(15), **{"type": "ObjectMonsterFire", "m_bulletSpeed": 5, "m_timeShoot": 2.5,
-                                    "m_bullet": "monsters/fire-bullet", "m_body": {"ref": "look"},
+                                    "m_bullet": "monsters/fire-bullet",
                                     "m_audioHurt": "explosion"})
     write(os.path.join(OBJECTS, "fire.json"), {
         "name": "MonsterFire", "tag": "monster",
