@@ -96,7 +96,7 @@ eng::Routine ObjectLuckyChestItem::IPresent() {
     if (ObjectLuckyChest* c = m_controller.get()) c->ChestPresented();
 }
 
-void ObjectLuckyChestItem::PlayerIn(eng::Collider2D& other) {
+void ObjectLuckyChestItem::ChestEntered(eng::Collider2D& other) {
     if (!m_ready || m_isOpened || !other.gameObject().CompareTag("Player")) return;
     m_player = other.gameObject().GetComponent<PlayerMovement>();
     m_offered = true;

@@ -43,12 +43,12 @@ public:
     void Init(int rewardId, ObjectLuckyChest* controller);
     void Present();
     void Open();
-    void PlayerIn(eng::Collider2D& other);
-    void PlayerOut();
+    void ChestEntered(eng::Collider2D& other);
+    void PlayerOut() override;
 
     void Awake() override;
     void OnDestroy() override;
-    void OnTriggerEnter2D(eng::Collider2D& other) override { PlayerIn(other); }
+    void OnTriggerEnter2D(eng::Collider2D& other) override { ChestEntered(other); }
     void OnTriggerExit2D(eng::Collider2D& other) override;
 
 private:
