@@ -48,6 +48,8 @@ class CoinSingleEffect : public FloatingMark {
 public:
     ENGINE_COMPONENT(CoinSingleEffect, FloatingMark)
     static void DeclareFields(eng::FieldSet<CoinSingleEffect>&) {}
+    // The plain mark's Init stays callable beside the coins' own (it shows no figure).
+    using FloatingMark::Init;
     void Init(int coins, eng::Vec3 position, eng::Transform* parent);
 };
 
