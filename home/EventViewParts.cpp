@@ -128,19 +128,21 @@ Panel BuildPanel(eng::Transform* root, const std::string& title, const char* col
     v.background->m_RaycastTarget = true;  // the home stays behind it
     Box(p, "top-bar", kTop, {0, -62}, {tall ? 1040.0f : 1880.0f, 104}, kPanel, eng::ImageShape::RoundedRectangle, 30);
     v.back = ButtonBox(p, "button-back", kTopLeft, {110, -62}, {180, 84}, kRed, "BACK", 38);
-    v.title = Label(p, "title", kTop, {tall ? -60.0f : -300.0f, -62}, {560, 90}, title, 54, kGold);
-    v.coinIcon = &Box(p, "coin-icon", kTop, {tall ? 170.0f : 230.0f, -62}, {56, 56}, kGold, eng::ImageShape::Circle)->gameObject();
-    v.coinText = Label(p, "text-coin", kTop, {tall ? 290.0f : 350.0f, -62}, {180, 70}, std::to_string(MainModel::totalCoin), 40, kGold,
+    // On a screen held upright the purse and the stars take a second row under the title.
+    const float row = tall ? -150.0f : -62.0f;
+    v.title = Label(p, "title", kTop, {tall ? 40.0f : -300.0f, -62}, {tall ? 560.0f : 560.0f, 90}, title, tall ? 48 : 54, kGold);
+    v.coinIcon = &Box(p, "coin-icon", kTop, {tall ? -200.0f : 230.0f, row}, {56, 56}, kGold, eng::ImageShape::Circle)->gameObject();
+    v.coinText = Label(p, "text-coin", kTop, {tall ? -80.0f : 350.0f, row}, {180, 70}, std::to_string(MainModel::totalCoin), 40, kGold,
                        eng::TextAnchor::MiddleLeft);
-    Box(p, "star-icon", kTopRight, {tall ? -150.0f : -230.0f, -62}, {56, 56}, kGold, eng::ImageShape::Star);
-    v.starText = Label(p, "text-star", kTopRight, {tall ? -60.0f : -120.0f, -62}, {140, 70}, "0", 40, kWhite, eng::TextAnchor::MiddleLeft);
-    v.countdown = Node(p, "countdown", kTop, {0, tall ? -170.0f : -150.0f}, {600, 60});
+    Box(p, "star-icon", tall ? kTop : kTopRight, {tall ? 130.0f : -230.0f, row}, {56, 56}, kGold, eng::ImageShape::Star);
+    v.starText = Label(p, "text-star", tall ? kTop : kTopRight, {tall ? 230.0f : -120.0f, row}, {140, 70}, "0", 40, kWhite, eng::TextAnchor::MiddleLeft);
+    v.countdown = Node(p, "countdown", kTop, {0, tall ? -235.0f : -150.0f}, {600, 60});
     Label(&v.countdown->transform(), "caption", kCenter, {-120, 0}, {260, 60}, "ENDS IN", 34, kWhite);
     v.timerText = Label(&v.countdown->transform(), "text-timer", kCenter, {120, 0}, {260, 60}, "", 40, kGold);
     v.countdown->SetActive(false);
-    v.islands = Node(p, "islands", kCenter, {0, tall ? 40.0f : 0.0f}, {tall ? 1000.0f : 1800.0f, tall ? 1300.0f : 560.0f});
-    v.win = &Label(p, "banner-win", kTop, {0, tall ? -250.0f : -220.0f}, {900, 90}, "LEVEL COMPLETE!", 64, kGold)->gameObject();
-    v.fail = &Label(p, "banner-fail", kTop, {0, tall ? -250.0f : -220.0f}, {900, 90}, "LEVEL FAILED", 64, kRed)->gameObject();
+    v.islands = Node(p, "islands", kCenter, {0, tall ? -40.0f : 0.0f}, {tall ? 1000.0f : 1800.0f, tall ? 1300.0f : 560.0f});
+    v.win = &Label(p, "banner-win", kTop, {0, tall ? -320.0f : -220.0f}, {900, 90}, "LEVEL COMPLETE!", 64, kGold)->gameObject();
+    v.fail = &Label(p, "banner-fail", kTop, {0, tall ? -320.0f : -220.0f}, {900, 90}, "LEVEL FAILED", 64, kRed)->gameObject();
     v.win->SetActive(false);
     v.fail->SetActive(false);
     v.play = ButtonBox(p, "button-play", kBottom, {0, 130}, {420, 130}, kGreen, "Play", 56);
