@@ -6,6 +6,7 @@
 #include "home/SurvivalChest.h"
 #include "home/SurvivalLevelUI.h"
 #include "home/SurvivalViewManager.h"
+#include "engine/scene/Scene.h"
 #include "services/TrackingManager.h"
 
 #include <algorithm>
@@ -249,6 +250,39 @@ TEST_F(Survival, ADamagedSavedRunIsLaidOutAfresh) {
         eng::Destroy(&view->gameObject());
         Frames(1);
     }
+}
+
+TEST_F(Survival, TheHomeShowsItsButtonFromLevel25AndBringsARunsLevelBackToTheRun) {
+    for (auto [level, shown] : {std::pair{4, false}, std::pair{5, true}}) {
+        config->setWorldLevel(2);
+        config->setMapLevel(level);  // global 24, 25 with ten levels a world
+        auto* home = Home();
+        EXPECT_EQ(home->survivalButton()->activeSelf(), shown) << level;
+        eng::Destroy(&home->gameObject());
+        Frames(1);
+    }
+    // The button opens the run; only a tracked press logs its impression.
+    auto* home = Home();
+    const long before = Logged("IMPRESSION_SURVIVAL");
+    home->SurvivalOnClick(false);
+    EXPECT_EQ(eng::PrefStore::GetInt(game::DataKey::SURVIVAL_CLICKED, 0), 1);
+    EXPECT_EQ(Logged("IMPRESSION_SURVIVAL"), before);
+    auto* view = eng::Scene::FindObjectOfType<SurvivalViewManager>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->shown());
+    home->SurvivalOnClick(true);
+    EXPECT_EQ(Logged("IMPRESSION_SURVIVAL"), before + 1);
+    eng::Destroy(&home->gameObject());
+    Frames(1);
+    // Back home from an island won: the run's view opens by itself and takes the result.
+    StoreRun(2);
+    Played(2, true);
+    home = Home();
+    view = eng::Scene::FindObjectOfType<SurvivalViewManager>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->shown());
+    EXPECT_EQ(SurvivalViewManager::StoredPosition(), 3);
+    EXPECT_FALSE(home->completePanel()->activeSelf());
 }
 
 } // namespace
