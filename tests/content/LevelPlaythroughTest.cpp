@@ -273,6 +273,13 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
         // The mode's progress steps on from the level won, and stays on the last one.
         const char* key = c.mode == PlayMode::Ramadan ? DataKey::RAMADAN_MAP_LEVEL : DataKey::RAMADAN_EVENT_MAP_LEVEL;
         EXPECT_EQ(PrefStore::GetInt(key, -1), std::min(c.level + 1, 4)) << c.path;
+        // A level configured with a caged ball frees it on the script's way.
+        if (ConfigLoader* cl = ConfigLoader::instance.get()) {
+            const auto& list = c.mode == PlayMode::Ramadan ? cl->ramadanLevelList() : cl->ramadanEventLevelList();
+            ASSERT_LT(static_cast<std::size_t>(c.level), list.size());
+            const std::string& skin = list[static_cast<std::size_t>(c.level)].rescueSkinId;
+            EXPECT_EQ(result->skin, skin.empty() ? -1 : std::stoi(skin)) << c.path;
+        }
         EXPECT_EQ(PrefStore::GetInt(DataKey::MAP_LEVEL, 0), 0) << c.path;
     } else if (c.level == 9) {
         // A world's last level opens the next world.
