@@ -138,10 +138,11 @@ const WorldLevelConfig* ConfigLoader::GetWorldByIndex(int index) const {
 const LevelConfig* ConfigLoader::GetLevel(int worldIndex, int levelIndex, PlayMode mode) const {
     switch (mode) {
     case PlayMode::Normal:
+    case PlayMode::Survival:  // a survival island plays a world level
     case PlayMode::Premium: {
         const WorldLevelConfig* w = GetWorldByIndex(worldIndex);
         if (!w) return nullptr;
-        const auto& list = mode == PlayMode::Normal ? w->levels : w->premiumLevels;
+        const auto& list = mode == PlayMode::Premium ? w->premiumLevels : w->levels;
         if (list.empty()) return nullptr;
         int i = std::clamp(levelIndex, 0, static_cast<int>(list.size()) - 1);
         return &list[static_cast<std::size_t>(i)];
@@ -151,7 +152,6 @@ const LevelConfig* ConfigLoader::GetLevel(int worldIndex, int levelIndex, PlayMo
     case PlayMode::RedBlue: return ModeLevel(config.redBlueLevels, levelIndex, "two-ball");
     case PlayMode::Run: return ModeLevel(config.runLevels, levelIndex, "Run");
     case PlayMode::Fly: return ModeLevel(config.flyLevels, levelIndex, "Fly");
-    case PlayMode::Survival: return nullptr;
     }
     return nullptr;
 }

@@ -76,7 +76,7 @@ eng::Routine LevelManager::ILoadLevel() {
     const int world = FoldWorld(info->world, RemoteConfig::worldLoopBegin);
     const LevelConfig* lc = config->GetLevel(world, info->level, info->playMode);
     if (!lc) {
-        // A mode without a level list (Survival) has nothing to load here.
+        // A mode without a level there (an empty list) has nothing to load.
         eng::Log::Error("LevelManager: no level {} in world {} for mode {}", info->level, world, ToString(info->playMode));
         co_return;
     }

@@ -27,10 +27,6 @@ void HomeModeView::Awake() {
     eng::Button* back = ButtonBox(p, "button-back", kCenter, {0, -170}, {300, 110}, kRed, "BACK", 48);
     m_subs.Add(back->onClick, [this] { BackOnClick(); });
     panel->SetActive(false);
-    m_subs.Add(MainController::showRamadanViewEvent, [this] { Show("RAMADAN", PlayMode::Ramadan); });
-    m_subs.Add(MainController::showRamadanEventViewEvent, [this] { Show("RAMADAN EVENT", PlayMode::RamadanEvent); });
-    m_subs.Add(MainController::showRedBlueViewEvent, [this] { Show("RED AND BLUE", PlayMode::RedBlue); });
-    m_subs.Add(MainController::showSurvivalViewEvent, [this] { Show("SURVIVAL", PlayMode::Survival); });
 }
 
 void HomeModeView::Show(const std::string& title, PlayMode mode) {

@@ -1,7 +1,6 @@
 #pragma once
-// The home's stand-in for the side views that have no content yet (the Ramadan and Ramadan-event
-// maps, the two-ball map, the survival run, the pet room): the hub's event opens a panel naming
-// the view with a way back, so every button that leads there leads somewhere.
+// The home's stand-in for a side view that has no content yet (the pet room): a panel naming the
+// view with a way back, so every button that leads there leads somewhere.
 #include "core/GameTypes.h"
 #include "engine/assets/Fields.h"
 #include "engine/event/Subscriptions.h"

@@ -175,7 +175,8 @@ bool Listed(const std::vector<std::string>& list, int l) {
 
 std::vector<FollowUp> PlanFollowUps(const FollowUpInput& in) {
     std::vector<FollowUp> out;
-    if (in.lastMode == PlayMode::RedBlue || in.lastMode == PlayMode::Ramadan || in.lastMode == PlayMode::RamadanEvent) {
+    if (in.lastMode == PlayMode::RedBlue || in.lastMode == PlayMode::Ramadan || in.lastMode == PlayMode::RamadanEvent ||
+        in.lastMode == PlayMode::Survival) {
         out.push_back(FollowUp::ModeView);
         return out;
     }

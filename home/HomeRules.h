@@ -73,7 +73,7 @@ std::vector<int> RainSteps(int count, int total);
 
 // The follow-ups the home runs after a level, in order.
 enum class FollowUp {
-    ModeView,          // the two-ball or Ramadan view shows the result itself
+    ModeView,          // the two-ball, Ramadan or survival view shows the result itself
     Music,             // idle home: music and buttons
     WorldMap,          // the replayed level's world with its result
     WorldTarget,       // the world-target intro only

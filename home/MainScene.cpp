@@ -1,6 +1,7 @@
 #include "home/MainScene.h"
 
 #include "core/ConfigLoader.h"
+#include "core/DataKey.h"
 #include "core/MainController.h"
 #include "core/MainModel.h"
 #include "core/PlayGame.h"
@@ -26,6 +27,10 @@
 #include "home/HomeUi.h"
 #include "home/ModeIntroduction.h"
 #include "home/PopupModeSelection.h"
+#include "home/RamadanEventView.h"
+#include "home/RamadanViewManager.h"
+#include "home/RedBlueViewManager.h"
+#include "home/SurvivalViewManager.h"
 #include "home/WorldLevelView.h"
 #include "home/WorldTargetView.h"
 #include "services/AdsManager.h"
@@ -157,7 +162,8 @@ void MainScene::BuildUi() {
     // "button-skeleton" the hint hand points at.
     const Side lefts[] = {{"button-mode-selection", "MODES", "#9B5DE5", &MainScene::ModeSelectionOnClick},
                           {"button-pet-decor", "PET ROOM", "#F4A261", &MainScene::PetDecorOnclick},
-                          {"button-ramadan-event", "EVENT", "#E9C46A", nullptr}};
+                          {"button-ramadan-event", "EVENT", "#E9C46A", nullptr},
+                          {"button-survival", "SURVIVAL", "#8ECAE6", nullptr}};
     y = -210;
     for (const Side& s : lefts) {
         eng::Button* b = ButtonBox(p, s.name, kTopLeft, {130, y}, {210, 100}, s.color, s.label, 34);
@@ -170,6 +176,8 @@ void MainScene::BuildUi() {
     m_buttonRamadanEvent = Child(m_mainPanel, "button-ramadan-event");
     if (auto* b = m_buttonRamadanEvent ? m_buttonRamadanEvent->GetComponent<eng::Button>() : nullptr)
         m_subs.Add(b->onClick, [this] { RamadanEventOnClick(true); });
+    m_buttonSurvival = Child(m_mainPanel, "button-survival");
+    if (auto* b = m_buttonSurvival ? m_buttonSurvival->GetComponent<eng::Button>() : nullptr) m_subs.Add(b->onClick, [this] { SurvivalOnClick(true); });
     // The lucky-spin label counts down below its button text.
     if (eng::Text* t = LabelOf(Child(m_mainPanel, "button-lucky-spin"))) m_textTimeLuckySpin = t;
 
@@ -260,6 +268,10 @@ void MainScene::BuildUi() {
     levels->AddComponent<WorldLevelView>();
     Fill(root, "world-target")->AddComponent<WorldTargetView>();
     Fill(root, "mode-view")->AddComponent<HomeModeView>();
+    Fill(root, "ramadan-view")->AddComponent<RamadanViewManager>();
+    Fill(root, "ramadan-event-view")->AddComponent<RamadanEventView>();
+    Fill(root, "red-blue-view")->AddComponent<RedBlueViewManager>();
+    Fill(root, "survival-view")->AddComponent<SurvivalViewManager>();
     Fill(root, "popup-mode-selection")->AddComponent<PopupModeSelection>();
 }
 
@@ -369,6 +381,7 @@ void MainScene::InitUI() {
     // The hand points at the pet room until it has been pressed once.
     if (pet) MainController::ActiveHandOnButton(PopupType::PetRoomDecor, eng::PrefStore::GetInt("pet-room-decor-clicked", 0) != 1);
     eng::SetActive(m_buttonRamadanEvent.get(), l > RemoteConfig::levelShowButtonRamadanEvent && RemoteConfig::showButtonRamadanEvent);
+    eng::SetActive(m_buttonSurvival.get(), l > RemoteConfig::levelShowButtonSurvival);
 }
 
 void MainScene::OnReady(SceneType type) {
@@ -449,6 +462,9 @@ eng::Routine MainScene::SceneIn() {
             } else if (in.lastMode == PlayMode::Ramadan) {
                 SoundManager::PlaySound("click");
                 MainController::ShowRamadanView();
+            } else if (in.lastMode == PlayMode::Survival) {
+                // A survival run comes back to its islands after each level.
+                SurvivalOnClick(false);
             } else {
                 SoundManager::PlaySound("click");
                 MainController::ShowRamadanEventView();
@@ -697,6 +713,14 @@ void MainScene::RamadanOnClick(bool hasTracking) {
     SoundManager::PlaySound("click");
     MainController::ShowRamadanView();
     if (hasTracking) TrackingManager::Impression("IMPRESSION_BUTTON_RAMADAN");
+}
+
+void MainScene::SurvivalOnClick(bool trackImpression) {
+    SoundManager::PlaySound("click");
+    if (trackImpression) TrackingManager::Impression("IMPRESSION_SURVIVAL");
+    eng::PrefStore::SetInt(DataKey::SURVIVAL_CLICKED, 1);
+    eng::PrefStore::Save();
+    MainController::ShowSurvivalView();
 }
 
 void MainScene::RamadanEventOnClick(bool hasTracking) {

@@ -63,6 +63,7 @@ public:
     void PetDecorOnclick();
     void RamadanOnClick(bool hasTracking);
     void RamadanEventOnClick(bool hasTracking);
+    void SurvivalOnClick(bool trackImpression);
 
     // Event handlers.
     void OnFinishPopup(std::string key);
@@ -99,6 +100,7 @@ public:
     eng::GameObject* modeSelectionButton() const { return m_buttonModeSelection.get(); }
     eng::GameObject* petDecorButton() const { return m_buttonPetDecor.get(); }
     eng::GameObject* ramadanEventButton() const { return m_buttonRamadanEvent.get(); }
+    eng::GameObject* survivalButton() const { return m_buttonSurvival.get(); }
     // The hint hand, and the button it points at (none when hidden).
     eng::GameObject* hand() const { return m_hand.get(); }
     eng::GameObject* handTarget() const;
@@ -154,7 +156,8 @@ private:
     eng::Ref<eng::Text> m_textLevel, m_textLevelButtonPlay, m_textHeart, m_textTimeLuckySpin, m_textCoin, m_textWorld, m_textStars,
         m_textResult;
     eng::Ref<eng::GameObject> m_mainPanel, m_objComplete, m_objFail, m_buttonPlay, m_buttonSelectLevel, m_effectWin, m_objectKeys,
-        m_worldStrip, m_bonusPanel, m_buttonModeSelection, m_buttonPetDecor, m_buttonRamadanEvent, m_buttonUniqueStore, m_hand;
+        m_worldStrip, m_bonusPanel, m_buttonModeSelection, m_buttonPetDecor, m_buttonRamadanEvent, m_buttonUniqueStore, m_hand,
+        m_buttonSurvival;
     std::vector<eng::Ref<eng::GameObject>> m_playButtons;
     eng::Ref<eng::Image> m_avatar, m_background;
     eng::Ref<eng::HorizontalScrollSnap> m_worldScroll;

@@ -12,6 +12,9 @@
 #include "core/MainModel.h"
 #include "core/PlayerPrefController.h"
 #include "home/MainScene.h"
+#include "home/PopupModeSelection.h"
+#include "home/RamadanViewManager.h"
+#include "home/SurvivalViewManager.h"
 #include "home/WorldLevelView.h"
 #include "level/ObjectHome.h"
 #include "level/ObjectSavePoint.h"
@@ -41,6 +44,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <iomanip>
 #include <sstream>
 
 using namespace eng;
@@ -67,6 +71,8 @@ struct LevelCase {
     bool needsTiming = false;
     // A premium level (level = its index in the world's premium list), played from its island.
     bool premium = false;
+    // A level of a side mode's list (level = its index there), played from the mode's view.
+    PlayMode mode = PlayMode::Normal;
 };
 
 // "World1/Level1" -> "World1-Level1" (script files) or "World1_Level1" (test names).
@@ -84,11 +90,15 @@ class GameRun {
 public:
     // hearts: the stored hearts to start with (-1: what a fresh game has). A premium level is
     // asked for directly; a world level is the stored progress.
-    GameRun(int world, int level, const std::string& script, int hearts = -1, bool premium = false) {
+    // openHome: the run opens the home, not a level.
+    GameRun(int world, int level, const std::string& script, int hearts = -1, bool premium = false, PlayMode mode = PlayMode::Normal,
+            bool openHome = false) {
         Runtime::Reset();
         Catalogue::Clear();
         PrefStore::Open(std::make_unique<MemoryPrefBackend>());
-        if (!premium) {
+        if (mode == PlayMode::Ramadan) PrefStore::SetInt(DataKey::RAMADAN_MAP_LEVEL, level);
+        if (mode == PlayMode::RamadanEvent) PrefStore::SetInt(DataKey::RAMADAN_EVENT_MAP_LEVEL, level);
+        if (!premium && mode == PlayMode::Normal) {
             PrefStore::SetInt(DataKey::WORLD_LEVEL, world);
             PrefStore::SetInt(DataKey::MAP_LEVEL, level);
         }
@@ -115,7 +125,8 @@ public:
         boot.assetsDir = GAME_ASSETS_DIR;
         boot.audio = false;
         // The scripts are timed from the start into the level: it opens at once, not the home.
-        boot.playAtOnce = premium ? FirstLevel{world, level, PlayMode::Premium} : FirstLevel{};
+        boot.playAtOnce = premium ? FirstLevel{world, level, PlayMode::Premium} : mode != PlayMode::Normal ? FirstLevel{world, level, mode} : FirstLevel{};
+        if (openHome) boot.playAtOnce.reset();
         started = GameBoot::Start(boot);
         levelToken = LevelManager::levelLoadedEvent.Add([this](LevelManager* m) {
             loaded.push_back(m->levelName());
@@ -202,7 +213,7 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
     std::string script = ReadText(other ? std::string(other)
                                         : std::string(GAME_SOURCE_DIR) + "/tests/scripts/" + Name(c) + ".script");
     ASSERT_FALSE(script.empty()) << "no script for " << c.path;
-    GameRun run(c.world, c.level, script, -1, c.premium);
+    GameRun run(c.world, c.level, script, -1, c.premium, c.mode);
     run.level = Name(c);
     ASSERT_TRUE(run.started);
     ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); })) << c.path << " never loaded";
@@ -258,6 +269,18 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
         ASSERT_NE(kept, nullptr) << c.path << ": no premium points stored";
         EXPECT_EQ(*kept, stars) << c.path;
         EXPECT_EQ(PrefStore::GetInt(DataKey::MAP_LEVEL, 0), 0) << c.path;
+    } else if (c.mode == PlayMode::Ramadan || c.mode == PlayMode::RamadanEvent) {
+        // The mode's progress steps on from the level won, and stays on the last one.
+        const char* key = c.mode == PlayMode::Ramadan ? DataKey::RAMADAN_MAP_LEVEL : DataKey::RAMADAN_EVENT_MAP_LEVEL;
+        EXPECT_EQ(PrefStore::GetInt(key, -1), std::min(c.level + 1, 4)) << c.path;
+        // A level configured with a caged ball frees it on the script's way.
+        if (ConfigLoader* cl = ConfigLoader::instance.get()) {
+            const auto& list = c.mode == PlayMode::Ramadan ? cl->ramadanLevelList() : cl->ramadanEventLevelList();
+            ASSERT_LT(static_cast<std::size_t>(c.level), list.size());
+            const std::string& skin = list[static_cast<std::size_t>(c.level)].rescueSkinId;
+            EXPECT_EQ(result->skin, skin.empty() ? -1 : std::stoi(skin)) << c.path;
+        }
+        EXPECT_EQ(PrefStore::GetInt(DataKey::MAP_LEVEL, 0), 0) << c.path;
     } else if (c.level == 9) {
         // A world's last level opens the next world.
         EXPECT_EQ(PrefStore::GetInt(DataKey::MAP_LEVEL, -1), 0) << c.path;
@@ -282,7 +305,7 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
 TEST_P(LevelPlaythrough, HoldingRightAndJumpReachesTheHome) {
     const LevelCase& c = GetParam();
     if (c.needsTiming) GTEST_SKIP() << c.path << " is played with timing";
-    GameRun run(c.world, c.level, "t=8.00 down RightArrow\nt=8.00 down Space\n", -1, c.premium);
+    GameRun run(c.world, c.level, "t=8.00 down RightArrow\nt=8.00 down Space\n", -1, c.premium, c.mode);
     ASSERT_TRUE(run.started);
     ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); })) << c.path << " never loaded";
     ASSERT_EQ(run.loaded.front(), c.path);
@@ -305,7 +328,7 @@ TEST_P(LevelPlaythrough, HoldingRightAndJumpReachesTheHome) {
 // behind.
 TEST_P(LevelPlaythrough, TheCameraKeepsRoomAboveAndAheadOfTheBall) {
     const LevelCase& c = GetParam();
-    GameRun run(c.world, c.level, "", -1, c.premium);
+    GameRun run(c.world, c.level, "", -1, c.premium, c.mode);
     ASSERT_TRUE(run.StepUntil(20, [&] { return run.readies >= 1; })) << c.path;
     run.StepUntil(2, [] { return false; });  // the ball has landed and the camera caught up
     Camera* cam = Camera::main();
@@ -415,6 +438,15 @@ const LevelCase kLevels[] = {
     // The marsh bosses: the wizard, the cotton-candy boss, the ghost boss.
     {6, 4, "World7/Level5_BossWizard", true, 3, "", true}, {6, 6, "World7/Level7_BossCottonCandy", true, 3, "", true},
     {6, 8, "World7/Level9_BossGhost", true, 3, "", true},
+    // The Ramadan map's levels and the Ramadan event's, each coming home to its map.
+    {0, 0, "Ramadan/Level1", true, 3, "", false, false, PlayMode::Ramadan}, {0, 1, "Ramadan/Level2", true, 3, "", false, false, PlayMode::Ramadan},
+    {0, 2, "Ramadan/Level3", true, 3, "", false, false, PlayMode::Ramadan}, {0, 3, "Ramadan/Level4", true, 3, "", false, false, PlayMode::Ramadan},
+    {0, 4, "Ramadan/Level5", true, 3, "", false, false, PlayMode::Ramadan},
+    {0, 0, "RamadanEvent/Level1", true, 3, "", false, false, PlayMode::RamadanEvent},
+    {0, 1, "RamadanEvent/Level2", true, 3, "", false, false, PlayMode::RamadanEvent},
+    {0, 2, "RamadanEvent/Level3", true, 3, "", false, false, PlayMode::RamadanEvent},
+    {0, 3, "RamadanEvent/Level4", true, 3, "", false, false, PlayMode::RamadanEvent},
+    {0, 4, "RamadanEvent/Level5", true, 3, "", false, false, PlayMode::RamadanEvent},
 };
 
 // A stored progress at a level that has no template (a slot whose level is not shipped) is not a
@@ -469,6 +501,102 @@ TEST_F(LevelPlaythrough, AWonLevelComesHomeWithItsResultAndTheMapShowsTheNextLev
     home->PlayOnclick();
     ASSERT_TRUE(run.StepUntil(20, [&] { return run.loaded.size() >= 2; })) << "Play did not start the next level";
     EXPECT_EQ(run.loaded[1], "World1/Level4");
+}
+
+// A level's script is timed for a run that opens the level at once; a level started from the
+// home plays the same script moved on by how much later its level came.
+std::string Shifted(const std::string& script, double by) {
+    std::stringstream in(script), out;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("t=", 0) == 0) {
+            const std::size_t space = line.find(' ');
+            out << "t=" << std::fixed << std::setprecision(4) << std::stod(line.substr(2, space - 2)) + by << line.substr(space) << "\n";
+        } else {
+            out << line << "\n";
+        }
+    }
+    return out.str();
+}
+
+// When the level of a play-at-once run of this mode is in play.
+double ReadyAtOnce(int world, int level, PlayMode mode) {
+    GameRun ref(world, level, "", -1, false, mode);
+    ref.StepUntil(20, [&] { return ref.readies >= 1; });
+    return ref.readyAt;
+}
+
+// The home with the progress past the Ramadan mode's unlock, then the view's Play plays the level
+// by its script; once won the home comes back with the Ramadan map, which shows the win and jumps
+// the ball on to the next island.
+TEST_F(LevelPlaythrough, FromTheModeSelectionARamadanLevelIsWonAndTheBallJumpsOn) {
+    const std::string script = ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/Ramadan-Level1.script");
+    const double ref = ReadyAtOnce(0, 0, PlayMode::Ramadan);
+    ASSERT_GT(ref, 0);
+    GameRun run(2, 5, "", -1, false, PlayMode::Normal, true);  // global level 25
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(30, [] { return MainScene::current() && MainScene::current()->ready(); })) << "no home";
+    MainScene* home = MainScene::current();
+    ASSERT_TRUE(home->modeSelectionButton()->activeSelf());
+    home->ModeSelectionOnClick();
+    run.StepUntil(0.3f, [] { return false; });
+    auto* modes = Scene::FindObjectOfType<PopupModeSelection>();
+    ASSERT_TRUE(modes && modes->shown());
+    modes->RamadanOnClick();
+    auto* view = Scene::FindObjectOfType<RamadanViewManager>();
+    ASSERT_TRUE(view && view->shown());
+    run.StepUntil(0.3f, [] { return false; });
+    EXPECT_EQ(view->ballIsland(), 0);
+    view->PlayOnClick();
+    ASSERT_TRUE(run.StepUntil(20, [&] { return run.readies >= 1; })) << "the level did not start";
+    ASSERT_EQ(run.loaded.front(), "Ramadan/Level1");
+    ScriptedInput::LoadText(Shifted(script, run.readyAt - ref));
+    ASSERT_TRUE(run.StepUntil(120, [&] { return run.finishedAt >= 0; })) << "the home was not reached";
+    auto atHome = [] {
+        auto* v = Scene::FindObjectOfType<RamadanViewManager>();
+        return v && v->shown();
+    };
+    ASSERT_TRUE(run.StepUntil(30, atHome)) << "the Ramadan map did not come back";
+    view = Scene::FindObjectOfType<RamadanViewManager>();
+    EXPECT_EQ(PrefStore::GetInt(DataKey::RAMADAN_MAP_LEVEL, -1), 1);
+    ASSERT_TRUE(run.StepUntil(2, [&] { return view->winShown(); }));
+    ASSERT_TRUE(run.StepUntil(6, [&] { return view->ballIsland() == 1 && !view->ballJumping(); })) << "the ball did not jump on";
+    EXPECT_TRUE(view->playShown());
+    EXPECT_EQ(view->PlayLevel(), 1);
+}
+
+// A survival run from the home's button: its first island (a stored run) is played by the
+// level's script, and the run comes back to its islands with the ball on the second.
+TEST_F(LevelPlaythrough, ASurvivalRunsFirstIslandIsWonAndTheRunComesBackToItsIslands) {
+    const std::string script = ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/World1-Level3.script");
+    const double ref = ReadyAtOnce(0, 2, PlayMode::Normal);
+    ASSERT_GT(ref, 0);
+    GameRun run(2, 5, "", -1, false, PlayMode::Normal, true);
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(30, [] { return MainScene::current() && MainScene::current()->ready(); })) << "no home";
+    SurvivalViewManager::StoreList({"World1/Level3", "World1/Level6", "World2/Level2", "World3/Level3", "World4/Level2"});
+    SurvivalViewManager::StorePosition(0);
+    MainScene* home = MainScene::current();
+    ASSERT_TRUE(home->survivalButton()->activeSelf());
+    home->SurvivalOnClick(true);
+    auto* view = Scene::FindObjectOfType<SurvivalViewManager>();
+    ASSERT_TRUE(view && view->shown());
+    run.StepUntil(0.3f, [] { return false; });
+    view->PlayOnClick();
+    ASSERT_TRUE(run.StepUntil(20, [&] { return run.readies >= 1; })) << "the island's level did not start";
+    ASSERT_EQ(run.loaded.front(), "World1/Level3");
+    EXPECT_EQ(MainModel::gameInfo->playMode, PlayMode::Survival);
+    ScriptedInput::LoadText(Shifted(script, run.readyAt - ref));
+    ASSERT_TRUE(run.StepUntil(120, [&] { return run.finishedAt >= 0; })) << "the home was not reached";
+    ASSERT_TRUE(run.StepUntil(30, [] {
+        auto* v = Scene::FindObjectOfType<SurvivalViewManager>();
+        return v && v->shown();
+    })) << "the survival view did not come back";
+    view = Scene::FindObjectOfType<SurvivalViewManager>();
+    EXPECT_EQ(SurvivalViewManager::StoredPosition(), 1);
+    EXPECT_EQ(PrefStore::GetInt(DataKey::MAP_LEVEL, -1), 5) << "the world progress is not the run's";
+    ASSERT_TRUE(run.StepUntil(6, [&] { return view->ballIsland() == 1 && !view->ballJumping(); })) << "the ball did not jump on";
+    EXPECT_TRUE(view->winShown());
+    EXPECT_EQ(view->playLabel(), "Play (4)");
 }
 
 // A missed jump: the ball dies on the gap's spiked bottom, comes back at the check point with a

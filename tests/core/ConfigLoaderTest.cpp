@@ -100,7 +100,7 @@ TEST_F(ConfigLoaderTest, LevelLookupsByMode) {
     EXPECT_EQ(cl->GetLevel(1, 0, PlayMode::Premium), nullptr);
     EXPECT_EQ(cl->GetLevel(0, 0, PlayMode::Run)->levelPath, "Run/Level1");
     EXPECT_EQ(cl->GetLevel(0, 1, PlayMode::Run), nullptr);  // outside the list: none, with a log line
-    EXPECT_EQ(cl->GetLevel(0, 0, PlayMode::Survival), nullptr);
+    EXPECT_EQ(cl->GetLevel(1, 1, PlayMode::Survival)->levelPath, "w1-l1");  // a survival island plays a world level
     EXPECT_EQ(cl->GetLevel(-1, 0, PlayMode::Normal), nullptr);
     EXPECT_EQ(cl->GetWorldByIndex(3), &cl->config.worlds[1]);
     EXPECT_EQ(cl->GetWorldByIndex(-1), nullptr);

@@ -43,6 +43,9 @@ TEST_F(HomeScene, TheResultFlowFollowsALevelInItsOrder) {
     const Case cases[] = {
         {"two-ball level", PlayMode::RedBlue, true, false, false, 3, -1, 0, true, false, {F::ModeView}},
         {"Ramadan-event level", PlayMode::RamadanEvent, true, true, false, 3, -1, 5, false, false, {F::ModeView}},
+        // A survival run comes back to its islands, won, lost or left.
+        {"survival level", PlayMode::Survival, true, true, false, 3, 2, 3, true, false, {F::ModeView}},
+        {"survival level left", PlayMode::Survival, false, false, false, 3, -1, 0, true, false, {F::ModeView}},
         {"no result", PlayMode::Normal, false, false, false, 0, -1, 0, false, false, {F::Music, F::IntroduceModes}},
         {"no result, daily due", PlayMode::Normal, false, false, false, 0, -1, 0, true, false, {F::Music, F::DailyReward}},
         {"replayed win", PlayMode::Normal, true, true, true, 1, 4, 0, false, false, {F::Music, F::WorldMap, F::WinDisplay}},

@@ -1,0 +1,5 @@
+#include "home/RamadanEventLevelUI.h"
+
+namespace game {
+ENGINE_REGISTER(RamadanEventLevelUI)
+} // namespace game

@@ -1,0 +1,5 @@
+#include "home/RamadanLevelUI.h"
+
+namespace game {
+ENGINE_REGISTER(RamadanLevelUI)
+} // namespace game

@@ -1,0 +1,5 @@
+#include "home/RedBlueLevelUI.h"
+
+namespace game {
+ENGINE_REGISTER(RedBlueLevelUI)
+} // namespace game
