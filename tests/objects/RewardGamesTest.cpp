@@ -3,6 +3,7 @@
 #include "core/GameTypes.h"
 #include "core/MainController.h"
 #include "core/MainModel.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/time/Time.h"
 #include "monsters/base/ObjectBase.h"
 #include "objects/ObjectAdsSkin.h"
@@ -201,7 +202,12 @@ TEST_F(RewardGames, GoldWaveGrowsToItsRadiusAndTurnsTheMonstersItReachesAtRest) 
         return eng::Ref<GoldenTestMonster>(go->AddComponent<GoldenTestMonster>());
     };
     eng::Ref<GoldenTestMonster> near = monsterAt(3), far = monsterAt(9);
-    Seconds(2);  // both have settled and sleep
+    // One on a layer the wave's circle does not touch: the wave reaches only what its layers let in.
+    constexpr int kApart = 21;
+    eng::Ref<GoldenTestMonster> apart = monsterAt(-3);
+    apart->gameObject().setLayer(kApart);
+    eng::Physics2D::IgnoreLayerCollision(0, kApart, true);
+    Seconds(2);  // all have settled and sleep
     auto* potion = Spawn("collect/gold-potion", {0, 1, 0})->GetComponent<ObjectGoldPotion>();
     potion->m_isFree = true;
     eng::Ref<eng::CircleCollider2D> wave = potion->m_effColiider.get();
@@ -216,8 +222,11 @@ TEST_F(RewardGames, GoldWaveGrowsToItsRadiusAndTurnsTheMonstersItReachesAtRest) 
     EXPECT_NEAR(wave->radius, 3.0f, 0.15f) << "6 units over 3 s";
     Seconds(0.3f);
     EXPECT_FALSE(near.get() && !near->gameObject().destroyMarked()) << "the monster 3 units off kept its plain form";
+    EXPECT_TRUE(apart.get() && apart->turned == 0) << "its layer is not the wave's";
     Seconds(1.5f);
     EXPECT_TRUE(far.get() && far->turned == 0) << "9 units is beyond the 6-unit wave";
+    EXPECT_TRUE(apart.get() && apart->turned == 0);
+    eng::Physics2D::IgnoreLayerCollision(0, kApart, false);
 }
 
 // ---- The special mushroom.
