@@ -14,6 +14,7 @@
 #include "home/MainScene.h"
 #include "home/WorldLevelView.h"
 #include "level/ObjectHome.h"
+#include "objects/ObjectMushroomSpecial.h"
 #include "level/ObjectSavePoint.h"
 #include "bosses/base/ObjectBoss.h"
 #include "monsters/base/ObjectBase.h"
@@ -416,6 +417,35 @@ const LevelCase kLevels[] = {
     {6, 4, "World7/Level5_BossWizard", true, 3, "", true}, {6, 6, "World7/Level7_BossCottonCandy", true, 3, "", true},
     {6, 8, "World7/Level9_BossGhost", true, 3, "", true},
 };
+
+// The special mushroom hops away from the ball, playing its hop, before the ball catches it.
+TEST_F(LevelPlaythrough, TheSpecialMushroomHopsAwayAndIsCaughtInWorld6Level2) {
+    GameRun run(5, 1, ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/World6-Level2.script"));
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+    ObjectMushroomSpecial* found = Scene::FindObjectOfType<ObjectMushroomSpecial>();
+    ASSERT_NE(found, nullptr);
+    Ref<ObjectMushroomSpecial> mushroom = found;
+    int caught = 0;
+    EventToken size = GameController::eatMushroomSpecialDezEzurEvent.Add([&](float, std::string, std::string, bool) { ++caught; });
+    EventToken tiny = GameController::eatMushroomSpecialTinyBallEvent.Add([&](float, int) { ++caught; });
+    SkeletonAnimation* look = mushroom->m_skeleton.get();
+    ASSERT_TRUE(look && look->valid());
+    std::vector<std::string> hop;  // the hop's animations, as they start
+    EventToken played = look->state().Start.Add([&](TrackEntry& e) {
+        if (e.trackIndex() == 0 && e.animationName().rfind("jump", 0) == 0) hop.push_back(e.animationName());
+    });
+    const bool home = run.StepUntil(240, [&] { return run.finishedAt >= 0; });
+    GameController::eatMushroomSpecialDezEzurEvent.Remove(size);
+    GameController::eatMushroomSpecialTinyBallEvent.Remove(tiny);
+    ASSERT_TRUE(home);
+    EXPECT_FALSE(mushroom.get()) << "still there at the home";
+    (void)played;  // the look went with the mushroom, and its handlers with it
+    EXPECT_EQ(caught, 1);
+    ASSERT_GE(hop.size(), 4u) << "it never hopped away";
+    EXPECT_EQ(std::vector<std::string>(hop.begin(), hop.begin() + 4),
+              (std::vector<std::string>{"jump1_layda", "jump2_up", "jump2_up_idle", "jump3_down"}));
+}
 
 // A stored progress at a level that has no template (a slot whose level is not shipped) is not a
 // dead end: the load is logged and the game goes back to the home screen. The slot's path is

@@ -266,6 +266,64 @@ TEST_F(RewardGames, MushroomGivesTheSizePowerUpWhileItGlowsAndTheTinyBallWhileIt
     }
 }
 
+// A hop plays its chain of animations: the wind-up, up, the rise, down (at the top of the hop),
+// the fall and the landing; it leaves the ground when the wind-up has played and ends when the
+// landing has. A look without the animations hops after a fixed short wind-up.
+TEST_F(RewardGames, MushroomHopPlaysItsAnimationChainAndLeavesAfterItsWindUp) {
+    eng::SkeletonData::Register("mushroom-slow", eng::SkeletonData::ParseText(R"({
+      "animations": {"idle": {"duration": 1}, "bling": {"duration": 0.5}, "jump1_layda": {"duration": 0.5},
+                     "jump2_up": {"duration": 0.2}, "jump2_up_idle": {"duration": 0.5}, "jump3_down": {"duration": 0.15},
+                     "jump3_down_idle": {"duration": 0.5}, "jump4_tiepdat": {"duration": 0.15}}
+    })", "mushroom-slow"));
+    struct Case {
+        const char* look;  // none: a look without a skeleton
+        float windUp;
+    };
+    for (Case c : {Case{"mushroom-slow", 0.5f}, Case{nullptr, 0.2f}}) {
+        SCOPED_TRACE(c.look ? c.look : "no skeleton");
+        Ground();
+        eng::GameObject* go = Spawn("collect/mushroom-special", {0, 0, 0});
+        auto* m = go->GetComponent<ObjectMushroomSpecial>();
+        m->m_distanceJump = 2;
+        m->m_timeJump = 0.8f;
+        eng::SkeletonAnimation* look = m->m_skeleton.get();
+        ASSERT_NE(look, nullptr) << "the shipped mushroom has a skeleton look";
+        if (c.look) {
+            look->m_skeletonData = c.look;
+            look->Initialize(true);
+        } else {
+            m->m_skeleton = nullptr;
+        }
+        std::vector<std::string> played;
+        eng::Subscriptions subs;
+        if (c.look)
+            subs.Add(look->state().Start, [&](eng::TrackEntry& e) {
+                if (e.trackIndex() == 0 && (played.empty() || played.back() != e.animationName())) played.push_back(e.animationName());
+            });
+        Frames(2);
+        played.clear();
+        auto* ball = FloatingBall({-6, 0.5f});
+        m->OnFollowBall(ball->GetComponent<eng::Collider2D>());
+        Seconds(c.windUp - 0.05f);
+        EXPECT_NEAR(m->transform().position().x, 0, 1e-3) << "still winding up";
+        Seconds(0.1f);
+        EXPECT_GT(m->transform().position().x, 0.01f) << "off the ground after its wind-up";
+        Seconds(0.8f);
+        EXPECT_NEAR(m->transform().position().x, 2, 0.05f);
+        if (c.look) {
+            EXPECT_TRUE(m->m_jumping) << "still landing";
+            Seconds(0.2f);
+            EXPECT_EQ(played, (std::vector<std::string>{"jump1_layda", "jump2_up", "jump2_up_idle", "jump3_down", "jump3_down_idle",
+                                                        "jump4_tiepdat", "idle"}));
+        }
+        EXPECT_FALSE(m->m_jumping);
+        subs.Clear();
+        eng::Destroy(go);
+        eng::Destroy(&ball->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(RewardGames, MushroomHopsAwayFromTheBallTwiceThenRests) {
     Ground();
     auto* m = Spawn("collect/mushroom-special", {0, 0, 0})->GetComponent<ObjectMushroomSpecial>();
