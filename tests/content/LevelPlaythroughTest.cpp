@@ -14,6 +14,7 @@
 #include "home/MainScene.h"
 #include "home/WorldLevelView.h"
 #include "level/ObjectHome.h"
+#include "objects/ObjectBlockMusic.h"
 #include "objects/ObjectMushroomSpecial.h"
 #include "level/ObjectSavePoint.h"
 #include "bosses/base/ObjectBoss.h"
@@ -418,7 +419,21 @@ const LevelCase kLevels[] = {
     {6, 8, "World7/Level9_BossGhost", true, 3, "", true},
 };
 
-// The special mushroom hops away from the ball, playing its hop, before the ball catches it.
+// Objects that the scripts meet on their way, as a player does: the dancing flower's notes are
+// stepped on (the star over them is reached only from a note), and the special mushroom hops away
+// from the ball, landing after each hop, before the ball catches it.
+TEST_F(LevelPlaythrough, TheDancingFlowersNotesAreSteppedOnInWorld3Level8) {
+    GameRun run(2, 7, ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/World3-Level8.script"));
+    ASSERT_TRUE(run.started);
+    int presses = 0;
+    EventToken pressed = ObjectBlockMusic::s_contactEvent.Add([&](bool down) { presses += down ? 1 : 0; });
+    const bool home = run.StepUntil(240, [&] { return run.finishedAt >= 0; });
+    ObjectBlockMusic::s_contactEvent.Remove(pressed);
+    ASSERT_TRUE(home);
+    EXPECT_GE(presses, 1) << "no note was stepped on";
+    EXPECT_EQ(CountOf("star"), 0);
+}
+
 TEST_F(LevelPlaythrough, TheSpecialMushroomHopsAwayAndIsCaughtInWorld6Level2) {
     GameRun run(5, 1, ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/World6-Level2.script"));
     ASSERT_TRUE(run.started);
