@@ -9,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Component.h"
+#include "level/base/PathPlatform.h"
 
 #include <string>
 #include <vector>
@@ -17,9 +18,9 @@ namespace game {
 
 enum class MovingPlatformType { PingPong = 0, Elevator = 1, Loop = 2 };
 
-class MovingPlatform : public eng::Behaviour {
+class MovingPlatform : public PathPlatform {
 public:
-    ENGINE_COMPONENT(MovingPlatform, eng::Behaviour)
+    ENGINE_COMPONENT(MovingPlatform, PathPlatform)
     static constexpr float kMoveFactor = 0.1f;  // share of the step the body covers per physics step
     static constexpr float kArrived = 0.1f;     // distance at which a node counts as reached
 
@@ -52,16 +53,16 @@ public:
     void FixedUpdate() override;
 
     void Init();
-    void StopMoving() { autoStart = false; }
-    void StartMoving() { autoStart = true; }
-    // The sheep cloud (a content object of another library) stops and starts its platform by name.
+    void StopMoving() override { autoStart = false; }
+    void StartMoving() override { autoStart = true; }
+    // A relay of a template may stop and start it by name.
     const eng::MessageTable* Messages() const override;
     void MoveForward();
     void MoveBackward();
     void ResetPlatform();
     void UpdateVelocity(float ratio) { m_slowSpeedRatio = ratio; }
     const std::vector<eng::Vec3>& worldNode() const { return m_worldNode; }
-    int Direction() const { return m_dir; }
+    int Direction() const override { return m_dir; }
     eng::Vec2 velocity() const { return m_velocity; }
     int nodeCount() const { return static_cast<int>(m_worldNode.size()); }
     // The wait of node i; a node past the end of a short wait list waits nothing.

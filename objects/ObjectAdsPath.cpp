@@ -225,6 +225,13 @@ eng::Routine ObjectAdsPath::DelayMoveCam() {
     if (eng::GameObject* cam = m_virtualCam.get()) cam->SetActive(true);
 }
 
+void ObjectAds::OnTriggerEnter2D(eng::Collider2D& other) {
+    const GameInfo* info = MainModel::gameInfo.get();
+    if (info && info->playMode == PlayMode::RedBlue && !other.destroyed() && other.gameObject().CompareTag("Player"))
+        other.gameObject().SendMessage("HitDezEzurAds", {}, eng::SendMessageOptions::DontRequireReceiver);
+    ObjectAdsPath::OnTriggerEnter2D(other);
+}
+
 void ObjectAdsPathChild::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!other.gameObject().CompareTag("Player")) return;
     if (ObjectAdsPath* path = m_parent.get()) path->MoveToNextPoint();

@@ -94,6 +94,9 @@ class ObjectAds : public ObjectAdsPath {
 public:
     ENGINE_COMPONENT(ObjectAds, ObjectAdsPath)
     static void DeclareFields(eng::FieldSet<ObjectAds>&) {}
+    // In the two-ball mode the ball that touched it is told first ("HitDezEzurAds"), so that a
+    // size pickup the ad pays out later flies to that ball.
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
 
 protected:
     bool HasPath() const override { return false; }

@@ -1,23 +1,19 @@
 #include "objects/ObjectAreaItemAds.h"
 
-#include "play/ball/PlayerMovement.h"
 #include "play/hub/GameController.h"
 
 namespace game {
 
-namespace {
-bool IsBall(const eng::Collider2D& c) { return c.gameObject().CompareTag("Player") && c.gameObject().GetComponent<PlayerMovement>(); }
-} // namespace
-
-void ObjectAreaItemAds::OnTriggerEnter2D(eng::Collider2D& other) {
-    if (!IsBall(other) || m_isWait || m_opened) return;
+// Whatever the area's layers let in counts, the ball or not: one entering starts the wait, and
+// any one leaving cancels it.
+void ObjectAreaItemAds::OnTriggerEnter2D(eng::Collider2D&) {
+    if (m_isWait || m_opened) return;
     m_isWait = true;
     StopAllRoutines();
     m_areaRoutinue = StartRoutine(IWaitInArea());
 }
 
-void ObjectAreaItemAds::OnTriggerExit2D(eng::Collider2D& other) {
-    if (!IsBall(other)) return;
+void ObjectAreaItemAds::OnTriggerExit2D(eng::Collider2D&) {
     m_isWait = false;
     StopAllRoutines();
 }

@@ -4,10 +4,10 @@
 #include "engine/anim/Tween.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "objects/ForcePush.h"
+#include "objects/ObjectBlockMusic.h"
 #include "play/hub/GameController.h"
 
 namespace game {
@@ -74,10 +74,12 @@ void ObjectFlowerDance::Fire() {
     eng::Vec3 to = m_bulletPos ? m_bulletPos->position() : from;
     eng::DOMove(note->transform(), to, m_bulletFlyTime).SetTarget(&note->transform());
     // The note lives its time from its birth whatever its flight, then fades and goes.
-    float fade = m_bulletFadedTime;
-    for (auto* r : note->GetComponentsInChildren<eng::Renderer>(true))
-        eng::DOFade(*r, 0, fade, r).SetDelay(m_bulleExistTime);
-    eng::Destroy(note, m_bulleExistTime + fade);
+    if (auto* block = note->GetComponent<ObjectBlockMusic>()) {
+        block->OnSelfDestroy(m_bulleExistTime, m_bulletFadedTime);
+        return;
+    }
+    eng::Log::Warning("dancing flower '{}': note '{}' is not a music block; it is removed after its time", gameObject().name(), m_bullet.key);
+    eng::Destroy(note, m_bulleExistTime + m_bulletFadedTime);
 }
 
 ENGINE_REGISTER(ObjectFlowerDance)

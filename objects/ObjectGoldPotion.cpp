@@ -3,7 +3,7 @@
 #include "core/AudioHelper.h"
 #include "core/SoundManager.h"
 #include "engine/assets/Template.h"
-#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "monsters/base/ObjectBase.h"
 #include "objects/RewardText.h"
@@ -100,16 +100,6 @@ void ObjectGoldPotion::SetRadius(float r) {
     eng::CircleCollider2D* wave = m_effColiider.get();
     if (wave) wave->radius = r;
     if (eng::GameObject* look = m_spreadEff.get()) look->transform().setLocalScale({2 * r, 2 * r, 1});
-    // A monster at rest sleeps, and a sleeping body never hears a growing circle touch it: the
-    // wave looks for what it has reached itself.
-    if (!wave || !(r > 0) || !wave->gameObject().activeInHierarchy()) return;
-    auto* reach = wave->gameObject().GetComponent<ObjectGoldPotionChild>();
-    if (!reach) return;
-    std::vector<eng::Ref<eng::Collider2D>> found;
-    for (eng::Collider2D* c : eng::Physics2D::OverlapCircleAll(wave->transform().position().xy(), r, eng::Physics2D::kAllLayers))
-        found.emplace_back(c);
-    for (auto& c : found)
-        if (eng::Collider2D* col = c.get()) reach->OnTriggerEnter2D(*col);
 }
 
 void ObjectGoldPotion::Broken() {
@@ -128,7 +118,12 @@ void ObjectGoldPotion::Broken() {
     m_collectSound = SoundManager::PlaySound3D(m_audioCollect.clip, kSoundDistance, false, at);
     m_spreadSound = SoundManager::PlaySound3D(m_audioSpread.clip, kSoundDistance, false, at);
     SetRadius(0);
-    if (eng::CircleCollider2D* wave = m_effColiider.get()) wave->gameObject().SetActive(true);
+    if (eng::CircleCollider2D* wave = m_effColiider.get()) {
+        // A monster at rest sleeps, and two sleeping bodies never touch: the wave's own body stays
+        // awake while it grows, so its circle meets whatever its layers let it touch.
+        if (auto* body = wave->gameObject().GetComponent<eng::Rigidbody2D>()) body->setSleepMode(eng::RigidbodySleepMode2D::NeverSleep);
+        wave->gameObject().SetActive(true);
+    }
     m_wave = eng::Tweens::Float(0, m_radius, m_showTime, [this](float r) { SetRadius(r); })
                  .SetEase(eng::Ease::Linear)
                  .SetTarget(this)

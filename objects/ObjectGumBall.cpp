@@ -331,12 +331,16 @@ void ObjectGumBall::Recall() {
         longest = std::max(longest, t);
         eng::Ref<ObjectBallBullet> keep = ball;
         int c = static_cast<int>(i);
-        eng::DOJump(ball->transform(), home, m_heightBullet, 1, t).SetEase(eng::Ease::Linear).OnComplete([this, keep, c, firstLanding] {
+        // The jump belongs to the ball and may outlive the machine (a level torn down mid-recall).
+        eng::Ref<ObjectGumBall> self = this;
+        eng::DOJump(ball->transform(), home, m_heightBullet, 1, t).SetEase(eng::Ease::Linear).OnComplete([self, keep, c, firstLanding] {
+            ObjectGumBall* me = self.get();
+            if (!me) return;
             if (*firstLanding) {
                 *firstLanding = false;
-                Sound(m_audioGumBallFlyingInImpact, 30);
+                me->Sound(me->m_audioGumBallFlyingInImpact, 30);
             }
-            StartRoutine(IRefreshBall(keep, c));
+            me->StartRoutine(me->IRefreshBall(keep, c));
         });
     }
     m_currentBullets.clear();

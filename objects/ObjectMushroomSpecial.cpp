@@ -12,7 +12,7 @@
 namespace game {
 
 namespace {
-constexpr float kCrouchTime = 0.2f;  // the hop's wind-up before it leaves the ground
+constexpr float kCrouchTime = 0.2f;  // the hop's wind-up for a look without its animation
 constexpr float kSoundDistance = 5;
 } // namespace
 
@@ -49,16 +49,42 @@ void ObjectMushroomSpecial::Start() {
     m_boostSpecial = BoostSpecial::DezEzur;
     StartRoutine(IBlingColor());
     FreezeX();
+    if (eng::SkeletonAnimation* sk = m_skeleton.get(); sk && sk->valid())
+        m_subs.Add(sk->state().Complete, [this](eng::TrackEntry& e) { OnAnimComplete(e); });
+}
+
+bool ObjectMushroomSpecial::HasAnim(const char* name) const {
+    eng::SkeletonAnimation* sk = m_skeleton.get();
+    return sk && sk->valid() && sk->skeleton().data().FindAnimation(name);
+}
+
+void ObjectMushroomSpecial::OnAnimComplete(eng::TrackEntry& entry) {
+    if (entry.trackIndex() != 0) return;  // the glow runs on its own track
+    const std::string& name = entry.animationName();
+    eng::SkeletonAnimation* sk = m_skeleton.get();
+    if (name == M_ANIM_JUMP_1) PlayLook(sk, M_ANIM_JUMP_2, false);
+    else if (name == M_ANIM_JUMP_2) PlayLook(sk, M_ANIM_JUMP_UP_IDLE, true);
+    else if (name == M_ANIM_JUMP_3) PlayLook(sk, M_ANIM_JUMP_DOWN_IDLE, true);
+    else if (name == M_ANIM_JUMP_4) {
+        m_jumping = false;
+        PlayLook(sk, M_ANIM_IDLE, true);
+    }
 }
 
 eng::Routine ObjectMushroomSpecial::IBlingColor() {
+    // The glow plays over the base animation, on a track of its own.
+    constexpr int kGlowTrack = 1;
     while (!m_isDead) {
         m_boostSpecial = BoostSpecial::DezEzur;
         if (eng::ShapeRenderer* g = m_glow.get()) g->gameObject().SetActive(true);
+        float mix = 0;
+        if (HasAnim(M_ANIM_BLING))
+            if (eng::TrackEntryPtr e = m_skeleton.get()->state().SetAnimation(kGlowTrack, M_ANIM_BLING, true)) mix = e->mixDuration;
         co_await eng::Wait::Seconds(m_timeOnBling);
         if (m_isDead) co_return;
         m_boostSpecial = BoostSpecial::TinyBall;
         if (eng::ShapeRenderer* g = m_glow.get()) g->gameObject().SetActive(false);
+        if (HasAnim(M_ANIM_BLING)) m_skeleton.get()->state().SetEmptyAnimation(kGlowTrack, mix);
         co_await eng::Wait::Seconds(m_timeOffBling);
     }
 }
@@ -89,15 +115,28 @@ eng::Routine ObjectMushroomSpecial::IWaitJump() {
 
 void ObjectMushroomSpecial::Jump() {
     m_jumping = true;
-    PlayLook(m_skeleton.get(), "jump1_layda", false);
     const eng::Vec3 p = transform().position();
+    m_lastHeight = p.y;
+    m_falling = false;
+    // It leaves the ground once its wind-up has played.
+    float windUp = kCrouchTime;
+    if (HasAnim(M_ANIM_JUMP_1)) windUp = m_skeleton.get()->skeleton().data().FindAnimation(M_ANIM_JUMP_1)->Duration();
+    PlayLook(m_skeleton.get(), M_ANIM_JUMP_1, false);
     m_hop = eng::DOJump(transform(), {p.x + m_distanceJump * static_cast<float>(m_direction), p.y, 0}, m_forceJump, 1, m_timeJump)
                 .SetEase(eng::Ease::Linear)
-                .SetDelay(kCrouchTime)
+                .SetDelay(windUp)
                 .SetTarget(this)
                 .OnStart([this] {
                     SoundManager::PlaySound3D(m_audioJump.clip, kSoundDistance, false, transform().position().xy());
                     UnFreezeX();
+                })
+                .OnUpdate([this] {
+                    const float y = transform().position().y;
+                    if (!m_falling && y < m_lastHeight) {
+                        m_falling = true;
+                        PlayLook(m_skeleton.get(), M_ANIM_JUMP_3, false);
+                    }
+                    m_lastHeight = y;
                 })
                 .OnComplete([this] { Landed(); });
 }
@@ -106,7 +145,12 @@ void ObjectMushroomSpecial::Landed() {
     ++m_countJump;
     FreezeX();
     if (eng::Rigidbody2D* rb = m_rigidbody.get()) rb->setVelocity({0, 0});
-    PlayLook(m_skeleton.get(), "idle", true);
+    // The hop ends when the landing has played; a look without it ends it at once.
+    if (HasAnim(M_ANIM_JUMP_4)) {
+        PlayLook(m_skeleton.get(), M_ANIM_JUMP_4, false);
+        return;
+    }
+    PlayLook(m_skeleton.get(), M_ANIM_IDLE, true);
     m_jumping = false;
 }
 

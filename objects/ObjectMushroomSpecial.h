@@ -4,6 +4,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Shapes.h"
@@ -17,6 +18,14 @@ class ObjectMushroomSpecial : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(ObjectMushroomSpecial, eng::Behaviour)
     enum class BoostSpecial { TinyBall = 0, DezEzur = 1 };
+    static constexpr const char* M_ANIM_BLING = "bling";
+    static constexpr const char* M_ANIM_IDLE = "idle";
+    static constexpr const char* M_ANIM_JUMP_1 = "jump1_layda";
+    static constexpr const char* M_ANIM_JUMP_2 = "jump2_up";
+    static constexpr const char* M_ANIM_JUMP_UP_IDLE = "jump2_up_idle";
+    static constexpr const char* M_ANIM_JUMP_3 = "jump3_down";
+    static constexpr const char* M_ANIM_JUMP_DOWN_IDLE = "jump3_down_idle";
+    static constexpr const char* M_ANIM_JUMP_4 = "jump4_tiepdat";
 
     float m_distanceJump = 2;
     float m_forceJump = 5;
@@ -53,13 +62,22 @@ public:
     void UnFreezeX();
 
     void Start() override;
-    void OnDestroy() override { m_hop.Kill(); }
+    void OnDestroy() override {
+        m_hop.Kill();
+        m_subs.Clear();
+    }
 
 private:
     eng::Routine IBlingColor();
     eng::Routine IWaitJump();
     void Landed();
+    void OnAnimComplete(eng::TrackEntry& entry);
+    // Whether the look can play `name` (a look without it hops on the fixed timings).
+    bool HasAnim(const char* name) const;
     eng::Tween m_hop;
+    eng::Subscriptions m_subs;
+    float m_lastHeight = 0;
+    bool m_falling = false;
 };
 
 } // namespace game

@@ -74,7 +74,8 @@ void ObjectSaveBall::Start() {
 }
 
 void ObjectSaveBall::OnTriggerEnter2D(eng::Collider2D& other) {
-    if (m_dead || !IsBall(other.gameObject())) return;
+    // Whatever the cage's layers let in frees it: a monster or a box pushed into it as well as the ball.
+    if (m_dead || other.destroyed()) return;
     Sound(m_audioSave, 5, transform());
     Sound(m_audioHelp, 10, transform());
     m_dead = true;
@@ -128,11 +129,9 @@ void ObjectRescueImmediate::DeclareFields(eng::FieldSet<ObjectRescueImmediate>& 
 
 void ObjectRescueImmediate::Start() {
     m_state = State::First;
-    // A skin granted in this very level (a replay after a revival) keeps the template look; one
-    // granted in an earlier level does not stop this captive calling for help.
-    const LevelResult* run = MainModel::levelResult.get();
-    const bool grantedHere = MainModel::m_startSwapSkinLevel != 0 && run && MainModel::m_startSwapSkinLevel == run->fakeLevelIndex;
-    if (grantedHere) return;
+    // Once any rescue has granted a skin the captive keeps its template look; it still falls and
+    // still grants its own skin.
+    if (MainModel::m_startSwapSkinLevel != 0) return;
     PlayLook(m_skeleton.get(), "help", true);
     UpdateSkin();
 }
@@ -151,10 +150,10 @@ void ObjectRescueImmediate::OnTriggerEnter2D(eng::Collider2D& other) {
 
 void ObjectRescueImmediate::OnCollisionEnter2D(eng::Collision2D& collision) {
     if (m_state != State::Second) return;
+    // Only ground frees it: a holder that comes down on a box or a monster stays shut.
     eng::Collider2D* other = collision.otherCollider();
     if (!other || other->isTrigger) return;
-    if (eng::GameObject* g = collision.gameObject(); g && IsBall(*g)) return;
-    Land();
+    if (eng::GameObject* g = collision.gameObject(); g && g->CompareTag("ground")) Land();
 }
 
 void ObjectRescueImmediate::Update() {

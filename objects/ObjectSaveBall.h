@@ -66,7 +66,7 @@ class ObjectRescueImmediate : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(ObjectRescueImmediate, eng::Behaviour)
     enum class State { First = 0, Second = 1, Done = 2 };
-    // A holder that never lands on anything solid is freed where it is after this long.
+    // A holder that never reaches ground is freed where it is after this long: its skin is still granted, once.
     static constexpr float kLandingTimeout = 3.0f;
 
     int m_skin = 1;

@@ -13,13 +13,12 @@ void ObjectSheepCloud::Start() {
     m_playerMovement.reset();
     m_push = true;
     m_isTransform = false;
-    if (eng::GameObject* p = m_movingPlatform.get()) {
-        p->SendMessage("StopMoving", {}, eng::SendMessageOptions::DontRequireReceiver);
-        m_lastPlatformX = p->transform().position().x;
-    }
+    PathPlatform* path = platform();
+    if (path) path->StopMoving();
     if (eng::SkeletonAnimation* a = m_animator.get()) {
         m_baseScale = a->transform().localScale();
-        Face(1);
+        // The look faces the way its platform will set off.
+        Face(path ? path->Direction() : 1);
         if (a->valid()) {
             a->state().SetAnimation(0, ANIM_IDLE_CLOUD, true);
             m_subs.Add(a->state().Start, [this](eng::TrackEntry& e) {
@@ -31,8 +30,7 @@ void ObjectSheepCloud::Start() {
                 if (name != ANIM_TRANSFORM && name != ANIM_SHEEP_HIT) return;
                 if (auto* s = m_animator.get(); s && s->valid()) s->state().SetAnimation(0, ANIM_IDLE_SHEEP, true);
                 if (name == ANIM_TRANSFORM)
-                    if (eng::GameObject* p = m_movingPlatform.get())
-                        p->SendMessage("StartMoving", {}, eng::SendMessageOptions::DontRequireReceiver);
+                    if (PathPlatform* p = platform()) p->StartMoving();
             });
         }
     }
@@ -64,15 +62,16 @@ void ObjectSheepCloud::FixedUpdate() {
         if (PlayerMovement* ball = m_playerMovement.get()) m_push = ball->isGrounded();
 }
 
-void ObjectSheepCloud::Update() {
+PathPlatform* ObjectSheepCloud::platform() const {
     eng::GameObject* p = m_movingPlatform.get();
+    return p ? p->GetComponent<PathPlatform>() : nullptr;
+}
+
+void ObjectSheepCloud::Update() {
+    PathPlatform* p = platform();
     if (!m_isTransform || !p) return;
     // The sheep faces the way its platform travels.
-    float x = p->transform().position().x;
-    float dx = x - m_lastPlatformX;
-    m_lastPlatformX = x;
-    int dir = dx > 1e-4f ? 1 : dx < -1e-4f ? -1 : m_direction;
-    if (dir != m_direction) Face(dir);
+    if (p->Direction() != m_direction) Face(p->Direction());
 }
 
 void ObjectSheepCloud::OnTriggerEnter2D(eng::Collider2D& other) {

@@ -7,6 +7,7 @@
 #include "engine/event/Subscriptions.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/scene/Component.h"
+#include "level/base/PathPlatform.h"
 #include "objects/ForcePush.h"
 #include "play/ball/PlayerMovement.h"
 
@@ -26,7 +27,7 @@ public:
     float m_delayLoopSheepVoice = 3;
     float m_radiusLoopSheepVoice = 5;
     eng::Ref<eng::SkeletonAnimation> m_animator;
-    // The path platform that carries it; it is told "StopMoving" and "StartMoving" by name.
+    // The object of the path platform that carries it.
     eng::Ref<eng::GameObject> m_movingPlatform;
     eng::AudioClipRef m_audio;
     eng::AudioClipRef m_audioSheepVoice;
@@ -57,13 +58,13 @@ public:
 private:
     void Fire();
     void Face(int dir);
+    PathPlatform* platform() const;
     eng::Routine IBleat();
 
     ContactLatch m_latch;
     eng::Ref<PlayerMovement> m_playerMovement;
     eng::Vec3 m_baseScale{1, 1, 1};
     int m_direction = 1;
-    float m_lastPlatformX = 0;
     bool m_push = true;
     bool m_isTransform = false;
     eng::Subscriptions m_subs;

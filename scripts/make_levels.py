@@ -1450,14 +1450,22 @@ def w3_level8(L):
     L.coins(61, 9.8, 63, 9.8, 3)
     force(L, "cloud-rain", 74, 1.4)
     force(L, "flower-rainbow", 77, 0, overrides={"ObjectFlowerRainbow": {"m_trigger": ["flower-dance"]}})
-    force(L, "flower-dance", 96, 0)
+    force(L, "flower-dance", 93, 0)
     # Wait by the flower for the rain: the slide it blossoms into is the bridge.
     hold_back(L, 77.0, 6.0)
     L.ditch(80, 90, depth=4)
     L.coins(81, 0.8, 88, 0.8, 6)
-    L.star(89, 1.0)
-    L.ground((90, 0), (101, 0))
-    L.home(99, 0)
+    L.ground((90, 0), (105, 0))
+    # The rainbow wakes the dancing flower: its notes are steps that hang a while over the way,
+    # and only from one does a jump reach the star above them.
+    L.star(95, 5.6)
+    L.at(93.45, "up RightArrow")  # a short brake: the ball stops under the notes' resting place
+    after(L, 0.0, "down LeftArrow")
+    after(L, 0.33, "up LeftArrow")
+    after(L, 1.0, "tap Space")  # up through a note that has come to rest, onto it
+    after(L, 0.9, "tap Space")  # from the note up to the star
+    after(L, 1.2, "down RightArrow")
+    L.home(102, 0)
 
 
 @layout("World3/Level9", theme="dusk")

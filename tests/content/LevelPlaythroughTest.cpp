@@ -17,6 +17,8 @@
 #include "home/SurvivalViewManager.h"
 #include "home/WorldLevelView.h"
 #include "level/ObjectHome.h"
+#include "objects/ObjectBlockMusic.h"
+#include "objects/ObjectMushroomSpecial.h"
 #include "level/ObjectSavePoint.h"
 #include "bosses/base/ObjectBoss.h"
 #include "monsters/base/ObjectBase.h"
@@ -448,6 +450,49 @@ const LevelCase kLevels[] = {
     {0, 3, "RamadanEvent/Level4", true, 3, "", false, false, PlayMode::RamadanEvent},
     {0, 4, "RamadanEvent/Level5", true, 3, "", false, false, PlayMode::RamadanEvent},
 };
+
+// Objects that the scripts meet on their way, as a player does: the dancing flower's notes are
+// stepped on (the star over them is reached only from a note), and the special mushroom hops away
+// from the ball, landing after each hop, before the ball catches it.
+TEST_F(LevelPlaythrough, TheDancingFlowersNotesAreSteppedOnInWorld3Level8) {
+    GameRun run(2, 7, ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/World3-Level8.script"));
+    ASSERT_TRUE(run.started);
+    int presses = 0;
+    EventToken pressed = ObjectBlockMusic::s_contactEvent.Add([&](bool down) { presses += down ? 1 : 0; });
+    const bool home = run.StepUntil(240, [&] { return run.finishedAt >= 0; });
+    ObjectBlockMusic::s_contactEvent.Remove(pressed);
+    ASSERT_TRUE(home);
+    EXPECT_GE(presses, 1) << "no note was stepped on";
+    EXPECT_EQ(CountOf("star"), 0);
+}
+
+TEST_F(LevelPlaythrough, TheSpecialMushroomHopsAwayAndIsCaughtInWorld6Level2) {
+    GameRun run(5, 1, ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/World6-Level2.script"));
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+    ObjectMushroomSpecial* found = Scene::FindObjectOfType<ObjectMushroomSpecial>();
+    ASSERT_NE(found, nullptr);
+    Ref<ObjectMushroomSpecial> mushroom = found;
+    int caught = 0;
+    EventToken size = GameController::eatMushroomSpecialDezEzurEvent.Add([&](float, std::string, std::string, bool) { ++caught; });
+    EventToken tiny = GameController::eatMushroomSpecialTinyBallEvent.Add([&](float, int) { ++caught; });
+    SkeletonAnimation* look = mushroom->m_skeleton.get();
+    ASSERT_TRUE(look && look->valid());
+    std::vector<std::string> hop;  // the hop's animations, as they start
+    EventToken played = look->state().Start.Add([&](TrackEntry& e) {
+        if (e.trackIndex() == 0 && e.animationName().rfind("jump", 0) == 0) hop.push_back(e.animationName());
+    });
+    const bool home = run.StepUntil(240, [&] { return run.finishedAt >= 0; });
+    GameController::eatMushroomSpecialDezEzurEvent.Remove(size);
+    GameController::eatMushroomSpecialTinyBallEvent.Remove(tiny);
+    ASSERT_TRUE(home);
+    EXPECT_FALSE(mushroom.get()) << "still there at the home";
+    (void)played;  // the look went with the mushroom, and its handlers with it
+    EXPECT_EQ(caught, 1);
+    ASSERT_GE(hop.size(), 4u) << "it never hopped away";
+    EXPECT_EQ(std::vector<std::string>(hop.begin(), hop.begin() + 4),
+              (std::vector<std::string>{"jump1_layda", "jump2_up", "jump2_up_idle", "jump3_down"}));
+}
 
 // A stored progress at a level that has no template (a slot whose level is not shipped) is not a
 // dead end: the load is logged and the game goes back to the home screen. The slot's path is

@@ -107,18 +107,23 @@ TEST_F(AdPickups, PathPickupRunsOnePointPerEntryAndASecondEntryMidRunSkipsNothin
     EXPECT_EQ(ad->m_pointIndex, 2);
 }
 
-TEST_F(AdPickups, OfferAreaWaitsForTheBallOnlyAndOpensOnce) {
+TEST_F(AdPickups, OfferAreaWaitsForWhateverItsLayersLetInAndOpensOnce) {
     std::vector<float> offers;
     subs.Add(GameController::showBoardUIDezEzurObjectEvent, [&](float d, std::string, std::string, bool) { offers.push_back(d); });
     auto* area = Spawn("collect/ads-area", {0, 0, 0})->GetComponent<ObjectAreaItemAds>();
     area->m_isDestroy = false;
-    auto* stranger = PlayerShape({0, 0}, "monster");  // not the ball: no wait
+    // Not the ball: it starts the wait all the same, and its leaving cancels it.
+    auto* stranger = PlayerShape({0, 0}, "monster");
+    Frames(2);
+    EXPECT_TRUE(area->m_isWait);
+    eng::Destroy(stranger);
     Frames(2);
     EXPECT_FALSE(area->m_isWait);
+    Seconds(3.5f);
+    EXPECT_TRUE(offers.empty()) << "a cancelled wait opened the area";
     auto* ball = FloatingBall({0, 0});
     Seconds(1);
     EXPECT_TRUE(area->m_isWait);
-    eng::Destroy(stranger);  // another collider leaving does not cancel it
     Seconds(2.3f);
     EXPECT_TRUE(area->m_opened);
     EXPECT_EQ(offers, (std::vector<float>{10}));
@@ -128,6 +133,53 @@ TEST_F(AdPickups, OfferAreaWaitsForTheBallOnlyAndOpensOnce) {
     Seconds(4);
     EXPECT_EQ(offers.size(), 1u);
     (void)ball;
+}
+
+// Records the two-ball view's message.
+class DezEzurAdsHits : public eng::Behaviour {
+public:
+    int hits = 0;
+    void HitDezEzurAds() { ++hits; }
+    const eng::MessageTable* Messages() const override {
+        static const eng::MessageTable t = eng::MessageTable::Of<DezEzurAdsHits>({{"HitDezEzurAds", &DezEzurAdsHits::HitDezEzurAds}});
+        return &t;
+    }
+};
+
+// In the two-ball mode the plain ad pickup tells the ball that touched it, free or not and
+// whatever the video answers; in other modes, and on the path form, it says nothing.
+TEST_F(AdPickups, PlainPickupMarksTheBallThatTouchedItInTheTwoBallMode) {
+    struct Case {
+        const char* tpl;
+        PlayMode mode;
+        Answer answer;
+        int hits;
+    } cases[] = {
+        {"collect/ads-pickup", PlayMode::RedBlue, Answer::Free, 1},
+        {"collect/ads-pickup", PlayMode::RedBlue, Answer::NoFill, 1},
+        {"collect/ads-pickup", PlayMode::RedBlue, Answer::Rewarded, 1},
+        {"collect/ads-pickup", PlayMode::Normal, Answer::Free, 0},
+        {"collect/ads-path-pickup", PlayMode::RedBlue, Answer::Free, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tpl) + " mode " + std::to_string(static_cast<int>(c.mode)) + " answer " +
+                     std::to_string(static_cast<int>(c.answer)));
+        MainModel::gameInfo->playMode = c.mode;
+        answer = c.answer;
+        auto* go = Spawn(c.tpl, {0, 2, 0});
+        eng::Ref<eng::GameObject> alive(go);
+        auto* ad = go->GetComponent<ObjectAdsPath>();
+        ad->m_spriteType = ObjectAdsPath::Type::Heart;
+        ad->m_isFree = c.answer == Answer::Free;
+        Frames(4);
+        auto* ball = PlayerShape({0, 2});
+        auto* seen = ball->AddComponent<DezEzurAdsHits>();
+        Frames(2);
+        EXPECT_EQ(seen->hits, c.hits);
+        eng::Destroy(ball);
+        if (alive.get() && !alive->destroyMarked()) eng::Destroy(alive.get());
+        Frames(1);
+    }
 }
 
 } // namespace

@@ -3,9 +3,13 @@
 #include "objects/ObjectCloud.h"
 #include "objects/ObjectCloudFan.h"
 #include "objects/ObjectCloudRain.h"
+#include "engine/time/Time.h"
+#include "objects/ObjectBlockMusic.h"
 #include "objects/ObjectFlowerDance.h"
 #include "objects/ObjectFlowerRainbow.h"
 #include "tests/support/game/ContentFixture.h"
+
+#include <algorithm>
 
 using namespace game;
 
@@ -112,6 +116,40 @@ TEST_F(Clouds, TheDancingFlowerStartsOnlyOnItsKeyTrueAndOnlyOnce) {
     EXPECT_EQ(f->shots(), 1);
     Seconds(f->m_delayAttack + 0.5f);
     EXPECT_EQ(f->shots(), 2);
+}
+
+// Each note is a music block: it flies to its point, sounds and presses under the ball like any
+// block, stays its time from its birth, then fades (the whole look) and is gone.
+TEST_F(Clouds, TheDancingFlowersNotesAreMusicBlocksThatFadeAfterTheirTime) {
+    WithSound();
+    auto* f = Spawn("force/flower-dance", {0, 0, 0})->GetComponent<ObjectFlowerDance>();
+    Frames(2);
+    GameController::DoTrigger("flower-dance", true, nullptr);
+    ASSERT_TRUE(StepUntil(3, [&] { return f->shots() == 1; }));
+    auto notes = eng::Scene::FindObjectsOfType<ObjectBlockMusic>();
+    ASSERT_EQ(notes.size(), 1u) << "the note is not a music block";
+    eng::Ref<ObjectBlockMusic> note = notes[0];
+    const double born = eng::Time::time();
+    Seconds(f->m_bulletFlyTime + 0.1f);
+    const eng::Vec3 to = f->m_bulletPos->position();
+    EXPECT_NEAR(note->transform().position().x, to.x, 1e-3);
+    EXPECT_NEAR(note->transform().position().y, to.y, 1e-3);
+    FloatingBall({to.x, to.y + 0.6f});
+    Frames(2);
+    EXPECT_EQ(note->presses(), 1) << "the ball on the note presses it";
+    auto now = Playing();
+    EXPECT_NE(std::find(now.begin(), now.end(), note->m_audio.name), now.end()) << "its note sounds";
+    StepUntilTime(born + f->m_bulleExistTime - 0.05);
+    ASSERT_TRUE(note.get());
+    eng::SkeletonAnimation* look = note->m_skeleton.get();
+    ASSERT_TRUE(look && look->valid());
+    EXPECT_FLOAT_EQ(look->skeleton().color.a, 1) << "whole until its time is up";
+    StepUntilTime(born + f->m_bulleExistTime + f->m_bulletFadedTime / 2);
+    ASSERT_TRUE(note.get());
+    EXPECT_GT(look->skeleton().color.a, 0.1f);
+    EXPECT_LT(look->skeleton().color.a, 0.9f) << "fading";
+    StepUntilTime(born + f->m_bulleExistTime + f->m_bulletFadedTime + 0.1);
+    EXPECT_FALSE(note.get() && !note->gameObject().destroyMarked()) << "the faded note stays";
 }
 
 } // namespace

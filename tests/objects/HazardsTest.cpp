@@ -515,6 +515,36 @@ TEST_F(Hazards, GumballMachineShootsFiveThenFiresItsKeyAndRecallsThem) {
     EXPECT_EQ(machine->m_currentState, ObjectGumBall::State::Attack);
 }
 
+// The recalled balls fly home on tweens of their own; a machine torn down while they are in the air
+// (the level left mid-recall) is not called when they land.
+TEST_F(Hazards, GumballMachineDestroyedWhileItsBallsFlyHomeIsNotCalledWhenTheyLand) {
+    Ground();
+    WithSound();
+    eng::GameObject* go = Spawn("hazards/gumball-machine", {0, 0, 0});
+    auto* machine = go->GetComponent<ObjectGumBall>();
+    Frames(4);
+    PinnedBall({4, 0.5f});
+    Frames(2);
+    Away();
+    auto playing = [&](const char* clip) {
+        auto now = Playing();
+        return std::find(now.begin(), now.end(), std::string(clip)) != now.end();
+    };
+    ASSERT_TRUE(StepUntil(30, [&] { return machine->m_currentState == ObjectGumBall::State::Finish; }));
+    ASSERT_TRUE(StepUntil(10, [&] { return playing(machine->m_audioGumBallFlyingIn.name.c_str()); })) << "no recall";
+    const std::string impact = machine->m_audioGumBallFlyingInImpact.name;
+    const std::size_t balls = eng::Scene::FindObjectsOfType<ObjectBallBullet>().size();
+    ASSERT_GE(balls, 1u);
+    eng::Destroy(go);
+    bool landed = false;
+    for (int i = 0; i < 60 * 4; ++i) {
+        Frames(1);
+        landed = landed || playing(impact.c_str());
+    }
+    EXPECT_FALSE(landed) << "the landing sound of a machine that is gone";
+    EXPECT_EQ(eng::Scene::FindObjectsOfType<ObjectBallBullet>().size(), balls) << "the balls stay where they came down";
+}
+
 TEST_F(Hazards, GumballMachineMissingItsPartsIsRefused) {
     eng::Json tpl = *eng::Catalogue::LoadNow("hazards/gumball-machine");
     tpl["components"][1]["m_rendererBalls"].erase(4);

@@ -3,6 +3,7 @@
 #include "core/GameTypes.h"
 #include "core/MainController.h"
 #include "core/MainModel.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/time/Time.h"
 #include "monsters/base/ObjectBase.h"
 #include "objects/ObjectAdsSkin.h"
@@ -201,7 +202,12 @@ TEST_F(RewardGames, GoldWaveGrowsToItsRadiusAndTurnsTheMonstersItReachesAtRest) 
         return eng::Ref<GoldenTestMonster>(go->AddComponent<GoldenTestMonster>());
     };
     eng::Ref<GoldenTestMonster> near = monsterAt(3), far = monsterAt(9);
-    Seconds(2);  // both have settled and sleep
+    // One on a layer the wave's circle does not touch: the wave reaches only what its layers let in.
+    constexpr int kApart = 21;
+    eng::Ref<GoldenTestMonster> apart = monsterAt(-3);
+    apart->gameObject().setLayer(kApart);
+    eng::Physics2D::IgnoreLayerCollision(0, kApart, true);
+    Seconds(2);  // all have settled and sleep
     auto* potion = Spawn("collect/gold-potion", {0, 1, 0})->GetComponent<ObjectGoldPotion>();
     potion->m_isFree = true;
     eng::Ref<eng::CircleCollider2D> wave = potion->m_effColiider.get();
@@ -216,8 +222,11 @@ TEST_F(RewardGames, GoldWaveGrowsToItsRadiusAndTurnsTheMonstersItReachesAtRest) 
     EXPECT_NEAR(wave->radius, 3.0f, 0.15f) << "6 units over 3 s";
     Seconds(0.3f);
     EXPECT_FALSE(near.get() && !near->gameObject().destroyMarked()) << "the monster 3 units off kept its plain form";
+    EXPECT_TRUE(apart.get() && apart->turned == 0) << "its layer is not the wave's";
     Seconds(1.5f);
     EXPECT_TRUE(far.get() && far->turned == 0) << "9 units is beyond the 6-unit wave";
+    EXPECT_TRUE(apart.get() && apart->turned == 0);
+    eng::Physics2D::IgnoreLayerCollision(0, kApart, false);
 }
 
 // ---- The special mushroom.
@@ -252,6 +261,64 @@ TEST_F(RewardGames, MushroomGivesTheSizePowerUpWhileItGlowsAndTheTinyBallWhileIt
         Frames(1);
         EXPECT_FALSE(alive.get() && !alive->gameObject().destroyMarked());
         eng::Destroy(shape);
+        eng::Destroy(&ball->gameObject());
+        Frames(1);
+    }
+}
+
+// A hop plays its chain of animations: the wind-up, up, the rise, down (at the top of the hop),
+// the fall and the landing; it leaves the ground when the wind-up has played and ends when the
+// landing has. A look without the animations hops after a fixed short wind-up.
+TEST_F(RewardGames, MushroomHopPlaysItsAnimationChainAndLeavesAfterItsWindUp) {
+    eng::SkeletonData::Register("mushroom-slow", eng::SkeletonData::ParseText(R"({
+      "animations": {"idle": {"duration": 1}, "bling": {"duration": 0.5}, "jump1_layda": {"duration": 0.5},
+                     "jump2_up": {"duration": 0.2}, "jump2_up_idle": {"duration": 0.5}, "jump3_down": {"duration": 0.15},
+                     "jump3_down_idle": {"duration": 0.5}, "jump4_tiepdat": {"duration": 0.15}}
+    })", "mushroom-slow"));
+    struct Case {
+        const char* look;  // none: a look without a skeleton
+        float windUp;
+    };
+    for (Case c : {Case{"mushroom-slow", 0.5f}, Case{nullptr, 0.2f}}) {
+        SCOPED_TRACE(c.look ? c.look : "no skeleton");
+        Ground();
+        eng::GameObject* go = Spawn("collect/mushroom-special", {0, 0, 0});
+        auto* m = go->GetComponent<ObjectMushroomSpecial>();
+        m->m_distanceJump = 2;
+        m->m_timeJump = 0.8f;
+        eng::SkeletonAnimation* look = m->m_skeleton.get();
+        ASSERT_NE(look, nullptr) << "the shipped mushroom has a skeleton look";
+        if (c.look) {
+            look->m_skeletonData = c.look;
+            look->Initialize(true);
+        } else {
+            m->m_skeleton = nullptr;
+        }
+        std::vector<std::string> played;
+        eng::Subscriptions subs;
+        if (c.look)
+            subs.Add(look->state().Start, [&](eng::TrackEntry& e) {
+                if (e.trackIndex() == 0 && (played.empty() || played.back() != e.animationName())) played.push_back(e.animationName());
+            });
+        Frames(2);
+        played.clear();
+        auto* ball = FloatingBall({-6, 0.5f});
+        m->OnFollowBall(ball->GetComponent<eng::Collider2D>());
+        Seconds(c.windUp - 0.05f);
+        EXPECT_NEAR(m->transform().position().x, 0, 1e-3) << "still winding up";
+        Seconds(0.1f);
+        EXPECT_GT(m->transform().position().x, 0.01f) << "off the ground after its wind-up";
+        Seconds(0.8f);
+        EXPECT_NEAR(m->transform().position().x, 2, 0.05f);
+        if (c.look) {
+            EXPECT_TRUE(m->m_jumping) << "still landing";
+            Seconds(0.2f);
+            EXPECT_EQ(played, (std::vector<std::string>{"jump1_layda", "jump2_up", "jump2_up_idle", "jump3_down", "jump3_down_idle",
+                                                        "jump4_tiepdat", "idle"}));
+        }
+        EXPECT_FALSE(m->m_jumping);
+        subs.Clear();
+        eng::Destroy(go);
         eng::Destroy(&ball->gameObject());
         Frames(1);
     }

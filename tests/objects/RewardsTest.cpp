@@ -232,18 +232,17 @@ TEST_F(Rewards, SizePickupLandsWaitsTwoSecondsAndHomesOnTheBallThroughWalls) {
 
 // ---- Rescues.
 
-TEST_F(Rewards, OnlyTheBallFreesACaptiveAndEveryFreedSkinIsKept) {
+TEST_F(Rewards, WhateverTheCageLetsInFreesItsCaptiveAndEveryFreedSkinIsKept) {
     auto* first = Spawn("collect/rescue-cage", {0, 0, 0})->GetComponent<ObjectSaveBall>();
     auto* second = Spawn("collect/rescue-cage", {10, 0, 0})->GetComponent<ObjectSaveBall>();
     second->m_skin = 7;
-    PlayerShape({0, 0}, "monster");
-    PlayerShape({0, 0});  // "Player"-tagged, but not the ball
-    Frames(2);
-    EXPECT_FALSE(first->m_dead);
-    FloatingBall({0, 0});
+    PlayerShape({0, 0}, "monster");  // a monster walking into the cage frees it as the ball would
     Frames(2);
     EXPECT_TRUE(first->m_dead);
-    MoveBall({10, 0});
+    EXPECT_EQ(MainModel::levelResult->skins, (std::vector<int>{3}));
+    PlayerShape({0, 0});  // a second touch does nothing more
+    Frames(2);
+    FloatingBall({10, 0});
     Frames(2);
     EXPECT_TRUE(second->m_dead);
     EXPECT_EQ(MainModel::levelResult->skins, (std::vector<int>{3, 7}));
@@ -269,22 +268,77 @@ TEST_F(Rewards, CarriedCaptiveIsFreedOnceByItsCarriersMessageAndOutlivesIt) {
     EXPECT_FALSE(captive.get()) << "the celebration ends with the captive gone";
 }
 
-TEST_F(Rewards, HangingCaptiveFallsThroughTheBallLandsOnAnySolidAndGrantsItsSkin) {
+TEST_F(Rewards, HangingCaptiveFallsThroughTheBallAndIsFreedOnlyByGround) {
     std::vector<std::string> granted;
     eng::Subscriptions subs;
     subs.Add(GameController::buySkinIngameEvent, [&](std::string skin, eng::Vec3) { granted.push_back(skin); });
-    Box({0, -2}, {4, 1}, "Untagged", "plank");  // not tagged "ground"
-    auto* rescue = Spawn("collect/rescue-hanging", {0, 3, 0})->GetComponent<ObjectRescueImmediate>();
+    // Two holders: one over a plank that is not ground, one over ground.
+    eng::GameObject* plank = Box({0, -2}, {4, 1}, "Untagged", "plank");
+    Box({10, -2}, {4, 1}, "ground", "floor");
+    auto* onPlank = Spawn("collect/rescue-hanging", {0, 3, 0})->GetComponent<ObjectRescueImmediate>();
+    auto* onGround = Spawn("collect/rescue-hanging", {10, 3, 0})->GetComponent<ObjectRescueImmediate>();
     Seconds(0.5f);
-    EXPECT_NEAR(rescue->transform().position().y, 3, 0.2);  // hangs
+    EXPECT_NEAR(onPlank->transform().position().y, 3, 0.2);  // hangs
     FloatingBall({0, 3});
     Frames(2);
-    ASSERT_EQ(rescue->m_state, ObjectRescueImmediate::State::Second);
-    ASSERT_TRUE(StepUntil(2, [&] { return rescue->m_state == ObjectRescueImmediate::State::Done; }));
-    EXPECT_LT(rescue->transform().position().y, 0);
+    MoveBall({10, 3});
+    Frames(2);
+    ASSERT_EQ(onPlank->m_state, ObjectRescueImmediate::State::Second);
+    ASSERT_EQ(onGround->m_state, ObjectRescueImmediate::State::Second);
+    ASSERT_TRUE(StepUntil(2, [&] { return onGround->m_state == ObjectRescueImmediate::State::Done; }));
+    EXPECT_LT(onGround->transform().position().y, 0);
+    Seconds(1);
+    EXPECT_EQ(onPlank->m_state, ObjectRescueImmediate::State::Second) << "landed on a plank, not on ground";
+    EXPECT_GT(onPlank->transform().position().y, plank->transform().position().y) << "it rests on the plank";
     EXPECT_TRUE(granted.empty());  // at the end of the celebration
-    Seconds(2.2f);
+    Seconds(1.2f);
     EXPECT_EQ(granted, (std::vector<std::string>{"2"}));
+}
+
+// Once a rescue has granted a skin (in any level), a later captive keeps its template look and
+// does not call for help; it still falls when touched and still grants its skin on landing.
+TEST_F(Rewards, HangingCaptiveAfterAGrantedSkinKeepsItsTemplateLookAndStillGrants) {
+    std::vector<std::string> granted;
+    eng::Subscriptions subs;
+    subs.Add(GameController::buySkinIngameEvent, [&](std::string skin, eng::Vec3) { granted.push_back(skin); });
+    for (int recorded : {0, 1}) {
+        SCOPED_TRACE(recorded);
+        granted.clear();
+        MainModel::m_startSwapSkinLevel = recorded;  // 1: a level before this one
+        Box({0, -2}, {4, 1}, "ground", "floor");
+        eng::GameObject* go = Spawn("collect/rescue-hanging", {0, 3, 0});
+        auto* rescue = go->GetComponent<ObjectRescueImmediate>();
+        rescue->m_skin = 5;
+        // Skeleton looks for the holder and the captive (the shipped ones are drawn in shapes).
+        eng::SkeletonData::Register("rescue-look", eng::SkeletonData::ParseText(R"({
+          "skins": [{"name": "default"}, {"name": "5", "attachments": [{"name": "coat", "shape": "circle"}]}],
+          "animations": {"idle": {"duration": 1}, "help": {"duration": 1}, "hit": {"duration": 0.3}, "3_laugh": {"duration": 0.5}}
+        })", "rescue-look"));
+        for (auto* field : {&rescue->m_skeleton, &rescue->m_ball}) {
+            eng::GameObject* child = eng::GameObject::Create("look", &go->transform());
+            child->SetActive(false);
+            auto* look = child->AddComponent<eng::SkeletonAnimation>();
+            look->m_skeletonData = "rescue-look";
+            look->m_animationName = "idle";
+            child->SetActive(true);
+            *field = look;
+        }
+        Frames(2);
+        eng::SkeletonAnimation* holder = rescue->m_skeleton.get();
+        eng::SkeletonAnimation* captive = rescue->m_ball.get();
+        ASSERT_TRUE(holder && holder->valid() && captive && captive->valid());
+        eng::TrackEntryPtr e = holder->state().GetCurrent(0);
+        EXPECT_EQ(e && e->animationName() == "help", recorded == 0) << "calls for help";
+        EXPECT_EQ(captive->skeleton().skin().attachments().size(), recorded == 0 ? 1u : 0u) << "wears the skin it grants";
+        FloatingBall({0, 3});
+        Frames(2);
+        EXPECT_EQ(rescue->m_state, ObjectRescueImmediate::State::Second);
+        Seconds(4.5f);
+        EXPECT_EQ(granted, (std::vector<std::string>{"5"}));
+        for (auto* b : eng::Scene::FindObjectsOfType<PlayerMovement>()) eng::Destroy(&b->gameObject());
+        Frames(1);
+    }
+    MainModel::m_startSwapSkinLevel = 0;
 }
 
 TEST_F(Rewards, HangingCaptiveThatNeverLandsIsFreedAfterItsTimeOut) {

@@ -210,16 +210,23 @@ TEST_F(Sheep, SheepCloudLaunchesAtFirstTouchThenOnlyOnJumpUntilTheBallHasStoodOn
     EXPECT_EQ(pet.size(), 2u);
 }
 
-TEST_F(Sheep, TheSheepCloudHoldsItsPlatformUntilItHasTurnedIntoASheep) {
+// A kinematic path platform of two nodes, 10 units apart from left to right.
+MovingPlatform* PlatformToTheRight() {
     auto* go = eng::GameObject::Create("platform");
     go->SetActive(false);
     go->AddComponent<eng::Rigidbody2D>()->setBodyType(eng::RigidbodyType2D::Kinematic);
     auto* path = go->AddComponent<MovingPlatform>();
     path->localNodes = {{0, 0, 0}, {10, 0, 0}};
     path->waitTimes = {0, 0};
+    go->SetActive(true);
+    return path;
+}
+
+TEST_F(Sheep, TheSheepCloudHoldsItsPlatformUntilItHasTurnedIntoASheep) {
+    MovingPlatform* path = PlatformToTheRight();
+    eng::GameObject* go = &path->gameObject();
     path->speed = 40;
     path->autoStart = true;
-    go->SetActive(true);
     auto* cloud = Spawn("force/sheep-cloud", {0, 0, 0}, &go->transform());
     auto* sc = cloud->GetComponent<ObjectSheepCloud>();
     sc->m_movingPlatform = go;
@@ -233,6 +240,32 @@ TEST_F(Sheep, TheSheepCloudHoldsItsPlatformUntilItHasTurnedIntoASheep) {
     Seconds(0.5f);
     EXPECT_EQ(sc->direction(), 1);
     EXPECT_LT(sc->m_animator->transform().localScale().x, 0) << "the sheep faces the way it travels";
+}
+
+} // namespace
+
+namespace {
+
+// The cloud's look faces its platform's direction from the start, before it has turned into a
+// sheep or moved at all.
+TEST_F(Sheep, TheSheepCloudStartsFacingItsPlatformsDirection) {
+    for (int dir : {1, -1}) {
+        SCOPED_TRACE(dir);
+        MovingPlatform* path = PlatformToTheRight();
+        eng::GameObject* go = &path->gameObject();
+        Frames(1);
+        path->m_dir = dir;  // a platform set to run back along its nodes
+        auto* cloud = Spawn("force/sheep-cloud", {0, 0, 0}, &go->transform());
+        auto* sc = cloud->GetComponent<ObjectSheepCloud>();
+        sc->m_movingPlatform = go;
+        const float base = std::abs(sc->m_animator->transform().localScale().x);
+        Frames(2);
+        EXPECT_EQ(sc->direction(), dir);
+        EXPECT_FLOAT_EQ(sc->m_animator->transform().localScale().x, base * static_cast<float>(-dir));
+        EXPECT_FALSE(sc->isTransform());
+        eng::Destroy(go);
+        Frames(1);
+    }
 }
 
 } // namespace
