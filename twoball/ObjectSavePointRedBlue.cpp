@@ -55,8 +55,9 @@ void ObjectSavePointRedBlue::SetUp() {
         const eng::Transform& t = go->transform();
         m_cache.emplace_back(ObjectCache{t.position(), t.rotation(), t.localScale()});
     }
+    // The marks keep their colour and show it once lit (a sprite tinted white shows its own).
     for (auto* mark : {m_red.get(), m_blue.get()})
-        if (mark) mark->setColor(kClearWhite);
+        if (mark) mark->setAlpha(0);
     if (m_invisible && !m_effect.empty()) {
         if (auto* base = m_base.get()) base->setColor(kClearWhite);
         if (eng::GameObject* text = m_text.get())

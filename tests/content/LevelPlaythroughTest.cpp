@@ -11,6 +11,7 @@
 #include "core/MainController.h"
 #include "core/MainModel.h"
 #include "core/PlayerPrefController.h"
+#include "core/PlayGame.h"
 #include "home/MainScene.h"
 #include "home/WorldLevelView.h"
 #include "level/ObjectHome.h"
@@ -699,6 +700,27 @@ TEST_P(TwoBallPlaythrough, ScriptBringsBothBallsHomeAndTheModeStepsOn) {
     const std::vector<int> points = ConfigLoader::LoadRedBluePoints();
     ASSERT_GT(points.size(), static_cast<std::size_t>(c.index));
     EXPECT_EQ(points[c.index], 3);
+}
+
+// The home starts the two-ball mode's level reached the way every level is started from the home
+// side (the home's two-ball view does the same): the game content opens on RedBlue/Level1 with
+// both balls, and the level's first hand-over gives the red ball control.
+TEST_F(TwoBallPlaythrough, TheHomeStartsTheModesLevelReached) {
+    GameRun run(0, 0, "");
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+    MainController::OpenScene(SceneType::Home);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return MainScene::current() && MainScene::current()->ready(); })) << "no home";
+    ConfigLoader* config = ConfigLoader::instance.get();
+    ASSERT_NE(config, nullptr);
+    MainModel::currentPlayer = PlayerType::Blue;  // the colour last chosen in an earlier level
+    LevelStarts::PlayGame(0, config->redBlueMapLevel(), PlayMode::RedBlue, nullptr, "INTERSTITIAL_PLAY_EVENT");
+    ASSERT_TRUE(run.StepUntil(20, [&] { return run.loaded.size() >= 2 && run.readies >= 2; })) << "the two-ball level did not start";
+    EXPECT_EQ(run.loaded[1], "RedBlue/Level1");
+    EXPECT_EQ(MainModel::gameInfo->playMode, PlayMode::RedBlue);
+    run.StepUntil(0.5f, [] { return false; });
+    EXPECT_EQ(Scene::FindObjectsOfType<PlayerViewRedBlue>().size(), 2u);
+    EXPECT_EQ(MainModel::currentPlayer, PlayerType::Red);
 }
 
 const TwoBallCase kTwoBallLevels[] = {

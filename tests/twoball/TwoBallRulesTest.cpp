@@ -3,7 +3,10 @@
 // colours, the win order of the colour homes, the camera zones and the key.
 #include "core/MainController.h"
 #include "core/MainModel.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/anim/Tween.h"
+#include "engine/render/SkeletonRenderer.h"
+#include "engine/scene/Message.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Shapes.h"
@@ -467,6 +470,59 @@ TEST_F(TwoBall, AKeyTrailsItsCarrierAndMovesToTheBallTakingControl) {
     EXPECT_NEAR(keys[0]->transform().position().x, r.x - 1, 0.05f);
     EXPECT_NEAR(keys[0]->transform().position().y, r.y + 1, 0.05f);
     EXPECT_NEAR(keys[1]->transform().position().x, r.x - 2, 0.05f);
+}
+
+// The key counts for the level once its pick-up effect has played: a door touched before then
+// stays shut (the door asks the hub, which answers only for a key the level holds).
+TEST_F(TwoBall, ADoorDoesNotOpenBeforeTheKeysPickUpHasPlayed) {
+    TwoBalls();
+    auto data = std::make_shared<eng::SkeletonData>();
+    data->AddBone("root");
+    data->AddAnimation("pick", 0.5f);
+    eng::SkeletonData::Register("test-key-sparkle", data);
+    auto* go = eng::GameObject::Create("key");
+    go->transform().setPosition({0, 0.5f});
+    auto* fx = eng::GameObject::Create("effect");
+    fx->SetActive(false);
+    auto* sparkle = fx->AddComponent<eng::SkeletonAnimation>();
+    sparkle->m_skeletonData = "test-key-sparkle";
+    sparkle->m_animationName = "pick";
+    sparkle->m_loop = false;
+    auto* key = go->AddComponent<ObjectKeyRedBlue>();
+    key->m_key = "gate";
+    key->m_effect = fx;
+    Frames(1);
+    std::vector<std::string> fired;
+    GameController::triggerEvent.Add([&](std::string k, bool, eng::GameObject*) { fired.push_back(k); });
+
+    key->OnTriggerEnter2D(*red.go().GetComponent<eng::Collider2D>());
+    Frames(2);
+    GameController::ActiveKey("gate", {10, 0});
+    EXPECT_FALSE(MainModel::gameInfo->HasKey("gate"));
+    EXPECT_FALSE(key->m_active) << "the door's call came too early";
+    Seconds(0.6f);
+    ASSERT_TRUE(MainModel::gameInfo->HasKey("gate"));
+    GameController::ActiveKey("gate", {10, 0});
+    EXPECT_TRUE(key->m_active);
+    EXPECT_FALSE(MainModel::gameInfo->HasKey("gate"));
+    Seconds(0.6f);
+    EXPECT_EQ(fired, std::vector<std::string>{"gate"});
+}
+
+// A rewarded-ad object marks the ball that touched it; the two-ball Big pickup then clears the
+// marks and grows only the ball that took it.
+TEST_F(TwoBall, TheAdsObjectsMarkAndTheBigPickupGrowsOnlyItsBall) {
+    TwoBalls();
+    red.go().SendMessage("HitDezEzurAds", {}, eng::SendMessageOptions::RequireReceiver);
+    EXPECT_TRUE(red.view->hitDezEzurAds);
+    EXPECT_FALSE(blue.view->hitDezEzurAds);
+    GameController::EatDezEzurObjectRedBlue(5, "", "", true, &blue.go());
+    EXPECT_FALSE(red.view->hitDezEzurAds);
+    Seconds(1.1f);
+    EXPECT_TRUE(blue.view->DezEzur());
+    EXPECT_FALSE(red.view->DezEzur());
+    EXPECT_NEAR(blue.view->transform().localScale().x, 4, 0.01f);
+    EXPECT_NEAR(red.view->transform().localScale().x, 1, 0.01f);
 }
 
 } // namespace
