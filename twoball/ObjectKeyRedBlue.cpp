@@ -1,7 +1,7 @@
 #include "twoball/ObjectKeyRedBlue.h"
 
 #include "core/SoundManager.h"
-#include "engine/render/SkeletonRenderer.h"
+#include "level/base/KeyPickup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -41,27 +41,7 @@ void ObjectKeyRedBlue::OnTriggerEnter2D(eng::Collider2D& other) {
     m_collected = m_stop = true;
     pulse_.Kill();
     transform().setLocalScale(m_baseScale);
-    const std::string key = m_key;
-    eng::GameObject* fx = m_effect.get();
-    eng::SkeletonAnimation* fxAnim = fx ? fx->GetComponentInChildren<eng::SkeletonAnimation>(true) : nullptr;
-    if (fx) {
-        fx->transform().SetParent(transform().parent(), false);
-        fx->transform().setPosition(transform().position());
-        fx->SetActive(true);
-    }
-    // The level holds the key once the pick-up effect has played (at once without one): a door
-    // touched before then stays shut.
-    eng::TrackEntryPtr e = fxAnim && fxAnim->valid() ? fxAnim->state().GetCurrent(0) : nullptr;
-    if (e) {
-        eng::Ref<eng::GameObject> fxRef = fx;
-        m_subs.Add(e->Complete, [key, fxRef](eng::TrackEntry&) {
-            GameController::PickupKey(key);
-            if (auto* f = fxRef.get()) eng::Destroy(f);
-        });
-    } else {
-        GameController::PickupKey(key);
-        if (fx) eng::Destroy(fx);
-    }
+    ShowKeyPickup(transform(), m_effect.get(), m_key, m_subs);
     // The ball that touched it carries it, under control or not.
     if (m_target.get()) return;
     auto* ball = other.gameObject().GetComponent<PlayerMovementRedBlue>();

@@ -46,15 +46,7 @@ eng::Routine ObjectSavePointRedBlue::ISetUp() {
 void ObjectSavePointRedBlue::SetUp() {
     m_saved = false;
     m_cache.clear();
-    for (const auto& entry : m_resetObjects) {
-        eng::GameObject* go = entry.get();
-        if (!go) {
-            m_cache.emplace_back(std::nullopt);
-            continue;
-        }
-        const eng::Transform& t = go->transform();
-        m_cache.emplace_back(ObjectCache{t.position(), t.rotation(), t.localScale()});
-    }
+    for (const auto& entry : m_resetObjects) m_cache.push_back(CachePose(entry.get()));
     // The marks keep their colour and show it once lit (a sprite tinted white shows its own).
     for (auto* mark : {m_red.get(), m_blue.get()})
         if (mark) mark->setAlpha(0);
@@ -108,15 +100,8 @@ void ObjectSavePointRedBlue::OnTriggerEnter2D(eng::Collider2D& other) {
 
 void ObjectSavePointRedBlue::OnLoadSavePoint(OptVec2) {
     if (!m_active) return;
-    // Put back where each stood, in the world: a listed object under a moved parent lands where it
-    // started, not at its world place read as an offset from the parent.
-    for (std::size_t i = 0; i < m_resetObjects.size() && i < m_cache.size(); ++i) {
-        eng::GameObject* go = m_resetObjects[i].get();
-        if (!go || go->destroyMarked() || !m_cache[i]) continue;
-        const ObjectCache& c = *m_cache[i];
-        go->transform().SetPositionAndRotation(c.position, c.rotation);
-        go->transform().setLocalScale(c.scale);
-    }
+    // Put back where each stood in the world (not its world place read as a local one).
+    RestorePoses(m_resetObjects, m_cache);
 }
 
 ENGINE_REGISTER(ObjectSavePointRedBlue)

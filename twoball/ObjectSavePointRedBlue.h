@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "level/base/LevelPoses.h"
 #include "play/hub/GameController.h"
 
 #include <map>
@@ -24,12 +25,7 @@ public:
     ENGINE_COMPONENT(ObjectSavePointRedBlue, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<ObjectSavePointRedBlue>& f);
 
-    // The placement of one listed object when the level started.
-    struct ObjectCache {
-        eng::Vec3 position;  // world
-        float rotation = 0;  // world z angle
-        eng::Vec3 scale{1, 1, 1};  // own
-    };
+    using ObjectCache = game::ObjectCache;
 
     // Authored.
     std::vector<PlayerType> m_acceptablePlayers;
