@@ -723,6 +723,27 @@ TEST_F(TwoBallPlaythrough, TheHomeStartsTheModesLevelReached) {
     EXPECT_EQ(MainModel::currentPlayer, PlayerType::Red);
 }
 
+// With no heart left, the shared death of the second two-ball level opens the two-ball revive
+// panel, once, and the balls stay down while it waits.
+TEST_F(TwoBallPlaythrough, WithNoHeartLeftTheDeathOpensTheTwoBallRevivePanel) {
+    GameRun run(0, 1, ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/RedBlue-Level2.script"), 0, false, PlayMode::RedBlue);
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+    ASSERT_EQ(run.loaded.front(), "RedBlue/Level2");
+    int opened = 0;
+    EventToken open = MainController::openPopupEvent.Add([&](PopupType t, bool) { opened += t == PopupType::ReviveRedBlue; });
+    const bool shown = run.StepUntil(40, [&] {
+        PanelReviveRedBlue* panel = Scene::FindObjectOfType<PanelReviveRedBlue>();
+        return panel && panel->gameObject().activeInHierarchy();
+    });
+    run.StepUntil(1, [] { return false; });
+    MainController::openPopupEvent.Remove(open);
+    EXPECT_TRUE(shown) << "no two-ball revive panel";
+    EXPECT_EQ(opened, 1);
+    EXPECT_LT(MainModel::gameInfo->health, 1);
+    EXPECT_LT(run.finishedAt, 0);
+}
+
 const TwoBallCase kTwoBallLevels[] = {
     {0, "RedBlue/Level1", 0},
     {1, "RedBlue/Level2", 1},
