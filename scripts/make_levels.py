@@ -808,6 +808,9 @@ def pack():
 
 def tune(rel, test_bin):
     lv = build_layout(rel)
+    if lv.balls:
+        print(f"{rel}: its own balls; its script is timed by hand, left as it is")
+        return
     pack()
     events = [(SHOWN, "down RightArrow")]
     for x, action, delay, landed in lv.actions:
