@@ -51,8 +51,7 @@ void ObjectSavePoint::SetUp() {
             continue;
         }
         // Only the listed object itself; a mover that is both kinds resets as a moving ground.
-        if (auto* ground = go->GetComponent<ObjectMoveableGround>()) ground->canReset = true;
-        else if (auto* elevator = go->GetComponent<ObjectElevatorPath>()) elevator->canReset = true;
+        AllowMechanismReset(go);
         m_cache.push_back(CachePose(go));
     }
     if (m_invisible) {

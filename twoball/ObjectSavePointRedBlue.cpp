@@ -46,7 +46,10 @@ eng::Routine ObjectSavePointRedBlue::ISetUp() {
 void ObjectSavePointRedBlue::SetUp() {
     m_saved = false;
     m_cache.clear();
-    for (const auto& entry : m_resetObjects) m_cache.push_back(CachePose(entry.get()));
+    for (const auto& entry : m_resetObjects) {
+        AllowMechanismReset(entry.get());
+        m_cache.push_back(CachePose(entry.get()));
+    }
     // The marks keep their colour and show it once lit (a sprite tinted white shows its own).
     for (auto* mark : {m_red.get(), m_blue.get()})
         if (mark) mark->setAlpha(0);

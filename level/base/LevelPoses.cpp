@@ -4,6 +4,16 @@
 
 namespace game {
 
+ResettableMechanism::~ResettableMechanism() = default;
+
+void AllowMechanismReset(eng::GameObject* go) {
+    if (!go) return;
+    ResettableMechanism* first = nullptr;
+    for (ResettableMechanism* m : go->GetComponents<ResettableMechanism>())
+        if (!first || m->resetRank() < first->resetRank()) first = m;
+    if (first) first->AllowReset();
+}
+
 std::optional<ObjectCache> CachePose(const eng::GameObject* go) {
     if (!go) return std::nullopt;
     const eng::Transform& t = go->transform();

@@ -16,6 +16,18 @@ struct ObjectCache {
     eng::Vec3 scale{1, 1, 1};  // own scale, relative to the parent
 };
 
+// A mechanism a check point may list: listed, it puts itself back at each revival.
+class ResettableMechanism {
+public:
+    virtual ~ResettableMechanism();
+    // Lower first: the one that resets when an object carries more than one kind.
+    virtual int resetRank() const = 0;
+    virtual void AllowReset() = 0;
+};
+
+// Lets the listed object's own mechanism reset at revivals (the moving ground before the lift).
+void AllowMechanismReset(eng::GameObject* go);
+
 std::optional<ObjectCache> CachePose(const eng::GameObject* go);
 // Puts every listed object that is still there back as cached: in the world, so that one under a
 // moved parent lands where it started.

@@ -30,6 +30,16 @@ using namespace game;
 using eng::Vec2;
 using eng::Vec3;
 
+// A listed mechanism as the level's lifts and moving grounds are one.
+class TestLift : public eng::Behaviour, public ResettableMechanism {
+public:
+    ENGINE_COMPONENT(TestLift, eng::Behaviour)
+    bool allowed = false;
+    int resetRank() const override { return 0; }
+    void AllowReset() override { allowed = true; }
+};
+ENGINE_REGISTER(TestLift)
+
 namespace {
 
 class TwoBall : public test::BallTest {
@@ -309,7 +319,9 @@ TEST_F(TwoBallPosts, EveryPostTouchedPutsItsObjectsBackAtEachRevival) {
     ObjectSavePointRedBlue* first = Post({PlayerType::Red}, {10, 0});
     ObjectSavePointRedBlue* second = Post({PlayerType::Blue}, {20, 0});
     first->m_resetObjects = {crate};
+    auto* lift = crate->AddComponent<TestLift>();
     Frames(2);
+    EXPECT_TRUE(lift->allowed) << "a listed mechanism resets itself at revivals";
     Touch(first, red);
     Touch(second, blue);  // a later post leaves the first one active
     crate->transform().setPosition({140, 9});
