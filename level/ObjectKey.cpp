@@ -1,5 +1,7 @@
 #include "level/ObjectKey.h"
 
+#include "level/base/KeyPickup.h"
+
 #include "core/MainModel.h"
 #include "core/SoundManager.h"
 #include "engine/scene/GameObject.h"
@@ -35,26 +37,8 @@ void ObjectKey::OnTriggerEnter2D(eng::Collider2D& other) {
     pulse_.Kill();
     transform().setLocalScale(m_baseScale);
     m_stop = true;
-    const std::string key = m_key;
-    eng::GameObject* fx = m_effect.get();
-    eng::SkeletonAnimation* fxAnim = fx ? fx->GetComponentInChildren<eng::SkeletonAnimation>(true) : nullptr;
-    if (fx) {
-        fx->transform().SetParent(transform().parent(), false);
-        fx->transform().setPosition(transform().position());
-        fx->SetActive(true);
-    }
     // Counted as carried once the pick-up effect has played (at once without one).
-    eng::TrackEntryPtr e = fxAnim && fxAnim->valid() ? fxAnim->state().GetCurrent(0) : nullptr;
-    if (e) {
-        eng::Ref<eng::GameObject> fxRef = fx;
-        m_subs.Add(e->Complete, [key, fxRef](eng::TrackEntry&) {
-            GameController::PickupKey(key);
-            if (auto* f = fxRef.get()) eng::Destroy(f);
-        });
-    } else {
-        GameController::PickupKey(key);
-        if (fx) eng::Destroy(fx);
-    }
+    ShowKeyPickup(transform(), m_effect.get(), m_key, m_subs);
     if (m_target.get()) return;
     auto* ball = other.gameObject().GetComponent<PlayerMovement>();
     if (!ball) return;

@@ -3,6 +3,7 @@
 // back. The moving ground and the path elevator take part in check points (a check point that
 // lists them sets `canReset`); the arrow elevator rides out on its own plate and creeps back.
 #include "engine/assets/Fields.h"
+#include "level/base/LevelPoses.h"
 #include "engine/event/Subscriptions.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/Component.h"
@@ -34,12 +35,14 @@ protected:
     eng::Subscriptions m_subs;
 };
 
-class ObjectMoveableGround : public KeyDrivenMover {
+class ObjectMoveableGround : public KeyDrivenMover, public ResettableMechanism {
 public:
     ENGINE_COMPONENT(ObjectMoveableGround, KeyDrivenMover)
     std::string m_keyTrigger = "null";
     eng::Ref<eng::GameObject> m_backupTrigger;
     bool canReset = false;
+    int resetRank() const override { return 0; }
+    void AllowReset() override { canReset = true; }
 
     static void DeclareFields(eng::FieldSet<ObjectMoveableGround>& f) {
         f.Field("m_keyTrigger", &ObjectMoveableGround::m_keyTrigger).Field("m_backupTrigger", &ObjectMoveableGround::m_backupTrigger);
@@ -52,11 +55,13 @@ protected:
     const std::string& OwnKey() const override { return m_keyTrigger; }
 };
 
-class ObjectElevatorPath : public KeyDrivenMover {
+class ObjectElevatorPath : public KeyDrivenMover, public ResettableMechanism {
 public:
     ENGINE_COMPONENT(ObjectElevatorPath, KeyDrivenMover)
     std::string m_key;
     bool canReset = false;
+    int resetRank() const override { return 1; }
+    void AllowReset() override { canReset = true; }
 
     static void DeclareFields(eng::FieldSet<ObjectElevatorPath>& f) { f.Field("m_key", &ObjectElevatorPath::m_key); }
     void Awake() override;

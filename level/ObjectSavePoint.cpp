@@ -51,10 +51,8 @@ void ObjectSavePoint::SetUp() {
             continue;
         }
         // Only the listed object itself; a mover that is both kinds resets as a moving ground.
-        if (auto* ground = go->GetComponent<ObjectMoveableGround>()) ground->canReset = true;
-        else if (auto* elevator = go->GetComponent<ObjectElevatorPath>()) elevator->canReset = true;
-        const eng::Transform& t = go->transform();
-        m_cache.emplace_back(ObjectCache{t.position(), t.rotation(), t.localScale()});
+        AllowMechanismReset(go);
+        m_cache.push_back(CachePose(go));
     }
     if (m_invisible) {
         if (flag) flag->skeleton().color = kClearWhite;
@@ -111,13 +109,7 @@ void ObjectSavePoint::OnChecked() {
 
 void ObjectSavePoint::OnLoadCheckPoint(OptVec2) {
     if (!m_active) return;
-    for (std::size_t i = 0; i < m_resetObjects.size() && i < m_cache.size(); ++i) {
-        eng::GameObject* go = m_resetObjects[i].get();
-        if (!go || go->destroyMarked() || !m_cache[i]) continue;
-        const ObjectCache& c = *m_cache[i];
-        go->transform().SetPositionAndRotation(c.position, c.rotation);
-        go->transform().setLocalScale(c.scale);
-    }
+    RestorePoses(m_resetObjects, m_cache);
 }
 
 ENGINE_REGISTER(ObjectSavePoint)

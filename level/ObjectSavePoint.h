@@ -9,19 +9,13 @@
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "level/base/LevelPoses.h"
 #include "play/hub/GameController.h"
 
 #include <optional>
 #include <vector>
 
 namespace game {
-
-// The placement of one listed object when the level started; empty for an empty list entry.
-struct ObjectCache {
-    eng::Vec3 position;  // world
-    float rotation = 0;  // world z angle, degrees (our transforms turn about z only)
-    eng::Vec3 scale{1, 1, 1};  // own scale, relative to the parent
-};
 
 class ObjectSavePoint : public eng::Behaviour {
 public:

@@ -77,6 +77,8 @@ class Level:
         self.n_coins = 0
         self.actions = []  # (x, script action, delay): what the level's script does where
         self.n_stars = 0
+        self.balls = None  # a side mode's own balls (and camera), in place of the one ball
+        self.camera = "CameraMovement"
 
     def unique(self, base):
         n = self.counts.get(base, 0)
@@ -258,7 +260,10 @@ class Level:
     def build(self):
         t = self.theme
         rig = camera_rig(t)
-        player = [
+        for c in rig[0]["components"]:
+            if c["type"] == "CameraMovement":
+                c["type"] = self.camera
+        player = self.balls or [
             {"name": "Start", "tag": "Respawn", "transform": {"position": [r(self.start[0]), r(self.start[1]), 0]}},
             {"template": "player/ball", "name": "Player",
              "transform": {"position": [r(self.start[0]), r(self.start[1]), 0]}},
@@ -803,6 +808,9 @@ def pack():
 
 def tune(rel, test_bin):
     lv = build_layout(rel)
+    if lv.balls:
+        print(f"{rel}: its own balls; its script is timed by hand, left as it is")
+        return
     pack()
     events = [(SHOWN, "down RightArrow")]
     for x, action, delay, landed in lv.actions:

@@ -138,6 +138,8 @@ void InputController::ShowPanel(bool show) {
 
 void InputController::Update() {
     using eng::Input;
+    // The switch key hands control over as its button does, stopped or not.
+    if (Input::GetKeyDown("Tab") && m_buttonSwitch.get() && m_buttonSwitch->activeSelf()) SwitchCharacterOnClick();
     if (m_stop) return;
     if (Input::GetKeyDown("LeftArrow")) m_leftEnter = true;
     if (Input::GetKeyDown("RightArrow")) m_rightEnter = true;
@@ -275,13 +277,16 @@ void InputController::SwapSkinOnClick() {
     GameExtension::SetSkin(m_swapGraphic.get(), m_skinInButton);
 }
 
-// Hands control to the other ball; play being stopped does not matter here.
+// Hands control to the other ball; play being stopped does not matter here. A ball that cannot
+// take control (dead, or walking into its home) is not handed it: control stays where it is.
 void InputController::SwitchCharacterOnClick() {
     eng::Transform* red = m_playerRed.get();
     eng::Transform* blue = m_playerBlue.get();
     if (!red || !blue) return;
     const PlayerType target = MainModel::currentPlayer == PlayerType::Red ? PlayerType::Blue : PlayerType::Red;
-    GameController::ChangePlayer(target, &(target == PlayerType::Red ? red : blue)->gameObject());
+    eng::Transform* ball = target == PlayerType::Red ? red : blue;
+    if (auto* taker = ball->gameObject().GetComponent<TwoBallPlayer>(); taker && !taker->canTakeControl()) return;
+    GameController::ChangePlayer(target, &ball->gameObject());
     if (m_audioSwitchCharacter) SoundManager::PlaySound(m_audioSwitchCharacter.clip, false, false, false);
     if (auto* button = m_buttonSwitch.get()) {
         if (auto* r = button->transform().Find("red")) r->gameObject().SetActive(target == PlayerType::Red);

@@ -144,7 +144,7 @@ void PlayerMovement::GroundCheck() {
             }
         }
     }
-    if (m_isGrounded && rb) GameController::UpdateTargetYCamera(rb->position().y);
+    if (m_isGrounded && rb && SteersCamera()) GameController::UpdateTargetYCamera(rb->position().y);
 }
 
 void PlayerMovement::WallCheck() {

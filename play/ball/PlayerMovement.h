@@ -23,7 +23,7 @@ public:
     int index = 0;  // 1-based place behind the ball
 };
 
-class PlayerMovement final : public eng::Behaviour {
+class PlayerMovement : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(PlayerMovement, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<PlayerMovement>& f);
@@ -102,9 +102,9 @@ public:
     void VibrateCameraY();
 
     // Input and hub handlers.
-    void OnMoveLeft();
-    void OnMoveRight();
-    void OnJump();
+    virtual void OnMoveLeft();
+    virtual void OnMoveRight();
+    virtual void OnJump();
     void OnReleaseMove();
     void Stop(bool isFinish);
     void Resume();
@@ -120,6 +120,10 @@ public:
     // The ground check on its own (the jump runs it first as well).
     void GroundCheck();
     void WallCheck();
+
+protected:
+    // Whether this ball reports its ground height to the camera (a ball not steered does not).
+    virtual bool SteersCamera() const { return true; }
 
 private:
     void Move(float dt);

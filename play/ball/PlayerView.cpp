@@ -68,20 +68,24 @@ void PlayerView::OnEnable() {
     PV_HUB(activeMagnetEvent, OnActiveMagnet);
     PV_HUB(useBoostItemEvent, OnUseBoostItem);
     PV_HUB(boostItemEvent, OnBoostItem);
-    PV_HUB(eatDezEzurObjectEvent, OnEatDezEzurObject);
-    PV_HUB(eatMushroomSpecialDezEzurEvent, OnEatMushroomSpecialDezEzur);
-    PV_HUB(eatMushroomSpecialTinyBallEvent, OnEatMushroomSpecialTinyBall);
-    PV_HUB(onActiveGhostModeEvent, OnActiveGhostImmortal);
     PV_HUB(swapSkinEvent, OnSwapSkin);
     PV_HUB(jumpInDoorEvent, OnJumpInDoor);
     PV_HUB(quitEvent, OnQuit);
     m_subs.Add(MainController::changeSkinEvent, this, &PlayerView::OnChangeSkin);
+    SubscribeOwn();
     if (!m_skeleton) m_skeleton = gameObject().GetComponentInChildren<eng::SkeletonAnimation>();
     if (auto* sk = m_skeleton.get())
         m_subs.Add(sk->animationState().Complete, [this](eng::TrackEntry& e) {
             if (e.animationName() == kHurt) PlayAnim(kIdle, true);
         });
     Initialise();
+}
+
+void PlayerView::SubscribeOwn() {
+    PV_HUB(eatDezEzurObjectEvent, OnEatDezEzurObject);
+    PV_HUB(eatMushroomSpecialDezEzurEvent, OnEatMushroomSpecialDezEzur);
+    PV_HUB(eatMushroomSpecialTinyBallEvent, OnEatMushroomSpecialTinyBall);
+    PV_HUB(onActiveGhostModeEvent, OnActiveGhostImmortal);
 }
 
 void PlayerView::OnDestroy() {
@@ -110,12 +114,14 @@ void PlayerView::Initialise() {
     m_renderer = m_skeleton ? static_cast<eng::Renderer*>(m_skeleton.get())
                             : gameObject().GetComponentInChildren<eng::Renderer>();
     if (auto* m = m_magnet.get()) m->SetActive(false);
-    SetSkin(MainModel::currentSkin());
+    SetSkin(BallSkin());
     PlayAnim(kIdle, true);
     m_isDead = false;
     m_dezEzurRemainTime = 0;
-    StartRoutine(ISpawnFlowerPet());
+    if (SpawnsFlowerPet()) StartRoutine(ISpawnFlowerPet());
 }
+
+std::string PlayerView::BallSkin() const { return MainModel::currentSkin(); }
 
 namespace {
 int PrefInt(const std::string& key) { return eng::PrefStore::IsOpen() ? eng::PrefStore::GetInt(key, 0) : 0; }
@@ -276,7 +282,8 @@ eng::Routine PlayerView::IHurtRecover() {
 }
 
 eng::Routine PlayerView::IBlink() {
-    for (int i = 0; i < 3; ++i) {
+    // Counted down in floats as it always was: a 1 s budget blinks six times, 0.5 s three.
+    for (float budget = BlinkBudget(); budget > 0; budget -= 0.2f) {
         ActivateRenderer(false);
         co_await eng::Wait::Seconds{0.1f};
         ActivateRenderer(true);
@@ -299,16 +306,22 @@ void PlayerView::OnDead() {
         }
         m_dezEzur = false;
     }
-    eng::DelayedCall::After(1, [] { GameController::RestartLevel(); });
+    if (RequestsRestart()) eng::DelayedCall::After(1, [] { GameController::RestartLevel(); });
 }
 
 // ---- Revival.
 
-void PlayerView::OnBuffHeart(Vec2 savePoint) { transform().setPosition({savePoint.x, savePoint.y, 0}); }
+void PlayerView::OnBuffHeart(Vec2 savePoint) {
+    Vec2 at = RevivalPoint(savePoint);
+    transform().setPosition({at.x, at.y, 0});
+}
 
 void PlayerView::OnResetSavePoint(std::optional<Vec2> position) {
     transform().setRotation(0);
-    if (position) transform().setPosition({position->x, position->y, 0});
+    if (position) {
+        Vec2 at = RevivalPoint(*position);
+        transform().setPosition({at.x, at.y, 0});
+    }
     auto* mv = movement();
     bool heartWaits = false;
     if (MainModel::freeLiveIngame > 0 && mv && !mv->GetAllFollowingObject().empty()) {
@@ -324,11 +337,13 @@ void PlayerView::OnResetSavePoint(std::optional<Vec2> position) {
     m_isDead = false;
     PlayAnim(kIdle, true);
     GameController::ResumePlayer();
+    Revived();
 }
 
 // ---- Finish, doors, teleport.
 
-void PlayerView::OnFinish(Vec2, Vec2 finishPoint) {
+void PlayerView::OnFinish(Vec2, Vec2 eventPoint) {
+    Vec2 finishPoint = FinishPoint(eventPoint);
     if (auto* old = dynamic_cast<AudioHelper*>(m_soundComplete.get())) old->Stop();
     if (m_audioComplete) m_soundComplete = SoundManager::PlaySound(m_audioComplete.clip, false, false, false);
     PlayAnim(kLaugh, true);
@@ -458,6 +473,7 @@ eng::Routine PlayerView::IDezEzur(float duration, std::string key, std::string s
     eng::DOScale(transform(), Vec3{4, 4, 1}, 1).SetEase(eng::Ease::OutBack);
     if (auto* e = m_electricEff.get()) eng::DOScale(*e, Vec3{4, 4, 1}, 1).SetEase(eng::Ease::OutBack);
     if (announce) GameController::ActivateDezEzur(true, key, secondKey);
+    DezEzurChanged(true);
     Play3D(m_audioDezEzur);
     m_dezEzurRemainTime = static_cast<int>(duration);
     while (duration > 0) {
@@ -466,10 +482,15 @@ eng::Routine PlayerView::IDezEzur(float duration, std::string key, std::string s
         m_dezEzurRemainTime = static_cast<int>(duration);
     }
     m_dezEzurRemainTime = 0;
-    Play3D(m_audioTransformBall);
-    GameController::ShowUIEatMushroomSpecialDezEzur(false);
+    DezEzurChanged(false);
     GameController::ActivateDezEzur(false, key, secondKey);
     ScaleBack(true);
+}
+
+void PlayerView::DezEzurChanged(bool big) {
+    if (big) return;
+    Play3D(m_audioTransformBall);
+    GameController::ShowUIEatMushroomSpecialDezEzur(false);
 }
 
 void PlayerView::OnEatMushroomSpecialTinyBall(float duration, int times) {

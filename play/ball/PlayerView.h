@@ -23,7 +23,7 @@ namespace game {
 class PlayerMovement;
 class EffectDead;
 
-class PlayerView final : public eng::Behaviour {
+class PlayerView : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(PlayerView, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<PlayerView>& f);
@@ -69,10 +69,10 @@ public:
     void OnUpdateHeart(int value, std::optional<eng::Vec3> pos);
     void OnUpdateCoin(int value, std::optional<eng::Vec3> pos);
     void OnUpdatePoint(int value, std::optional<eng::Vec3> pos, int direction);
-    void OnFinish(eng::Vec2 startPoint, eng::Vec2 finishPoint);
-    void OnBuffHeart(eng::Vec2 savePoint);
-    void OnResetSavePoint(std::optional<eng::Vec2> position);
-    void OnHurt(bool isDead);
+    virtual void OnFinish(eng::Vec2 startPoint, eng::Vec2 finishPoint);
+    virtual void OnBuffHeart(eng::Vec2 savePoint);
+    virtual void OnResetSavePoint(std::optional<eng::Vec2> position);
+    virtual void OnHurt(bool isDead);
     void OnActiveMagnet();
     void OnUseBoostItem(BossBoostItem item);
     void OnBoostItem();
@@ -93,13 +93,37 @@ public:
     void OnEnable() override;
     void OnDestroy() override;
 
+protected:
+    // What the two-ball view changes of the one-ball ball; the defaults are the one-ball ball's.
+    // The events only this kind of ball answers (the one-ball power-ups, ghost mode).
+    virtual void SubscribeOwn();
+    virtual std::string BallSkin() const;
+    virtual bool SpawnsFlowerPet() const { return true; }
+    // The grace blink after a hurt: off-on pairs of 0.2 s while this budget lasts.
+    virtual float BlinkBudget() const { return 0.5f; }
+    // Whether this ball asks for the restart once its death has played.
+    virtual bool RequestsRestart() const { return true; }
+    // Where a revival places the ball, given the level's save point.
+    virtual eng::Vec2 RevivalPoint(eng::Vec2 savePoint) const { return savePoint; }
+    // Called once a revival has shown the ball again and resumed play.
+    virtual void Revived() {}
+    // Where the ball walks into at the finish, given the point the finish names.
+    virtual eng::Vec2 FinishPoint(eng::Vec2 finishPoint) const { return finishPoint; }
+    // The Big power-up has begun growing the ball (true) or has run out (false).
+    virtual void DezEzurChanged(bool big);
+    void StartBigCountdown(float duration, std::string key, std::string secondKey, bool announce);
+    void Play3D(const eng::AudioClipRef& clip);
+    eng::Ref<eng::Transform> parent;
+    bool m_isDead = false;
+    bool m_dezEzur = false;
+    eng::Subscriptions m_subs;
+
 private:
     void Initialise();
     void SetSkin(const std::string& skin);
     void PlayOnceThenIdle(const std::string& anim);
     void PlayRandomOnce(const std::vector<std::string>& list);
     PlayerMovement* movement() const;
-    void StartBigCountdown(float duration, std::string key, std::string secondKey, bool announce);
     eng::Routine IDezEzur(float duration, std::string key, std::string secondKey, bool announce);
     eng::Routine ITinyBall(float duration, int times);
     eng::Routine IHurtRecover();
@@ -111,20 +135,16 @@ private:
     void DestroyBoostEffect();
     void ScaleBack(bool big);
     void OnExit();
-    void Play3D(const eng::AudioClipRef& clip);
     void PlayFlat(const eng::AudioClipRef& clip);
     eng::Ref<eng::Component> m_soundComplete;
 
-    eng::Ref<eng::Transform> parent;
     eng::Ref<eng::Renderer> m_renderer;
     eng::RoutineHandle m_hurtTimer;
     bool m_boostDamage = false, m_boostHealth = false;
-    bool m_isDead = false;
     eng::Ref<eng::GameObject> m_effSwap;
-    bool m_dezEzur = false, m_tinyBall = false;
+    bool m_tinyBall = false;
     int m_dezEzurRemainTime = 0, m_tinyBallRemainTime = 0;
     eng::RoutineHandle m_dezEzurRoutine, m_tinyBallRoutine;
-    eng::Subscriptions m_subs;
 };
 
 } // namespace game

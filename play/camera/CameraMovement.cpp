@@ -79,8 +79,10 @@ void CameraMovement::Awake() {
     CM_HUB(updateRevivalCameraEvent, OnUpdateTarget);
     CM_HUB(loadSavePointEvent, OnLoadSavePoint);
     CM_HUB(maskTeleClosedEvent, OnMaskTeleClosed);
-    CM_HUB(changeCameraOffsetEvent, OnChangeOffSet);
-    CM_HUB(updateTargetVirtualCameraEvent, OnUpdateTargetVirtualCamera);
+    if (OneBall()) {
+        CM_HUB(changeCameraOffsetEvent, OnChangeOffSet);
+        CM_HUB(updateTargetVirtualCameraEvent, OnUpdateTargetVirtualCamera);
+    }
     CM_HUB(updateBlendTimeEvent, OnUpdateBlendTime);
     CM_HUB(changeBackgroundEvent, OnChangeBackground);
     CM_HUB(updateWeatherEvent, OnUpdateWeather);
@@ -133,12 +135,16 @@ float CameraMovement::ScreenWidthFor(float size) const {
 
 void CameraMovement::Start() { StartRoutine(IFirstFrame()); }
 
-eng::Routine CameraMovement::IFirstFrame() {
+void CameraMovement::FirstFrameSetUp() {
     m_realCamera = gameObject().GetComponent<eng::Camera>();
     Vec3 p = CameraPos();
     for (auto& r : m_parallaxes)
         if (auto* l = r.get()) l->Init({p.x, p.y});
     OnZoom(1, 0);
+}
+
+eng::Routine CameraMovement::IFirstFrame() {
+    FirstFrameSetUp();
     while (!m_player) {
         if (auto* pm = eng::Scene::FindObjectOfType<PlayerMovement>()) m_player = &pm->transform();
         if (!m_player) co_await eng::Wait::NextFrame{};
@@ -251,7 +257,7 @@ void CameraMovement::OnShakeLoop(float time) {
     auto* s = m_shaker.get();
     if (!s) return;
     s->m_ImpulseDefinition.m_CustomImpulseShape = m_shakeLoopCurve;
-    s->m_ImpulseDefinition.m_RepeatMode = eng::ImpulseRepeatMode::Loop;
+    if (OneBall()) s->m_ImpulseDefinition.m_RepeatMode = eng::ImpulseRepeatMode::Loop;
     Shake(time, eng::ImpulseShape::Custom, s->m_DefaultVelocity * 3.0f);
 }
 void CameraMovement::OnVibrate(float force) {

@@ -21,7 +21,7 @@ namespace game {
 class BackgroundParallax;
 class ObjectChangeCameraOffset;
 
-class CameraMovement final : public eng::Behaviour {
+class CameraMovement : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(CameraMovement, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<CameraMovement>& f);
@@ -74,8 +74,19 @@ public:
     void LateUpdate() override;
     void OnDestroy() override;
 
+protected:
+    // The first frame: the real camera, the background layers at it, the lens at its start size;
+    // then the ball to follow is looked for.
+    virtual eng::Routine IFirstFrame();
+    void FirstFrameSetUp();
+    // Whether this camera follows the one ball (the two-ball camera takes no follow-another-target
+    // requests and no offset zones, and leaves the loop shake's repeat as authored).
+    virtual bool OneBall() const { return true; }
+    eng::Ref<eng::Transform> m_player;
+    float m_targetY = 0;
+    eng::Subscriptions m_subs;
+
 private:
-    eng::Routine IFirstFrame();
     eng::Routine IRevival();
     eng::Routine IChangeBorder(eng::GameObject* border);
     void Follow(float dt);
@@ -88,17 +99,15 @@ private:
     float ScreenWidthFor(float size) const;
     std::vector<eng::Ref<BackgroundParallax>> LayersOf(eng::GameObject* root) const;
 
-    eng::Ref<eng::Transform> m_player;
     bool m_firstTime = false;
     eng::Tween m_tweener;
     std::vector<eng::Ref<BackgroundParallax>> m_parallaxes, m_fakeParallaxes;
     eng::Vec3 velocity;
-    float m_baseSize = 5, m_startSize = 5, m_targetSize = 5, m_targetY = 0, m_currentParallaxSize = 5;
+    float m_baseSize = 5, m_startSize = 5, m_targetSize = 5, m_currentParallaxSize = 5;
     eng::Ref<eng::CameraBrain> m_brain;
     eng::Ref<eng::VirtualCamera> m_virtualLiveCamera;
     eng::Ref<eng::Component> m_soundRain;
     eng::Tween m_fadeTween;
-    eng::Subscriptions m_subs;
     eng::Ref<eng::Camera> m_realCamera;
     eng::Ref<eng::GameObject> m_fakeBackground;
     eng::Ref<eng::CameraConfiner2D> m_playerCameraConfiner;

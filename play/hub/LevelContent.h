@@ -58,6 +58,8 @@ public:
     virtual ~TwoBallPlayer();
     virtual PlayerType ballColour() const = 0;
     virtual eng::Transform& ballTransform() = 0;
+    // Whether the ball can be handed control now (not dead, not walking into its home).
+    virtual bool canTakeControl() const { return true; }
 };
 
 } // namespace game

@@ -11,6 +11,7 @@
 #include "core/MainController.h"
 #include "core/MainModel.h"
 #include "core/PlayerPrefController.h"
+#include "core/PlayGame.h"
 #include "home/MainScene.h"
 #include "home/PopupModeSelection.h"
 #include "home/RamadanViewManager.h"
@@ -37,14 +38,19 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "play/hub/GameController.h"
+#include "play/hub/LevelServices.h"
 #include "play/hud/PanelRivive.h"
 #include "play/scene/GamePlayScene.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Transfers.h"
+#include "twoball/ObjectHomeRedBlue.h"
+#include "twoball/ObjectSavePointRedBlue.h"
+#include "twoball/base/PlayerViewRedBlue.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <iomanip>
 #include <sstream>
@@ -169,7 +175,12 @@ public:
         });
     }
 
-    GameObject* ball() const { return Scene::FindWithTag("Player"); }
+    // The ball; in the two-ball mode, the one under control.
+    GameObject* ball() const {
+        for (PlayerViewRedBlue* v : Scene::FindObjectsOfType<PlayerViewRedBlue>())
+            if (v->playerType == MainModel::currentPlayer) return &v->gameObject();
+        return Scene::FindWithTag("Player");
+    }
 
     void Trace() const {
         GameObject* b = ball();
@@ -183,6 +194,11 @@ public:
         for (auto* boss : Scene::FindObjectsOfType<ObjectBoss>())
             std::printf(" boss=%.2f,%.2f,%d,%s", boss->transform().position().x, boss->transform().position().y, boss->m_currentHp,
                         boss->CurrentAnim().c_str());
+        // Both balls of the two-ball mode, to time the hand-overs.
+        for (PlayerViewRedBlue* v : Scene::FindObjectsOfType<PlayerViewRedBlue>()) {
+            Vec3 q = v->transform().position();
+            std::printf(" %s=%.2f,%.2f", v->playerType == PlayerType::Red ? "red" : "blue", q.x, q.y);
+        }
         std::printf("\n");
     }
 
@@ -760,5 +776,152 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossWins, ::testing::ValuesIn(kBossWins), [](co
 });
 INSTANTIATE_TEST_SUITE_P(DemoLevels, LevelPlaythrough, ::testing::ValuesIn(kLevels),
                          [](const auto& info) { return Name(info.param, '_'); });
+
+// The two-ball levels, opened at once from the mode's list and played by their scripts: the red
+// and the blue ball each end in the home of its colour, which wins the level; the mode's progress
+// steps on to the next two-ball level, its stars are kept under "red-blue-point", the completion
+// is reported with the level's index, and the home opens.
+struct TwoBallCase {
+    int index;  // in the mode's level list
+    const char* path;
+    int deaths;  // the shared deaths the script plays (each one revival)
+};
+void PrintTo(const TwoBallCase& c, std::ostream* os) { *os << c.path; }
+class TwoBallPlaythrough : public test::EngineTest, public ::testing::WithParamInterface<TwoBallCase> {};
+
+TEST_P(TwoBallPlaythrough, ScriptBringsBothBallsHomeAndTheModeStepsOn) {
+    const TwoBallCase& c = GetParam();
+    std::string file = c.path;
+    std::replace(file.begin(), file.end(), '/', '-');
+    const char* other = std::getenv("LEVEL_SCRIPT");
+    std::string script = ReadText(other ? std::string(other) : std::string(GAME_SOURCE_DIR) + "/tests/scripts/" + file + ".script");
+    ASSERT_FALSE(script.empty()) << "no script for " << c.path;
+    GameRun run(0, c.index, script, -1, false, PlayMode::RedBlue);
+    run.level = file;
+    std::vector<int> reported;
+    LevelTracking::completeLevelRedBlue = [&reported](int level) { reported.push_back(level); };
+    ASSERT_TRUE(run.started);
+    // A player at this level has won the ones before.
+    PrefStore::SetInt(DataKey::RED_BLUE_MAP_LEVEL, c.index);
+    for (int i = 0; i < c.index; ++i) ConfigLoader::SaveRedBluePoint(i, 3);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); })) << c.path << " never loaded";
+    ASSERT_EQ(run.loaded.front(), c.path);
+    EXPECT_LT(run.loadedAt, 8.0);
+
+    // One ball and one home of each colour, and the mode's own check points.
+    std::map<PlayerType, PlayerViewRedBlue*> balls;
+    for (PlayerViewRedBlue* v : Scene::FindObjectsOfType<PlayerViewRedBlue>()) balls[v->playerType] = v;
+    ASSERT_EQ(balls.size(), 2u) << c.path;
+    std::map<PlayerType, ObjectHomeRedBlue*> homes;
+    for (ObjectHomeRedBlue* h : Scene::FindObjectsOfType<ObjectHomeRedBlue>()) homes[h->m_playerType] = h;
+    ASSERT_EQ(homes.size(), 2u) << c.path;
+    EXPECT_GE(Scene::FindObjectsOfType<ObjectSavePointRedBlue>().size(), 1u) << c.path;
+    EXPECT_EQ(CountOf("star"), 3) << c.path;
+    const int coins = CountOf("coin");
+    const int hearts = MainModel::totalHeart;
+
+    int deaths = 0, revivals = 0, handOvers = 0;
+    std::map<PlayerType, Vec3> revivedAt;
+    EventToken hurt = GameController::ballHurtEvent.Add([&](bool dead) { deaths += dead ? 1 : 0; });
+    EventToken back = GameController::loadSavePointEvent.Add([&](OptVec2) {
+        ++revivals;
+        for (auto& [type, ball] : balls) revivedAt[type] = ball->transform().position();
+    });
+    EventToken hand = GameController::changePlayerEvent.Add([&](PlayerType, GameObject*) { ++handOvers; });
+    // Where each ball stands when the level is won.
+    std::map<PlayerType, bool> inHome;
+    EventToken won = GameController::finishEvent.Add([&](Vec2, Vec2) {
+        for (auto& [type, ball] : balls) {
+            auto* area = homes[type]->GetComponent<Collider2D>();
+            auto* body = ball->GetComponent<Collider2D>();
+            inHome[type] = area && body && area->bounds().Intersects(body->bounds());
+        }
+    });
+    const bool finished = run.StepUntil(240, [&] { return run.finishedAt >= 0; });
+    GameController::ballHurtEvent.Remove(hurt);
+    GameController::loadSavePointEvent.Remove(back);
+    GameController::changePlayerEvent.Remove(hand);
+    GameController::finishEvent.Remove(won);
+    ASSERT_TRUE(finished) << c.path << ": the level was not won";
+    EXPECT_TRUE(inHome[PlayerType::Red]) << c.path << ": the red ball is not in the red home";
+    EXPECT_TRUE(inHome[PlayerType::Blue]) << c.path << ": the blue ball is not in the blue home";
+    EXPECT_GE(handOvers, 2) << c.path << ": the level's first hand-over and the player's";
+    EXPECT_EQ(deaths, c.deaths) << c.path;
+    EXPECT_EQ(revivals, c.deaths) << c.path << ": one revival a death";
+    EXPECT_EQ(MainModel::totalHeart, hearts - c.deaths) << c.path;
+    if (c.deaths > 0) {
+        // Each ball came back beside its own post: red to the right, blue to the left.
+        ASSERT_TRUE(MainModel::redSavePoint && MainModel::blueSavePoint);
+        EXPECT_NEAR(revivedAt[PlayerType::Red].x, MainModel::redSavePoint->x + 1, 0.01);
+        EXPECT_NEAR(revivedAt[PlayerType::Blue].x, MainModel::blueSavePoint->x - 1, 0.01);
+        EXPECT_NE(MainModel::redSavePoint->x, MainModel::blueSavePoint->x) << "each ball saved at its own post";
+    }
+    EXPECT_EQ(3 - CountOf("star"), 3) << c.path << ": stars collected";
+    EXPECT_GE(MainModel::gameInfo->levelCoin, coins) << c.path << ": coins collected";
+
+    std::shared_ptr<LevelResult> result = MainModel::levelResult;
+    ASSERT_NE(result, nullptr);
+    auto home = [&] { return std::find(run.scenes.begin(), run.scenes.end(), SceneType::Home) != run.scenes.end(); };
+    run.StepUntil(30, [&] { return home(); });
+    EXPECT_TRUE(result->isComplete) << c.path;
+    EXPECT_TRUE(home()) << c.path << ": no way back home";
+    EXPECT_EQ(reported, std::vector<int>{c.index});
+    EXPECT_EQ(PrefStore::GetInt(DataKey::RED_BLUE_MAP_LEVEL, -1), c.index + 1) << c.path;
+    const std::vector<int> points = ConfigLoader::LoadRedBluePoints();
+    ASSERT_GT(points.size(), static_cast<std::size_t>(c.index));
+    EXPECT_EQ(points[c.index], 3);
+}
+
+// The home starts the two-ball mode's level reached the way every level is started from the home
+// side (the home's two-ball view does the same): the game content opens on RedBlue/Level1 with
+// both balls, and the level's first hand-over gives the red ball control.
+TEST_F(TwoBallPlaythrough, TheHomeStartsTheModesLevelReached) {
+    GameRun run(0, 0, "");
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+    MainController::OpenScene(SceneType::Home);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return MainScene::current() && MainScene::current()->ready(); })) << "no home";
+    ConfigLoader* config = ConfigLoader::instance.get();
+    ASSERT_NE(config, nullptr);
+    MainModel::currentPlayer = PlayerType::Blue;  // the colour last chosen in an earlier level
+    LevelStarts::PlayGame(0, config->redBlueMapLevel(), PlayMode::RedBlue, nullptr, "INTERSTITIAL_PLAY_EVENT");
+    ASSERT_TRUE(run.StepUntil(20, [&] { return run.loaded.size() >= 2 && run.readies >= 2; })) << "the two-ball level did not start";
+    EXPECT_EQ(run.loaded[1], "RedBlue/Level1");
+    EXPECT_EQ(MainModel::gameInfo->playMode, PlayMode::RedBlue);
+    run.StepUntil(0.5f, [] { return false; });
+    EXPECT_EQ(Scene::FindObjectsOfType<PlayerViewRedBlue>().size(), 2u);
+    EXPECT_EQ(MainModel::currentPlayer, PlayerType::Red);
+}
+
+// With no heart left, the shared death of the second two-ball level opens the two-ball revive
+// panel, once, and the balls stay down while it waits.
+TEST_F(TwoBallPlaythrough, WithNoHeartLeftTheDeathOpensTheTwoBallRevivePanel) {
+    GameRun run(0, 1, ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/RedBlue-Level2.script"), 0, false, PlayMode::RedBlue);
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+    ASSERT_EQ(run.loaded.front(), "RedBlue/Level2");
+    int opened = 0;
+    EventToken open = MainController::openPopupEvent.Add([&](PopupType t, bool) { opened += t == PopupType::ReviveRedBlue; });
+    const bool shown = run.StepUntil(40, [&] {
+        PanelReviveRedBlue* panel = Scene::FindObjectOfType<PanelReviveRedBlue>();
+        return panel && panel->gameObject().activeInHierarchy();
+    });
+    run.StepUntil(1, [] { return false; });
+    MainController::openPopupEvent.Remove(open);
+    EXPECT_TRUE(shown) << "no two-ball revive panel";
+    EXPECT_EQ(opened, 1);
+    EXPECT_LT(MainModel::gameInfo->health, 1);
+    EXPECT_LT(run.finishedAt, 0);
+}
+
+const TwoBallCase kTwoBallLevels[] = {
+    {0, "RedBlue/Level1", 0},
+    {1, "RedBlue/Level2", 1},
+};
+INSTANTIATE_TEST_SUITE_P(TwoBallLevels, TwoBallPlaythrough, ::testing::ValuesIn(kTwoBallLevels), [](const auto& info) {
+    std::string n = info.param.path;
+    std::replace(n.begin(), n.end(), '/', '_');
+    return n;
+});
 
 } // namespace

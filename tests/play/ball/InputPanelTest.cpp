@@ -255,6 +255,30 @@ TEST_F(SwitchTest, DoesNothingWithoutBothBalls) {
     EXPECT_EQ(MainModel::currentPlayer, PlayerType::Red);
 }
 
+// Tab presses the switch; a ball that cannot take control (dead, or walking into its home) is not
+// handed it, so control never ends on no ball.
+TEST_F(SwitchTest, TheTabKeyPressesItAndABallThatCannotTakeControlIsPassedOver) {
+    TwoBallBall("red-ball", PlayerType::Red);
+    auto* blue = TwoBallBall("blue-ball", PlayerType::Blue);
+    Level(PlayMode::RedBlue, 4);
+    MainModel::currentPlayer = PlayerType::Red;
+    GameController::ReadyPlay();
+    Record();
+    eng::Input::PushKey("Tab", true);
+    Frames(1);
+    eng::Input::PushKey("Tab", false);
+    Frames(1);
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].second, &blue->gameObject());
+
+    GameController::ChangePlayer(PlayerType::Red, nullptr);
+    handed.clear();
+    GameController::Finish({0, 0, 0}, {0, 0, 0});  // the balls walk into their homes
+    panel->SwitchCharacterOnClick();
+    EXPECT_TRUE(handed.empty());
+    EXPECT_EQ(MainModel::currentPlayer, PlayerType::Red);
+}
+
 TEST_F(SwitchTest, BallsAreLookedUpOnlyInTheTwoBallMode) {
     TwoBallBall("red-ball", PlayerType::Red);
     TwoBallBall("blue-ball", PlayerType::Blue);

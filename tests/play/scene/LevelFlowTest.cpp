@@ -312,6 +312,29 @@ TEST_F(Completion, EventModesStepTheirOwnProgressAndReturnHome) {
     EXPECT_EQ(config->ramadanMapLevel(), 1);
 }
 
+// A won two-ball level: reported with its index, the mode's progress steps on only from the level
+// it names and never past the last level, and the level's stars are kept under its index.
+TEST_F(Completion, ATwoBallWinStepsItsProgressOnlyFromTheLevelReached) {
+    config->config.redBlueLevels.resize(5);
+    struct Case {
+        int progress, won, after;
+    };
+    for (const Case& c : {Case{0, 0, 1}, Case{2, 1, 2}, Case{4, 4, 4}}) {
+        config->setRedBlueMapLevel(c.progress);
+        StartRun(c.won, 0, PlayMode::RedBlue);
+        GameController::UpdatePoint(2, std::nullopt, 0);
+        int reported = -1;
+        game::LevelTracking::completeLevelRedBlue = [&](int l) { reported = l; };
+        GameController::CompleteLevel();
+        EXPECT_EQ(config->redBlueMapLevel(), c.after) << c.won;
+        EXPECT_EQ(reported, c.won);
+        EXPECT_EQ(quits.back().reason, QuitGameReason::Win);
+        const auto points = game::ConfigLoader::LoadRedBluePoints();
+        ASSERT_FALSE(points.empty());
+        EXPECT_EQ(points.back(), 2);
+    }
+}
+
 TEST_F(Completion, HistoryScoreNeverFalls) {
     StartRun(1, 0);
     game::MainModel::historyLevel->stars = 2;

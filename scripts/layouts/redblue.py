@@ -1,0 +1,76 @@
+# The two-ball levels: a red and a blue ball, one steered at a time (Tab hands control over);
+# each must end in the home of its colour. Written with the helpers of scripts/make_levels.py.
+# Their scripts are timed by hand from the playthrough test's trace (LEVEL_TRACE=1 prints both
+# balls), not by --tune, which follows one ball.
+
+RED, BLUE = 0, 1
+
+
+def two_balls(L, red, blue):
+    """The two balls, the red one at `red`, the blue one at `blue`, and the two-ball camera."""
+    L.start = red
+    L.camera = "CameraMovementRedBlue"
+    L.balls = [
+        {"name": "Start", "tag": "Respawn", "transform": {"position": [r(red[0]), r(red[1]), 0]}},
+        {"template": "twoball/ball-red", "name": "PlayerRed", "transform": {"position": [r(red[0]), r(red[1]), 0]}},
+        {"template": "twoball/ball-blue", "name": "PlayerBlue", "transform": {"position": [r(blue[0]), r(blue[1]), 0]}},
+    ]
+
+
+def save_point(L, x, y, colours=(RED, BLUE)):
+    """A two-ball check point that takes the given colours."""
+    place(L, "twoball/save-point", "SavePoint", x, y, ObjectSavePointRedBlue={"m_acceptablePlayers": list(colours)})
+
+
+def colour_home(L, colour, x, y, wall=False):
+    """The home of one colour on the ground at (x, y); with `wall`, the cliff that ends the level
+    right behind it."""
+    name = "HomeRed" if colour == RED else "HomeBlue"
+    L.objects.append({"template": "twoball/home-red" if colour == RED else "twoball/home-blue", "name": name,
+                      "transform": {"position": [r(x), r(y), 0]}})
+    if wall:
+        L.wall(x + HOME_BACK, top=y + 9.0)
+
+
+@layout("RedBlue/Level1")
+def rb_level1(L):
+    # The first two-ball level: the red ball rolls over the hill to its home at the end; Tab, and
+    # the blue ball follows to its own home, in front of the red one. Both save at the same post.
+    two_balls(L, (0, 0.6), (-4, 0.6))
+    L.wall(-10)
+    L.ground((-10, 0), (16, 0), (22, 1.5), (28, 1.5), (34, 0), (60, 0))
+    save_point(L, 8, 0)
+    L.coins(1, 0.8, 6, 0.8, 5)
+    L.star(12, 1.0)
+    L.coins(17, 1.4, 21, 2.4, 4)
+    L.star(25, 2.4)
+    L.coins(29, 2.4, 33, 1.0, 4)
+    L.coins(35, 0.8, 38, 0.8, 3)
+    L.star(46, 1.0)
+    L.coins(43, 0.8, 49, 0.8, 6)
+    colour_home(L, BLUE, 40, 0)
+    colour_home(L, RED, 53, 0, wall=True)
+
+
+@layout("RedBlue/Level2")
+def rb_level2(L):
+    # Each ball has its own post; the red one carries the key that opens the gate. The blue ball
+    # that misses the jump takes both balls down with it: they come back at their own posts.
+    two_balls(L, (0, 0.6), (-4, 0.6))
+    L.wall(-10)
+    L.ground((-10, 0), (20, 0))
+    save_point(L, 10, 0, (RED,))
+    save_point(L, 14, 0, (BLUE,))
+    L.coins(2, 0.8, 8, 0.8, 6)
+    L.star(16.5, 1.0)
+    L.gap(20, 26)
+    L.ground((26, 0), (50, 0), (52, -1.5), (58, -1.5), (60, 0), (76, 0))
+    place(L, "twoball/key", "Key", 30, 0.8, ObjectKeyRedBlue={"m_key": "gate"})
+    L.coins(32, 0.8, 40, 0.8, 7)
+    L.star(36, 1.0)
+    place(L, "level/door-key", "Gate", 44, 0, ObjectDoorKey={"m_key": "gate"})
+    L.coins(46, 0.8, 49, 0.8, 3)
+    colour_home(L, BLUE, 55, -1.5)
+    L.coins(61, 0.8, 67, 0.8, 6)
+    L.star(64, 1.0)
+    colour_home(L, RED, 71, 0, wall=True)
