@@ -1,5 +1,6 @@
 #pragma once
 // The room's background: a press on it sends the flower pet walking there, unless a task runs.
+#include "engine/assets/Fields.h"
 #include "engine/event/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/EventSystem.h"
