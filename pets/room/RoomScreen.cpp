@@ -85,6 +85,10 @@ ObjectCarePet* MakeCareObject(eng::Transform* room, CareState state, eng::Vec2 p
     care->m_textProcess = Label(&process->transform(), "text-process", kCenter, {0, 0}, {200, 30}, "0/1", 24, kWhite);
     care->m_objectProcess = &process->gameObject();
     care->m_centerPos = Node(t, "center", kCenter, {care->m_direction > 0 ? -150.0f : 150.0f, 20}, {10, 10});
+    // Nothing shows until the room's configuration says what this object is.
+    for (eng::GameObject* part : {care->m_skeleton.get(), care->m_iconLock.get(), &care->m_buttonBuyLeaf->gameObject(), &care->m_buttonBuyStar->gameObject(),
+                                  &speed->gameObject(), care->m_objectFrameTime.get(), care->m_objectProcess.get()})
+        part->SetActive(false);
     go->SetActive(true);
     return care;
 }
