@@ -14,6 +14,7 @@
 #include "services/TrackingManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace game {
@@ -69,6 +70,12 @@ void ItemPassiveTrailPet::Init(int config) {
         if (i == config) m_currentTrail = m_trails[i];
     }
     ShowPart(m_boxTrail, config != -1);
+    if (eng::Transform* name = transform().Find("name"))
+        if (auto* text = name->gameObject().GetComponent<eng::Text>()) {
+            std::string label = config == -1 ? std::string("NO TRAIL") : TrailName(config);
+            for (char& ch : label) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            text->setText(label);
+        }
     if (eng::Image* box = m_boxItem.get()) box->setColor(m_spriteBoxDefault);
     if (eng::Image* icon = m_iconItem.get()) {
         ShowPart(&icon->gameObject(), config != -1 && !m_spriteItems.empty());

@@ -4,6 +4,7 @@
 #include "core/MainController.h"
 #include "core/SoundManager.h"
 #include "engine/assets/Template.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
@@ -33,8 +34,9 @@ eng::GameObject* MakeTrailCard(eng::Transform* parent) {
     card->m_boxItem = box;
     eng::GameObject* area = Node(t, "box-collider", kCenter, {0, 110}, {220, 160});
     card->m_boxCollider = area->GetComponent<eng::RectTransform>();
-    card->m_boxTrail = &Box(t, "box-trail", kCenter, {0, -70}, {230, 56}, kInk, eng::ImageShape::RoundedRectangle, 20)->gameObject();
-    eng::Image* icon = Box(&card->m_boxTrail->transform(), "icon", kCenter, {0, 0}, {44, 44}, kGold, eng::ImageShape::Star);
+    Label(t, "name", kCenter, {0, 8}, {260, 50}, "", 34, kWhite);
+    card->m_boxTrail = &Box(t, "box-trail", kCenter, {0, -40}, {120, 44}, kInk, eng::ImageShape::RoundedRectangle, 20)->gameObject();
+    eng::Image* icon = Box(&card->m_boxTrail->transform(), "icon", kCenter, {0, 0}, {36, 36}, kGold, eng::ImageShape::Star);
     card->m_iconItem = icon;
     for (const char* c : kTrailColors) card->m_spriteItems.push_back(Hex(c));
     eng::GameObject* seed = Node(&area->transform(), "seed", kCenter, {0, 0}, {70, 70});
@@ -65,13 +67,15 @@ void PopupPassiveSkillTrailPet::Awake() {
 // The popup's own drawing: a panel with a title, a close button and the row of cards.
 void PopupPassiveSkillTrailPet::Build() {
     eng::Transform* root = &transform();
-    eng::Image* panel = Box(root, "panel", kCenter, {0, 0}, {1000, 720}, kPanel, eng::ImageShape::RoundedRectangle, 40);
+    // Landscape screens show every card at once; upright ones scroll.
+    const float width = eng::Device::screenHeight() > eng::Device::screenWidth() ? 1000.0f : 1680.0f;
+    eng::Image* panel = Box(root, "panel", kCenter, {0, 0}, {width, 720}, kPanel, eng::ImageShape::RoundedRectangle, 40);
     panel->m_RaycastTarget = true;
     eng::Transform* p = &panel->transform();
     Label(p, "title", kTop, {0, -60}, {800, 80}, "TRAIL PETS", 56, kGold);
     eng::Button* close = ButtonBox(p, "button-close", kTopRight, {-60, -60}, {80, 80}, kRed, "X", 44);
     m_subs.Add(close->onClick, [this] { CloseOnclick(); });
-    eng::GameObject* viewport = Node(p, "viewport", kCenter, {0, -40}, {940, 500});
+    eng::GameObject* viewport = Node(p, "viewport", kCenter, {0, -40}, {width - 60, 500});
     viewport->AddComponent<eng::RectMask2D>();
     eng::Image* hit = viewport->AddComponent<eng::Image>();
     hit->setColor({0, 0, 0, 0});
