@@ -83,6 +83,12 @@ void TakeCarePetViewManager::OnShowRoomDecor(bool active, int mapDecor) {
         if (!wasShown) OnScreenShown();
     } else {
         ShowPart(m_panel, false);
+        // What touches the room (the guidance, the flying icons) ends with it; the next showing
+        // refreshes the counters and points the hand again when the guidance is still due.
+        StopAllRoutines();
+        for (auto& icon : m_flyingIcons)
+            if (eng::GameObject* g = icon.get()) eng::Destroy(g);
+        m_flyingIcons.clear();
     }
 }
 
@@ -144,6 +150,8 @@ eng::Routine TakeCarePetViewManager::IFlyOne(bool star, eng::Vec3 start, eng::Ve
         middle = start + eng::Vec3{r, r, 0};
     }
     eng::Ref<eng::GameObject> go = &icon->gameObject();
+    std::erase_if(m_flyingIcons, [](const eng::Ref<eng::GameObject>& g) { return !g.get(); });
+    m_flyingIcons.push_back(go);
     if (delay > 0) co_await eng::Wait::Seconds(delay);
     bool done = false;
     // Start, middle, finish: one curve through the three, eased in.
@@ -168,10 +176,10 @@ void TakeCarePetViewManager::OnCompleteMapDecor() {
         PlayAppear(fx, 0.5f);
     }
     m_tutorialSelect = true;
-    if (!HasUnlockSelectView()) RoutineHelper::NewRoutine(ISelectGuidance(m_buttonSelectView, m_handTutorial));
+    if (!HasUnlockSelectView()) StartRoutine(ISelectGuidance(m_buttonSelectView, m_handTutorial));
 }
 
-// Outlives the screen: when it was closed meanwhile, the button and the hand wait on the hidden screen.
+// Stops when the screen closes, so it never shows the button and the hand on a hidden screen.
 eng::Routine TakeCarePetViewManager::ISelectGuidance(eng::Ref<eng::GameObject> button, eng::Ref<eng::GameObject> hand) {
     co_await eng::Wait::Seconds(2.0f);
     if (eng::GameObject* b = button.get()) {

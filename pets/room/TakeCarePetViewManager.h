@@ -62,6 +62,7 @@ private:
     eng::Routine IFlyOne(bool star, eng::Vec3 start, eng::Vec3 finish, bool add, int value, float delay);
     static eng::Routine ISelectGuidance(eng::Ref<eng::GameObject> button, eng::Ref<eng::GameObject> hand);
 
+    std::vector<eng::Ref<eng::GameObject>> m_flyingIcons;
     int m_mapDecor = 0;
     bool m_tutorialSelect = false;
     eng::Subscriptions m_subs;

@@ -149,7 +149,10 @@ TEST_F(CareTask, ClosingTheRoomStopsItsRoutinesAndTheTaskGoesOnFromTheClock) {
     Stars(BowlStep().unitStar);
     bowl->BeginTaskOnclick();
     Frames(2);
+    ASSERT_NE(screen->m_panel->transform().Find("ic-star"), nullptr) << "the star flies to the bowl";
     Close();  // inside the begin sequence
+    Frames(1);
+    EXPECT_EQ(screen->m_panel->transform().Find("ic-star"), nullptr) << "no icon flies on over a closed room";
     events.clear();
     Seconds(BowlStep().executionTime + 5.0f);
     EXPECT_TRUE(events.empty()) << "nothing of the room ran while it was closed: " << ::testing::PrintToString(events);

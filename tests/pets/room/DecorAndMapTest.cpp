@@ -69,10 +69,23 @@ TEST_F(DecorAndMap, TheLastDecorCompletesTheRoomOnceAndGuidesToTheRoomMap) {
     EXPECT_EQ(eng::PrefStore::GetInt("map-object-decor-" + Rooms()[0].nameProcess + "-full"), 1);
     DecorController::UpdateCompleteAllMapDecor(Rooms()[0].nameProcess);
     EXPECT_EQ(completions, 1) << "\"-full\" is set once";
-    Close();  // the guidance outlives the screen
+    Seconds(1);
+    Close();  // before the guidance has shown the room map's button
     Seconds(5);
-    EXPECT_TRUE(screen->m_buttonSelectView->activeSelf());
+    EXPECT_FALSE(screen->m_buttonSelectView->activeSelf()) << "the guidance ends with the screen";
+    EXPECT_FALSE(screen->m_handTutorial->activeSelf());
+    Open();
+    EXPECT_TRUE(Shown(screen->m_buttonSelectView)) << "the next showing guides again";
+    EXPECT_TRUE(screen->m_handTutorial->activeInHierarchy());
     EXPECT_EQ(screen->m_handTutorial->transform().parent(), &screen->m_buttonSelectView->transform());
+    Close();
+    EXPECT_FALSE(screen->m_handTutorial->activeInHierarchy()) << "the hand goes with the screen";
+    // Left open, the guidance pops the button in and points at it.
+    Open();
+    DecorController::CompleteMapDecor();
+    Seconds(5);
+    EXPECT_EQ(screen->m_handTutorial->transform().parent(), &screen->m_buttonSelectView->transform());
+    EXPECT_TRUE(screen->m_handTutorial->activeInHierarchy());
 }
 
 TEST_F(DecorAndMap, TheMapOffersTheNextRoomAndItsUnlockOpensIt) {
