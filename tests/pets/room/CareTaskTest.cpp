@@ -41,7 +41,9 @@ TEST_F(CareTask, TheTaskStartIsSavedAsUtcTicksAndItsEndSavesTheStepPair) {
     EXPECT_EQ(bowl->m_textTime->text(), "Time: 10:00");
     EXPECT_EQ(bowl->m_textProcess->text(), "1/4") << "the running task shows as counted";
     events.clear();
+    const long long commits = eng::PrefStore::CommitCount();
     Seconds(BowlStep().executionTime + 1.0f);
+    EXPECT_EQ(eng::PrefStore::CommitCount(), commits + 1) << "the start's deletion, the leaves and the step pair land together";
     EXPECT_FALSE(eng::PrefStore::HasKey("cooldown-task-pet-" + BowlKey()));
     EXPECT_EQ(eng::PrefStore::GetInt("map-pet-decor-" + BowlKey(), -1), 0);
     EXPECT_EQ(eng::PrefStore::GetInt("process-pet-decor-" + BowlKey(), -1), 1);
