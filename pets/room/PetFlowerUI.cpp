@@ -36,6 +36,11 @@ void PetFlowerUI::Awake() {
     if (eng::GameObject* s = m_skeleton.get()) {
         m_parent = s->transform().parent();
         m_baseSkeleton = s->transform().localScale();
+        // The drawing grows with the stage the levels' age gives.
+        if (eng::Transform* look = s->transform().Find("look")) {
+            const float grown = 0.6f + 0.1f * static_cast<float>(m_levelSeed);
+            look->setLocalScale({grown, grown, 1});
+        }
     }
     const int saved = eng::PrefStore::GetInt(kCurrentStatePet, 0);
     m_state = saved >= 0 && saved <= 2 ? static_cast<CareState>(saved) : CareState::Eat;

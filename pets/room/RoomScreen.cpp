@@ -160,7 +160,7 @@ PetFlowerUI* MakePet(eng::Transform* parent) {
     eng::GameObject* go = Node(parent, "flower-pet", kCenter, {0, 0}, {10, 10});
     go->SetActive(false);
     eng::GameObject* skeleton = Node(&go->transform(), "skeleton", kCenter, {0, -60}, {150, 150});
-    eng::Transform* s = &skeleton->transform();
+    eng::Transform* s = &Node(&skeleton->transform(), "look", kCenter, {0, 0}, {150, 150})->transform();
     for (int i = 0; i < 5; ++i) {
         const float a = 6.2831853f * i / 5;
         Box(s, fmt::format("petal-{}", i), kCenter, {std::cos(a) * 42, 20 + std::sin(a) * 42}, {60, 60}, "#FF8FAB", eng::ImageShape::Circle);

@@ -237,6 +237,16 @@ TEST_F(CareTask, WithNoWanderPointThePetStandsAndAnOldPetUsesTheLastStage) {
     EXPECT_FLOAT_EQ(skeleton->transform().position().x, 40);
     EXPECT_EQ(pet->levelSeed(), 5);
     EXPECT_EQ(pet->animation(), "idle_5");
+    // The room's own pet: a young one is drawn smaller than a grown one.
+    eng::PrefStore::SetInt(DataKey::FLOWER_PET_AGE, 0);
+    eng::Destroy(go);
+    Frames(1);
+    Screen();
+    Open();
+    ASSERT_NE(Pet(), nullptr);
+    eng::Transform* look = Pet()->m_skeleton->transform().Find("look");
+    ASSERT_NE(look, nullptr);
+    EXPECT_FLOAT_EQ(look->localScale().x, 0.7f);
 }
 
 } // namespace
