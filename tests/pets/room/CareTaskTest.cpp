@@ -203,6 +203,30 @@ TEST_F(CareTask, TheGuidedRunLeadsFromBuyingToAFreeSpeedUpAndGivesTheBedFree) {
     EXPECT_EQ(MainModel::totalCoinLeaf, 5 - Rooms()[0].carePet[0].unitLeaf + bed->UnitStar());
 }
 
+TEST_F(CareTask, APressWhileATaskRunsBlinksItsCountdownRedFiveTimesAndSpendsNothing) {
+    AllBought();
+    Screen();
+    Open();
+    ObjectCarePet* bowl = Begin();
+    ObjectCarePet* bed = Care(0, CareState::Sleep);
+    Stars(10);
+    bed->BeginTaskOnclick();
+    int flashes = 0;
+    bool red = false;
+    for (int f = 0; f < 70; ++f) {
+        Frames(1);
+        const bool now = bowl->m_textTime->color().g < 0.5f;
+        if (now && !red) ++flashes;
+        red = now;
+    }
+    EXPECT_EQ(flashes, 5);
+    EXPECT_FALSE(red) << "white again at the end";
+    EXPECT_EQ(MainModel::totalCoinStar, 10);
+    EXPECT_FALSE(bed->HasCooldownTask());
+    bowl->BuyObjectDecorOnclick();  // already bought: a blink, not a purchase
+    EXPECT_EQ(MainModel::totalCoinLeaf, 5);
+}
+
 TEST_F(CareTask, TheBackgroundWalksThePetExceptWhileATaskRuns) {
     AllBought();
     Screen();
