@@ -20,6 +20,7 @@
 #include "services/TrackingManager.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace game {
 
@@ -153,7 +154,8 @@ eng::Routine TakeCarePetViewManager::IFlyOne(bool star, eng::Vec3 start, eng::Ve
     std::erase_if(m_flyingIcons, [](const eng::Ref<eng::GameObject>& g) { return !g.get(); });
     m_flyingIcons.push_back(go);
     if (delay > 0) co_await eng::Wait::Seconds(delay);
-    bool done = false;
+    // The flag outlives this routine: a closed room stops it while the tween may still end.
+    auto done = std::make_shared<bool>(false);
     // Start, middle, finish: one curve through the three, eased in.
     eng::Tweens::To([] { return 0.0f; }, [go, start, middle, finish](float u) {
         eng::GameObject* g = go.get();
@@ -163,8 +165,8 @@ eng::Routine TakeCarePetViewManager::IFlyOne(bool star, eng::Vec3 start, eng::Ve
     }, 1.0f, M_TIME_COLLECT)
         .SetEase(eng::Ease::InCubic)
         .SetTarget(&icon->gameObject())
-        .OnComplete([&done] { done = true; });
-    co_await eng::Wait::Until([&done, go] { return done || !go.get(); });
+        .OnComplete([done] { *done = true; });
+    while (!*done && go.get()) co_await eng::Wait::NextFrame{};
     if (add) SetLabel(star ? m_textStar : m_textLeaf, std::to_string(value));
     SoundManager::PlaySound(star ? m_audioStarHit : m_audioLeafHit);
     if (eng::GameObject* g = go.get()) eng::Destroy(g);
