@@ -12,7 +12,7 @@ namespace game {
 using namespace homeui;
 
 namespace {
-const std::string kEmpty;
+const std::string kNoModeTitle;
 }
 
 void HomeModeView::Awake() {
@@ -44,7 +44,7 @@ void HomeModeView::BackOnClick() {
 }
 
 bool HomeModeView::shown() const { return m_panel && m_panel->activeSelf(); }
-const std::string& HomeModeView::title() const { return m_title ? m_title->text() : kEmpty; }
+const std::string& HomeModeView::title() const { return m_title ? m_title->text() : kNoModeTitle; }
 
 ENGINE_REGISTER(HomeModeView)
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "core/ConfigLoader.h"
 #include "core/DataKey.h"
+#include "core/DecorController.h"
 #include "core/MainController.h"
 #include "core/MainModel.h"
 #include "core/PlayGame.h"
@@ -700,14 +701,15 @@ void MainScene::ModeSelectionOnClick() {
 void MainScene::PetDecorOnclick() {
     SoundManager::PlaySound("click");
     TrackingManager::Impression("IMPRESSION_PET_DECOR");
-    // The pet room has no rooms yet: its stand-in panel opens.
-    if (auto* view = eng::Scene::FindObjectOfType<HomeModeView>()) view->Show("PET ROOM", PlayMode::Normal);
+    DecorController::ShowRoomDecor(true, -1);
     MainController::ActiveHandOnButton(PopupType::PetRoomDecor, false);
     if (eng::PrefStore::GetInt("pet-room-decor-clicked", 0) != 1) {
         eng::PrefStore::SetInt("pet-room-decor-clicked", 1);
         eng::PrefStore::Save();
     }
 }
+
+void MainScene::SelectViewDecorOnclick() { DecorController::ShowSelectDecor(true); }
 
 void MainScene::RamadanOnClick(bool hasTracking) {
     SoundManager::PlaySound("click");

@@ -61,6 +61,7 @@ public:
     void WorldItemOnclick();
     void ModeSelectionOnClick();
     void PetDecorOnclick();
+    void SelectViewDecorOnclick();
     void RamadanOnClick(bool hasTracking);
     void RamadanEventOnClick(bool hasTracking);
     void SurvivalOnClick(bool trackImpression);

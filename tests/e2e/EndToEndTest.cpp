@@ -421,3 +421,29 @@ TEST_F(EndToEnd, ASkinBoughtInTheStoreIsWornInTheNextLevel) {
     EXPECT_EQ(PrefStore::GetInt(DataKey::USER_COIN, -1), 200);
     PrefStore::Close();
 }
+
+// The pet room under the mouse: the home's button, the bowl bought with leaves, its first task
+// begun with stars and the room left; what was spent and begun is saved.
+TEST_F(EndToEnd, ThePetRoomOpensFromTheHomeAndTheMouseBuysTheBowlAndBeginsItsTask) {
+    fs::path dir = Fresh("pet-room");
+    PrefStore::OpenDirectory(dir.string());
+    PrefStore::SetInt(DataKey::MAP_LEVEL, 8);  // past the level that shows the pet-room button
+    PrefStore::SetInt(DataKey::USER_COIN_STAR, 5);
+    PrefStore::Close();
+    fs::path script = root / "pet-room.script";
+    // Screen points have y up from the bottom (960x540): PET ROOM, the bowl's leaf price, its star price, BACK.
+    std::ofstream(script) << "t=8.5 pointer down 0 65 373\nt=8.6 pointer up 0 65 373\n"
+                             "t=9.5 pointer down 0 310 115\nt=9.6 pointer up 0 310 115\n"
+                             "t=12.5 pointer down 0 310 115\nt=12.6 pointer up 0 310 115\n"
+                             "t=15 pointer down 0 45 510\nt=15.1 pointer up 0 45 510\n";
+    RunResult run = RunGame({"--headless", "--quiet", "--data-dir", dir.string(), "--script", script.string(), "--seconds", "17"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Find(Lines(run.output), "[error]"), -1) << run.output;
+    PrefStore::OpenDirectory(dir.string());
+    EXPECT_EQ(PrefStore::GetInt(DataKey::PET_ROOM_DECOR_CLICKED), 1);
+    EXPECT_EQ(PrefStore::GetInt("map-object-decor-garden-1Eatgarden-bowl"), 1) << run.output;
+    EXPECT_EQ(PrefStore::GetInt(DataKey::USER_COIN_LEAF, -1), 3) << "the bowl's two leaves of the five a player starts with";
+    EXPECT_EQ(PrefStore::GetInt(DataKey::USER_COIN_STAR, -1), 4) << "the bed's star for the bowl's first task";
+    EXPECT_TRUE(PrefStore::HasKey("cooldown-task-pet-garden-1Eat"));
+    PrefStore::Close();
+}

@@ -1,5 +1,6 @@
 // The home's side buttons and what they lead to, the hint hand, the music's cross-fade, the
 // fly-ins into the avatar, the idle ball, the coin counter's language and the mode selection.
+#include "core/DecorController.h"
 #include "tests/home/HomeFixture.h"
 
 #include "engine/platform/Device.h"
@@ -51,13 +52,13 @@ TEST_F(HomeButtons, TheHandPointsAtThePetRoomUntilItIsPressedOnce) {
     Progress(0, 8);
     auto* home = Home();
     EXPECT_EQ(home->handTarget(), home->petDecorButton());
+    std::vector<std::pair<bool, int>> shown;
+    game::DecorController::onShowRoomDecorEvent.Add([&](bool active, int room) { shown.emplace_back(active, room); });
     home->PetDecorOnclick();
     EXPECT_EQ(home->handTarget(), nullptr);
     EXPECT_EQ(eng::PrefStore::GetInt("pet-room-decor-clicked", 0), 1);
-    auto* room = eng::Scene::FindObjectOfType<game::HomeModeView>();
-    ASSERT_NE(room, nullptr);
-    EXPECT_TRUE(room->shown());
-    EXPECT_EQ(room->title(), "PET ROOM");
+    EXPECT_EQ(shown, (std::vector<std::pair<bool, int>>{{true, -1}})) << "the pet room opens on its latest room";
+    game::DecorController::ClearAll();
     eng::Destroy(&home->gameObject());
     Frames(1);
     home = Home();

@@ -1,5 +1,6 @@
 // Each hub's reset comes from the same list that declares its events, and a component's handlers
 // go with it.
+#include "core/DecorController.h"
 #include "core/MainController.h"
 #include "core/SystemController.h"
 #include "engine/scene/GameObject.h"
@@ -32,16 +33,19 @@ template <typename F> void ForEachHubEvent(F&& f) {
 #define VISIT_MC(name, ...) f("MainController", MainController::name);
 #define VISIT_SC(name, ...) f("SystemController", SystemController::name);
 #define VISIT_IC(name, ...) f("InputController", InputController::name);
+#define VISIT_DC(name, ...) f("DecorController", DecorController::name);
     GAME_CONTROLLER_EVENTS(VISIT_GC)
     CUT_SCENE_CONTROLLER_EVENTS(VISIT_CS)
     MAIN_CONTROLLER_EVENTS(VISIT_MC)
     SYSTEM_CONTROLLER_EVENTS(VISIT_SC)
     INPUT_CONTROLLER_ACTIONS(VISIT_IC)
+    DECOR_CONTROLLER_EVENTS(VISIT_DC)
 #undef VISIT_GC
 #undef VISIT_CS
 #undef VISIT_MC
 #undef VISIT_SC
 #undef VISIT_IC
+#undef VISIT_DC
 }
 
 std::size_t HubHandlers() {
@@ -56,6 +60,7 @@ void ResetHubs() {
     MainController::ClearAll();
     SystemController::ClearAll();
     InputController::ClearActions();
+    DecorController::ClearAll();
 }
 
 class HubResetTest : public test::EngineTest {
@@ -119,6 +124,7 @@ TEST(HubListTest, NoHubDeclaresAnEventOutsideItsList) {
         {"MainController.h", "MAIN_CONTROLLER_EVENTS(ENG_HUB_EVENT)"},
         {"SystemController.h", "SYSTEM_CONTROLLER_EVENTS(ENG_HUB_EVENT)"},
         {"InputController.h", "INPUT_CONTROLLER_ACTIONS(ENG_HUB_EVENT)"},
+        {"DecorController.h", "DECOR_CONTROLLER_EVENTS(ENG_HUB_EVENT)"},
     };
     const fs::path root = GAME_SOURCE_DIR;
     std::vector<fs::path> found(hubs.size());

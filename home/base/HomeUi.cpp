@@ -1,4 +1,4 @@
-#include "home/HomeUi.h"
+#include "home/base/HomeUi.h"
 
 #include "engine/scene/Transform.h"
 
