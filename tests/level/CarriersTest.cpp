@@ -6,7 +6,9 @@
 #include "level/ObjectCanonBall.h"
 #include "level/ObjectTeleport.h"
 #include "level/ObjectTeleportPipe.h"
+#include "play/ball/InputController.h"
 #include "play/hub/GameController.h"
+#include "engine/render/SkeletonRenderer.h"
 #include "tests/support/game/ContentFixture.h"
 
 using namespace game;
@@ -164,6 +166,38 @@ TEST_F(Carriers, BallThatDiesWhileCarriedIsReleased) {
         EXPECT_TRUE(Free(pm)) << "launch bubble";
     }
 }
+
+// A launch cannon with a firing animation shoots at that animation's "attack" event (here 0.6 s
+// into it); one whose animation has no such event fires a quarter of a second after the jump.
+class CannonShot : public Carriers, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CannonShot, FiresAtTheAttackEventOrAfterAQuarterSecond) {
+    const bool withEvent = GetParam();
+    FloatingBall({0, 0});
+    auto* go = Zone({0, 0}, {1.5f, 1.5f});
+    go->SetActive(false);
+    auto* look = eng::GameObject::Create("look", &go->transform());
+    auto* skel = look->AddComponent<eng::SkeletonAnimation>();
+    const std::string attack = withEvent ? R"("attack":{"duration":1,"events":[{"name":"attack","time":0.6}]})" : R"("attack":{"duration":1})";
+    skel->Initialize(true, eng::SkeletonData::ParseText(R"({"bones":[{"name":"root"}],"events":{"attack":{}},"animations":{"idle":{"duration":1},)" +
+                                                            attack + "}}",
+                                                        "cannon-test"));
+    auto* cannon = go->AddComponent<ObjectCanonBall>();
+    cannon->m_skeleton = skel;
+    cannon->m_target = Point({10, 0});
+    cannon->m_speed = 10;
+    go->SetActive(true);
+    Frames(3);
+    MoveBall({0, 0.1f});
+    ASSERT_TRUE(StepUntil(1.5f, [&] { return cannon->m_ready; })) << "never presented";
+    InputController::jumpAction.Raise();
+    const double jumped = eng::Time::time();
+    ASSERT_TRUE(StepUntil(1.5f, [&] { return cannon->m_flying || !cannon->player(); })) << "never fired";
+    EXPECT_NEAR(eng::Time::time() - jumped, withEvent ? 0.6 : 0.25, 0.04);
+}
+
+INSTANTIATE_TEST_SUITE_P(Animation, CannonShot, ::testing::Values(true, false),
+                         [](const auto& i) { return i.param ? "WithAttackEvent" : "WithoutIt"; });
 
 TEST_F(Carriers, CannonWhoseBallWasHurtInsideOpensAgain) {
     auto* pm = FloatingBall({0, 0});
