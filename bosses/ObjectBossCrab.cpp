@@ -143,8 +143,8 @@ void Crab::FixedUpdate() {
     const bool turn = static_cast<bool>(eng::Physics2D::Raycast(o, d, b.extents.x + m_wallCheckDistance, m_layerWall));
     const bool fall = static_cast<bool>(eng::Physics2D::Raycast(o, d, b.extents.x + 0.9f, m_layerWall));
     if (fall) {
-        // The floor under the crab, measured by its height: a crab on its floor always finds it.
-        const float down = b.extents.y + EdgeRadius() + 0.2f;
+        // The floor under the crab, looked for as far down as the crab is half wide.
+        const float down = b.extents.x + EdgeRadius() + 0.2f;
         m_grounded = static_cast<bool>(eng::Physics2D::Raycast(b.center, {0, -1}, down, m_layerWall));
         if (!m_grounded && !m_falling && m_phase == 0) {
             StartRoutine(IFall());
@@ -227,8 +227,9 @@ void Crab::EndLanding() {
 
 void Crab::OnTriggerEnter2D(eng::Collider2D& other) {
     if (other.destroyed() || !other.gameObject().CompareTag("flax")) return;
-    // A dead crab's box is a trigger on its way out: the spikes it brushes then count for nothing.
-    if (m_immortal || isDead()) return;
+    // Spikes brushed on the death flight still play the hurt and fire the next hurt key (a dead
+    // crab loses no more hit points).
+    if (m_immortal) return;
     FlaxHurt();
 }
 
@@ -241,8 +242,8 @@ void Crab::OnCollisionEnter2D(eng::Collision2D& c) {
 void Crab::FlaxHurt() {
     PlayOnce("fall_4");
     Hurt(1, "hit");
-    // The fatal hurt fires no hurt key: the fight is over.
-    if (!isDead()) m_keyRoutines.push_back(StartRoutine(IDelayExecuteKey()));
+    // The fatal hurt fires its hurt key too, once the crab's 0.5 s of immunity have passed.
+    m_keyRoutines.push_back(StartRoutine(IDelayExecuteKey()));
 }
 
 eng::Routine Crab::IDelayExecuteKey() {
@@ -252,7 +253,6 @@ eng::Routine Crab::IDelayExecuteKey() {
         rb->setVelocity({0, 0});
     }
     co_await eng::Wait::Seconds(kImmortalTime);
-    if (isDead()) co_return;
     m_immortal = false;
     m_isRight = !m_isRight;
     if (eng::Rigidbody2D* rb = body()) rb->setConstraints(eng::kFreezeRotation);
@@ -273,8 +273,8 @@ void Crab::OnPlayerDezEzur(bool isActive, std::string, std::string) {
 }
 
 void Crab::OnCutSceneFinish() {
-    // Only the end of the cutscene this crab started puts it into its last phase.
-    if (!m_cutscenePending || isDead()) return;
+    // The end of any cutscene of the level puts the crab into its last phase.
+    if (isDead()) return;
     m_cutscenePending = false;
     m_phase = 1;
     if (eng::GameObject* b = m_body.get())
@@ -295,10 +295,7 @@ void Crab::Dead() {
 }
 
 void Crab::DeadWithAnim() {
-    // Hurt keys still waiting would fire after the fight: they go with the crab's life.
-    for (auto& h : m_keyRoutines) StopRoutine(h);
-    m_keyRoutines.clear();
-    m_immortal = false;
+    // A hurt key still waiting fires after the death: the hurt routines run on.
     if (eng::Rigidbody2D* rb = body()) {
         rb->setGravityScale(0);
         rb->setVelocity({0, 0});

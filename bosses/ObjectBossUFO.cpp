@@ -126,8 +126,8 @@ void ObjectBossUFO::DoFourthState(bool playIdleAnim) {
     StopSummonSound();
     m_state = State::State_4;
     m_summoning = false;
-    // A summon that ran out without a hit leaves no opening for the next flight to the centre.
-    m_canHit = false;
+    // A summon that runs out without a hit leaves the dome open: the next flight to the centre
+    // can be hit before the bombs come.
     if (playIdleAnim) PlayLoop(ANIM_IDLE);
     RemoveBombs();
 }
@@ -301,8 +301,8 @@ void ObjectBossUFO::BodyOnHit(eng::Collider2D* other) {
     eng::Vec2 from = transform().position().xy();
     if (eng::Collider2D* c = m_collider.get()) from = c->bounds().center;
     PushBall(other->gameObject().GetComponent<eng::Rigidbody2D>(), from, m_ballForce);
-    // Only the hover of a summon lays the dome open.
-    if (m_state != State::State_3 || !m_summoning || !m_canHit) {
+    // The dome is open from a summon until the hit that closes it, on the way to the centre too.
+    if (m_state != State::State_3 || !m_canHit) {
         GameController::UpdateHealth(-1);
         return;
     }

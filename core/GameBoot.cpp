@@ -9,6 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/time/Random.h"
 
 #include <filesystem>
 
@@ -42,6 +43,7 @@ bool GameBoot::Start(const GameBootOptions& options) {
     const std::string dir = options.assetsDir.empty() ? DefaultAssetsDir() : options.assetsDir;
     if (!eng::PrefStore::IsOpen()) eng::PrefStore::OpenDirectory(options.dataDir);
     if (options.audio) eng::Audio::Install(options.tryMixer);
+    eng::Random::Seed(options.randomSeed);
     GameSceneManager::firstLevel = options.playAtOnce;
     RegisterContent(dir);
     GameAssetManager::initializeLoader = nullptr;  // the catalogue is complete from the start

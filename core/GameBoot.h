@@ -3,6 +3,7 @@
 // carries the game on to the main scene and its first content.
 #include "core/GameSceneManager.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,10 @@ struct GameBootOptions {
     bool tryMixer = true;   // the SDL mixer when a device opens, else the null backend
     // Open this level at once instead of the home (scripted level runs, timed from the start).
     std::optional<FirstLevel> playAtOnce;
+    // The random source starts here on every boot, so a run played by the same input (a level's
+    // script, in the built game or in a test) meets the same draws.
+    std::uint64_t randomSeed = kRandomSeed;
+    static constexpr std::uint64_t kRandomSeed = 1234;
 };
 
 class GameBoot {

@@ -54,6 +54,8 @@ struct LevelResult {
     int skin = -1;  // skin rescued in the level last, -1 none
     std::vector<int> skins;  // every skin rescued in the level, in order, each once
     int remainPoint() const { return maxPoint - point; }
+    // A level is worth three stars at most, whatever its content pays.
+    static constexpr int MAX_POINT = 3;
 };
 
 struct HistoryLevel {

@@ -129,6 +129,7 @@ void MainScene::BuildUi() {
     Box(p, "top-bar", kTop, {0, -62}, {tall ? 1040.0f : 1880.0f, 104}, kPanel, eng::ImageShape::RoundedRectangle, 30);
     m_avatar = Box(p, "avatar", kTopLeft, {84, -62}, {84, 84}, kRed, eng::ImageShape::Circle);
     m_avatarObject = &m_avatar->gameObject();
+    Bind(m_avatarObject->AddComponent<eng::Button>(), &MainScene::UpdateInfoUserOnclick);
     m_textLevel = Label(p, "text-level", kTopLeft, {tall ? 250.0f : 300.0f, -62}, {tall ? 220.0f : 300.0f, 80}, "Level", tall ? 38 : 44, kWhite,
                         eng::TextAnchor::MiddleLeft);
     Box(p, "coin-icon", kTop, {-330 + purse, -62}, {64, 64}, kGold, eng::ImageShape::Circle);
@@ -151,7 +152,8 @@ void MainScene::BuildUi() {
     const Side sides[] = {{"button-lucky-spin", "SPIN", kPanelLight, &MainScene::LuckySpinOnclick},
                           {"button-daily-reward", "DAILY", kPanelLight, &MainScene::DailyRewardOnclick},
                           {"button-skin", "SKINS", kPanelLight, &MainScene::SkinOnclick},
-                          {"button-chest", "CHEST", kPanelLight, &MainScene::ChestOnclick}};
+                          {"button-chest", "CHEST", kPanelLight, &MainScene::ChestOnclick},
+                          {"button-booster-store", "BOOSTERS", kPanelLight, &MainScene::BoosterStoreOnClick}};
     float y = -210;
     for (const Side& s : sides) {
         eng::Button* b = ButtonBox(p, s.name, kTopRight, {-130, y}, {210, 100}, s.color, s.label, 36);
@@ -164,7 +166,8 @@ void MainScene::BuildUi() {
     const Side lefts[] = {{"button-mode-selection", "MODES", "#9B5DE5", &MainScene::ModeSelectionOnClick},
                           {"button-pet-decor", "PET ROOM", "#F4A261", &MainScene::PetDecorOnclick},
                           {"button-ramadan-event", "EVENT", "#E9C46A", nullptr},
-                          {"button-survival", "SURVIVAL", "#8ECAE6", nullptr}};
+                          {"button-survival", "SURVIVAL", "#8ECAE6", nullptr},
+                          {"button-unique-store", "UNIQUE", "#2A9D8F", &MainScene::UniqueStoreOnClick}};
     y = -210;
     for (const Side& s : lefts) {
         eng::Button* b = ButtonBox(p, s.name, kTopLeft, {130, y}, {210, 100}, s.color, s.label, 34);
@@ -175,6 +178,7 @@ void MainScene::BuildUi() {
     m_buttonModeSelection = Child(m_mainPanel, "button-mode-selection");
     m_buttonPetDecor = Child(m_mainPanel, "button-pet-decor");
     m_buttonRamadanEvent = Child(m_mainPanel, "button-ramadan-event");
+    m_buttonUniqueStore = Child(m_mainPanel, "button-unique-store");
     if (auto* b = m_buttonRamadanEvent ? m_buttonRamadanEvent->GetComponent<eng::Button>() : nullptr)
         m_subs.Add(b->onClick, [this] { RamadanEventOnClick(true); });
     m_buttonSurvival = Child(m_mainPanel, "button-survival");
@@ -794,6 +798,16 @@ void OpenWithImpression(PopupType type, const char* impression) {
 void MainScene::LuckySpinOnclick() { OpenWithImpression(PopupType::LuckySpin, "IMPRESSION_SPIN"); }
 void MainScene::SkinOnclick() { OpenWithImpression(PopupType::Skin, "IMPRESSION_SKINS"); }
 void MainScene::DailyRewardOnclick() { OpenWithImpression(PopupType::DailyReward, "IMPRESSION_DAILY_REWARD"); }
+void MainScene::BoosterStoreOnClick() { OpenWithImpression(PopupType::BoosterStore, "IMPRESSION_BUTTON_SHOP_BOOSTER"); }
+
+void MainScene::UniqueStoreOnClick() {
+    SoundManager::PlaySound("click");
+    MainController::ActiveHandOnButton(PopupType::UniqueSkinStore, false);
+    MainController::OpenPopup(PopupType::UniqueSkinStore, true);
+}
+
+// The avatar answers with its impression only (no sound): there is no profile to show.
+void MainScene::UpdateInfoUserOnclick() { TrackingManager::Impression("IMPRESSION_AVATAR"); }
 
 void MainScene::ChestOnclick() {
     if (!HasChestReward(eng::WallClock::NowUnix())) {

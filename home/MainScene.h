@@ -56,6 +56,9 @@ public:
     void ChestOnclick();
     void SkinOnclick();
     void DailyRewardOnclick();
+    void BoosterStoreOnClick();
+    void UniqueStoreOnClick();
+    void UpdateInfoUserOnclick();
     void X2LevelRewardOnclick();
     void X2FreeLevelRewardOnclick();
     void WorldItemOnclick();
@@ -99,6 +102,7 @@ public:
     int shownCoin() const { return m_shownCoin; }
     ModeIntroduction* modeIntroduction() const { return m_modeIntroduction.get(); }
     eng::GameObject* modeSelectionButton() const { return m_buttonModeSelection.get(); }
+    eng::GameObject* uniqueStoreButton() const { return m_buttonUniqueStore.get(); }
     eng::GameObject* petDecorButton() const { return m_buttonPetDecor.get(); }
     eng::GameObject* ramadanEventButton() const { return m_buttonRamadanEvent.get(); }
     eng::GameObject* survivalButton() const { return m_buttonSurvival.get(); }

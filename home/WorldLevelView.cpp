@@ -382,8 +382,9 @@ void WorldLevelView::SpawnIslands(int page) {
         island->Build();
         island->UpdateText(ConfigLoader::GetLevelString(slot, level, ""));
         island->UpdateIcon(locked);
-        // The flag marks the end of a full page and the world's last level, whatever the count.
-        island->ActivateFlag(i == WorldPages::kIslandsPerPage - 1 || level == levelsInWorld - 1);
+        // The flag stands on the twelfth island of a page only: a world's last level on a page
+        // not filled has none.
+        island->ActivateFlag(i == WorldPages::kIslandsPerPage - 1);
         if (w == slot && m == level) {
             island->PlayCurrentAnim();
             eng::Log::Info("level map: the ball stands on island {} of world {}", ConfigLoader::GetLevelString(slot, level, ""), slot + 1);

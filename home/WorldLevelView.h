@@ -36,6 +36,7 @@ public:
     eng::Button* button() const { return m_button.get(); }
     bool locked() const { return m_locked; }
     bool ballShown() const;
+    bool flagShown() const { return m_flag.get() && m_flag->activeSelf(); }
     bool starsShown() const;
     int colouredStars() const;
 

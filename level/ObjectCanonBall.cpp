@@ -14,8 +14,18 @@
 namespace game {
 
 namespace {
-// The shot leaves once the firing animation has had this long (or at once without a skeleton).
+// The shot leaves at the firing animation's "attack" event; a cannon whose skeleton has no such
+// event (or no skeleton) fires this long after the jump.
 constexpr float kAttackTime = 0.25f;
+
+bool HasAttackEvent(const eng::SkeletonAnimation* s) {
+    if (!s || !s->valid()) return false;
+    const eng::SkeletonAnimationData* attack = s->skeletonData()->FindAnimation("attack");
+    if (!attack) return false;
+    for (const auto& e : attack->events)
+        if (e.data && e.data->name == "attack") return true;
+    return false;
+}
 } // namespace
 
 void ObjectCanonBall::DeclareFields(eng::FieldSet<ObjectCanonBall>& f) {
@@ -44,6 +54,12 @@ void ObjectCanonBall::Start() {
     m_subs.Add(GameController::ballHurtEvent, this, &ObjectCanonBall::OnHurt);
     m_subs.Add(GameController::loadSavePointEvent, [this](OptVec2) { m_ballDead = false; });
     m_subs.Add(GameController::updateRevivalCameraEvent, [this](eng::Vec3) { m_ballDead = false; });
+    if (eng::SkeletonAnimation* s = m_skeleton.get(); s && s->valid())
+        m_subs.Add(s->state().EventFired, [this](eng::TrackEntry& e, const eng::SkeletonEvent& ev) {
+            if (!m_firing || e.animationName() != "attack" || ev.name() != "attack") return;
+            m_firing = false;
+            Shoot();
+        });
     StartRoutine(ISetUp());
 }
 
@@ -78,6 +94,7 @@ void ObjectCanonBall::OnTriggerEnter2D(eng::Collider2D& other) {
     // A new entry ends the flight of the ball fired before.
     if (m_player.get()) EndFlight();
     StopAllRoutines();
+    m_firing = false;
     m_player = view;
     view->GetComponent<PlayerMovement>()->SetWallCheck(false);
     m_active = true;
@@ -106,11 +123,13 @@ eng::Routine ObjectCanonBall::IPrepare() {
 void ObjectCanonBall::OnJump() {
     if (!m_ready || !m_player.get()) return;
     m_active = m_ready = false;
-    if (eng::SkeletonAnimation* s = m_skeleton.get(); s && s->valid()) {
+    eng::SkeletonAnimation* s = m_skeleton.get();
+    m_firing = HasAttackEvent(s);
+    if (s && s->valid() && s->skeletonData()->FindAnimation("attack")) {
         s->state().SetAnimation(0, "attack", false);
         s->state().AddAnimation(0, "idle", true, 0);
     }
-    StartRoutine(IFire());
+    if (!m_firing) StartRoutine(IFire());
 }
 
 eng::Routine ObjectCanonBall::IFire() {
@@ -167,6 +186,7 @@ void ObjectCanonBall::OnHurt(bool isDead) {
     m_ballDead = isDead;
     if (!m_player.get()) return;
     StopAllRoutines();
+    m_firing = false;
     m_present.Kill();
     EndFlight();
     // Open again: the next ball (the revived one) may be taken.

@@ -67,6 +67,7 @@ private:
     eng::Routine IFire();
     eng::Ref<PlayerView> m_player;
     eng::Tween m_present;
+    bool m_firing = false;  // fired: the shot waits for the animation's "attack" event
 };
 
 } // namespace game

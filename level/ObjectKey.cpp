@@ -61,9 +61,6 @@ void ObjectKey::Update() {
 
 void ObjectKey::OnKeyActive(std::string key, eng::Vec2 position) {
     if (key != m_key || m_active || !m_target.get()) return;
-    const long long frame = eng::Time::frameCount();
-    if (s_answered && s_answered->frame == frame && s_answered->key == key && s_answered->position == position) return;
-    s_answered = Answer{frame, key, position};
     m_target->RemoveFollowingObject(this);
     m_target = nullptr;
     index = 0;

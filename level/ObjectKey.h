@@ -14,7 +14,6 @@
 #include "engine/scene/Component.h"
 #include "play/ball/PlayerMovement.h"
 
-#include <optional>
 #include <string>
 
 namespace game {
@@ -56,14 +55,6 @@ private:
     eng::Tween pulse_;
     eng::Tween fly_;
     eng::Subscriptions m_subs;
-    // The lock call one key has answered: one call opens a lock with one key, however many
-    // carried keys share its text.
-    struct Answer {
-        long long frame;
-        std::string key;
-        eng::Vec2 position;
-    };
-    static inline std::optional<Answer> s_answered;
 };
 
 class ObjectDoorKey : public eng::Behaviour {

@@ -58,8 +58,6 @@ eng::Routine ObjectNPC::IChat() {
     for (auto& ref : chatBubbles) {
         eng::GameObject* bubble = ref.get();
         if (!bubble) continue;
-        eng::Vec3 full = bubble->transform().localScale();
-        if (full.x == 0 && full.y == 0) full = {1, 1, 1};
         bubble->transform().setLocalScale({0, 0, 1});
         bubble->SetActive(true);
         bubbleTweens_.push_back(eng::DOScale(bubble->transform(), eng::Vec3{1, 1, 1}, m_chatScaleTime));

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <cstring>
+
 namespace game {
 
 namespace {
@@ -22,11 +24,15 @@ bool Overlaps(const eng::GameObject* go, const eng::BoxCollider2D* zone) {
     const auto* c = go ? go->GetComponent<eng::Collider2D>() : nullptr;
     return c && zone && c->bounds().Intersects(zone->bounds());
 }
-// What a portal sends: the ball, pushable boxes (with a body). Pushed monsters are not sent: the
-// class that marks them lives with the monsters, out of reach of the level's mechanisms.
+// What a portal sends: the ball, pushable boxes (with a body) and pushed monsters. The rolling
+// monster's class lives with the monsters, so it is known here by its type name.
 bool Sendable(const eng::GameObject& go) {
     if (go.CompareTag("Player")) return go.GetComponent<PlayerView>() != nullptr;
     if (go.CompareTag("object-box")) return go.GetComponent<eng::Rigidbody2D>() != nullptr;
+    if (go.CompareTag("monster-move-ground")) {
+        for (eng::Component* c : go.GetComponents<eng::Component>())
+            if (c && std::strcmp(c->TypeName(), "ObjectMonsterFollow") == 0) return true;
+    }
     return false;
 }
 } // namespace

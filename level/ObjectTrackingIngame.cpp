@@ -6,8 +6,8 @@
 namespace game {
 
 void ObjectTrackingIngame::OnTriggerEnter2D(eng::Collider2D& other) {
-    // Only the ball counts: a monster or a box passing first would otherwise use the marker up.
-    if (reported_ || other.destroyed() || !other.gameObject().CompareTag("Player")) return;
+    // Whatever touches it first uses it up: it is analytics only.
+    if (reported_ || other.destroyed()) return;
     reported_ = true;
     if (!m_keyTracking.empty()) TrackingManager::IngameAction(m_keyTracking);
     eng::Destroy(&gameObject());

@@ -49,16 +49,16 @@ void ObjectTriggerByChild::DropVanished() {
     if (!m_key.empty()) GameController::DoTrigger(m_key, true, nullptr);
 }
 
-void ObjectOnOff::Awake() {
-    // Set up at creation, before the channel is joined: a key sent before the first frame arms it.
+void ObjectOnOff::Awake() { m_subs.Add(GameController::triggerEvent, this, &ObjectOnOff::OnTrigger); }
+
+// The marker starts off at its first frame: a key heard between its creation and then does not
+// arm it.
+void ObjectOnOff::Start() {
     m_saved = false;
     m_activeKey = m_keyTrigger.empty();
     if (auto* off = m_off.get()) off->SetActive(true);
     if (auto* on = m_on.get()) on->SetActive(false);
-    m_subs.Add(GameController::triggerEvent, this, &ObjectOnOff::OnTrigger);
 }
-
-void ObjectOnOff::Start() {}
 
 void ObjectOnOff::OnDestroy() { m_subs.Clear(); }
 

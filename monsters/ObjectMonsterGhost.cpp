@@ -49,12 +49,6 @@ void Ghost::Start() {
     PlayLoop(ANIM_IDLE);
 }
 
-void Ghost::StartBehaviour() {
-    ObjectBase::StartBehaviour();
-    // It floats: whatever its body was made with, a ghost has no gravity.
-    if (eng::Rigidbody2D* rb = body()) rb->setGravityScale(0);
-}
-
 void Ghost::OnDestroy() {
     ObjectBase::OnDestroy();
     m_deathMove.Kill();
@@ -134,7 +128,8 @@ void Ghost::OnTriggerEnter2D(eng::Collider2D& other) {
     if (isDead() || !other.gameObject().CompareTag("Player")) return;
     m_touchedPlayer = true;
     if (m_state == BodyState::Following) {
-        if (!m_damageChain.Running()) m_damageChain = StartRoutine(IDamageChain());
+        // Every touch starts its own chain (the ball's immortal window spaces the hurts).
+        m_damageChain = StartRoutine(IDamageChain());
     } else if (m_state == BodyState::Cry) {
         m_collisionDir = eng::Vec3(ObjectBase::AwayFrom(other.transform().position().xy(), transform().position().xy()));
         Hurt(1, "hit");

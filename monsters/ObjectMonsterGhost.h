@@ -32,14 +32,13 @@ public:
     void OnDestroy() override;
     void Update() override;
     void Dead() override;
-    void StartBehaviour() override;
     void Cry(bool autoResume);
     void Resume();
     void FollowPlayer(eng::Collider2D* other);
     void OnTriggerEnter2D(eng::Collider2D& other) override;
     void OnTriggerExit2D(eng::Collider2D& other) override;
     BodyState state() const { return m_state; }
-    bool chainRunning() const { return m_damageChain.Running(); }
+    bool chainRunning() const { return m_damageChain.Running(); }  // the last touch's chain
 
 private:
     eng::Routine IResume();
@@ -50,7 +49,7 @@ private:
     eng::Vec3 m_collisionDir;
     eng::Vec3 m_monsterScale{1, 1, 1};
     eng::RoutineHandle m_resumeRoutine;
-    eng::RoutineHandle m_damageChain;  // one per ghost, however often the ball touches it
+    eng::RoutineHandle m_damageChain;  // the chain of the last touch
     bool m_touchedPlayer = false;
     eng::Ref<AudioHelper> m_soundFollow;
     eng::Tween m_deathMove, m_deathFade;

@@ -23,18 +23,25 @@ void EffectCollectCoinText::OnEnable() {
         s->state().SetAnimation(0, m_animation, false);
     eng::TextRenderer* t = m_text.get();
     if (!t) return;
+    // Each use starts the text afresh, whatever state it went back to the pool in.
+    t->gameObject().SetActive(true);
+    t->transform().setLocalRotation(0);
+    t->transform().setLocalPosition({m_textStart.x, m_textStart.y, 0});
     eng::Tweens::Kill(&t->transform());
     eng::Tweens::Kill(t);
-    t->transform().setLocalPosition(m_textStart);
     t->setColor(m_textColor);
     eng::Ref<EffectCollectCoinText> self = this;
-    eng::DOLocalMoveY(t->transform(), m_textStart.y + 1.5f, 0.5f).OnComplete([self] {
+    eng::DOLocalMoveY(t->transform(), 1.5f, 0.5f).OnComplete([self] {
         EffectCollectCoinText* e = self.get();
         eng::TextRenderer* text = e ? e->m_text.get() : nullptr;
         if (!text) return;
         eng::DOFade(*text, 0, 0.5f).OnComplete([self] {
             EffectCollectCoinText* fx = self.get();
             if (!fx) return;
+            if (eng::TextRenderer* done = fx->m_text.get()) {
+                eng::Tweens::Kill(&done->transform());
+                done->gameObject().SetActive(false);
+            }
             if (PoolManager* pool = PoolManager::instance()) pool->ReleaseCoinEffect(fx);
             else eng::Destroy(&fx->gameObject());
         });

@@ -206,7 +206,8 @@ void PopupSkin::OnSeclect(const std::string& skin) {
         }
     } else if (m_tab == Tab::Coin) {
         m_hasCoinSkinAvailable = !GetRandomCoinSkin().empty();
-        const bool offer = !owned && (m_randomCoinSkin ? m_hasCoinSkinAvailable : true);
+        // Buy and Try are offered only while some coin skin is left to give, at either price.
+        const bool offer = !owned && m_hasCoinSkinAvailable;
         popui::Show(m_buttonBuy, offer);
         popui::Show(m_buttonTry, offer);
         popui::Show(m_buttonSelect, owned && !worn);

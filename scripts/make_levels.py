@@ -353,6 +353,7 @@ def camera_rig(t):
 
 
 LAYOUTS = {}
+BOSS_LEVELS_WITH_STARS = {"World4/Level10_BossMushroom"}
 
 
 def layout(path, bundle=False, theme="hills"):
@@ -368,8 +369,11 @@ def build_layout(rel):
     lv = Level(world, level, rel)
     lv.theme = THEMES[theme]
     fn(lv)
-    if lv.n_stars != 3:
-        raise SystemExit(f"{rel}: {lv.n_stars} stars, a level has three")
+    # A boss level's three stars are the points its beaten boss pays: its layout places none
+    # (the mushroom arena aside, BOSS_LEVELS_WITH_STARS).
+    want = 0 if "_Boss" in level and rel not in BOSS_LEVELS_WITH_STARS else 3
+    if lv.n_stars != want:
+        raise SystemExit(f"{rel}: {lv.n_stars} stars placed, the level wants {want}")
     out_dir = os.path.join(ASSETS, "bundle-src", "levels", world) if bundle else os.path.join(ASSETS, "levels", world)
     os.makedirs(out_dir, exist_ok=True)
     out = os.path.join(out_dir, level + ".json")
@@ -2561,18 +2565,15 @@ def w7_level10_boss_rock(L):
     L.wall(-10)
     L.ground((-10, 0), (22, 0), (26, 3), (40, 3), corner=0.4)
     L.coins(3, 0.8, 9, 0.8, 7)
-    L.star(14, 0.9)
     L.coins(23, 1.6, 25, 3.0, 3)
     L.coins(28, 3.8, 34, 3.8, 5)
     L.check_point(30, 3)
-    L.star(36, 3.9)
     # the pit: the ledge's face is its left wall, the door its right one
     L.ground((40, 0), (80, 0), corner=0)
     # it sees the ball come onto the ledge
     boss(L, "boss-rock", 50, 0, "BossRock", overrides={"ObjectBossRock": {"visibleRange": 22}})
     arena_door(L, 55.5, "rock-beaten", name="BossDoor")
     L.coins(60, 0.8, 66, 0.8, 6)
-    L.star(69, 0.9)
     L.home(76, 0)
 
 
@@ -2591,17 +2592,14 @@ def w6_level10_boss_ufo(L):
     L.wall(-10)
     L.ground((-10, 0), (100, 0))
     L.coins(3, 0.8, 13, 0.8, 6)
-    L.star(16, 0.9)
     L.coins(19, 0.8, 27, 0.8, 5)
     L.check_point(30, 0)
-    L.star(35, 0.9)
     L.coins(38, 0.8, 46, 0.8, 5)
     row = [[UFO_X - 20, 3.6], [UFO_X + 20, 3.6], [UFO_X - 15, 3.6], [UFO_X + 15, 3.6]]
     boss(L, "boss-ufo", UFO_X, UFO_PATROL, "BossUFO",
          overrides={"ObjectBossUFO": {"centerMap": [UFO_X, UFO_HOVER], "spawnPositions": row}})
     arena_door(L, 80, "ufo-beaten", name="BossDoor")
     L.coins(83, 0.8, 90, 0.8, 6)
-    L.star(92, 0.9)
     L.home(96, 0)
 # ---------------------------------------------------------------- boss arenas: crab, snail, new crab
 # Each arena is entered from the left; the boss's execute key opens the way to the home.
@@ -2650,7 +2648,6 @@ def w3_level10_boss_crab(L):
     L.coins(3, 0.8, 11, 0.8, 5)
     L.at(14)
     L.jump(14, 0, 5)
-    L.star(18, 3.9)
     L.coins(24, 0.8, 30, 0.8, 4)
     L.check_point(32, 0)
     # the rock that keeps the crab in its arena: the ball jumps it onto the first ledge
@@ -2658,7 +2655,6 @@ def w3_level10_boss_crab(L):
     L.platform(44.5, 2.6, 5.0)
     L.platform(53, 2.6, 4.0)
     L.coins(51.8, 3.4, 54.2, 3.4, 3)
-    L.star(49.7, 6.3)
     for px, i in CRAB_PLATES:
         place(L, "level/press-group", "CrabPlate", px, 2.6,
               ObjectPressGroup={"m_priority": i, "m_key": "crab-trap", "m_delayExcute": True})
@@ -2694,7 +2690,6 @@ def w3_level10_boss_crab(L):
     boss_exit(L, 63, "crab-beaten", 100)
     L.coins(72, 0.8, 80, 0.8, 5)
     L.at(80)
-    L.star(84, 3.9)
     L.home(94, 0)
 
 
@@ -2717,11 +2712,9 @@ def w1_level10_boss_snail(L):
     L.coins(3, 0.8, 11, 0.8, 5)
     L.at(14)
     L.jump(14, 0, 5)
-    L.star(18, 3.9)
     L.coins(22, 0.8, 28, 0.8, 4)
     L.check_point(30, 0)
     L.block(36, 2.0, 1.0, 2.0)
-    L.star(36, 3.6)
     L.objects.append({"template": "bosses/snail", "name": "BossSnail",
                       "transform": {"position": [46, 0.05, 0], "scale": [-1, 1, 1]},
                       "overrides": {"ObjectBossSnail": {"visibleRange": 14}}})
@@ -2740,7 +2733,6 @@ def w1_level10_boss_snail(L):
     boss_exit(L, 52, "snail-beaten", 90)
     L.coins(60, 0.8, 68, 0.8, 5)
     L.at(70)
-    L.star(74, 3.9)
     L.home(84, 0)
 # ---------------------------------------------------------------- boss levels: underground, Vikings
 # Arenas entered from the left; the beaten boss's execute key opens the door to the home.
@@ -2768,10 +2760,8 @@ def w6_level4_boss_viking(L):
     L.wall(-10)
     L.ground((-10, 0), (13, 0), (17, 3), (26, 3), corner=0.4)
     L.coins(3, 0.8, 10, 0.8, 6)
-    L.star(11.5, 0.9)
     L.check_point(19, 3)
     L.coins(18, 3.8, 24, 3.8, 4)
-    L.star(25, 3.9)
     L.ground((26, 0), (70, 0), corner=0)
     L.coins(30.5, 0.8, 34, 0.8, 5)
     L.platform(51.25, 3.5, 8.5)
@@ -2788,7 +2778,6 @@ def w6_level4_boss_viking(L):
     L.arc(34.9, 36.9, 1.2, 2.0, 3)
     arena_door(L, 56, "viking-beaten")
     L.coins(59, 0.8, 62, 0.8, 4)
-    L.star(63.5, 0.9)
     L.home(66, 0)
     # The script: onto the plate, hop on it while the Viking comes down under the maces, then
     # through the opened door.
@@ -2810,13 +2799,11 @@ def w5_level9_boss_underground(L):
     L.wall(-10)
     L.ground((-10, 0), (12, 0), (16, 3), (26, 3), corner=0.4)
     L.coins(3, 0.8, 9, 0.8, 7)
-    L.star(10.5, 0.9)
     L.check_point(18, 3)
     end, top = L.stair(17, 3, 2, step=2.3, width=5, last_width=4.7)
     L.coins(22.6, 6.1, 24.0, 6.1, 3)
     L.ground((26, 0), (70, 0), corner=0)
     L.coins(31.2, top + 0.8, 33.8, top + 0.8, 6)
-    L.star(25.0, 7.6)
     L.block(37.6, 13, 1.0, 5.4)  # a hanging pillar: a ball thrown up off the head drops back onto it
     boss(L, "boss-underground", 36, 4.5, "BossUnderground",
                overrides={"ObjectBossUnderground": {"visibleRange": 34}})
@@ -2832,7 +2819,6 @@ def w5_level9_boss_underground(L):
     after(L, 3.15, "down RightArrow")
     arena_door(L, 56, "underground-beaten")
     L.coins(58, 0.8, 62, 0.8, 5)
-    L.star(63.5, 0.9)
     L.home(66, 0)
 
 
@@ -2846,9 +2832,7 @@ def w6_level8_boss_viking_mother(L):
     L.wall(-10)
     L.ground((-10, 0), (13, 0), (17, 3), (26, 3), corner=0.4)
     L.coins(2, 0.8, 9, 0.8, 8)
-    L.star(10.5, 0.9)
     L.check_point(18.5, 3)
-    L.star(20.5, 3.9)
     place(L, "level/switch-press", "MacePlate", 23.5, 3, ObjectSwitchPress={"m_key": "mother-mace"})
     L.coins(24.5, 4.6, 24.5, 6.2, 3)
     L.block(25.5, 4.0, 0.9, 1.0)  # a lip at the ledge's end: the ball stays up by the plate
@@ -2859,7 +2843,6 @@ def w6_level8_boss_viking_mother(L):
     mace_row(L, [31, 37, 43, 49], "mother-mace")
     arena_door(L, 56, "viking-mother-beaten")
     L.coins(58.5, 0.8, 62, 0.8, 5)
-    L.star(63.5, 0.9)
     L.home(66, 0)
     # The script: onto the plate, hop on it while the mother and her children come under the
     # maces, then to the door.
@@ -3115,29 +3098,31 @@ def w6_level6(L):
 BOSS_KEY = "boss-beaten"
 
 
-def boss_arena(L, template, boss_x, boss_y, ledge_x, ledge_top, companion=None):
-    """The road to an arena and the arena: coins, a hop star and a check point on the way, the low
-    wall to jump in over, a ledge with a star over the middle, the boss, the door, and the home.
+def boss_arena(L, template, boss_x, boss_y, ledge_x, ledge_top, companion=None, stars=False):
+    """The road to an arena and the arena: coins, a hop and a check point on the way, the low
+    wall to jump in over, a ledge over the middle, the boss, the door, and the home.
     A companion boss waits in a second room behind the door (companion_room)."""
     L.start = (0, 0.6)
     L.wall(-10)
     L.ground((-10, 0), (110, 0))
     L.coins(3, 0.8, 9, 0.8, 7)
-    hop_star(L, 14)
+    L.at(14)  # a hop on the way in
+    if stars:
+        L.star(14 + 3.6, 4.0)
     L.coins(22, 0.8, 30, 0.8, 6)
     L.check_point(34, 0)
     L.coins(36, 0.8, 40, 0.8, 4)
     L.block(45.5, 2.2, 1.0, 2.2)  # the arena's low left wall
     L.platform(ledge_x, ledge_top, 6)
     L.coins(ledge_x - 2, ledge_top + 0.8, ledge_x + 2, ledge_top + 0.8, 3)
-    L.star(ledge_x, ledge_top + 1.8)
+    if stars:
+        L.star(ledge_x, ledge_top + 1.8)
     boss(L, template, boss_x, boss_y)
     arena_door(L, 76.5, BOSS_KEY, lintel=True)
     if companion:
-        companion_room(L, **companion)
+        companion_room(L, **companion, stars=stars)
         return
     L.coins(80, 0.8, 88, 0.8, 7)
-    L.star(92, 0.9)
     L.home(100, 0)
 # ---------------------------------------------------------------- Misty Woods and Iron Works: lifts, climbs and treasure
 # A gate that opens once its coins are gathered, a curved lift, a climb in a floating bubble; a
@@ -3278,11 +3263,9 @@ def w4_level7_boss_new_crab(L):
     L.coins(3, 0.8, 11, 0.8, 5)
     L.at(14)
     L.jump(14, 0, 5)
-    L.star(18, 3.9)
     L.coins(22, 0.8, 28, 0.8, 4)
     L.check_point(30, 0)
     L.block(40, 2.0, 1.0, 2.0)
-    L.star(40.6, 4.2)
     L.platform(47.5, 2.6, 4.0)
     L.platform(54, 2.6, 4.0)
     L.coins(42.5, 0.8, 45.5, 0.8, 3)
@@ -3319,7 +3302,6 @@ def w4_level7_boss_new_crab(L):
     L.at(57.6)
     L.coins(72, 0.8, 80, 0.8, 5)
     L.at(80)
-    L.star(84, 3.9)
     L.home(94, 0)
 
 
@@ -3340,7 +3322,9 @@ def w2_level10_boss_bff(L):
 def w4_level10_boss_mushroom(L):
     # The mushroom daddy's arena: a ledge over the middle to let its rolls pass beneath, and room
     # either side to dodge its leap and its spores before bumping it while it sits dizzy.
-    boss_arena(L, "mushroom-daddy", 70, 1.3, 60, 3.0, companion=MUSHROOM_BABY_ROOM)
+    # It keeps three stars of its own for now: its baby's door does not hold a ball the baby
+    # throws, so the script reaches the home with the baby still standing and its points unpaid.
+    boss_arena(L, "mushroom-daddy", 70, 1.3, 60, 3.0, companion=MUSHROOM_BABY_ROOM, stars=True)
 
 
 @layout("World5/Level10_BossTurtle", theme="dusk")
@@ -3699,13 +3683,12 @@ def marsh_door(L, x, key):
 
 
 def marsh_boss_road(L, end, coins_x, check_x):
-    """The road to a marsh boss's arena: coins, a star over a hop, more coins and a check point."""
+    """The road to a marsh boss's arena: coins, a hop, more coins and a check point."""
     L.start = (0, 0.6)
     L.wall(-10)
     L.ground((-10, 0), (end, 0))
     L.coins(3, 0.8, 9, 0.8, 7)
     L.at(14)
-    L.star(14 + 3.7, 4.0)
     L.coins(coins_x, 0.8, coins_x + 4, 0.8, 5)
     L.check_point(check_x, 0)
 
@@ -3731,11 +3714,9 @@ def w7_level5_boss_wizard(L):
     # two of its points stand on the floor, the others over it: jump into it there
     marsh_boss(L, "boss-wizard", 47, 0, "BossWizard",
                ObjectBossWizard={"teleportPositions": [[37, 0], [42, 2.6], [47, 0], [52, 2.6], [55, 0]]})
-    L.star(45.5, 0.9)
     marsh_door(L, 58, "wizard-beaten")
     sway(L, 37, 55, WIZARD_SWINGS)
     L.coins(63, 0.8, 67, 0.8, 5)
-    L.star(69, 0.9)
     L.ground((62, 0), (80, 0))
     L.home(74, 0)
 
@@ -3761,7 +3742,6 @@ def w7_level7_boss_cotton_candy(L):
     L.ground((44, floor), (80, floor), corner=0)
     place(L, "level/trigger", "WakeCandy", 49, floor + 1, ObjectTrigger={"m_key": "candy-wake"}, BoxCollider2D={"size": [9, 2]})
     L.coins(45.5, floor + 0.8, 53, floor + 0.8, 7)
-    L.star(50.5, floor + 0.9)
     marsh_boss(L, "boss-cotton-candy", 55.5, floor, "BossCottonCandy",
                ObjectBossCottonCandy={"m_bossWaves": [{"keySpawn": "candy-wave-1", "durationSpawn": 0.5},
                                                       {"keySpawn": "candy-wave-2", "durationSpawn": 0.5}]})
@@ -3769,7 +3749,6 @@ def w7_level7_boss_cotton_candy(L):
     candy_wave(L, "candy-wave-2", 53, 47, floor + 1.2, "CandyFly")
     marsh_door(L, 60, "candy-beaten")
     L.coins(63, floor + 0.8, 67, floor + 0.8, 5)
-    L.star(68.5, floor + 0.9)
     L.home(73, floor)
     # in the pit: the corner by the pit's wall is out of both hands' reach; once the boss is
     # beaten the door opens and the ball rolls home
@@ -3803,7 +3782,6 @@ def w7_level9_boss_ghost(L):
     # low enough that its body sweeps a ball on the floor, high enough to be jumped over
     marsh_boss(L, "boss-ghost", 48, GHOST_FLOAT_Y, "BossGhost",
                ObjectBossGhost={"m_lamp": {"ref": lamp}, "m_lampHolder": holders})
-    L.star(48, 0.9)
     L.coins(43, 0.8, 46, 0.8, 3)
     L.coins(50, 0.8, 53, 0.8, 3)
     marsh_door(L, 68, "ghost-beaten")
@@ -3815,7 +3793,6 @@ def w7_level9_boss_ghost(L):
     sway(L, 36, 60, GHOST_SWINGS)
     L.at(64, "up Space")
     L.coins(71, 0.8, 75, 0.8, 5)
-    L.star(76.5, 0.9)
     L.home(80, 0)
 
 
@@ -3829,13 +3806,14 @@ GHOST_LAMP_Y = 4.2  # the resting light stays clear of the body drifting under i
 # arena's door; the room's own door opens when it is beaten, and the home is past it.
 
 
-def companion_room(L, template, key, boss_y, overrides):
+def companion_room(L, template, key, boss_y, overrides, stars=False):
     """The second room of a boss arena, from the arena's door to a door of its own: a low tunnel
     in its left wall that lets the ball in but keeps the companion (and its shots) in, coins on
-    the floor, the third star, the companion, its door and the home."""
+    the floor, the companion, its door and the home."""
     L.block(78.3, 14.0, 0.6, 14.0 - COMPANION_TUNNEL)
     L.coins(81, 0.8, 91, 0.8, 6)
-    L.star(95, 0.9)
+    if stars:
+        L.star(95, 0.9)
     boss(L, template, 90, boss_y, name="Companion", overrides=overrides)
     arena_door(L, 100, key, lintel=True)
     L.coins(102, 0.8, 104, 0.8, 3)

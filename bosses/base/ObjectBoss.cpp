@@ -147,12 +147,12 @@ BoostHealthItem ObjectBoss::OfferedHealth() const {
 }
 
 void ObjectBoss::OnUseBoostItem(const BossBoostItem& item) {
-    // Only this boss's own damage item counts: the panel hands back the item it was offered.
-    const auto* used = std::get_if<BoostDamageItem>(&item);
-    if (!used || used->offeredBy != this || isDead()) return;
+    // The damage item weakens every boss of the level, each by the ratio of its own item.
+    if (!std::holds_alternative<BoostDamageItem>(item) || isDead()) return;
     int ratio = itemDamage.ratio;
     if (ratio < 1) {
-        eng::Log::Warning("boss '{}': damage item ratio {} is below 1, using 1", gameObject().name(), ratio);
+        // A boss that offers no item of its own may leave the ratio at 0: it keeps its hit points.
+        if (itemDamage.active) eng::Log::Warning("boss '{}': damage item ratio {} is below 1, using 1", gameObject().name(), ratio);
         ratio = 1;
     }
     health = std::max(1, health / ratio);

@@ -45,7 +45,6 @@ void ObjectBase::Awake() {
     }
     m_currentHp = health;
     m_rigidbody = GetComponent<eng::Rigidbody2D>();
-    if (eng::Rigidbody2D* rb = m_rigidbody.get()) m_startGravityScale = rb->gravityScale();
     if (eng::SpriteRenderer* red = healthProgress.get()) {
         if (eng::Transform* bar = red->transform().parent())
             if (eng::Transform* white = bar->Find("hp-progress-white")) m_healthBlack = white->gameObject().GetComponent<eng::SpriteRenderer>();
@@ -174,7 +173,7 @@ void ObjectBase::PauseBehaviour() {
 
 void ObjectBase::StartBehaviour() {
     m_startBehaviour = true;
-    // A monster that was never paused keeps the gravity its body was made with.
+    // The gravity the last pause saved: none for an enemy that was never paused.
     if (eng::Rigidbody2D* rb = body()) rb->setGravityScale(m_startGravityScale);
     for (auto* c : GetComponentsInChildren<eng::Collider2D>(true)) c->setEnabled(true);
 }

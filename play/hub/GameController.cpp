@@ -147,9 +147,16 @@ void GameController::UpdateKeyTreasure(int value, OptVec3 itemPos, int direction
     updateTreasureKeyEvent.Raise(info.treasureKeys, itemPos, direction);
 }
 
-void GameController::PickupKey(const std::string& key) { Info().AddKey(key); }
+// Both raise the number of door keys carried, which the HUD shows.
+void GameController::PickupKey(const std::string& key) {
+    Info().AddKey(key);
+    keyPickupEvent.Raise(static_cast<int>(Info().keys.size()));
+}
 
-void GameController::RemoveKey(const std::string& key) { Info().RemoveKey(key); }
+void GameController::RemoveKey(const std::string& key) {
+    Info().RemoveKey(key);
+    keyPickupEvent.Raise(static_cast<int>(Info().keys.size()));
+}
 
 void GameController::ActiveKey(const std::string& key, eng::Vec2 position) {
     if (Info().HasKey(key)) keyActiveEvent.Raise(key, position);

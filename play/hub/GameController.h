@@ -57,6 +57,7 @@ using OptVec3 = std::optional<eng::Vec3>;
     X(updateTreasureKeyEvent, int, OptVec3, int)                                                                       \
     X(updateAdsTokenEvent, eng::Vec3)                                                                                  \
     X(keyActiveEvent, std::string, eng::Vec2)                                                                          \
+    X(keyPickupEvent, int)                                                                                             \
     /* Camera and scenery. */                                                                                          \
     X(updateTargetYCameraEvent, float)                                                                                 \
     X(zoomCameraEvent, float, float)                                                                                   \

@@ -112,6 +112,7 @@ void GameController::CompleteLevel() {
     const GameInfo info = Info();
 
     result.isComplete = true;
+    result.point = std::clamp(result.point, 0, LevelResult::MAX_POINT);
     result.oldCoin = MainModel::totalCoin;
     result.coin = info.levelCoin;
     result.mapLevel = info.level;
@@ -177,7 +178,7 @@ void GameController::UpdateHistoryScore(int level, int point) {
     HistoryLevel& history = *MainModel::historyLevel;
     history.highScore = point;
     auto stored = PlayerPrefController::GetHistoryLevel(level);
-    PlayerPrefController::SetHistoryLevel(level, {std::max(stored.first, point), std::max(stored.second, history.stars)});
+    PlayerPrefController::SetHistoryLevel(level, {std::max(stored.first, point), std::max(stored.second, std::min(history.stars, LevelResult::MAX_POINT))});
 }
 
 } // namespace game

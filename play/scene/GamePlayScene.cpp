@@ -89,6 +89,7 @@ void GamePlayScene::Awake() {
     m_subs.Add(GameController::updateHeartEvent, this, &GamePlayScene::OnUpdateHeart);
     m_subs.Add(GameController::updateAdsTokenEvent, this, &GamePlayScene::OnUpdateAdsToken);
     m_subs.Add(GameController::updateTreasureKeyEvent, this, &GamePlayScene::OnUpdateTreasureKey);
+    m_subs.Add(GameController::keyPickupEvent, this, &GamePlayScene::OnKeyPickup);
     m_subs.Add(GameController::buffHeartEvent, this, &GamePlayScene::OnBuffHeart);
     m_subs.Add(GameController::bossAppearEvent, this, &GamePlayScene::OnBossAppear);
     m_subs.Add(GameController::updateBossHpEvent, this, &GamePlayScene::OnUpdateBossHealth);
@@ -290,6 +291,13 @@ void GamePlayScene::ShowKeySlot(int index, bool held) {
     if (index < 0 || index >= static_cast<int>(hud.keySlotSprite.size()) || !keys || index >= keys->childCount()) return;
     hud.keySlotSprite[static_cast<std::size_t>(index)] = held ? 0 : 1;
     hud::SetTint(&keys->GetChild(index)->gameObject(), held ? kEarnedStar : kEmptySlot);
+}
+
+void GamePlayScene::OnKeyPickup(int carried) {
+    const bool any = carried > 0;
+    SetActive(m_keyTarget, any);
+    SetActive(m_textKey, any);
+    ShowText(hud.doorKeysText, m_textKey, any ? "x" + std::to_string(carried) : std::string());
 }
 
 void GamePlayScene::OnUpdateTreasureKey(int value, OptVec3 itemPos, int direction) {

@@ -75,6 +75,7 @@ public:
         bool ramadanStars = false;
         std::vector<int> keySlotSprite;    // per treasure-key slot: 0 held, 1 empty
         float treasureKeysAlpha = 1;
+        std::string doorKeysText;  // the door keys carried; empty while none is
         float bossBarValue = 1;
         float bossBarY = 0;
         std::string avatar;
@@ -104,6 +105,7 @@ public:
     void OnUpdateHeart(int value, OptVec3 itemPos);
     void OnUpdateAdsToken(eng::Vec3 itemPos);
     void OnUpdateTreasureKey(int value, OptVec3 itemPos, int direction);
+    void OnKeyPickup(int carried);
     void OnBuffHeart(eng::Vec2 savePoint);
     void OnBossAppear();
     void OnUpdateBossHealth(int max, int hp);

@@ -118,6 +118,21 @@ TEST_P(CrabByAWall, HangsOverAMissingFloorAndTurnsOnSolidFloor) {
 INSTANTIATE_TEST_SUITE_P(Floor, CrabByAWall, ::testing::Values(true, false),
                          [](const auto& i) { return i.param ? "MissingByTheWall" : "UpToTheWall"; });
 
+// The ground check looks as far down as the crab is half wide: a pit floor half a unit under the
+// crab's feet by a wall is floor enough, so the crab turns at the wall instead of hanging.
+TEST_F(Crab, AShallowPitWithinItsHalfWidthIsFloor) {
+    const float wall = 10;
+    Arena(wall - 3.0f, wall, -0.5f);
+    eng::Ref<ObjectBossCrab> c = Fight(2, 3);
+    bool turned = false;
+    const bool hung = StepUntil(6, [&] {
+        turned = turned || !c->m_isRight;
+        return c->hanging();
+    });
+    EXPECT_FALSE(hung) << "the crab hung over a floor within its half width";
+    EXPECT_TRUE(turned);
+}
+
 // A drop with no spikes on the way still ends: the crab lands on the pit floor and walks on with
 // its hit points.
 TEST_F(Crab, ADropThatMeetsNoSpikesStillLands) {
@@ -215,13 +230,19 @@ INSTANTIATE_TEST_SUITE_P(HitPoints, CrabLanding,
                                            LandingCase{"OneLeftWithKey", 2, "crab-cut", true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-TEST_F(Crab, ACutsceneEndingBeforeItsOwnKeyChangesNothing) {
+// Whichever cutscene ends, the crab's own or one that ends before its key, the crab enters its
+// last phase: it runs toward +x and its body costs three health.
+TEST_F(Crab, AnyCutsceneEndingStartsTheLastPhase) {
     Arena(40, 45);
-    eng::Ref<ObjectBossCrab> c = Fight(2, 3);
+    eng::Ref<ObjectBossCrab> c = Fight(2, 3, false);
+    EXPECT_EQ(c->m_body->GetComponent<MonsterDamgeable>()->Damage(), 1);
     CutSceneController::Finish();
     Frames(3);
-    EXPECT_EQ(c->m_phase, 0);
-    EXPECT_EQ(c->m_body->GetComponent<MonsterDamgeable>()->Damage(), 1);
+    EXPECT_EQ(c->m_phase, 1);
+    EXPECT_EQ(c->m_body->GetComponent<MonsterDamgeable>()->Damage(), 3);
+    const float x = c->transform().position().x;
+    Seconds(0.5f);
+    EXPECT_GT(c->transform().position().x, x + 0.5f) << "the last phase runs toward +x";
 }
 
 // The giant ball passes through the crab: its body zone gives way to the harmless one and back.
@@ -241,12 +262,13 @@ TEST_F(Crab, TheGiantBallSwapsItsBodyZones) {
     EXPECT_FALSE(c->m_bodyTrigger->activeSelf());
 }
 
-// The fatal hurt: the hurt key that was waiting never fires, spikes touched on the way out count
-// for nothing, the crab flies six up and six away from the ball, the reward follows 1.5 s after
-// the vanish and the crab is gone 1.1 s after that.
+// The fatal hurt: its hurt key fires once the 0.5 s of immunity have passed, spikes touched on the
+// way out after that play the hurt and fire the next key (the hit points stay at 0), the crab flies
+// six up and six away from the ball, the reward follows 1.5 s after the vanish and the crab is gone
+// 1.1 s after that.
 class CrabDeath : public Crab, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(CrabDeath, CancelsItsHurtKeyFliesAwayFromTheBallAndPays) {
+TEST_P(CrabDeath, FiresItsHurtKeysFliesAwayFromTheBallAndPays) {
     {
         const bool ballRight = GetParam();
         Arena(40, 45);
@@ -256,12 +278,17 @@ TEST_P(CrabDeath, CancelsItsHurtKeyFliesAwayFromTheBallAndPays) {
         const eng::Vec3 from = c->transform().position();
         c->OnTriggerEnter2D(*spikes);
         ASSERT_TRUE(c->isDead());
-        Seconds(0.7f);
+        c->OnTriggerEnter2D(*spikes);  // within the fatal hurt's 0.5 s: nothing
+        EXPECT_TRUE(KeysFalse().empty());
+        Seconds(0.55f);
+        EXPECT_EQ(KeysFalse(), (std::vector<std::string>{"a"})) << "the fatal hurt's key fires";
         c->OnTriggerEnter2D(*spikes);
-        EXPECT_TRUE(KeysFalse().empty()) << "a dead crab fired a hurt key";
+        EXPECT_EQ(c->CurrentAnim(), "fall_4");
+        Seconds(0.55f);
+        EXPECT_EQ(KeysFalse(), (std::vector<std::string>{"a", "b"})) << "spikes on the death flight fire the next key";
         EXPECT_EQ(c->m_currentHp, 0);
         EXPECT_TRUE(c->m_box->isTrigger);
-        Seconds(c->m_rotateTime - 0.6f);
+        Seconds(c->m_rotateTime - 1.0f);
         const eng::Vec3 to = c->transform().position();
         EXPECT_NEAR(to.x - from.x, ballRight ? -6.0f : 6.0f, 0.2f);
         EXPECT_NEAR(to.y - from.y, 6.0f, 0.2f);

@@ -193,7 +193,9 @@ TEST_F(UFOBoss, TheDomeAtTheMiddleTakesAHitEndsTheSummonAndTheSaucerRisesWithIts
     for (auto& bomb : bombs) EXPECT_FALSE(bomb.get()) << "the exploded bombs are gone";
 }
 
-TEST_F(UFOBoss, ASummonThatRanOutLeavesNoOpeningForTheNextFlightToTheMiddle) {
+// A summon that runs out without a hit leaves the dome open: on its next flight down to the middle,
+// before any bomb comes, a touch of its body hits it.
+TEST_F(UFOBoss, ASummonThatRanOutLeavesTheDomeOpenOnTheNextFlightToTheMiddle) {
     WithSound();
     eng::Ref<ObjectBossUFO> b = Fighting();
     ASSERT_TRUE(b.get());
@@ -207,12 +209,14 @@ TEST_F(UFOBoss, ASummonThatRanOutLeavesNoOpeningForTheNextFlightToTheMiddle) {
     std::vector<eng::Ref<ObjectUFOBomb>> bombs = b->bombs();
     ASSERT_TRUE(StepUntil(8, [&] { return b->state() == UfoState::State_4; }));
     for (auto& bomb : bombs) EXPECT_TRUE(!bomb.get() || bomb->Hitted());
-    // The next cycle: on its way down to the middle the dome still hurts the ball.
+    // The next cycle: on its way down to the middle the dome is still open.
     ASSERT_TRUE(StepUntil(30, [&] { return b->state() == UfoState::State_3 && !b->summoning(); }));
-    EXPECT_FALSE(b->canHit());
+    EXPECT_TRUE(b->canHit());
     Touch(*b, true);
-    EXPECT_EQ(hub.health, (std::vector<int>{2}));
-    EXPECT_TRUE(bar.empty()) << "no hit outside a summon";
+    EXPECT_TRUE(hub.health.empty()) << "the touch hit the boss, not the ball";
+    ASSERT_FALSE(bar.empty()) << "the boss took the hit";
+    EXPECT_EQ(b->state(), UfoState::State_4);
+    EXPECT_FALSE(b->canHit());
 }
 
 TEST_F(UFOBoss, TheLastHitExplodesTheBombsAndTheDeathRunsOnceThenTheKeyFires) {

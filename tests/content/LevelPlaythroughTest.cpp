@@ -1,6 +1,7 @@
 // Every demo level, booted like the game and played by its input script: the ball reaches the
 // home with every coin and star of the level, the level completes and the next level or the home
-// screen follows. The content of each level is checked too: three stars, a check point, one home.
+// screen follows. The content of each level is checked too: three stars (a boss level places none:
+// its beaten boss pays them), a check point, one home.
 // LEVEL_TRACE=1 prints the ball frame by frame (scripts/make_levels.py --tune reads it).
 #include "app/GameWiring.h"
 #include "bosses/base/ObjectBoss.h"
@@ -146,6 +147,10 @@ public:
             scenes.push_back(t);
             if (trace) std::printf("open-scene %d t=%.2f\n", static_cast<int>(t), Time::unscaledTime());
         });
+        if (trace)
+            triggerToken = GameController::triggerEvent.Add([](std::string key, bool state, GameObject*) {
+                std::printf("trigger %s %d t=%.2f\n", key.c_str(), state ? 1 : 0, Time::unscaledTime());
+            });
         readyToken = GameController::readyPlayEvent.Add([this] {
             readyAt = Time::unscaledTime();
             ++readies;
@@ -156,6 +161,7 @@ public:
         LevelManager::levelLoadedEvent.Remove(levelToken);
         GameController::finishEvent.Remove(finishToken);
         GameController::readyPlayEvent.Remove(readyToken);
+        if (trace) GameController::triggerEvent.Remove(triggerToken);
         MainController::openSceneEvent.Remove(sceneToken);
         ScriptedInput::Clear();
         Runtime::Reset();
@@ -217,7 +223,7 @@ public:
     double finishedAt = -1, readyAt = -1, loadedAt = -1;
     int readies = 0;
     std::vector<SceneType> scenes;
-    EventToken levelToken{}, finishToken{}, readyToken{}, sceneToken{};
+    EventToken levelToken{}, finishToken{}, readyToken{}, sceneToken{}, triggerToken{};
 };
 
 class LevelPlaythrough : public test::EngineTest, public ::testing::WithParamInterface<LevelCase> {};
@@ -249,18 +255,21 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
         return sum;
     };
     const int monsterCoinsAtStart = monsterCoins();
-    EXPECT_EQ(CountOf("star"), 3) << c.path;
+    // The mushroom arena still places stars: the ball gets past its baby's door unbeaten.
+    const bool bossLevel = !Scene::FindObjectsOfType<ObjectBoss>().empty() && std::string(c.path) != "World4/Level10_BossMushroom";
+    const int placedStars = CountOf("star");
+    EXPECT_EQ(placedStars, bossLevel ? 0 : 3) << c.path;
     EXPECT_GE(Scene::FindObjectsOfType<ObjectSavePoint>().size(), 1u) << c.path;
     EXPECT_EQ(Scene::FindObjectsOfType<ObjectHome>().size(), 1u) << c.path;
     EXPECT_GT(coins, 20) << c.path;
 
     ASSERT_TRUE(run.StepUntil(240, [&] { return run.finishedAt >= 0; })) << c.path << ": the home was not reached";
-    const int stars = 3 - CountOf("star");
+    const int picked = placedStars - CountOf("star");
     if (run.trace)
         for (const char* tag : {"coin", "star"})
             for (GameObject* o : Scene::FindGameObjectsWithTag(tag))
                 std::printf("left %s x=%.2f y=%.2f\n", tag, o->transform().position().x, o->transform().position().y);
-    EXPECT_EQ(stars, c.stars) << c.path << ": stars collected";
+    EXPECT_EQ(picked, bossLevel ? 0 : c.stars) << c.path << ": stars collected";
     if (c.allCoins) {
         // Every placed coin, and at most the coins of the monsters that were defeated (a monster
         // that blows itself up pays none).
@@ -277,6 +286,9 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
     run.StepUntil(30, [&] { return run.loaded.size() >= 2 || home(); });
     EXPECT_TRUE(result->isComplete) << c.path << " did not complete";
     EXPECT_EQ(result->coin, collected);
+    // The stars the level keeps: those picked up, or a beaten boss's three.
+    const int stars = result->point;
+    EXPECT_EQ(stars, c.stars) << c.path;
     if (run.trace)
         for (const auto& l : log.lines())
             if (l.find("fx-coin") == std::string::npos) std::printf("log %s\n", l.c_str());
@@ -299,12 +311,19 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
             EXPECT_EQ(result->skin, skin.empty() ? -1 : std::stoi(skin)) << c.path;
         }
         EXPECT_EQ(PrefStore::GetInt(DataKey::MAP_LEVEL, 0), 0) << c.path;
-    } else if (c.level == 9) {
-        // A world's last level opens the next world.
-        EXPECT_EQ(PrefStore::GetInt(DataKey::MAP_LEVEL, -1), 0) << c.path;
-        EXPECT_EQ(PrefStore::GetInt(DataKey::WORLD_LEVEL, -1), c.world + 1) << c.path;
     } else {
-        EXPECT_EQ(PrefStore::GetInt(DataKey::MAP_LEVEL, -1), c.level + 1) << c.path;
+        // A fresh saved game started at this level holds its points as the list's one entry.
+        const auto points = ConfigLoader::LoadPoints(c.world);
+        ASSERT_FALSE(points.empty()) << c.path << ": no stars stored";
+        EXPECT_EQ(points.size() > static_cast<std::size_t>(c.level) ? points[static_cast<std::size_t>(c.level)] : points.back(), stars)
+            << c.path << ": stars stored";
+        if (c.level == 9) {
+            // A world's last level opens the next world.
+            EXPECT_EQ(PrefStore::GetInt(DataKey::MAP_LEVEL, -1), 0) << c.path;
+            EXPECT_EQ(PrefStore::GetInt(DataKey::WORLD_LEVEL, -1), c.world + 1) << c.path;
+        } else {
+            EXPECT_EQ(PrefStore::GetInt(DataKey::MAP_LEVEL, -1), c.level + 1) << c.path;
+        }
     }
     if (*c.next) {
         ASSERT_EQ(run.loaded.size(), 2u) << c.path << ": the next level did not start";

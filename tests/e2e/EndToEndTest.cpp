@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -447,3 +448,60 @@ TEST_F(EndToEnd, ThePetRoomOpensFromTheHomeAndTheMouseBuysTheBowlAndBeginsItsTas
     EXPECT_TRUE(PrefStore::HasKey("cooldown-task-pet-garden-1Eat"));
     PrefStore::Close();
 }
+
+// Every boss level as the README plays it: the built game opened at once at that level on a fresh
+// saved game, its input script wins the fight and brings the ball home, and the level stores
+// three stars and no more.
+struct BossLevel {
+    int world, level;  // 0-based, as the progress keys count
+    const char* path;
+};
+
+void PrintTo(const BossLevel& b, std::ostream* os) { *os << b.path; }
+
+class EndToEndBoss : public EndToEnd, public ::testing::WithParamInterface<BossLevel> {};
+
+TEST_P(EndToEndBoss, TheScriptWinsTheFightInTheBuiltGame) {
+    const BossLevel& b = GetParam();
+    std::string name = b.path;
+    std::replace(name.begin(), name.end(), '/', '-');
+    const std::string script = std::string(GAME_SOURCE_DIR) + "/tests/scripts/" + name + ".script";
+    ASSERT_TRUE(fs::exists(script)) << script;
+    const fs::path data = Fresh(name);
+    PrefStore::OpenDirectory(data.string());
+    PrefStore::SetInt(DataKey::WORLD_LEVEL, b.world);
+    PrefStore::SetInt(DataKey::MAP_LEVEL, b.level);
+    PrefStore::Close();
+    RunResult run = RunGame({"--headless", "--quiet", "--play-at-once", "--data-dir", data.string(), "--script", script, "--seconds", "150"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto lines = Lines(run.output);
+    const int started = Find(lines, std::string("level started ") + b.path);
+    const int holds = Find(lines, std::string("level ") + b.path + " holds", started);
+    const int home = Find(lines, std::string("home reached in ") + b.path, started);
+    const int complete = Find(lines, std::string("level complete ") + b.path, home);
+    ASSERT_GE(started, 0) << run.output;
+    ASSERT_GE(holds, 0) << run.output;
+    ASSERT_GE(home, 0) << b.path << ": the script did not win the fight and bring the ball home\n" << run.output;
+    ASSERT_GE(complete, 0) << run.output;
+    EXPECT_NE(lines[static_cast<std::size_t>(complete)].find("stars 3"), std::string::npos) << lines[static_cast<std::size_t>(complete)];
+    PrefStore::OpenDirectory(data.string());
+    const auto points = game::ConfigLoader::LoadPoints(b.world);
+    PrefStore::Close();
+    // A fresh saved game started at the boss holds the level's points as the list's one entry.
+    ASSERT_EQ(points.size(), 1u) << b.path;
+    EXPECT_EQ(points[0], 3) << b.path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, EndToEndBoss,
+                         ::testing::Values(BossLevel{0, 9, "World1/Level10_BossSnail"}, BossLevel{1, 9, "World2/Level10_BossBFF"},
+                                           BossLevel{2, 9, "World3/Level10_BossCrab"}, BossLevel{3, 6, "World4/Level7_BossNewCrab"},
+                                           BossLevel{3, 9, "World4/Level10_BossMushroom"}, BossLevel{4, 8, "World5/Level9_BossUnderground"},
+                                           BossLevel{4, 9, "World5/Level10_BossTurtle"}, BossLevel{5, 3, "World6/Level4_BossViking"},
+                                           BossLevel{5, 7, "World6/Level8_BossVikingMother"}, BossLevel{5, 9, "World6/Level10_BossUFO"},
+                                           BossLevel{6, 4, "World7/Level5_BossWizard"}, BossLevel{6, 6, "World7/Level7_BossCottonCandy"},
+                                           BossLevel{6, 8, "World7/Level9_BossGhost"}, BossLevel{6, 9, "World7/Level10_BossRock"}),
+                         [](const ::testing::TestParamInfo<BossLevel>& i) {
+                             std::string n = i.param.path;
+                             std::replace(n.begin(), n.end(), '/', '_');
+                             return n;
+                         });

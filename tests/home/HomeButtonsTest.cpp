@@ -6,6 +6,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Selectable.h"
 #include "home/BallUi.h"
 #include "home/BonusFlyIn.h"
 #include "home/HomeModeView.h"
@@ -88,6 +89,40 @@ TEST_F(HomeButtons, TheHandGoesWhereItIsToldAndAnyHideHidesIt) {
     home->ModeSelectionOnClick();
     EXPECT_EQ(home->handTarget(), nullptr);
     EXPECT_NE(std::find(popups.begin(), popups.end(), PopupType::ModeSelection), popups.end());
+}
+
+// The unique-skin store has its button on the home, which the skin store's hint hand points at and
+// which opens the store and takes the hand away; the booster store's button opens its store, and
+// the avatar answers a press.
+TEST_F(HomeButtons, TheUniqueAndBoosterStoresOpenFromTheirButtons) {
+    Progress(0, 16);
+    eng::PrefStore::SetInt("pet-room-decor-clicked", 1);
+    auto* home = Home();
+    using game::MainController;
+    eng::GameObject* unique = home->uniqueStoreButton();
+    ASSERT_NE(unique, nullptr);
+    EXPECT_TRUE(unique->activeInHierarchy());
+    ASSERT_NE(unique->transform().Find("button-skeleton"), nullptr);
+    MainController::ActiveHandOnButton(PopupType::UniqueSkinStore, true);
+    EXPECT_EQ(home->handTarget(), unique);
+    auto press = [](eng::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        auto* b = go->GetComponent<eng::Button>();
+        ASSERT_NE(b, nullptr) << go->name();
+        b->onClick.Raise();
+    };
+    press(unique);
+    EXPECT_EQ(home->handTarget(), nullptr);
+    EXPECT_NE(std::find(popups.begin(), popups.end(), PopupType::UniqueSkinStore), popups.end());
+    eng::Transform* booster = home->transform().Find("main-panel/button-booster-store");
+    ASSERT_NE(booster, nullptr);
+    press(&booster->gameObject());
+    EXPECT_NE(std::find(popups.begin(), popups.end(), PopupType::BoosterStore), popups.end());
+    eng::Transform* avatar = home->transform().Find("main-panel/avatar");
+    ASSERT_NE(avatar, nullptr);
+    const std::size_t opened = popups.size();
+    press(&avatar->gameObject());
+    EXPECT_EQ(popups.size(), opened) << "the avatar opens nothing";
 }
 
 TEST_F(HomeButtons, TheTwoBallViewCrossFadesToItsMusicAndBack) {

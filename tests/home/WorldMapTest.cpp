@@ -132,6 +132,8 @@ TEST_F(WorldMap, IslandsShowProgressStarsAndTheBallAndAWonLevelIsReplayedFromThe
     EXPECT_TRUE(first[2]->starsShown());
     EXPECT_EQ(first[2]->colouredStars(), 0);
     EXPECT_FALSE(first[9]->locked());
+    // The flag stands on the twelfth island of each full page only.
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(first[i]->flagShown(), i == 11) << i;
     EXPECT_EQ(view->IslandsOf(1).size(), 12u) << "the neighbour page is made at once";
     EXPECT_TRUE(view->IslandsOf(2).empty()) << "far pages wait until they come near";
 
@@ -140,6 +142,10 @@ TEST_F(WorldMap, IslandsShowProgressStarsAndTheBallAndAWonLevelIsReplayedFromThe
     Frames(2);
     EXPECT_EQ(view->currentPage(), 1);
     auto second = view->IslandsOf(1);
+    // The world's last level closes a page of six: no flag there.
+    auto third = view->IslandsOf(2);
+    ASSERT_EQ(third.size(), 6u) << "the neighbour page is made at once";
+    for (auto* island : third) EXPECT_FALSE(island->flagShown());
     EXPECT_TRUE(second[2]->ballShown());
     EXPECT_FALSE(second[2]->starsShown());
     EXPECT_TRUE(second[3]->locked());

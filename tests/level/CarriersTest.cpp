@@ -6,7 +6,9 @@
 #include "level/ObjectCanonBall.h"
 #include "level/ObjectTeleport.h"
 #include "level/ObjectTeleportPipe.h"
+#include "play/ball/InputController.h"
 #include "play/hub/GameController.h"
+#include "engine/render/SkeletonRenderer.h"
 #include "tests/support/game/ContentFixture.h"
 
 using namespace game;
@@ -21,6 +23,19 @@ protected:
         if (parent) go->transform().SetParent(parent, false);
         go->transform().setPosition(at);
         return &go->transform();
+    }
+    // A portal over `zone` that sends what enters it under `pub` and lets out, at `show`, what is
+    // sent under `priv`.
+    ObjectTeleport* Portal(eng::Vec2 zone, eng::Vec2 show, eng::Vec2 from, const std::string& priv, const std::string& pub) {
+        auto* go = Zone(zone, {1, 2});
+        go->SetActive(false);
+        auto* p = go->AddComponent<ObjectTeleport>();
+        p->m_privateKey = priv;
+        p->m_publicKey = pub;
+        p->m_showPoint = Point(show);
+        p->m_startShowPoint = Point(from);
+        go->SetActive(true);
+        return p;
     }
     // A straight pipe from (0, 0) to (9, 0) with its exits just past each end.
     ObjectTeleportPipe* Pipe() {
@@ -77,21 +92,10 @@ TEST_F(Carriers, PipeOfNineUnitsAtSpeedThreeWaitsOneSecondThenTravelsThreeUnharm
 
 TEST_F(Carriers, PortalEnteredAtSixAlongXLetsTheBallOutUpwardsKeepingItsSpeed) {
     FloatingBall({3, 0});
-    auto portal = [&](eng::Vec2 zone, eng::Vec2 show, eng::Vec2 from, const std::string& priv, const std::string& pub) {
-        auto* go = Zone(zone, {1, 2});
-        go->SetActive(false);
-        auto* p = go->AddComponent<ObjectTeleport>();
-        p->m_privateKey = priv;
-        p->m_publicKey = pub;
-        p->m_showPoint = Point(show);
-        p->m_startShowPoint = Point(from);
-        go->SetActive(true);
-        return p;
-    };
-    portal({6, 0}, {6, -3}, {6, -2}, "a", "b");
+    Portal({6, 0}, {6, -3}, {6, -2}, "a", "b");
     // Two portals answer "b": the first one wins, the other leaves the ball alone.
-    portal({-20, 20}, {0, 6}, {0, 5}, "b", "a");
-    portal({-30, 20}, {-30, 6}, {-30, 5}, "b", "a");
+    Portal({-20, 20}, {0, 6}, {0, 5}, "b", "a");
+    Portal({-30, 20}, {-30, 6}, {-30, 5}, "b", "a");
     Frames(1);
     body->setLinearDrag(0);  // the speed the portal keeps, not the ball's drag
     body->setVelocity({6, 0});
@@ -101,6 +105,29 @@ TEST_F(Carriers, PortalEnteredAtSixAlongXLetsTheBallOutUpwardsKeepingItsSpeed) {
     EXPECT_NEAR(body->velocity().y, 6, 0.3f) << "the ball's own drag takes a little each step";
     StepUntil(0.2f, [] { return false; });
     EXPECT_NEAR(ball->transform().localScale().x, 1, 1e-3f) << "left shrunk";
+}
+
+// A portal sends a pushed monster (tagged "monster-move-ground" and carrying the rolling monster)
+// as it sends the ball; a body with that tag but no rolling monster stays where it went in.
+TEST_F(Carriers, PortalSendsAPushedMonsterButNoOtherBodyOfItsTag) {
+    FloatingBall({-40, 0});
+    Portal({6, 0}, {6, -3}, {6, -2}, "a", "b");
+    Portal({-20, 20}, {0, 6}, {0, 5}, "b", "a");
+    for (const bool rolling : {true, false}) {
+        SCOPED_TRACE(rolling ? "rolling monster" : "plain body");
+        eng::GameObject* m = rolling ? Spawn("monsters/follow", {3, 0, 0}) : PlayerShape({3, 0}, "monster-move-ground");
+        ASSERT_NE(m, nullptr);
+        m->setTag("monster-move-ground");
+        auto* rb = m->GetComponent<eng::Rigidbody2D>();
+        ASSERT_NE(rb, nullptr);
+        rb->setGravityScale(0);
+        Frames(1);
+        m->transform().setPosition({6, 0, 0});  // into the portal: the monster steers its own speed
+        const bool sent = StepUntil(2, [&] { return m->transform().position().y > 5; });
+        EXPECT_EQ(sent, rolling);
+        eng::Destroy(m);
+        Frames(1);
+    }
 }
 
 TEST_F(Carriers, LaunchBubbleSwallowsCentresFliesBurstsAndComesBackAfterThreeSeconds) {
@@ -164,6 +191,38 @@ TEST_F(Carriers, BallThatDiesWhileCarriedIsReleased) {
         EXPECT_TRUE(Free(pm)) << "launch bubble";
     }
 }
+
+// A launch cannon with a firing animation shoots at that animation's "attack" event (here 0.6 s
+// into it); one whose animation has no such event fires a quarter of a second after the jump.
+class CannonShot : public Carriers, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CannonShot, FiresAtTheAttackEventOrAfterAQuarterSecond) {
+    const bool withEvent = GetParam();
+    FloatingBall({0, 0});
+    auto* go = Zone({0, 0}, {1.5f, 1.5f});
+    go->SetActive(false);
+    auto* look = eng::GameObject::Create("look", &go->transform());
+    auto* skel = look->AddComponent<eng::SkeletonAnimation>();
+    const std::string attack = withEvent ? R"("attack":{"duration":1,"events":[{"name":"attack","time":0.6}]})" : R"("attack":{"duration":1})";
+    skel->Initialize(true, eng::SkeletonData::ParseText(R"({"bones":[{"name":"root"}],"events":{"attack":{}},"animations":{"idle":{"duration":1},)" +
+                                                            attack + "}}",
+                                                        "cannon-test"));
+    auto* cannon = go->AddComponent<ObjectCanonBall>();
+    cannon->m_skeleton = skel;
+    cannon->m_target = Point({10, 0});
+    cannon->m_speed = 10;
+    go->SetActive(true);
+    Frames(3);
+    MoveBall({0, 0.1f});
+    ASSERT_TRUE(StepUntil(1.5f, [&] { return cannon->m_ready; })) << "never presented";
+    InputController::jumpAction.Raise();
+    const double jumped = eng::Time::time();
+    ASSERT_TRUE(StepUntil(1.5f, [&] { return cannon->m_flying || !cannon->player(); })) << "never fired";
+    EXPECT_NEAR(eng::Time::time() - jumped, withEvent ? 0.6 : 0.25, 0.04);
+}
+
+INSTANTIATE_TEST_SUITE_P(Animation, CannonShot, ::testing::Values(true, false),
+                         [](const auto& i) { return i.param ? "WithAttackEvent" : "WithoutIt"; });
 
 TEST_F(Carriers, CannonWhoseBallWasHurtInsideOpensAgain) {
     auto* pm = FloatingBall({0, 0});

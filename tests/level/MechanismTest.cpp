@@ -66,25 +66,31 @@ TEST_F(Mechanisms, TwoKeysFollowAtTheirPlacesAndMoveUpWhenTheFirstIsUsed) {
     EXPECT_EQ(eng::Scene::FindObjectsOfType<ObjectKey>().size(), 1u) << "the used key is gone";
 }
 
-TEST_F(Mechanisms, ALockTakesOneOfTwoKeysWithTheSameText) {
+// One lock call answers every carried key of its text: both fly to the lock, both leave the key
+// list, and the text is sent once for each (a sliding door on it would end where it started).
+TEST_F(Mechanisms, ALockCallsEveryCarriedKeyWithItsText) {
     FloatingBall({0, 0});
-    eng::Ref<ObjectKey> a(Key({3, 0}, "gate"));  // the used key is destroyed: read it through a handle
-    auto* b = Key({5, 0}, "gate");
+    eng::Ref<ObjectKey> a(Key({3, 0}, "gate"));  // the used keys are destroyed: read them through handles
+    eng::Ref<ObjectKey> b(Key({5, 0}, "gate"));
+    auto* other = Key({6.5f, 0}, "other");
     Frames(2);
     MoveBall({3, 0});
     Frames(2);
     MoveBall({5, 0});
     Frames(2);
-    ASSERT_EQ(MainModel::gameInfo->keys.size(), 2u);
+    MoveBall({6.5f, 0});
+    Frames(2);
+    ASSERT_EQ(MainModel::gameInfo->keys.size(), 3u);
     Lock({8, 0}, "gate");
     Frames(2);
     MoveBall({8, 0});
     Frames(2);
     Seconds(1);
-    EXPECT_EQ(Sent("gate"), 1) << "one key opens the lock";
-    EXPECT_EQ(MainModel::gameInfo->keys.size(), 1u);
+    EXPECT_EQ(Sent("gate"), 2) << "each key of the text is sent";
+    EXPECT_EQ(MainModel::gameInfo->keys, (std::vector<std::string>{"other"}));
     EXPECT_TRUE(!a.get() || a->gameObject().destroyMarked());
-    EXPECT_EQ(b->index, 1) << "the other key still follows";
+    EXPECT_TRUE(!b.get() || b->gameObject().destroyMarked());
+    EXPECT_EQ(other->index, 1) << "the key of another text moves up to place 1";
 }
 
 TEST_F(Mechanisms, LockIgnoresABallWithoutItsKeyAndOpensOnItsTextFromAnySender) {

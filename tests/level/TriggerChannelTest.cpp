@@ -156,12 +156,19 @@ protected:
     static bool Shows(const eng::Ref<eng::GameObject>& r) { return r.get() && r.get()->activeSelf(); }
 };
 
-TEST_F(OnOff, KeyHeardBeforeTheFirstFrameKeepsItArmed) {
+// A key heard between the marker's creation and its first frame is lost: the first frame sets the
+// marker up unarmed, and only a key heard after it arms it.
+TEST_F(OnOff, KeyHeardBeforeTheFirstFrameDoesNotArmIt) {
     auto* marker = Marker("arm");
     GameController::DoTrigger("arm", true, nullptr);
-    EXPECT_TRUE(marker->m_activeKey);
     FloatingBall({0, 0.8f});
     Frames(3);
+    EXPECT_FALSE(marker->m_activeKey);
+    EXPECT_FALSE(marker->m_saved);
+    EXPECT_TRUE(Shows(marker->m_off));
+    EXPECT_FALSE(Shows(marker->m_on));
+    GameController::DoTrigger("arm", true, nullptr);
+    Frames(2);
     EXPECT_TRUE(marker->m_activeKey);
     EXPECT_TRUE(marker->m_saved);
     EXPECT_FALSE(Shows(marker->m_off));

@@ -226,17 +226,20 @@ TEST_F(TriggerSound, LimitedStartsLeaveTheThirdVisitSilent) {
     EXPECT_EQ(plays, 2);
 }
 
-TEST_F(Zones, AnalyticsMarkerIsUsedOnlyByTheBall) {
-    eng::Ref<ObjectTrackingIngame> marker = Spawn("level/tracking", {0, 0, 0})->GetComponent<ObjectTrackingIngame>();
-    PlayerShape({0, 1}, "monster");
-    Frames(3);
-    ASSERT_TRUE(marker.get()) << "a monster passing first leaves it";
-    EXPECT_FALSE(marker->reported());
-    FloatingBall({0, 1});
-    Frames(1);
-    EXPECT_TRUE(!marker.get() || marker->reported());
-    Frames(1);
-    EXPECT_FALSE(marker.get());
+// The analytics marker is used up by the first contact of any collider, the ball's or not, with
+// an action name or without one.
+TEST_F(Zones, AnalyticsMarkerIsUsedByItsFirstContactOfAnyKind) {
+    for (const char* action : {"reached-the-bridge", ""}) {
+        SCOPED_TRACE(action);
+        eng::GameObject* go = Spawn("level/tracking", {0, 0, 0});
+        eng::Ref<ObjectTrackingIngame> marker = go->GetComponent<ObjectTrackingIngame>();
+        marker->m_keyTracking = action;
+        eng::GameObject* monster = PlayerShape({0, 1}, "monster");
+        Frames(3);
+        EXPECT_FALSE(marker.get()) << "a monster passing uses it up";
+        eng::Destroy(monster);
+        Frames(1);
+    }
 }
 
 TEST_F(Zones, LevelLabelInTheTwoBallModeCountsFromOne) {

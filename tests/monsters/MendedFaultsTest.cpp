@@ -71,7 +71,10 @@ TEST_F(Mended, FishZonesReportingTogetherKillItOnce) {
     EXPECT_EQ(std::count_if(hub.triggers.begin(), hub.triggers.end(), [](auto& t) { return t.key == "fish-door"; }), 1);
 }
 
-TEST_F(Mended, GhostKeepsOneDamageChainHoweverOftenItIsTouched) {
+// Each touch of a chasing ghost starts a damage chain of its own at once: leaving and touching
+// again costs a health at once (past the ball's immortal window), not when the first chain next
+// wakes; while touched the ball loses one health a second.
+TEST_F(Mended, GhostStartsADamageChainAtEachTouch) {
     Seconds(1);
     auto* g = Monster<ObjectMonsterGhost>({0, 3});
     auto* rb = g->gameObject().GetComponent<eng::Rigidbody2D>();
@@ -79,23 +82,23 @@ TEST_F(Mended, GhostKeepsOneDamageChainHoweverOftenItIsTouched) {
     g->gameObject().GetComponent<eng::BoxCollider2D>()->isTrigger = true;
     Wake(g);
     Frames(1);
-    EXPECT_FLOAT_EQ(rb->gravityScale(), 0);  // a ghost floats whatever its body was made with
+    EXPECT_FLOAT_EQ(rb->gravityScale(), 0);  // never paused: woken without gravity, it floats
     FloatingBall({10, 3});
     g->FollowPlayer(ball->gameObject().GetComponent<eng::CircleCollider2D>());
     ASSERT_EQ(g->state(), ObjectMonsterGhost::BodyState::Following);
     auto* c = ball->gameObject().GetComponent<eng::CircleCollider2D>();
     const int before = health();
-    // Touching, leaving and touching again within the second: still one chain.
-    g->OnTriggerEnter2D(*c);
-    g->OnTriggerExit2D(*c);
-    g->OnTriggerEnter2D(*c);
     g->OnTriggerEnter2D(*c);
     EXPECT_EQ(health(), before - 1);
-    Seconds(1.05f);
-    EXPECT_EQ(health(), before - 2);  // one per second while touched
     g->OnTriggerExit2D(*c);
-    Seconds(1.1f);
-    EXPECT_EQ(health(), before - 2);
+    Seconds(0.6f);
+    g->OnTriggerEnter2D(*c);
+    EXPECT_EQ(health(), before - 2) << "the new touch hurts at once";
+    Seconds(1.05f);
+    EXPECT_EQ(health(), before - 3);  // one a second while touched
+    g->OnTriggerExit2D(*c);
+    Seconds(2.1f);
+    EXPECT_EQ(health(), before - 3);
     EXPECT_FALSE(g->chainRunning());
 }
 

@@ -62,6 +62,20 @@ TEST_F(Collect, PlacedCoinShowsThePooledPlusFiveWhichGoesBackToItsPool) {
     EXPECT_NEAR(fx->transform().position().x, 6, 1e-4);
     EXPECT_FLOAT_EQ(fx->m_text.get()->color().a, 1);
     EXPECT_EQ(levelCoin(), 2);
+    // The text rises to a local height of 1.5 upright, however it was left: turned here.
+    eng::Transform& text = fx->m_text.get()->transform();
+    EXPECT_TRUE(text.gameObject().activeSelf());
+    Seconds(1.2f);
+    EXPECT_FALSE(text.gameObject().activeSelf()) << "the text goes back with its effect switched off";
+    text.setLocalRotation(40);
+    MoveBall({2, 0.5f});
+    Spawn("collect/coin", {9, 0.5f, 0});
+    MoveBall({9, 0.5f});
+    Frames(3);
+    EXPECT_TRUE(text.gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(text.localRotation(), 0);
+    Seconds(0.55f);
+    EXPECT_NEAR(text.localPosition().y, 1.5f, 1e-3);
 }
 
 TEST_F(Collect, MagnetPullsACoinOutOfItsBubbleAndItKeepsHomingWhenTheMagnetIsOff) {

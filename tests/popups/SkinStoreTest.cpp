@@ -68,6 +68,26 @@ TEST_F(SkinStore, BuyingACoinSkinWearsItAndTooFewCoinsOffersAVideo) {
     EXPECT_FALSE(Shown(store, "panel/row/button-select"));  // worn already
 }
 
+// Buy and Try are offered for a coin skin only while some coin skin is left to give: a player who
+// owns every coin skin but "1" (which no purchase hands out) sees neither, even with "1"
+// highlighted at its fixed price.
+TEST_F(SkinStore, NoBuyOrTryOnceNoCoinSkinIsLeftToGive) {
+    ASSERT_TRUE(MainModel::storeConfig.has_value());
+    MainModel::storeConfig->coin_skins.insert(MainModel::storeConfig->coin_skins.begin(), game::CoinSkinConfig{500, "1"});
+    MainController::UpdateCoin(5000);
+    for (const auto& e : MainModel::storeConfig->coin_skins)
+        if (e.skin != "1") MainController::BuyCoinSkin(0, e.skin);
+    ASSERT_FALSE(MainModel::IsSkinUnlock("1"));
+    auto* store = OpenStore();
+    TapTab(store, "panel/tab-button-coin");
+    const int one = CoinItem(store, "1");
+    ASSERT_GE(one, 0);
+    store->m_tabCoinSkins->ItemOnclick(one);
+    EXPECT_FALSE(Shown(store, "panel/row/button-buy"));
+    EXPECT_FALSE(Shown(store, "panel/row/button-try"));
+    EXPECT_FALSE(Shown(store, "panel/row/button-select"));
+}
+
 TEST_F(SkinStore, RandomPurchaseNamesTheDrawnSkinAndCelebratesOnlyWhenItWentThrough) {
     game::RemoteConfig::coinSkinRandom = 800;
     MainController::UpdateCoin(1000 - MainModel::totalCoin);

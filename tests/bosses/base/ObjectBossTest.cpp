@@ -203,8 +203,9 @@ TEST_F(Boss, HurtsReachTheBossBarAndADeadBossIgnoresThem) {
     EXPECT_EQ(dead.size(), 1u);
 }
 
-// The damage item divides the hit points of the boss that offered it, and only that boss's.
-TEST_F(Boss, DamageItemDividesOnlyItsOwnBossHitPoints) {
+// The damage item divides the hit points of every boss of the level, each by its own item's ratio,
+// whichever boss offered it (a level's two bosses each take their own share).
+TEST_F(Boss, DamageItemDividesEveryBossHitPointsByItsOwnRatio) {
     struct Case {
         const char* name;
         int health, ratio;
@@ -214,14 +215,14 @@ TEST_F(Boss, DamageItemDividesOnlyItsOwnBossHitPoints) {
         {"ratio 2 on 5", 5, 2, true, 2},
         {"ratio 10 on 5 leaves one", 5, 10, true, 1},
         {"ratio 0 counts as 1", 5, 0, true, 5},
-        {"another boss's item", 5, 2, false, 5},
+        {"another boss's item, this boss's ratio", 5, 2, false, 2},
     };
     BallOnGround(-20);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestBoss* b = MakeBoss({0, 2}, c.health, "k");
         b->itemDamage = {100, c.ratio, true};
-        BoostDamageItem other{100, c.ratio, true};
+        BoostDamageItem other{100, 5, true};
         GameController::UseBoostItem(c.ownItem ? b->OfferedDamage() : other);
         EXPECT_EQ(b->health, c.expected);
         EXPECT_EQ(b->currentHp(), c.expected);
@@ -229,6 +230,19 @@ TEST_F(Boss, DamageItemDividesOnlyItsOwnBossHitPoints) {
         Frames(1);
     }
     EXPECT_TRUE(log.Contains("ratio 0"));
+
+    // Two bosses, one damage item: each divides by its own ratio.
+    TestBoss* first = MakeBoss({0, 2}, 6, "k1");
+    TestBoss* second = MakeBoss({4, 2}, 9, "k2");
+    first->itemDamage = {100, 2, true};
+    second->itemDamage = {100, 3, true};
+    GameController::UseBoostItem(first->OfferedDamage());
+    EXPECT_EQ(first->health, 3);
+    EXPECT_EQ(second->health, 3);
+    EXPECT_EQ(second->currentHp(), 3);
+    eng::Destroy(&first->gameObject());
+    eng::Destroy(&second->gameObject());
+    Frames(1);
 
     TestBoss* b = MakeBoss({0, 2}, 5, "k");
     b->itemDamage = {100, 2, true};

@@ -114,13 +114,15 @@ TEST_F(Base, IgnoreHitChangesPointsButNoAnimationOrSlowDown) {
     EXPECT_EQ(m->slow, 0);
 }
 
-TEST_F(Base, StartWithoutPauseKeepsTheBodysGravityAndPauseRestoresIt) {
+// Waking gives the body the gravity its last pause saved: none for an enemy never paused.
+TEST_F(Base, StartWithoutPauseLeavesNoGravityAndPauseRestoresIt) {
     auto* m = Monster<Counting>({0, 3});
     m->gameObject().GetComponent<eng::Rigidbody2D>()->setGravityScale(2.5f);
     Wake(m);
     auto* rb = m->gameObject().GetComponent<eng::Rigidbody2D>();
     m->StartBehaviour();
-    EXPECT_FLOAT_EQ(rb->gravityScale(), 2.5f);
+    EXPECT_FLOAT_EQ(rb->gravityScale(), 0);
+    rb->setGravityScale(2.5f);
     m->PauseBehaviour();
     EXPECT_FALSE(m->startBehaviour());
     EXPECT_FLOAT_EQ(rb->gravityScale(), 0);

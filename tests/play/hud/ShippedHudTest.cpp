@@ -7,6 +7,7 @@
 #include "engine/assets/Template.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/event/Subscriptions.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Canvas.h"
 #include "play/hub/CutSceneController.h"
@@ -277,3 +278,29 @@ TEST_F(ShippedHud, ANewContentKeepsItsChestsClaimVisibleWhenTheOldOneGoes) {
 }
 
 } // namespace
+
+// The door keys carried show beside the hearts: the count follows every pickup and every key
+// handed to a lock, and the counter hides again once the last key is gone.
+TEST_F(ShippedHud, DoorKeyCounterFollowsTheKeysCarried) {
+    eng::GameObject* keys = Hud("DoorKeys");
+    ASSERT_NE(keys, nullptr);
+    EXPECT_FALSE(keys->activeSelf());
+    auto text = [&] { return keys->transform().Find("Text")->gameObject().GetComponent<eng::Text>()->text(); };
+    std::vector<int> heard;
+    eng::Subscriptions subs;
+    subs.Add(GameController::keyPickupEvent, [&](int n) { heard.push_back(n); });
+    GameController::PickupKey("gate");
+    EXPECT_TRUE(keys->activeSelf());
+    EXPECT_EQ(text(), "x1");
+    GameController::PickupKey("gate");
+    GameController::PickupKey("bridge");
+    EXPECT_EQ(text(), "x3");
+    GameController::RemoveKey("gate");
+    EXPECT_EQ(text(), "x2");
+    GameController::RemoveKey("nothing-held");  // still two
+    EXPECT_EQ(text(), "x2");
+    GameController::RemoveKey("gate");
+    GameController::RemoveKey("bridge");
+    EXPECT_FALSE(keys->activeSelf());
+    EXPECT_EQ(heard, (std::vector<int>{1, 2, 3, 2, 2, 1, 0}));
+}

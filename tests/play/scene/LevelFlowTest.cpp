@@ -335,6 +335,25 @@ TEST_F(Completion, ATwoBallWinStepsItsProgressOnlyFromTheLevelReached) {
     }
 }
 
+// Content that pays more than a level's three stars (stars picked up and a boss's points on top)
+// still stores three: the world's points, the purse of stars and the level's history.
+TEST_F(Completion, NoLevelStoresMoreThanThreeStars) {
+    StartRun(0, 0);
+    result().maxPoint = 3;
+    for (int i = 0; i < 6; ++i) GameController::UpdatePoint(1, std::nullopt, 1);
+    auto completed = game::MainModel::levelResult;
+    GameController::CompleteLevel();
+    EXPECT_EQ(completed->point, 3);
+    EXPECT_EQ(game::ConfigLoader::LoadPoints(0).at(0), 3);
+    EXPECT_EQ(game::MainModel::totalStar, 3);
+    EXPECT_EQ(game::MainModel::totalCoinStar, 3);
+
+    StartRun(1, 0);
+    game::MainModel::historyLevel->stars = 6;
+    GameController::UpdateHistoryScore(1, 900);
+    EXPECT_EQ(game::PlayerPrefController::GetHistoryLevel(1), std::make_pair(900, 3));
+}
+
 TEST_F(Completion, HistoryScoreNeverFalls) {
     StartRun(1, 0);
     game::MainModel::historyLevel->stars = 2;
