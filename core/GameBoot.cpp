@@ -43,6 +43,7 @@ bool GameBoot::Start(const GameBootOptions& options) {
     if (!eng::PrefStore::IsOpen()) eng::PrefStore::OpenDirectory(options.dataDir);
     if (options.audio) eng::Audio::Install(options.tryMixer);
     GameSceneManager::firstLevel = options.playAtOnce;
+    GameSceneManager::homeFirst = options.homeFirst;
     RegisterContent(dir);
     GameAssetManager::initializeLoader = nullptr;  // the catalogue is complete from the start
     auto scene = eng::Catalogue::LoadNow("scene-loading");

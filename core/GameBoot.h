@@ -15,6 +15,8 @@ struct GameBootOptions {
     bool tryMixer = true;   // the SDL mixer when a device opens, else the null backend
     // Open this level at once instead of the home (scripted level runs, timed from the start).
     std::optional<FirstLevel> playAtOnce;
+    // Open the home first instead of the level reached (ignored when playAtOnce names a level).
+    bool homeFirst = false;
 };
 
 class GameBoot {
