@@ -424,7 +424,12 @@ def skin_store():
     write("popup-skin", tpl)
 
 
+def mode_selection():
+    # The component lays out its own panel of modes.
+    write("popup-mode-selection", node("PopupModeSelection", [rect(stretch=True), {"type": "PopupModeSelection"}]))
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
-    daily(); lucky_spin(); treasure(); booster(); unique(); small(); skin_store()
+    daily(); lucky_spin(); treasure(); booster(); unique(); small(); skin_store(); mode_selection()
     print("popup templates written to", os.path.normpath(OUT), file=sys.stderr)
