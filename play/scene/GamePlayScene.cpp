@@ -373,7 +373,11 @@ void GamePlayScene::HideBossBar(float delay) {
     bossBarSlide_ = eng::Tweens::Float(hud.bossBarY, kBossBarHiddenY, 0.5f, [self](float y) {
         if (GamePlayScene* s = self.get()) s->ShowBossBarY(y);
     });
-    bossBarSlide_.SetDelay(delay).SetTarget(this);
+    // The slide alone leaves the bar over the counters at the top: once it is up, the holder goes.
+    bossBarSlide_.SetDelay(delay).SetTarget(this).OnComplete([self] {
+        if (GamePlayScene* s = self.get())
+            if (eng::GameObject* holder = Parent(s->m_bossPoint)) holder->SetActive(false);
+    });
 }
 
 void GamePlayScene::OnUpdateBossHealth(int max, int hp) {

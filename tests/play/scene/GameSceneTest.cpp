@@ -169,6 +169,7 @@ TEST_F(GameScene, LevelMusicAndBossBar) {
     EXPECT_EQ(music.back(), "win once");
     Seconds(1.7f);
     EXPECT_EQ(scene->hud.bossBarY, GamePlayScene::kBossBarHiddenY);
+    EXPECT_FALSE(Hud(scene, "boss-holder")->activeSelf()) << "nothing of the bar stays over the counters";
     Seconds(3);
     EXPECT_EQ(music.back(), std::string(scene->m_musicNormal) + " loop");
 
