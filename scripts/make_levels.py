@@ -357,10 +357,25 @@ def layout(path, bundle=False, theme="hills"):
     return wrap
 
 
+# Each world's own palette, after its name. A layout drawn in one of the shared palettes ("hills",
+# "dusk") takes its world's; a layout with a palette of its own (a cave, a premium level) keeps it.
+THEMES["beach"] = {"sky": "#74D2F2", "hill1": "#F0CF8F", "hill2": "#F7E2B0", "body": "#C99A5B", "grass": "#F3DC9A",
+                   "grass2": "#FFF0C2", "plank": "#A0693F", "block": "#D8B47A", "bush": "#2E9E6A", "cloud": "#FFFFFFEE"}
+THEMES["frozen"] = {"sky": "#BFE0F5", "hill1": "#E9F2F9", "hill2": "#A9C7DE", "body": "#6F8498", "grass": "#F4F9FD",
+                    "grass2": "#D3E6F3", "plank": "#7F93A8", "block": "#9DC0DB", "bush": "#4E7391", "cloud": "#FFFFFFEE"}
+THEMES["woods"] = {"sky": "#9FB3AA", "hill1": "#46614C", "hill2": "#668469", "body": "#463627", "grass": "#577F45",
+                   "grass2": "#79A064", "plank": "#6A5040", "block": "#878C7A", "bush": "#2C4A31", "cloud": "#E3EAE6AA"}
+WORLD_THEMES = {"World1": "hills", "World2": "beach", "World3": "frozen", "World4": "woods", "World5": "caves",
+                "World6": "iron", "World7": "marsh"}
+SHARED_THEMES = ("hills", "dusk")
+
+
 def build_layout(rel):
     fn, bundle, theme = LAYOUTS[rel]
     world, level = rel.split("/")
     lv = Level(world, level, rel)
+    if theme in SHARED_THEMES:
+        theme = WORLD_THEMES.get(world, theme)
     lv.theme = THEMES[theme]
     fn(lv)
     if lv.n_stars != 3:
