@@ -370,6 +370,29 @@ WORLD_THEMES = {"World1": "hills", "World2": "beach", "World3": "frozen", "World
 SHARED_THEMES = ("hills", "dusk")
 
 
+# A fight on the ground is framed from lower down and further ahead than the road: the boss stands
+# clear of the pads along the bottom of the screen, and ball and boss show together.
+ARENA_OFFSET = (3.0, 1.2)
+# The wizard casts at a ball that comes into its view: its fight keeps the road's camera it was
+# tuned with.
+ROAD_CAMERA_BOSSES = {"bosses/boss-wizard"}
+
+
+def arena_camera(L):
+    bosses = [o for o in L.objects if str(o.get("template", "")).startswith("bosses/")]
+    if any(o["template"] in ROAD_CAMERA_BOSSES for o in bosses):
+        return
+    ground = [o["transform"]["position"] for o in bosses if abs(o["transform"]["position"][1]) <= 2]
+    if not ground:
+        return  # bosses up in the air or down in a pit keep the road's camera
+    x0 = min(p[0] for p in ground) - 30
+    x1 = max(p[0] for p in ground) + 12
+    L.objects.append({"template": "level/camera-offset", "name": L.unique("ArenaCamera"),
+                      "transform": {"position": [r((x0 + x1) / 2), 0, 0]},
+                      "overrides": {"BoxCollider2D": {"size": [r(x1 - x0), 40], "offset": [0, 10]},
+                                    "ObjectChangeCameraOffset": {"offset": list(ARENA_OFFSET)}}})
+
+
 def build_layout(rel):
     fn, bundle, theme = LAYOUTS[rel]
     world, level = rel.split("/")
@@ -378,6 +401,7 @@ def build_layout(rel):
         theme = WORLD_THEMES.get(world, theme)
     lv.theme = THEMES[theme]
     fn(lv)
+    arena_camera(lv)
     if lv.n_stars != 3:
         raise SystemExit(f"{rel}: {lv.n_stars} stars, a level has three")
     out_dir = os.path.join(ASSETS, "bundle-src", "levels", world) if bundle else os.path.join(ASSETS, "levels", world)
