@@ -231,6 +231,7 @@ def treasure():
                                                        label("text", (0, 0), (260, 40), "0/20", 28)])]),
         # After the special group: a box's trail flies over the bar it lands on.
         node("boxes", [rect((-150, -20), (1200, 600))], boxes),
+        label("hint", (-150, 262), (1000, 44), "Tap a box to open it: each key opens one. X closes once the keys are spent.", 30, GOLD),
         button("button-get", (-150, -390), (300, 110), GREEN, "GET KEYS", 36, children=keyimgs),
         close((700, 380)), claim], title="TREASURE")
 
