@@ -177,11 +177,12 @@ def lucky_spin():
              [("icon-heart", RED), ("icon-coin", GOLD), ("icon-magnet", BLUE), ("icon-ads-token", PURPLE), ("icon-gold-potion", "#F4A261"),
               ("icon-mode-run", GREEN), ("icon-mode-fly", BLUE)]]
     icons.append(node("skin", [rect((0, 90), (120, 120))], [ball("icon-skin", (0, 0), 55)], active=False))
-    result = box("result", (0, 0), (760, 560), INK, radius=40, active=False, raycast=True, children=[
+    # Between the two wheels, so that the segment under either pointer stays in sight.
+    result = box("result", (95, -10), (470, 560), INK, radius=40, active=False, raycast=True, children=[
         hit_highlight("effect", (0, 90))] + icons + [
-        label("text", (0, -40), (700, 140), "", 46, WHITE),
-        button("button-x2", (-170, -200), (300, 100), GOLD, "x2 (video)", 38),
-        button("button-nothanks", (170, -200), (300, 100), GREY, "no thanks", 34),
+        label("text", (0, -40), (440, 140), "", 42, WHITE),
+        button("button-x2", (-112, -200), (210, 100), GOLD, "x2 (video)", 32),
+        button("button-nothanks", (112, -200), (210, 100), GREY, "no thanks", 30),
         button("button-got", (0, -200), (300, 100), GREEN, "GOT IT", 40, active=False)])
     popup("popup-lucky-spin", "PopupLuckySpin", comp, (1500, 860), [
         wheel("wheel", (-330, 20), [str(i) for i in range(1, 9)], [GOLD, BLUE, GREEN, RED], 280, SPIN_PRIZES),
