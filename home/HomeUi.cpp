@@ -1,6 +1,6 @@
 #include "home/HomeUi.h"
 
-#include "engine/anim/Skeleton.h"
+#include "core/SkinLook.h"
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
@@ -141,13 +141,10 @@ const char* SkinColor(const std::string& skin) {
     // The colour of the skin's look on the ball, so that every picture of the ball wears it alike.
     static std::map<std::string, std::string> looks;
     if (auto it = looks.find(skin); it != looks.end()) return it->second.c_str();
-    if (auto data = eng::SkeletonData::Find("ball"))
-        if (const eng::Skin* s = data->FindSkin(skin))
-            for (const eng::Attachment& a : s->attachments())
-                if (a.name == "fill") {
-                    auto c = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-                    return looks.emplace(skin, fmt::format("#{:02X}{:02X}{:02X}", c(a.color.r), c(a.color.g), c(a.color.b))).first->second.c_str();
-                }
+    if (auto fill = SkinLook::FillColor(skin)) {
+        auto c = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+        return looks.emplace(skin, fmt::format("#{:02X}{:02X}{:02X}", c(fill->r), c(fill->g), c(fill->b))).first->second.c_str();
+    }
     if (skin == "161") return kRed;  // the ball everybody starts with
     unsigned h = 0;
     for (char c : skin) h = h * 31 + static_cast<unsigned char>(c);
