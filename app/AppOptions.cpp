@@ -26,6 +26,7 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
         if (a == "--headless") o.headless = true;
         else if (a == "--quiet") o.quiet = true;
         else if (a == "--play-at-once") o.playAtOnce = true;
+        else if (a == "--home") o.home = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--frames") {
             long long n = 0;
@@ -95,7 +96,8 @@ const char* AppOptions::Usage() {
            "  --screenshot FILE     write a PNG of a frame (the last one, or --screenshot-frame N)\n"
            "  --screenshot-frame N  which frame --screenshot takes\n"
            "  --script FILE         scripted input\n"
-           "  --play-at-once        open the level reached at once instead of the home (as level scripts expect)\n"
+           "  --play-at-once        open the level reached at once, whatever the remote values say (as level scripts expect)\n"
+           "  --home                open the home at once instead of the level reached\n"
            "  --services FILE       scripted answers of the outside services\n"
            "  --size WxH            the window's size, or the headless screen's (default 960x540)\n"
            "  --quiet               no per-second status lines\n";

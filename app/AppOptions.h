@@ -17,7 +17,8 @@ struct AppOptions {
     std::string services;          // scripted service answers
     int width = 960, height = 540;  // the window or the headless screen
     bool quiet = false;
-    bool playAtOnce = false;       // open the level reached instead of the home (scripted level runs)
+    bool playAtOnce = false;       // open the level reached at once, whatever the remote switch says
+    bool home = false;             // open the home at once instead of the level reached
     bool help = false;
     std::vector<std::string> errors;
 

@@ -153,6 +153,7 @@ int main(int argc, char** argv) {
     boot.audio = false;  // installed above
     boot.assetsDir = opt.assetsDir;
     if (opt.playAtOnce) boot.playAtOnce = game::FirstLevel{};
+    boot.homeFirst = opt.home;
     game::GameBoot::Start(boot);  // what it cannot start without ends the run below
 
     LevelReport report;

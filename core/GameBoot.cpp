@@ -45,6 +45,7 @@ bool GameBoot::Start(const GameBootOptions& options) {
     if (options.audio) eng::Audio::Install(options.tryMixer);
     eng::Random::Seed(options.randomSeed);
     GameSceneManager::firstLevel = options.playAtOnce;
+    GameSceneManager::homeFirst = options.homeFirst;
     RegisterContent(dir);
     GameAssetManager::initializeLoader = nullptr;  // the catalogue is complete from the start
     auto scene = eng::Catalogue::LoadNow("scene-loading");

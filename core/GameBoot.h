@@ -20,6 +20,8 @@ struct GameBootOptions {
     // script, in the built game or in a test) meets the same draws.
     std::uint64_t randomSeed = kRandomSeed;
     static constexpr std::uint64_t kRandomSeed = 1234;
+    // Open the home first instead of the level reached (ignored when playAtOnce names a level).
+    bool homeFirst = false;
 };
 
 class GameBoot {

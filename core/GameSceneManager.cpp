@@ -38,7 +38,7 @@ void GameSceneManager::Start() {
         MainController::OpenScene(SceneType::Game);
         return;
     }
-    MainController::OpenScene(RemoteConfig::forcePlayBegin ? SceneType::Game : SceneType::Home);
+    MainController::OpenScene(RemoteConfig::forcePlayBegin && !homeFirst ? SceneType::Game : SceneType::Home);
 }
 
 void GameSceneManager::OnDestroy() {

@@ -36,6 +36,8 @@ public:
     static GameSceneManager* Instance() { return s_instance.get(); }
     // Set by the boot; none: the remote switch for playing at once decides (off: the home opens).
     static inline std::optional<FirstLevel> firstLevel;
+    // Set by the boot (--home): the home opens first whatever the remote switch says.
+    static inline bool homeFirst = false;
 
     void Awake() override;
     void Start() override;

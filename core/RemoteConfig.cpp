@@ -108,7 +108,7 @@ const std::vector<Entry>& Table() {
         I(R::KEY_SHOW_INTER_POPUP_BACK_AT_LEVEL, &R::levelShowPopupBackInterstitial, 1),
         Unread(R::KEY_MAP_SORT_ORDER, Kind::Text, ""),
         I(R::KEY_TIME_DELAY_NOTHANKS, &R::timeDelayNothanks, 2000),
-        B(R::KEY_FORCE_PLAY_BEGIN, &R::forcePlayBegin, false),
+        B(R::KEY_FORCE_PLAY_BEGIN, &R::forcePlayBegin, true),
         I(R::KEY_SHOW_POPUP_RATE_US, &R::levelShowPopupRateUs, -1),
         I(R::KEY_SHOW_LUCKY_SPIN, &R::levelShowLuckySpin, 8),
         I(R::KEY_SHOW_X2_LEVEL_REWARD, &R::levelShowX2Reward, 5),

@@ -113,8 +113,8 @@ public:
     static inline int levelShowLoseInterstitial = 1;
     static inline int levelShowPopupBackInterstitial = 1;
     static inline int timeDelayNothanks = 2000;  // ms
-    // Off on the desktop: the game boots to the home (a fetched "true" plays the level reached at once).
-    static inline bool forcePlayBegin = false;
+    // A start plays the level reached at once; a fetched "false" boots to the home.
+    static inline bool forcePlayBegin = true;
     static inline int levelShowPopupRateUs = -1;
     static inline int levelShowLuckySpin = 8;
     static inline int levelShowX2Reward = 5;

@@ -4,6 +4,7 @@
 #include "core/GameRecords.h"
 #include "core/GameTypes.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,20 @@ std::vector<int> BonusCoinSteps(int coin, int total);
 // The level-complete coin rain: min(count, 20) icons paying icons x 5 coins.
 int RainIcons(int count);
 std::vector<int> RainSteps(int count, int total);
+
+// The purse as the home shows it: the saved total less the coins still flying to it (held from the
+// moment a gain is known until its icons land). A figure never falls below one already shown unless
+// the saved total itself fell (coins spent), so a count-up runs once, from the old total to the new.
+struct PurseShown {
+    int held = 0;
+    void Hold(int coins) { held += std::max(coins, 0); }
+    void Land(int coins) { held = std::max(0, held - std::max(coins, 0)); }
+    // The figure to count to, asked for `asked`, with `shown` on screen and `total` saved.
+    int Target(int asked, int shown, int total) const {
+        const int t = std::min(asked, total - held);
+        return t < shown && total >= shown ? shown : t;
+    }
+};
 
 // The follow-ups the home runs after a level, in order.
 enum class FollowUp {

@@ -27,7 +27,6 @@
 #include "home/HomeModeView.h"
 #include "home/HomeUi.h"
 #include "home/ModeIntroduction.h"
-#include "home/PopupModeSelection.h"
 #include "home/RamadanEventView.h"
 #include "home/RamadanViewManager.h"
 #include "home/RedBlueViewManager.h"
@@ -277,7 +276,6 @@ void MainScene::BuildUi() {
     Fill(root, "ramadan-event-view")->AddComponent<RamadanEventView>();
     Fill(root, "red-blue-view")->AddComponent<RedBlueViewManager>();
     Fill(root, "survival-view")->AddComponent<SurvivalViewManager>();
-    Fill(root, "popup-mode-selection")->AddComponent<PopupModeSelection>();
 }
 
 void MainScene::BuildModeIntroduction(eng::Transform* root) {
@@ -395,6 +393,12 @@ void MainScene::OnReady(SceneType type) {
 
 void MainScene::OnUpdateLevelResult(std::shared_ptr<LevelResult> result) {
     m_levelResult = result;
+    // The won level's coin rain is paid already: the purse holds it back until the coins land.
+    if (result && result->isComplete && result.get() != m_rainHeldFor &&
+        (result->playMode == PlayMode::Normal || result->playMode == PlayMode::Run || result->playMode == PlayMode::Fly)) {
+        m_rainHeldFor = result.get();
+        m_purse.Hold(RainIcons(result->coin) * 5);
+    }
     if (result) {
         m_fakeLevelOfTracking = ResultL(*result);
         m_interstitialPlayPlacement = result->isComplete ? "INTERSTITIAL_PLAY_WIN_LEVEL" : "INTERSTITIAL_PLAY_FAIL_LEVEL";
@@ -589,7 +593,8 @@ void MainScene::ShowEffectWin(const LevelResult& result) {
     }
     StartRoutine(SchedulePlaySoundBG(4));
     // The coin rain: the level's coins land in the purse, already paid.
-    StartRoutine(IFlyCoins(RainSteps(result.coin, MainModel::totalCoin), 0.05f * RainIcons(result.coin) + 0.1f, {0, -330}));
+    StartRoutine(IFlyCoins(RainSteps(result.coin, MainModel::totalCoin), RainIcons(result.coin) * 5, 0.05f * RainIcons(result.coin) + 0.1f,
+                           {0, -330}));
     const auto& rate = RemoteConfig::levelsShowRateUs;
     if (result.playMode == PlayMode::Normal &&
         (l == RemoteConfig::levelShowPopupRateUs || std::find(rate.begin(), rate.end(), std::to_string(l)) != rate.end())) {
@@ -848,8 +853,13 @@ void MainScene::OnUpdateHeart(int heart) {
     if (eng::Text* t = m_textHeart.get()) t->setText(std::to_string(heart));
 }
 
-void MainScene::OnUpdateCoin(int coin) {
+void MainScene::OnUpdateCoin(int asked) {
     StopRoutine(m_coinCount);
+    const int coin = m_purse.Target(asked, m_shownCoin, MainModel::totalCoin);
+    // A home that opens with coins on their way shows the total before them at once: the purse
+    // counts up once, as they land.
+    if (!m_coinShown && m_purse.held > 0) m_shownCoin = coin;
+    m_coinShown = true;
     if (coin == m_shownCoin) {
         if (eng::Text* t = m_textCoin.get()) t->setText(Grouped(coin));
         return;
@@ -871,7 +881,9 @@ void MainScene::OnBonusCoin(int coin) {
         p->SetActive(true);
         if (auto* t = Child(m_bonusPanel, "text-coin-value")) t->GetComponent<eng::Text>()->setText("+" + std::to_string(coin));
     }
-    StartRoutine(IFlyCoins(BonusCoinSteps(coin, MainModel::totalCoin), 0.5f, {-110, 330}));
+    m_purse.Hold(coin);
+    OnUpdateCoin(MainModel::totalCoin);  // a count running towards the new total stops short of it
+    StartRoutine(IFlyCoins(BonusCoinSteps(coin, MainModel::totalCoin), coin, 0.5f, {-110, 330}));
 }
 
 // ---- the hint hand and the music ---------------------------------------------------------------
@@ -989,14 +1001,20 @@ void MainScene::LaunchCoin(eng::Vec2 from) {
         });
 }
 
-eng::Routine MainScene::IFlyCoins(std::vector<int> steps, float wait, eng::Vec2 from) {
+eng::Routine MainScene::IFlyCoins(std::vector<int> steps, int amount, float wait, eng::Vec2 from) {
     co_await eng::Wait::Seconds(wait);
     // One coin every 0.1 s; each lands 1.5 s (15 ticks) after its launch, and its step shows then.
     constexpr int kFlightTicks = 15;
     const int n = static_cast<int>(steps.size());
+    int landed = n ? steps.back() - amount : 0;
     for (int tick = 0; tick < n + kFlightTicks; ++tick) {
         if (tick < n) LaunchCoin(from + eng::Vec2{static_cast<float>((tick * 37) % 160) - 80.0f, static_cast<float>((tick * 53) % 80) - 40.0f});
-        if (tick >= kFlightTicks) MainController::SimulateUpdateCoin(steps[tick - kFlightTicks]);
+        if (tick >= kFlightTicks) {
+            const int step = steps[tick - kFlightTicks];
+            m_purse.Land(step - landed);
+            landed = step;
+            MainController::SimulateUpdateCoin(step);
+        }
         if (tick + 1 < n + kFlightTicks) co_await eng::Wait::Seconds(0.1f);
     }
     co_await eng::Wait::Seconds(n == 0 ? 1.5f : 0.1f);

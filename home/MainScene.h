@@ -127,7 +127,8 @@ private:
     eng::Routine ScheduleShowLuckySpin();
     eng::Routine SchedulePlaySoundBG(float time);
     // Shows each step as a coin lands; the coins fly from `from` (a point of the panel, from its centre).
-    eng::Routine IFlyCoins(std::vector<int> steps, float wait, eng::Vec2 from);
+    // Flies `amount` coins (held in the purse's figure until they land) in the given steps.
+    eng::Routine IFlyCoins(std::vector<int> steps, int amount, float wait, eng::Vec2 from);
     void LaunchCoin(eng::Vec2 from);
     eng::Routine IHideLater(eng::Ref<eng::GameObject> go, float seconds);
     void ShowLevelComplete(const LevelResult& result);
@@ -155,6 +156,9 @@ private:
     eng::RoutineHandle m_adjustMusicVolumeTween, m_handPulse;
     std::vector<int> m_skinOffers;
     int m_shownCoin = 0;
+    PurseShown m_purse;
+    bool m_coinShown = false;               // the purse has shown a figure
+    const LevelResult* m_rainHeldFor = nullptr;  // the result whose coin rain the purse holds back
     std::vector<FollowUp> m_followUps;
     eng::RoutineHandle m_luckyTimer, m_showNoThanksRoutine, m_coinCount;
 

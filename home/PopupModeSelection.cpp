@@ -26,14 +26,9 @@ int ProgressL() {
 } // namespace
 
 void PopupModeSelection::Awake() {
+    // The popup manager makes it when the popup opens and destroys it once it has closed.
     Build();
-    m_subs.Add(MainController::openPopupEvent, [this](PopupType t, bool) {
-        if (t == PopupType::ModeSelection) Open();
-    });
-    m_subs.Add(MainController::closePopupEvent, [this](PopupType t) {
-        if (t == PopupType::ModeSelection)
-            if (eng::GameObject* p = m_panel.get()) p->SetActive(false);
-    });
+    Open();
 }
 
 void PopupModeSelection::Build() {

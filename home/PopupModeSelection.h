@@ -1,8 +1,8 @@
 #pragma once
 // The side modes to choose from: each entry locked below its unlock level ("Unlock at level N", or
 // "Coming soon..." for a mode not offered yet) and marked with a notice until the mode was opened
-// once. The Ramadan and two-ball entries lead on; the rest are placeholders. It shows while the
-// ModeSelection popup is open.
+// once. The Ramadan and two-ball entries lead on; the rest are placeholders. The popup manager
+// opens it from its template as the ModeSelection popup, in turn with every other popup.
 #include "core/GameTypes.h"
 #include "engine/assets/Fields.h"
 #include "engine/event/Subscriptions.h"

@@ -1,5 +1,6 @@
 #include "popups/PopupManager.h"
 
+#include "core/ConfigLoader.h"
 #include "core/MainController.h"
 #include "core/MainModel.h"
 #include "engine/anim/Tween.h"
@@ -8,6 +9,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "popups/PopupUi.h"
+
+#include <iterator>
 
 #ifdef GAME_TESTER_BUILD
 #include "popups/PopupCheat.h"
@@ -45,13 +48,30 @@ float PopupManager::PanelScale(PopupType t) {
                : 1.0f;
 }
 
-eng::Color PopupManager::MaskColor(PopupType t) {
+eng::Color PopupManager::MaskColor(PopupType t, eng::Color backdrop) {
     using P = PopupType;
     if (In({P::Skin, P::DailyReward, P::Treasure, P::WatchAds, P::Pause, P::BoosterStore, P::UniqueSkinStore, P::InfoUser, P::LuckyChest}, t))
         return {0, 0, 0, 0.8f};
     if (t == P::Revive && MainModel::gameInfo && MainModel::gameInfo->playMode == PlayMode::Ramadan) return {0, 0, 0, 0};
-    // The world shows dimmed behind the popup (the game has no backdrop picture of its own).
-    return {0, 0, 0, 0.5f};
+    // The world's backdrop, opaque.
+    backdrop.a = 1;
+    return backdrop;
+}
+
+eng::Color PopupManager::WorldBackdrop(int world) {
+    // Deep tones of each world's own palette, so that the popups' panels read on them; the worlds
+    // repeat in their cycle.
+    static const eng::Color kBackdrops[] = {
+        {0.10f, 0.27f, 0.16f, 1},  // Green Hills
+        {0.09f, 0.33f, 0.40f, 1},  // Sunny Beach
+        {0.16f, 0.29f, 0.45f, 1},  // Frozen Peaks
+        {0.17f, 0.23f, 0.21f, 1},  // Misty Woods
+        {0.09f, 0.07f, 0.22f, 1},  // Starry Caves
+        {0.25f, 0.17f, 0.13f, 1},  // Iron Works
+        {0.17f, 0.11f, 0.22f, 1},  // Haunted Marsh
+    };
+    constexpr int n = static_cast<int>(std::size(kBackdrops));
+    return kBackdrops[((world % n) + n) % n];
 }
 
 void PopupManager::OnEnable() {
@@ -59,6 +79,7 @@ void PopupManager::OnEnable() {
     m_subs.Add(MainController::closePopupEvent, this, &PopupManager::OnClosePopup);
     m_subs.Add(MainController::worldChangeEvent, this, &PopupManager::OnWorldChange);
     m_subs.Add(MainController::openSceneEvent, this, &PopupManager::OnOpenScene);
+    OnWorldChange(true);
     if (!m_mask) {
         auto* go = eng::GameObject::Create("mask", &transform());
         auto* rt = go->AddComponent<eng::RectTransform>();
@@ -181,7 +202,9 @@ void PopupManager::Closed(PopupType type) {
 }
 
 void PopupManager::OnWorldChange(bool) {
-    // The mask's picture is the current world's backdrop; the game draws it in the mask's colour.
+    ConfigLoader* cl = ConfigLoader::instance.get();
+    m_backdrop = WorldBackdrop(cl ? cl->worldLevel() : 0);
+    if (auto c = current(); c && m_mask.get()) m_mask->setColor(MaskColor(*c));
 }
 
 void PopupManager::OnOpenScene(SceneType type) {

@@ -1,5 +1,6 @@
 #pragma once
-// Serves every popup of its content one at a time. A popup is created from its type's template
+// Serves every popup of the game one at a time, at home and in a level alike: it stands in the
+// main scene beside the contents and outlives their switches. A popup is created from its type's template
 // when it opens and destroyed when its closing animation has ended; requests that arrive while a
 // popup is open wait in a first-in, first-out queue, except WatchAds, which opens on top of the
 // popup that asked for it. When the last popup of a sequence has closed, FinishPopup is raised with
@@ -61,7 +62,13 @@ public:
 
     static const char* TrackingKey(PopupType type);
     static float PanelScale(PopupType type);
-    static eng::Color MaskColor(PopupType type);
+    // The mask behind a popup: dark for most stores and rewards, the world's backdrop for the rest
+    // (clear for the revive of a Ramadan level).
+    static eng::Color MaskColor(PopupType type, eng::Color backdrop);
+    eng::Color MaskColor(PopupType type) const { return MaskColor(type, m_backdrop); }
+    // The backdrop of a world (its index in the configuration): the game's stand-in for the
+    // world's background picture.
+    static eng::Color WorldBackdrop(int world);
 
     // Hidden debug taps.
     void CheatLeftOnclick();
@@ -84,6 +91,7 @@ private:
     std::deque<PopupType> m_queue;
     std::map<PopupType, eng::Ref<eng::GameObject>> m_popups;
     std::string m_keyTrackingPopupFinish;
+    eng::Color m_backdrop = WorldBackdrop(0);
     int m_cheatCounter = -1, m_cheatLeaderBoardCounter = -1;
     eng::RoutineHandle m_cheatTimer, m_cheatLeaderBoardTimer;
     eng::Subscriptions m_subs;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds into $BUILD_DIR (default build/). Extra arguments go to cmake.
+# BUILD_TARGETS (space-separated) builds only those targets and what they need; default: everything.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -11,4 +12,6 @@ jobs=$(nproc)
 by_mem=$(( mem_gb * 2 / 3 ))
 [ "$by_mem" -ge 1 ] || by_mem=1
 [ "$jobs" -le "$by_mem" ] || jobs=$by_mem
-cmake --build "$build" --parallel "${JOBS:-$jobs}"
+targets=()
+for t in ${BUILD_TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "$build" --parallel "${JOBS:-$jobs}" "${targets[@]}"

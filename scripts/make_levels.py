@@ -363,12 +363,51 @@ def layout(path, bundle=False, theme="hills"):
     return wrap
 
 
+# Each world's own palette, after its name. A layout drawn in one of the shared palettes ("hills",
+# "dusk") takes its world's; a layout with a palette of its own (a cave, a premium level) keeps it.
+THEMES["beach"] = {"sky": "#74D2F2", "hill1": "#F0CF8F", "hill2": "#F7E2B0", "body": "#C99A5B", "grass": "#F3DC9A",
+                   "grass2": "#FFF0C2", "plank": "#A0693F", "block": "#D8B47A", "bush": "#2E9E6A", "cloud": "#FFFFFFEE"}
+THEMES["frozen"] = {"sky": "#BFE0F5", "hill1": "#E9F2F9", "hill2": "#A9C7DE", "body": "#6F8498", "grass": "#F4F9FD",
+                    "grass2": "#D3E6F3", "plank": "#7F93A8", "block": "#9DC0DB", "bush": "#4E7391", "cloud": "#FFFFFFEE"}
+THEMES["woods"] = {"sky": "#9FB3AA", "hill1": "#46614C", "hill2": "#668469", "body": "#463627", "grass": "#577F45",
+                   "grass2": "#79A064", "plank": "#6A5040", "block": "#878C7A", "bush": "#2C4A31", "cloud": "#E3EAE6AA"}
+WORLD_THEMES = {"World1": "hills", "World2": "beach", "World3": "frozen", "World4": "woods", "World5": "caves",
+                "World6": "iron", "World7": "marsh"}
+SHARED_THEMES = ("hills", "dusk")
+
+
+# A fight on the ground is framed from lower down and further ahead than the road: the boss stands
+# clear of the pads along the bottom of the screen, and ball and boss show together.
+ARENA_OFFSET = (3.0, 1.2)
+# The wizard casts at a ball that comes into its view: its fight keeps the road's camera it was
+# tuned with.
+ROAD_CAMERA_BOSSES = {"bosses/boss-wizard"}
+
+
+def arena_camera(L):
+    bosses = [o for o in L.objects if str(o.get("template", "")).startswith("bosses/")]
+    if any(o["template"] in ROAD_CAMERA_BOSSES for o in bosses):
+        return
+    ground = [o["transform"]["position"] for o in bosses if abs(o["transform"]["position"][1]) <= 2]
+    if not ground:
+        return  # bosses up in the air or down in a pit keep the road's camera
+    x0 = min(p[0] for p in ground) - 30
+    x1 = max(p[0] for p in ground) + 12
+    L.objects.append({"template": "level/camera-offset", "name": L.unique("ArenaCamera"),
+                      "transform": {"position": [r((x0 + x1) / 2), 0, 0]},
+                      "overrides": {"BoxCollider2D": {"size": [r(x1 - x0), 40], "offset": [0, 10]},
+                                    "ObjectChangeCameraOffset": {"offset": list(ARENA_OFFSET)}}})
+
+
 def build_layout(rel):
     fn, bundle, theme = LAYOUTS[rel]
     world, level = rel.split("/")
     lv = Level(world, level, rel)
+    if theme in SHARED_THEMES:
+        theme = WORLD_THEMES.get(world, theme)
     lv.theme = THEMES[theme]
     fn(lv)
+    arena_camera(lv)
     # A boss level's three stars are the points its beaten boss pays: its layout places none
     # (the mushroom arena aside, BOSS_LEVELS_WITH_STARS).
     want = 0 if "_Boss" in level and rel not in BOSS_LEVELS_WITH_STARS else 3

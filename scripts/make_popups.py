@@ -115,15 +115,17 @@ def daily():
         close((640, 320))], title="DAILY REWARD")
 
 
-def wheel(name, at, codes, colors, radius):
+def wheel(name, at, codes, colors, radius, prizes=None):
+    """A wheel of round segments named by their prize code, each labelled with its prize."""
     import math
+    prizes = prizes or {}
     segs = []
     step = 360 / len(codes)
     for i, code in enumerate(codes):
         a = math.radians(90 - step * i)
         pos = (round(math.cos(a) * radius * 0.62, 2), round(math.sin(a) * radius * 0.62, 2))
         segs.append(box(code, pos, (radius * 0.5, radius * 0.5), colors[i % len(colors)], shape=2,
-                        children=[label("label", (0, 0), (radius * 0.5, radius * 0.5), code, 34, INK)]))
+                        children=[label("label", (0, 0), (radius * 0.5 - 8, radius * 0.5), prizes.get(code, code), 30, INK)]))
     return box(name, at, (radius * 2, radius * 2), INK, shape=2, children=segs + [box("hub", (0, 0), (60, 60), WHITE, shape=2)])
 
 
@@ -157,6 +159,11 @@ def hit_highlight(name, at):
         box("star", (0, 0), (190, 190), "#FFF3C4B0", shape=3)], active=False)
 
 
+# What each segment pays, as the popup pays it (by the segment's code).
+SPIN_PRIZES = {"1": "SKIN", "2": "500", "3": "MAGNET", "4": "2 HEARTS", "5": "TOKEN", "6": "2000", "7": "POTION", "8": "HEART"}
+MEGA_SPIN_PRIZES = {"1": "RUN", "2": "TOKEN", "3": "SKIN", "4": "HEART", "5": "FLY"}
+
+
 def lucky_spin():
     comp = {"type": "PopupLuckySpin", "m_spin": ref("panel/wheel"), "m_spinMega": ref("panel/wheel-mega"),
             "m_buttonSpin": ref("panel/button-spin"), "m_buttonSpinAds": ref("panel/button-spin-ads"),
@@ -170,15 +177,16 @@ def lucky_spin():
              [("icon-heart", RED), ("icon-coin", GOLD), ("icon-magnet", BLUE), ("icon-ads-token", PURPLE), ("icon-gold-potion", "#F4A261"),
               ("icon-mode-run", GREEN), ("icon-mode-fly", BLUE)]]
     icons.append(node("skin", [rect((0, 90), (120, 120))], [ball("icon-skin", (0, 0), 55)], active=False))
-    result = box("result", (0, 0), (760, 560), INK, radius=40, active=False, raycast=True, children=[
+    # Between the two wheels, so that the segment under either pointer stays in sight.
+    result = box("result", (95, -10), (470, 560), INK, radius=40, active=False, raycast=True, children=[
         hit_highlight("effect", (0, 90))] + icons + [
-        label("text", (0, -40), (700, 140), "", 46, WHITE),
-        button("button-x2", (-170, -200), (300, 100), GOLD, "x2 (video)", 38),
-        button("button-nothanks", (170, -200), (300, 100), GREY, "no thanks", 34),
+        label("text", (0, -40), (440, 140), "", 42, WHITE),
+        button("button-x2", (-112, -200), (210, 100), GOLD, "x2 (video)", 32),
+        button("button-nothanks", (112, -200), (210, 100), GREY, "no thanks", 30),
         button("button-got", (0, -200), (300, 100), GREEN, "GOT IT", 40, active=False)])
     popup("popup-lucky-spin", "PopupLuckySpin", comp, (1500, 860), [
-        wheel("wheel", (-330, 20), [str(i) for i in range(1, 9)], [GOLD, BLUE, GREEN, RED], 280),
-        wheel("wheel-mega", (420, -20), [str(i) for i in range(1, 6)] + ["4"], [PURPLE, GOLD, GREEN, RED, BLUE], 190),
+        wheel("wheel", (-330, 20), [str(i) for i in range(1, 9)], [GOLD, BLUE, GREEN, RED], 280, SPIN_PRIZES),
+        wheel("wheel-mega", (420, -20), [str(i) for i in range(1, 6)] + ["4"], [PURPLE, GOLD, GREEN, RED, BLUE], 190, MEGA_SPIN_PRIZES),
         box("pointer", (-330, 320), (40, 60), WHITE, shape=0), box("pointer-mega", (420, 190), (34, 50), WHITE, shape=0),
         box("coin", (200, 290), (44, 44), GOLD, shape=2), label("text-coin", (300, 290), (150, 50), "0", 36, GOLD),
         box("heart", (410, 290), (44, 44), RED, shape=2), label("text-heart", (480, 290), (90, 50), "0", 36, WHITE),
@@ -231,6 +239,7 @@ def treasure():
                                                        label("text", (0, 0), (260, 40), "0/20", 28)])]),
         # After the special group: a box's trail flies over the bar it lands on.
         node("boxes", [rect((-150, -20), (1200, 600))], boxes),
+        label("hint", (-150, 262), (1000, 44), "Tap a box to open it: each key opens one. X closes once the keys are spent.", 30, GOLD),
         button("button-get", (-150, -390), (300, 110), GREEN, "GET KEYS", 36, children=keyimgs),
         close((700, 380)), claim], title="TREASURE")
 
@@ -424,7 +433,12 @@ def skin_store():
     write("popup-skin", tpl)
 
 
+def mode_selection():
+    # The component lays out its own panel of modes.
+    write("popup-mode-selection", node("PopupModeSelection", [rect(stretch=True), {"type": "PopupModeSelection"}]))
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
-    daily(); lucky_spin(); treasure(); booster(); unique(); small(); skin_store()
+    daily(); lucky_spin(); treasure(); booster(); unique(); small(); skin_store(); mode_selection()
     print("popup templates written to", os.path.normpath(OUT), file=sys.stderr)

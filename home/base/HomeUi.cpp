@@ -1,6 +1,12 @@
 #include "home/base/HomeUi.h"
 
+#include "core/SkinLook.h"
 #include "engine/scene/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+#include <map>
 
 namespace game::homeui {
 
@@ -132,6 +138,13 @@ const char* WorldColor(int record) {
 const char* SkinColor(const std::string& skin) {
     static const char* const kColors[] = {"#EF476F", "#F78C6B", "#FFD166", "#06D6A0", "#118AB2", "#8338EC", "#FF70A6", "#90BE6D"};
     if (skin.empty()) return "#8D99AE";
+    // The colour of the skin's look on the ball, so that every picture of the ball wears it alike.
+    static std::map<std::string, std::string> looks;
+    if (auto it = looks.find(skin); it != looks.end()) return it->second.c_str();
+    if (auto fill = SkinLook::FillColor(skin)) {
+        auto c = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+        return looks.emplace(skin, fmt::format("#{:02X}{:02X}{:02X}", c(fill->r), c(fill->g), c(fill->b))).first->second.c_str();
+    }
     if (skin == "161") return kRed;  // the ball everybody starts with
     unsigned h = 0;
     for (char c : skin) h = h * 31 + static_cast<unsigned char>(c);

@@ -3,8 +3,10 @@
 #include "play/hud/HudFlyIns.h"
 #include "play/hud/HudWidgets.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 #include "bosses/base/ObjectBoss.h"
+#include "core/SkinLook.h"
 #include "core/ConfigLoader.h"
 #include "core/MainController.h"
 #include "core/MainModel.h"
@@ -201,6 +203,7 @@ void GamePlayScene::InitUI(int maxPoint) {
 
     const PictureName* avatar = cl ? cl->config.GetPlayerAvatar(MainModel::currentSkin(), mode, true) : nullptr;
     hud.avatar = avatar ? *avatar : std::string();
+    ShowAvatarSkin(MainModel::currentSkin());
     if (mode == PlayMode::RedBlue) hud::SetAnchored(m_avatar, 0.0f, 0.0f);
 
     GameController::ReadyPlay();
@@ -381,7 +384,11 @@ void GamePlayScene::HideBossBar(float delay) {
     bossBarSlide_ = eng::Tweens::Float(hud.bossBarY, kBossBarHiddenY, 0.5f, [self](float y) {
         if (GamePlayScene* s = self.get()) s->ShowBossBarY(y);
     });
-    bossBarSlide_.SetDelay(delay).SetTarget(this);
+    // The slide alone leaves the bar over the counters at the top: once it is up, the holder goes.
+    bossBarSlide_.SetDelay(delay).SetTarget(this).OnComplete([self] {
+        if (GamePlayScene* s = self.get())
+            if (eng::GameObject* holder = Parent(s->m_bossPoint)) holder->SetActive(false);
+    });
 }
 
 void GamePlayScene::OnUpdateBossHealth(int max, int hp) {
@@ -465,6 +472,15 @@ void GamePlayScene::OnChangeSkin(std::string, std::string skin) {
     ConfigLoader* cl = Config();
     const PictureName* avatar = cl ? cl->config.GetPlayerAvatar(skin, CurrentMode(), false) : nullptr;
     hud.avatar = avatar ? *avatar : std::string();
+    ShowAvatarSkin(skin);
+}
+
+void GamePlayScene::ShowAvatarSkin(const std::string& skin) {
+    // The portrait has no pictures here: it wears the colour of the skin's look on the ball.
+    eng::GameObject* go = m_avatar.get();
+    auto* img = go ? go->GetComponent<eng::Image>() : nullptr;
+    if (!img) return;
+    if (auto fill = SkinLook::FillColor(skin)) img->setColor(*fill);
 }
 
 void GamePlayScene::OnSceneReady(SceneType type) {

@@ -131,6 +131,7 @@ private:
     eng::Routine IRevivalHeart(bool freeLife, eng::Vec2 savePoint);
     HudFlyIns* FlyIns() const;
     void HideBossBar(float delay);
+    void ShowAvatarSkin(const std::string& skin);
     void ShowText(std::string& shown, const eng::Ref<eng::GameObject>& widget, std::string text);
     void ShowBossBarValue(float v);
     void ShowBossBarY(float y);

@@ -81,25 +81,30 @@ TEST_F(GameSceneManagerTest, HomeFirstWhenNotPlayingAtOnce) {
 }
 
 // A run that asks for a level (a scripted level run) gets it first, whatever the remote switch
-// says: the level reached, or the one named with its mode.
+// says: the level reached, or the one named with its mode. A run that asks for the home (--home)
+// gets the home even where the switch plays at once.
 TEST_F(GameSceneManagerTest, AnAskedForLevelOpensFirstWithItsMode) {
     struct Case {
         std::optional<FirstLevel> ask;
+        bool homeFirst, forcePlay;
         const char* first;
         PlayMode mode;
         int level, world;
     };
     const Case cases[] = {
-        {std::nullopt, "Home", PlayMode::Normal, 0, 0},
-        {FirstLevel{}, "Game", PlayMode::Normal, 3, 0},
-        {FirstLevel{1, 1, PlayMode::Premium}, "Game", PlayMode::Premium, 1, 1},
+        {std::nullopt, false, false, "Home", PlayMode::Normal, 0, 0},
+        {std::nullopt, false, true, "Game", PlayMode::Normal, 0, 0},
+        {std::nullopt, true, true, "Home", PlayMode::Normal, 0, 0},
+        {FirstLevel{}, false, false, "Game", PlayMode::Normal, 3, 0},
+        {FirstLevel{1, 1, PlayMode::Premium}, false, false, "Game", PlayMode::Premium, 1, 1},
     };
     for (const Case& c : cases) {
-        RemoteConfig::forcePlayBegin = false;
+        RemoteConfig::forcePlayBegin = c.forcePlay;
         MainModel::gameInfo.reset();
         ConfigLoader::instance->setWorldLevel(0);
         ConfigLoader::instance->setMapLevel(3);
         GameSceneManager::firstLevel = c.ask;
+        GameSceneManager::homeFirst = c.homeFirst;
         GameSceneManager* m = Make();
         Frames(6);
         ASSERT_NE(m->currentScene(), nullptr);
@@ -115,6 +120,7 @@ TEST_F(GameSceneManagerTest, AnAskedForLevelOpensFirstWithItsMode) {
         Frames(1);
     }
     GameSceneManager::firstLevel.reset();
+    GameSceneManager::homeFirst = false;
 }
 
 TEST_F(GameSceneManagerTest, TwoRequestsInOneFrameMakeOnlyTheSecond) {

@@ -66,13 +66,13 @@ TEST_F(RemoteConfigTest, FirstStartWithoutNetworkUsesCompiledDefaults) {
     EXPECT_EQ(loaded, 0);
     EXPECT_EQ(RemoteConfig::levelShowInterstitial, 1);
     EXPECT_EQ(RemoteConfig::levelShowLuckySpin, 8);
-    EXPECT_FALSE(RemoteConfig::forcePlayBegin);  // the desktop game boots to the home
+    EXPECT_TRUE(RemoteConfig::forcePlayBegin);  // a first start plays the level reached
     EXPECT_FALSE(RemoteConfig::showAppOpen);
     EXPECT_EQ(RemoteConfig::interstitialTimes.GetTime(3), 60);
 }
 
 TEST_F(RemoteConfigTest, FetchedValuesAreAppliedCachedAndUsedOnTheNextStartWithoutNetwork) {
-    fake->remote = {{"SHOW_INTER_AT_LEVEL", "7"},     {"FORCE_PLAY_BEGIN", "true"}, {"SHOW_APP_OPEN", "true"},
+    fake->remote = {{"SHOW_INTER_AT_LEVEL", "7"},     {"FORCE_PLAY_BEGIN", "false"}, {"SHOW_APP_OPEN", "true"},
                     {"CHEST_REWARD", "1500"},         {"SHOW_SPECIAL_SHOP", "4,9"},  {"LEVELS_SHOW_RATE_US", "6"},
                     {"LEVELS_SHOW_SHOP_BOOSTER", "3,8"},
                     {"TIME_DELAY_SHOW_INTER", R"({"data":[{"level_start":1,"level_end":10,"time":30}]})"}};
@@ -80,13 +80,13 @@ TEST_F(RemoteConfigTest, FetchedValuesAreAppliedCachedAndUsedOnTheNextStartWitho
     EXPECT_TRUE(SystemVariable::firebaseReady);
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(RemoteConfig::levelShowInterstitial, 7);
-    EXPECT_TRUE(RemoteConfig::forcePlayBegin);
+    EXPECT_FALSE(RemoteConfig::forcePlayBegin);
     EXPECT_EQ(RemoteConfig::chestReward, 1500);
     EXPECT_EQ(RemoteConfig::levelsSpecialShop, (std::vector<std::string>{"4", "9"}));
     EXPECT_EQ(RemoteConfig::levelsShowBoosterStore, (std::vector<std::string>{"3", "8"}));
     EXPECT_EQ(RemoteConfig::interstitialTimes.GetTime(5), 30);
     EXPECT_EQ(PrefStore::GetInt("SHOW_INTER_AT_LEVEL"), 7);
-    EXPECT_EQ(PrefStore::GetInt("FORCE_PLAY_BEGIN"), 1);
+    EXPECT_EQ(PrefStore::GetInt("FORCE_PLAY_BEGIN", 1), 0);
     EXPECT_EQ(PrefStore::GetInt("SHOW_APP_OPEN"), 1);
     EXPECT_FALSE(PrefStore::Dirty());
     EXPECT_FALSE(PrefStore::HasKey("LEVELS_SHOW_SHOP_BOOSTER"));
@@ -95,7 +95,7 @@ TEST_F(RemoteConfigTest, FetchedValuesAreAppliedCachedAndUsedOnTheNextStartWitho
     fake->available = false;
     Start();
     EXPECT_EQ(RemoteConfig::levelShowInterstitial, 7);
-    EXPECT_TRUE(RemoteConfig::forcePlayBegin);
+    EXPECT_FALSE(RemoteConfig::forcePlayBegin);
     EXPECT_TRUE(RemoteConfig::showAppOpen);
     EXPECT_EQ(RemoteConfig::m_levelsSpecialShop, "4,9");
     EXPECT_TRUE(RemoteConfig::levelsSpecialShop.empty());  // split only once the platform answers

@@ -169,7 +169,7 @@ TEST_F(EndToEnd, FirstLevelIsPlayedToTheNextAndTheNextRunCarriesOn) {
     // 8.5 s) carries on with the second level; the purse as it was.
     const fs::path play = root / "play.script";
     std::ofstream(play) << "t=8.5 pointer down 0 435 75\nt=8.6 pointer up 0 435 75\n";
-    RunResult second = RunGame({"--headless", "--quiet", "--data-dir", data.string(), "--script", play.string(),
+    RunResult second = RunGame({"--headless", "--quiet", "--home", "--data-dir", data.string(), "--script", play.string(),
                                 "--exit-after-levels", "1", "--seconds", "120"});
     ASSERT_EQ(second.exitCode, 0) << second.output;
     const auto again = Lines(second.output);
@@ -202,7 +202,35 @@ TEST_F(EndToEnd, ScriptedRunsAreTheSameEveryTime) {
     EXPECT_EQ(fingerprint(a.output), fingerprint(b.output));
 }
 
-// A fresh game started as a player starts it boots to the home: the map opens, a drag pages it as
+// A start opens the level reached; --home opens the home instead, and so does a start whose fetch
+// (or the last one, cached) turned the remote switch off.
+TEST_F(EndToEnd, AStartPlaysTheLevelReachedUnlessTheHomeIsAskedFor) {
+    auto first = [](const RunResult& r) {
+        auto lines = Lines(r.output);
+        const int game = Find(lines, "opening the game content"), home = Find(lines, "opening the home content");
+        return home < 0 ? std::string(game < 0 ? "none" : "game") : game < 0 || home < game ? "home" : "game";
+    };
+    const fs::path plain = Fresh("start-plain");
+    RunResult fresh = RunGame({"--headless", "--quiet", "--data-dir", plain.string(), "--seconds", "8", "--exit-after-levels", "1"});
+    ASSERT_EQ(fresh.exitCode, 0) << fresh.output;
+    EXPECT_EQ(first(fresh), "game") << fresh.output;
+    EXPECT_NE(fresh.output.find("level started World1/Level1"), std::string::npos) << fresh.output;
+
+    RunResult home = RunGame({"--headless", "--quiet", "--home", "--data-dir", Fresh("start-home").string(), "--seconds", "8"});
+    ASSERT_EQ(home.exitCode, 0) << home.output;
+    EXPECT_EQ(first(home), "home") << home.output;
+
+    const fs::path off = Fresh("start-off");
+    const fs::path services = root / "force-off.json";
+    std::ofstream(services) << R"({"remote.fetch": "ok", "remote.values": {"FORCE_PLAY_BEGIN": false}})";
+    RunResult fetched = RunGame({"--headless", "--quiet", "--data-dir", off.string(), "--services", services.string(), "--seconds", "8"});
+    ASSERT_EQ(fetched.exitCode, 0) << fetched.output;
+    EXPECT_EQ(first(fetched), "home") << "the fetch ends while the loading screen shows\n" << fetched.output;
+    RunResult next = RunGame({"--headless", "--quiet", "--data-dir", off.string(), "--seconds", "8"});
+    EXPECT_EQ(first(next), "home") << "the cached value, without a fetch\n" << next.output;
+}
+
+// A fresh game started with --home boots to the home: the map opens, a drag pages it as
 // a finger would, the arrow pages back, and a tap on the tutorial's island starts the first level.
 TEST_F(EndToEnd, TheHomeOpensAndItsMapPagesUnderTheMouseAndStartsALevel) {
     fs::path dir = Fresh("home");
@@ -213,7 +241,7 @@ TEST_F(EndToEnd, TheHomeOpensAndItsMapPagesUnderTheMouseAndStartsALevel) {
                              "t=9.65 pointer move 0 300 300\nt=9.7 pointer up 0 300 300\n"
                              "t=11 pointer down 0 50 315\nt=11.1 pointer up 0 50 315\n"
                              "t=12.5 pointer down 0 155 400\nt=12.6 pointer up 0 155 400\n";
-    RunResult run = RunGame({"--headless", "--quiet", "--data-dir", dir.string(), "--script", script.string(), "--seconds", "30",
+    RunResult run = RunGame({"--headless", "--quiet", "--home", "--data-dir", dir.string(), "--script", script.string(), "--seconds", "30",
                              "--exit-after-levels", "1"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     auto lines = Lines(run.output);
@@ -278,7 +306,7 @@ TEST_F(EndToEnd, FromTheHomeALevelIsPlayedWonAndTheMapShowsTheNextLevel) {
     const std::string press = "t=8.5 pointer down 0 435 75\nt=8.6 pointer up 0 435 75\n";
     const fs::path pressOnly = root / "press.script";
     std::ofstream(pressOnly) << press;
-    RunResult probe = RunGame({"--headless", "--quiet", "--data-dir", saved("probe").string(), "--script", pressOnly.string(),
+    RunResult probe = RunGame({"--headless", "--quiet", "--home", "--data-dir", saved("probe").string(), "--script", pressOnly.string(),
                                "--exit-after-levels", "1", "--seconds", "60"});
     const long long atOnce = PlacedAt(Lines(direct.output), "World1/Level3");
     const long long fromHome = PlacedAt(Lines(probe.output), "World1/Level3");
@@ -289,7 +317,7 @@ TEST_F(EndToEnd, FromTheHomeALevelIsPlayedWonAndTheMapShowsTheNextLevel) {
     const fs::path played = root / "played.script";
     std::ofstream(played) << press << Shifted(script, fromHome - atOnce) << "t=" << (fromHome - atOnce) / 60.0 + 40
                           << " pointer down 0 555 55\nt=" << (fromHome - atOnce) / 60.0 + 40.1 << " pointer up 0 555 55\n";
-    RunResult run = RunGame({"--headless", "--quiet", "--data-dir", saved("play").string(), "--script", played.string(), "--seconds",
+    RunResult run = RunGame({"--headless", "--quiet", "--home", "--data-dir", saved("play").string(), "--script", played.string(), "--seconds",
                              std::to_string((fromHome - atOnce) / 60.0 + 42)});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     auto lines = Lines(run.output);
@@ -407,7 +435,7 @@ TEST_F(EndToEnd, ASkinBoughtInTheStoreIsWornInTheNextLevel) {
                              "t=12.5 pointer down 0 219 99\nt=12.6 pointer up 0 219 99\n"
                              "t=13.5 pointer down 0 822 450\nt=13.6 pointer up 0 822 450\n"
                              "t=15 pointer down 0 435 75\nt=15.1 pointer up 0 435 75\n";
-    RunResult run = RunGame({"--headless", "--quiet", "--data-dir", dir.string(), "--services", services.string(), "--script",
+    RunResult run = RunGame({"--headless", "--quiet", "--home", "--data-dir", dir.string(), "--services", services.string(), "--script",
                              script.string(), "--seconds", "20", "--exit-after-levels", "1"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     auto lines = Lines(run.output);

@@ -11,6 +11,8 @@
 #include "home/BonusFlyIn.h"
 #include "home/HomeModeView.h"
 #include "home/PopupModeSelection.h"
+#include "engine/assets/Catalogue.h"
+#include "popups/PopupManager.h"
 
 #include <algorithm>
 
@@ -204,8 +206,34 @@ TEST_F(HomeButtons, TheCoinCounterGroupsDigitsAsTheDeviceLanguageDoes) {
     eng::Device::SetSystemLanguage("English");
 }
 
+// The mode selection is a popup like any other: the popup manager opens it from its template, after
+// a popup already showing has closed, and destroys it once it has closed.
 TEST_F(HomeButtons, TheModeSelectionLocksByLevelMarksNewModesAndLeadsOn) {
-    auto* popup = eng::GameObject::Create("modes")->AddComponent<game::PopupModeSelection>();
+    for (const char* key : {"ui/popups/popup-mode-selection", "ui/popups/popup-update"})
+        eng::Catalogue::Add({key, "file", std::string(GAME_ASSETS_DIR) + "/objects/" + key + ".json"});
+    auto* holder = eng::GameObject::Create("popups");
+    holder->SetActive(false);
+    auto* manager = holder->AddComponent<game::PopupManager>();
+    manager->popups = {{static_cast<int>(PopupType::ModeSelection), {"ui/popups/popup-mode-selection"}},
+                       {static_cast<int>(PopupType::Update), {"ui/popups/popup-update"}}};
+    holder->SetActive(true);
+    game::MainController::OpenPopup(PopupType::Update, false);
+    game::MainController::OpenPopup(PopupType::ModeSelection, true);
+    EXPECT_EQ(manager->instanceOf(PopupType::ModeSelection), nullptr) << "waits for the popup showing";
+    game::MainController::ClosePopup(PopupType::Update);
+    Seconds(0.3f);
+    game::PopupModeSelection* popup = nullptr;
+    auto opened = [&] {
+        eng::GameObject* go = manager->instanceOf(PopupType::ModeSelection);
+        popup = go ? go->GetComponent<game::PopupModeSelection>() : nullptr;
+        return popup != nullptr;
+    };
+    ASSERT_TRUE(opened());
+    game::MainController::ClosePopup(PopupType::ModeSelection);
+    Seconds(0.3f);
+    EXPECT_EQ(manager->instanceOf(PopupType::ModeSelection), nullptr);
+    EXPECT_FALSE(manager->maskShown());
+
     auto entry = [&](PlayMode m) {
         for (const auto& e : popup->entries())
             if (e.playMode == m) return e;
@@ -214,15 +242,17 @@ TEST_F(HomeButtons, TheModeSelectionLocksByLevelMarksNewModesAndLeadsOn) {
     // Global 24 in the second world (20 levels a world): Ramadan still locked.
     Progress(1, 4);
     game::MainController::OpenPopup(PopupType::ModeSelection, true);
+    ASSERT_TRUE(opened());
     ASSERT_TRUE(popup->shown());
     EXPECT_TRUE(game::PopupModeSelection::Locked(entry(PlayMode::Ramadan)));
     EXPECT_EQ(game::PopupModeSelection::MaskText(entry(PlayMode::Ramadan)), "Unlock at level 24");
     EXPECT_EQ(game::PopupModeSelection::MaskText(entry(PlayMode::Survival)), "Coming soon...");
     game::MainController::ClosePopup(PopupType::ModeSelection);
-    EXPECT_FALSE(popup->shown());
+    Seconds(0.3f);
 
     Progress(1, 5);  // global 25
     game::MainController::OpenPopup(PopupType::ModeSelection, true);
+    ASSERT_TRUE(opened());
     EXPECT_FALSE(game::PopupModeSelection::Locked(entry(PlayMode::Ramadan)));
     EXPECT_TRUE(game::PopupModeSelection::Noticed(entry(PlayMode::Ramadan)));
     EXPECT_TRUE(game::PopupModeSelection::Locked(entry(PlayMode::RedBlue)));
@@ -230,8 +260,11 @@ TEST_F(HomeButtons, TheModeSelectionLocksByLevelMarksNewModesAndLeadsOn) {
     game::MainController::showRamadanViewEvent.Add([&] { ++ramadanViews; });
     popup->RamadanOnClick();
     EXPECT_EQ(ramadanViews, 1);
-    EXPECT_FALSE(popup->shown());
     EXPECT_FALSE(game::PopupModeSelection::Noticed(entry(PlayMode::Ramadan))) << "opened once: no notice";
+    Seconds(0.3f);
+    EXPECT_EQ(manager->instanceOf(PopupType::ModeSelection), nullptr) << "closed by its choice";
+    game::MainController::OpenPopup(PopupType::ModeSelection, true);
+    ASSERT_TRUE(opened());
 
     // The two-ball entry: its first level at once while never won, its view afterwards.
     Progress(2, 0);  // global 40

@@ -152,6 +152,43 @@ TEST_F(HomeScene, FlyingCoinsCountThePurseUpAsTheyLand) {
     EXPECT_EQ(coins, (std::vector<int>{104, 107})) << "total - 3 (3.5 to the even 4), then total";
 }
 
+// A home after a won level: the purse starts at the total before the level's pay and counts up
+// once to the new total as the rain lands, never showing a figure below one it showed; a bonus
+// afterwards climbs on from there, and spending brings the figure down.
+TEST_F(HomeScene, ThePurseCountsUpOnceFromTheOldTotalToTheNew) {
+    Progress(0, 4);
+    LastRun(0, 3, true);
+    game::MainModel::levelResult->coin = 7;  // paid already: 35 coins
+    game::MainModel::totalCoin = 1035;
+    auto* home = Home();
+    std::vector<int> shown{home->shownCoin()};
+    auto watch = [&](float seconds) {
+        for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+            Frames(1);
+            if (home->shownCoin() != shown.back()) shown.push_back(home->shownCoin());
+        }
+    };
+    watch(0.5f);
+    game::MainController::SceneReady(game::SceneType::Home);
+    watch(6);
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(*std::find_if(shown.begin(), shown.end(), [](int v) { return v > 0; }), 1000)
+        << "the first figure is the total before the level";
+    EXPECT_EQ(shown.back(), 1035);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << ::testing::PrintToString(shown);
+
+    const std::size_t before = shown.size();
+    game::MainController::BonusCoin(500);
+    watch(4);
+    EXPECT_EQ(shown.back(), 1535);
+    EXPECT_TRUE(std::is_sorted(shown.begin() + static_cast<long>(before) - 1, shown.end())) << ::testing::PrintToString(shown);
+    EXPECT_NE(std::find(shown.begin() + static_cast<long>(before), shown.end(), 1085), shown.end()) << "the first coin of ten lands";
+
+    game::MainController::UpdateCoin(-300);
+    watch(1.5f);
+    EXPECT_EQ(home->shownCoin(), 1235) << "coins spent bring the figure down";
+}
+
 TEST_F(HomeScene, ARescuedSkinIsGrantedOnceAndTheResultThatGrantedItIsSpent) {
     struct Case {
         int skin;

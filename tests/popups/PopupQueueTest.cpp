@@ -80,20 +80,29 @@ TEST_F(Queue, TrackingKeysAndMaskLooks) {
         PopupType type;
         const char* key;
         float scale;
-        float maskAlpha;
+        bool dark;  // the dark mask; else the world's backdrop, opaque
     };
     const Case cases[] = {
-        {PopupType::DailyReward, "INTERSTITIAL_BACK_DAILY", 0.95f, 0.8f}, {PopupType::LuckySpin, "INTERSTITIAL_BACK_SPIN", 0.95f, 0.5f},
-        {PopupType::UnlockSkin, "INTERSTITIAL_BACK_RESCUE", 1.0f, 0.5f}, {PopupType::Treasure, "INTERSTITIAL_BACK_9_CHEST", 1.0f, 0.8f},
-        {PopupType::BoosterStore, "INTERSTITIAL_BACK_BOOSTER", 0.95f, 0.8f}, {PopupType::Chest, "INTERSTITIAL_POPUP_BACK", 1.0f, 0.5f},
+        {PopupType::DailyReward, "INTERSTITIAL_BACK_DAILY", 0.95f, true}, {PopupType::LuckySpin, "INTERSTITIAL_BACK_SPIN", 0.95f, false},
+        {PopupType::UnlockSkin, "INTERSTITIAL_BACK_RESCUE", 1.0f, false}, {PopupType::Treasure, "INTERSTITIAL_BACK_9_CHEST", 1.0f, true},
+        {PopupType::BoosterStore, "INTERSTITIAL_BACK_BOOSTER", 0.95f, true}, {PopupType::Chest, "INTERSTITIAL_POPUP_BACK", 1.0f, false},
+        {PopupType::ModeSelection, "INTERSTITIAL_POPUP_BACK", 1.0f, false}, {PopupType::Pause, "INTERSTITIAL_POPUP_BACK", 1.0f, true},
     };
+    const eng::Color backdrop = game::PopupManager::WorldBackdrop(4);
     for (const Case& c : cases) {
         EXPECT_STREQ(game::PopupManager::TrackingKey(c.type), c.key);
         EXPECT_FLOAT_EQ(game::PopupManager::PanelScale(c.type), c.scale);
-        EXPECT_FLOAT_EQ(game::PopupManager::MaskColor(c.type).a, c.maskAlpha);
+        const eng::Color m = game::PopupManager::MaskColor(c.type, backdrop);
+        EXPECT_FLOAT_EQ(m.a, c.dark ? 0.8f : 1.0f) << static_cast<int>(c.type);
+        EXPECT_FLOAT_EQ(m.b, c.dark ? 0.0f : backdrop.b) << static_cast<int>(c.type);
     }
     game::MainModel::InitGameInfo(0, 0, game::PlayMode::Ramadan);
-    EXPECT_FLOAT_EQ(game::PopupManager::MaskColor(PopupType::Revive).a, 0.0f);
+    EXPECT_FLOAT_EQ(game::PopupManager::MaskColor(PopupType::Revive, backdrop).a, 0.0f);
+    game::MainModel::InitGameInfo(0, 0, game::PlayMode::Normal);
+    EXPECT_FLOAT_EQ(game::PopupManager::MaskColor(PopupType::Revive, backdrop).a, 1.0f);
+    // Each world its own backdrop, in their cycle.
+    EXPECT_NE(game::PopupManager::WorldBackdrop(0).g, game::PopupManager::WorldBackdrop(4).g);
+    EXPECT_FLOAT_EQ(game::PopupManager::WorldBackdrop(7).g, game::PopupManager::WorldBackdrop(0).g);
 }
 
 TEST_F(Queue, DebugPanelsExistOnlyInATesterBuild) {

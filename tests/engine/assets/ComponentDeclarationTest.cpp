@@ -64,7 +64,9 @@ class DeclTwin : public Behaviour {
 public:
     ENGINE_COMPONENT(DeclTwin, Behaviour)
 };
-ENGINE_REGISTER(DeclTwin)
+// Registered by the test itself: before main its refusal would print an error in every listing of
+// the tests (the build lists them).
+bool DeclTwin::EngineRegister() { return true; }
 } // namespace two
 
 class ComponentDeclarationTest : public test::EngineTest {
@@ -169,8 +171,10 @@ TEST_F(ComponentDeclarationTest, RegistrationRefusesAClassThatDoesNotDeclareItse
     EXPECT_EQ(ComponentRegistry::Find("DeclSpring")->type, std::type_index(typeid(DeclSpring)));
 }
 
-TEST_F(ComponentDeclarationTest, TwoClassesUnderOneNameAreCaughtAtStartUp) {
-    // Both registered before main: the first stays, the second is a start-up problem.
+TEST_F(ComponentDeclarationTest, TwoClassesUnderOneNameAreCaught) {
+    // The first (registered before main) stays; the second is refused, said and listed.
+    EXPECT_FALSE(ComponentRegistry::Register<two::DeclTwin>(two::DeclTwin::EngineTypeName()));
+    EXPECT_TRUE(Logged("DeclTwin", "two different classes"));
     const auto& p = ComponentRegistry::Problems();
     EXPECT_TRUE(std::any_of(p.begin(), p.end(), [](const std::string& l) {
         return l.find("'DeclTwin'") != std::string::npos && l.find("two different classes") != std::string::npos;

@@ -5,6 +5,7 @@
 #include "bosses/base/ObjectBoss.h"
 #include "core/LevelManager.h"
 #include "core/SceneTransition.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/scene/Transform.h"
 #include "level/base/QuestList.h"
 #include "play/scene/GamePlayScene.h"
@@ -169,6 +170,7 @@ TEST_F(GameScene, LevelMusicAndBossBar) {
     EXPECT_EQ(music.back(), "win once");
     Seconds(1.7f);
     EXPECT_EQ(scene->hud.bossBarY, GamePlayScene::kBossBarHiddenY);
+    EXPECT_FALSE(Hud(scene, "boss-holder")->activeSelf()) << "nothing of the bar stays over the counters";
     Seconds(3);
     EXPECT_EQ(music.back(), std::string(scene->m_musicNormal) + " loop");
 
@@ -176,6 +178,28 @@ TEST_F(GameScene, LevelMusicAndBossBar) {
     GameController::ActivateUI(false);
     GameController::ActivateUI(true);
     EXPECT_FALSE(Hud(scene, "boss-holder")->activeSelf());
+}
+
+// The portrait in the HUD wears the skin worn: its look's colour when the level is ready and
+// after every change of skin.
+TEST_F(GameScene, ThePortraitWearsTheColourOfTheSkinWorn) {
+    eng::SkeletonData::Register("ball", eng::SkeletonData::ParseText(R"({"bones": [{"name": "root"}], "skins": [
+        {"name": "161", "attachments": [{"name": "fill", "color": "#FF0000"}]},
+        {"name": "13", "attachments": [{"name": "outline", "color": "#000000"}, {"name": "fill", "color": "#0000FF"}]}]})", "ball"));
+    StartRun(0, 0);
+    auto* scene = BuildContent();
+    auto* avatar = eng::GameObject::Create("avatar", &scene->gameObject().transform());
+    auto* img = avatar->AddComponent<eng::Image>();
+    scene->m_avatar = avatar;
+    Frames(1);
+    GameController::LevelReady();
+    EXPECT_FLOAT_EQ(img->color().r, 1.0f);
+    EXPECT_FLOAT_EQ(img->color().b, 0.0f);
+    game::MainController::changeSkinEvent.Raise("161", "13");
+    EXPECT_FLOAT_EQ(img->color().r, 0.0f);
+    EXPECT_FLOAT_EQ(img->color().b, 1.0f);
+    game::MainController::changeSkinEvent.Raise("13", "no-such-skin");  // no look: the colour stays
+    EXPECT_FLOAT_EQ(img->color().b, 1.0f);
 }
 
 TEST_F(GameScene, FlyModeStartsNoMusicAndDezEzurSwitchesIt) {

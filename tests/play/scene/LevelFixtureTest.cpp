@@ -49,6 +49,12 @@ TEST_F(LevelFixture, ALevelFromLoadToFail) {
     StartRun(0, 0);
     int initUI = -1;
     GameController::initUIEvent.Add([&](int m) { initUI = m; });
+    // The popup manager stands in the main scene beside the contents; here, beside the level's.
+    auto* manager = eng::GameObject::Create("Popups");
+    manager->SetActive(false);
+    auto* popups = manager->AddComponent<game::PopupManager>();
+    popups->popups = {{static_cast<int>(game::PopupType::Revive), {"panel-revive"}}};
+    manager->SetActive(true);
     auto* content = eng::Templates::Instantiate("content-game");
     ASSERT_NE(content, nullptr);
     Seconds(0.5f);
@@ -66,8 +72,6 @@ TEST_F(LevelFixture, ALevelFromLoadToFail) {
     // No stored heart: the death opens the revive panel, whose countdown fails the level.
     GameController::UpdateHealth(-10);
     GameController::RestartLevel();
-    auto* popups = content->GetComponentInChildren<game::PopupManager>();
-    ASSERT_NE(popups, nullptr);
     ASSERT_EQ(popups->current(), game::PopupType::Revive);
     ASSERT_NE(popups->currentPanel(), nullptr);
     EXPECT_NE(popups->currentPanel()->GetComponent<game::PanelRivive>(), nullptr);
