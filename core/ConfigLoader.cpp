@@ -284,6 +284,8 @@ void ConfigLoader::SkipLevel(int level, int world) {
     if (world < wl || (world == wl && level < ml)) return;
     const WorldLevelConfig* cw = currentWorld();
     int count = cw ? static_cast<int>(cw->levels.size()) : 0;
+    // Into the next world takes two writes: one commit, or a kill between leaves the world's start.
+    PrefStore::Batch oneCommit;
     if (level < count - 1) {
         setMapLevel(ml + 1);
     } else {

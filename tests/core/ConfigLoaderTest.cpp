@@ -232,6 +232,17 @@ TEST_F(ProgressTest, FinishingTheLastLevelOfAWorldMovesToTheNextWorld) {
     EXPECT_EQ(PrefStore::GetString("world-point-2"), "3");  // a repeated world has its own list
 }
 
+// The step into the next world writes the level and the world: both land in one commit.
+TEST_F(ProgressTest, TheStepIntoTheNextWorldIsOneCommit) {
+    cl->setWorldLevel(0);
+    cl->setMapLevel(2);
+    const int before = backend->commits;
+    cl->SkipLevel(2, 0);
+    EXPECT_EQ(backend->commits - before, 1);
+    EXPECT_EQ(cl->worldLevel(), 1);
+    EXPECT_EQ(cl->mapLevel(), 0);
+}
+
 TEST_F(ProgressTest, FinishingALevelBehindTheProgressChangesOnlyItsPoints) {
     cl->setWorldLevel(1);
     cl->setMapLevel(1);
