@@ -67,14 +67,16 @@ private:
 // One line for each level started and each level left, for people and for the end-to-end test.
 struct LevelReport {
     int started = 0;
+    int homeAfter = 0;  // levels started when the home content last opened after a level
     std::string level;
     std::shared_ptr<game::GameInfo> info;
     std::shared_ptr<game::LevelResult> result;
     eng::Subscriptions subs;
 
     void Install() {
-        subs.Add(game::MainController::openSceneEvent, [](game::SceneType t) {
+        subs.Add(game::MainController::openSceneEvent, [this](game::SceneType t) {
             eng::Log::Info("opening the {} content", t == game::SceneType::Game ? "game" : "home");
+            if (t == game::SceneType::Home) homeAfter = started;
         });
         subs.Add(game::LevelManager::levelLoadedEvent, [this](game::LevelManager* lm) {
             ++started;
@@ -186,7 +188,15 @@ int main(int argc, char** argv) {
         }
         if (opt.frames && eng::Time::frameCount() >= *opt.frames) break;
         if (opt.seconds && eng::Time::unscaledTime() >= *opt.seconds - 1e-9) break;
-        if (opt.exitAfterLevels && report.started >= *opt.exitAfterLevels) break;
+        // The Nth level started, or the one before it went back to the home (no next level comes
+        // by itself then).
+        if (opt.exitAfterLevels && (report.started >= *opt.exitAfterLevels ||
+                                    (report.started > 0 && report.homeAfter == report.started &&
+                                     report.started >= *opt.exitAfterLevels - 1))) {
+            eng::Log::Info("the run ends after {} levels{}", report.started,
+                           report.started >= *opt.exitAfterLevels ? "" : ", the last back at the home");
+            break;
+        }
         float dt = static_cast<float>(frameTime);
         if (eng::Input::quitRequested()) break;
         if (windowed) {

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace game {
 
@@ -64,11 +65,30 @@ void ConfigLoader::LoadConfigs() {
     buttonStyleConfig = records::Load<CutsceneButtonStyleConfig>(buttonStyleConfigAsset.key, "cutscene-button-style.json");
     decorConfig = records::Load<DecorConfig>(decorAsset.key, "decor.json");
     if (config.worlds.empty()) eng::Log::Error("game configuration has no worlds");
+    RepairProgress();
 }
 
-int ConfigLoader::worldLevel() const { return ReadProgress(DataKey::WORLD_LEVEL); }
+// The progress drives walks over the world list: a stored world past what the level indexing walks
+// (the list repeated kMaxCycles times), or a level past its world's list, is damage.
+int ConfigLoader::worldLevel() const {
+    const long long worlds = static_cast<long long>(WorldCount()) * kMaxCycles;
+    if (worlds == 0) return ReadProgress(DataKey::WORLD_LEVEL);
+    return PrefStore::GetInt(DataKey::WORLD_LEVEL, 0, 0, static_cast<int>(std::min<long long>(worlds - 1, INT_MAX - 1)));
+}
 void ConfigLoader::setWorldLevel(int v) { WriteProgress(DataKey::WORLD_LEVEL, v); }
-int ConfigLoader::mapLevel() const { return ReadProgress(DataKey::MAP_LEVEL); }
+int ConfigLoader::mapLevel() const {
+    const int levels = WorldCount() == 0 ? 0 : LevelCount(Wrap(worldLevel()));
+    if (levels == 0) return ReadProgress(DataKey::MAP_LEVEL);
+    return PrefStore::GetInt(DataKey::MAP_LEVEL, 0, 0, levels - 1);
+}
+
+void ConfigLoader::RepairProgress() {
+    // Read once with their ranges and stored back, so a damaged value warns once, not at every read.
+    if (PrefStore::HasKey(DataKey::WORLD_LEVEL) && PrefStore::GetInt(DataKey::WORLD_LEVEL, -1) != worldLevel())
+        setWorldLevel(worldLevel());
+    if (PrefStore::HasKey(DataKey::MAP_LEVEL) && PrefStore::GetInt(DataKey::MAP_LEVEL, -1) != mapLevel())
+        setMapLevel(mapLevel());
+}
 void ConfigLoader::setMapLevel(int v) { WriteProgress(DataKey::MAP_LEVEL, v); }
 int ConfigLoader::survivalMapLevel() const { return ReadProgress(DataKey::SURVIVAL_MAP_LEVEL); }
 void ConfigLoader::setSurvivalMapLevel(int v) { WriteProgress(DataKey::SURVIVAL_MAP_LEVEL, v); }
@@ -264,6 +284,8 @@ void ConfigLoader::SkipLevel(int level, int world) {
     if (world < wl || (world == wl && level < ml)) return;
     const WorldLevelConfig* cw = currentWorld();
     int count = cw ? static_cast<int>(cw->levels.size()) : 0;
+    // Into the next world takes two writes: one commit, or a kill between leaves the world's start.
+    PrefStore::Batch oneCommit;
     if (level < count - 1) {
         setMapLevel(ml + 1);
     } else {

@@ -54,6 +54,8 @@ public:
     int worldLevel() const;
     void setWorldLevel(int v);
     int mapLevel() const;
+    // Stores the progress back within its ranges when the saved values are damaged.
+    void RepairProgress();
     void setMapLevel(int v);
     int survivalMapLevel() const;
     void setSurvivalMapLevel(int v);

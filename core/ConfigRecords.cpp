@@ -2,6 +2,7 @@
 
 #include "engine/assets/Catalogue.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 
 #include <algorithm>
 #include <fstream>
@@ -128,7 +129,7 @@ std::string ReadConfigText(const std::string& fileName) {
 
 std::string LoadStoreText() {
     if (eng::Catalogue::Contains("config-store")) {
-        if (auto j = eng::Catalogue::LoadNow("config-store")) return j->dump();
+        if (auto j = eng::Catalogue::LoadNow("config-store")) return eng::JsonText(*j);
         eng::Log::Error("store configuration 'config-store' failed to load; reading store.json");
     }
     return ReadConfigText("store.json");

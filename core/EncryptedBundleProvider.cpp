@@ -2,7 +2,9 @@
 
 #include "core/EncryptedBundleUtils.h"
 #include "core/TextParse.h"
+#include "engine/base/FileText.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/event/MainThread.h"
 #include "engine/scene/Runtime.h"
 
@@ -459,7 +461,15 @@ std::pair<std::string, std::optional<AssetBundleRequestOptions>> EncryptedBundle
 
 void EncryptedBundleProvider::Provide(const eng::CatalogueEntry& entry, Done done) {
     auto [path, options] = ParseLocation(entry.location);
-    if (!IsUrl(path) && fs::path(path).is_relative()) path = (fs::path(baseDirectory) / path).string();
+    if (!IsUrl(path)) {
+        // A local bundle lies inside the content: a catalogue cannot send the reader elsewhere.
+        auto inside = eng::PathInside(baseDirectory, path, "bundle location");
+        if (!inside) {
+            done(false, {}, "the bundle location '" + path + "' lies outside the content");
+            return;
+        }
+        path = *inside;
+    }
     auto res = std::make_shared<EncryptedBundleResource>();
     Live().insert(res);
     BundleProvideHandle h;
@@ -485,7 +495,7 @@ void EncryptedBundleProvider::Provide(const eng::CatalogueEntry& entry, Done don
             done(false, {}, "the bundle '" + r->bundleUrl() + "' has no asset '" + key + "'");
             return;
         }
-        done(true, asset->dump(), {});
+        done(true, eng::JsonText(*asset), {});
     };
     res->Start(std::move(h), Queue());
 }

@@ -13,20 +13,24 @@ namespace game {
 namespace {
 // A level the ball cannot finish is said when it loads, not found out at its end.
 void ReportMissingParts(const std::string& name, eng::GameObject& level) {
-    bool ball = false, home = false;
+    // A boss level (its path says so) opens its way home only when its boss is beaten.
+    const bool bossLevel = ConfigLoader::IsBossLevel(name);
+    bool ball = false, home = false, boss = !bossLevel;
     std::vector<eng::GameObject*> open{&level};
-    while (!open.empty() && !(ball && home)) {
+    while (!open.empty() && !(ball && home && boss)) {
         eng::GameObject* go = open.back();
         open.pop_back();
         ball = ball || go->CompareTag("Player");
         for (const auto& c : go->components()) {
             const std::string_view type = c->TypeName();
             home = home || type == "ObjectHome" || type == "ObjectHome2";
+            boss = boss || type.starts_with("ObjectBoss");
         }
         for (int i = 0; i < go->transform().childCount(); ++i) open.push_back(&go->transform().GetChild(i)->gameObject());
     }
     if (!ball) eng::Log::Error("level '{}' has no ball (no object tagged Player)", name);
     if (!home) eng::Log::Error("level '{}' has no home: it cannot be finished", name);
+    if (!boss) eng::Log::Error("level '{}' is a boss level without a boss: its way home may never open", name);
 }
 } // namespace
 
@@ -76,8 +80,10 @@ eng::Routine LevelManager::ILoadLevel() {
     const int world = FoldWorld(info->world, RemoteConfig::worldLoopBegin);
     const LevelConfig* lc = config->GetLevel(world, info->level, info->playMode);
     if (!lc) {
-        // A mode without a level there (an empty list) has nothing to load.
+        // The configuration lists no such level (missing or damaged): an empty level would never end.
         eng::Log::Error("LevelManager: no level {} in world {} for mode {}", info->level, world, ToString(info->playMode));
+        eng::Log::Error("LevelManager: the configuration lists no such level; back to the home screen");
+        MainController::OpenScene(SceneType::Home);
         co_return;
     }
     const std::string basePath = lc->levelPath;

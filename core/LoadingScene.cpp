@@ -168,6 +168,7 @@ eng::Routine GameAssetManager::IRun() {
         BrokenContent::Report("the game configuration '" + keys[0] + "' cannot be read or holds no worlds");
         co_return;
     }
+    cl->RepairProgress();
 
     m_stage = Stage::PreWarming;
     if (cl) {

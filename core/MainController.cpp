@@ -6,6 +6,7 @@
 #include "core/PlayerPrefController.h"
 #include "core/RemoteConfig.h"
 #include "engine/base/Checked.h"
+#include "engine/base/Log.h"
 #include "engine/platform/PrefStore.h"
 
 namespace game {
@@ -72,7 +73,14 @@ void MainController::IntroduceNewMode(PlayMode mode, bool toShow) {
     ConfigLoader::SaveIntroducedModes(mode);
 }
 
+bool MainController::SoundPrice(int price, const std::string& what) {
+    if (price > 0) return true;
+    eng::Log::Error("{} costs {}, not a price; the purchase is refused", what, price);
+    return false;
+}
+
 void MainController::BuyCoinSkin(int coin, const std::string& skin) {
+    if (coin < 0 && !SoundPrice(coin, "skin " + skin)) return;
     if (MainModel::totalCoin < coin) return;
     if (coin > 0 && MainModel::IsSkinUnlock(skin)) return;  // an owned skin is not sold again
     MainModel::BuySkin(skin);
@@ -111,13 +119,13 @@ void MainController::TryPassiveSkillPet(int skill) {
 }
 
 void MainController::BuyPassiveSkillPet(int skill, int price) {
-    if (MainModel::totalCoin < price) return;
+    if (!SoundPrice(price, "trail pet " + std::to_string(skill)) || MainModel::totalCoin < price) return;
     MainModel::BuyPetPassiveSkill(skill);
     SelectPassiveSkillPet(skill);
 }
 
 void MainController::BuyLuckySpinGold(int price) {
-    if (MainModel::totalCoin < price) return;
+    if (!SoundPrice(price, "the gold spin") || MainModel::totalCoin < price) return;
     if (HomeTracking::buySpinGold) HomeTracking::buySpinGold(price);
     UpdateCoin(-price);
     MainModel::UpdateSpinCounter(1);

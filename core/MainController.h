@@ -108,7 +108,11 @@ public:
     static void ActivateButtonPremiumLevel(bool toActive) { activateButtonPremiumLevelEvent.Raise(toActive); }
 
     // Wrappers.
+    // `coin` 0 is a grant; a negative price is refused.
     static void BuyCoinSkin(int coin, const std::string& skin);
+    // A price from content or saved state is sound only above 0; a purchase at any other is
+    // refused with a log line (it would pay coins or give for nothing).
+    static bool SoundPrice(int price, const std::string& what);
     static void SelectSkin(const std::string& skin);
     static void TrySkin(const std::string& skin, bool tracking);
     static void SelectPassiveSkillPet(int skill);

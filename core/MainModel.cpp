@@ -46,7 +46,7 @@ void MainModel::LoadUserInfo() {
     keyQuantity = PrefStore::GetCount(DataKey::KEY_QUANTITY, 0);
     totalAdsToken = PrefStore::GetCount(DataKey::USER_ADS_TOKEN, 0);
     introWorldTarget = PPC::ReadSentinelList(DataKey::INTRO_WORLD_TARGET, "-1");
-    spinCounter = PrefStore::GetInt(DataKey::SPIN_COUNTER, 0);
+    spinCounter = PrefStore::GetCount(DataKey::SPIN_COUNTER, 0);  // it sets the gold spin's price
     trySkinCounter = PrefStore::GetInt(DataKey::TRY_SKIN_COUNTER, 0);
     m_currentTrailPet = PrefStore::GetString(DataKey::CURRENT_PET_PASSIVE_SKILL_TRAIL, GameConstant::DEFAULT_TRAIL_PET);
     m_tryTrailPet = PrefStore::GetString(DataKey::TRY_PET_PASSIVE_SKILL_TRAIL, "");

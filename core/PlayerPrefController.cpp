@@ -4,6 +4,7 @@
 #include "core/MainModel.h"
 #include "core/TextParse.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/platform/PrefStore.h"
 
 #include <algorithm>
@@ -165,20 +166,29 @@ void PlayerPrefController::SaveAllPlayedCutscene(const std::string& name) {
     auto list = GetAllPlayedCutscene();
     if (std::find(list.begin(), list.end(), name) != list.end()) return;
     list.push_back(name);
-    PrefStore::SetString(DataKey::PLAYED_CUTSCENE, nlohmann::json(list).dump());
+    PrefStore::SetString(DataKey::PLAYED_CUTSCENE, eng::JsonText(list));
     PrefStore::Save();
 }
 
 std::vector<std::string> PlayerPrefController::GetAllPlayedCutscene() {
-    const std::string text = PrefStore::GetString(DataKey::PLAYED_CUTSCENE, "");
+    std::string text = PrefStore::GetString(DataKey::PLAYED_CUTSCENE, "");
     if (text.empty()) return {};
+    if (!eng::IsUtf8(text)) {
+        // Damaged bytes would stay for good and fail every later write: read without them and
+        // store the list sound again.
+        eng::Log::Warning("saved list '{}' is not valid UTF-8; its damaged bytes are left out and the list is stored again",
+                          DataKey::PLAYED_CUTSCENE);
+        text = eng::DropBadUtf8(text);
+        PrefStore::SetString(DataKey::PLAYED_CUTSCENE, text);
+        if (text.empty()) return {};
+    }
     if (text.front() != '[') return SplitAll(text);  // the older comma-joined form
     nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
     if (parsed.is_array()) {
         std::vector<std::string> out;
         for (const auto& item : parsed) {
             if (item.is_string()) out.push_back(item.get<std::string>());
-            else eng::Log::Warning("saved list '{}' holds {}, not a name; it is left out", DataKey::PLAYED_CUTSCENE, item.dump());
+            else eng::Log::Warning("saved list '{}' holds {}, not a name; it is left out", DataKey::PLAYED_CUTSCENE, eng::JsonText(item));
         }
         return out;
     }

@@ -755,12 +755,16 @@ void MainScene::PlayOnclick() {
 void MainScene::RetryOnclick() {
     SoundManager::PlaySound("click");
     if (!m_ready) return;
+    // The run last played names the level to retry: a level left with HOME keeps no filled result.
+    std::shared_ptr<GameInfo> run = MainModel::gameInfo;
     std::shared_ptr<LevelResult> r = MainModel::levelResult;
-    if (!r) return PlayOnclick();
+    if (!r && !run) return PlayOnclick();
+    const int world = run ? run->world : r->worldLevel, level = run ? run->level : r->mapLevel;
+    const PlayMode mode = run ? run->playMode : r->playMode;
     MainController::ActiveReady(false);
     const std::string placement = m_interstitialPlayPlacement;
     const int l = m_fakeLevelOfTracking;
-    LevelStarts::PlayGame(r->worldLevel, r->mapLevel, r->playMode, [placement, l] { TrackingManager::ShowInterstitialPlay(placement, l); }, placement);
+    LevelStarts::PlayGame(world, level, mode, [placement, l] { TrackingManager::ShowInterstitialPlay(placement, l); }, placement);
 }
 
 void MainScene::SkipLevelOnclick() {

@@ -16,7 +16,9 @@
 #include "popups/SkinGrants.h"
 #include "services/TrackingManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace game {
 
@@ -54,7 +56,11 @@ void PopupLuckySpin::RefreshLuckySpin() {
     MainModel::UpdateSpinCounter(-MainModel::spinCounter);
 }
 
-int PopupLuckySpin::Price() { return MainModel::spinCounter * 1000 + 1000; }
+int PopupLuckySpin::Price() {
+    // A damaged counter neither pays (below 0) nor wraps (huge).
+    const int spins = std::clamp(MainModel::spinCounter, 0, (std::numeric_limits<int>::max() - 1000) / 1000);
+    return spins * 1000 + 1000;
+}
 
 void PopupLuckySpin::OnEnable() {
     m_megaSpin = false;

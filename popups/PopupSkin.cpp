@@ -228,7 +228,7 @@ void PopupSkin::BuyCoinSkinOnclick() {
     popui::Click();
     if (m_scrolling) return;
     if (m_randomCoinSkin) {
-        if (!m_hasCoinSkinAvailable) return;
+        if (!m_hasCoinSkinAvailable || !MainController::SoundPrice(RemoteConfig::coinSkinRandom, "a random coin skin")) return;
         if (MainModel::totalCoin >= RemoteConfig::coinSkinRandom) {
             std::string skin = GetRandomCoinSkin();
             if (skin.empty()) return;
@@ -239,7 +239,7 @@ void PopupSkin::BuyCoinSkinOnclick() {
         return;
     }
     const CoinSkinConfig* e = MainModel::storeConfig ? MainModel::storeConfig->GetCoinSkin(m_skinSelected) : nullptr;
-    if (!e) return;
+    if (!e || !MainController::SoundPrice(e->price, "skin " + m_skinSelected)) return;
     if (MainModel::totalCoin >= e->price) {
         const std::string skin = m_skinSelected;
         eng::PrefStore::Batch batch;

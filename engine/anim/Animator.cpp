@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/base/FileText.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 
@@ -45,14 +46,14 @@ std::unique_ptr<StateMachineBehaviour> StateMachineBehaviourRegistry::Create(con
 std::shared_ptr<const AnimatorController> AnimatorController::Find(const std::string& name) {
     auto& m = Controllers();
     if (auto it = m.find(name); it != m.end()) return it->second;
-    std::ifstream in(std::string(GAME_ASSETS_DIR) + "/animators/" + name + ".json");
-    if (!in) {
+    auto path = PathInside(std::string(GAME_ASSETS_DIR) + "/animators", name + ".json", "animator controller");
+    std::string err;
+    auto text = path ? ReadWholeFile(*path, err) : std::nullopt;
+    if (!text) {
         Log::Warning("Animator controller '{}' not found", name);
         return nullptr;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    Json j = Json::parse(ss.str(), nullptr, false);
+    Json j = Json::parse(*text, nullptr, false);
     AnimatorController c;
     if (j.is_discarded()) Log::Warning("Animator controller '{}': not valid JSON", name);
     else ReadRecord(c, j, "animator '" + name + "'");

@@ -1,5 +1,6 @@
 #include "engine/anim/Skeleton.h"
 
+#include "engine/base/FileText.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -255,14 +256,14 @@ std::shared_ptr<SkeletonData> SkeletonData::ParseText(const std::string& text, c
 std::shared_ptr<SkeletonData> SkeletonData::Find(const std::string& name) {
     auto& r = Reg();
     if (auto it = r.byName.find(name); it != r.byName.end()) return it->second;
-    std::ifstream in(r.dir + "/" + name + ".json");
-    if (!in) {
+    auto path = PathInside(r.dir, name + ".json", "skeleton");
+    std::string err;
+    auto text = path ? ReadWholeFile(*path, err) : std::nullopt;
+    if (!text) {
         Log::Warning("Skeleton '{}' not found", name);
         return nullptr;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto d = ParseText(ss.str(), name);
+    auto d = ParseText(*text, name);
     r.byName[name] = d;
     return d;
 }

@@ -1,6 +1,7 @@
 #include "engine/assets/Catalogue.h"
 
 #include "engine/base/Checked.h"
+#include "engine/base/FileText.h"
 #include "engine/base/Log.h"
 #include "engine/event/MainThread.h"
 #include "engine/scene/Scene.h"
@@ -25,14 +26,9 @@ State& S() {
 }
 
 bool ReadFile(const std::string& path, std::string& out, std::string& err) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        err = "cannot open '" + path + "'";
-        return false;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
+    auto text = ReadWholeFile(path, err);
+    if (!text) return false;
+    out = std::move(*text);
     return true;
 }
 
@@ -121,7 +117,9 @@ bool Catalogue::LoadFile(const std::string& path) {
         CatalogueEntry e;
         e.key = it.key();
         if (it->is_string()) {
-            e.location = (base / it->get<std::string>()).string();
+            auto inside = PathInside(base.string(), it->get<std::string>(), "catalogue '" + path + "' location");
+            if (!inside) continue;
+            e.location = *inside;
         } else if (it->is_object() && it->contains("location")) {
             const std::string where = "catalogue '" + path + "' entry '" + it.key() + "'";
             e.provider = JsonMember<std::string>(*it, "provider", "file", where);
@@ -130,7 +128,13 @@ bool Catalogue::LoadFile(const std::string& path) {
                 Log::Warning("{}: the location is {}, not a text; the entry is left out", where, (*it)["location"].dump());
                 continue;
             }
-            e.location = e.provider == "file" ? (base / *loc).string() : *loc;
+            if (e.provider == "file") {
+                auto inside = PathInside(base.string(), *loc, where + " location");
+                if (!inside) continue;
+                e.location = *inside;
+            } else {
+                e.location = *loc;
+            }
         } else {
             Log::Warning("catalogue '{}': entry '{}' has no location", path, it.key());
             continue;

@@ -11,6 +11,8 @@ namespace eng {
 namespace {
 
 constexpr int kMaxNesting = 16;
+// Objects below objects: every walk of a tree (activation, destruction, search) recurses this deep.
+constexpr int kMaxTreeDepth = 128;
 
 struct Build;
 
@@ -36,6 +38,7 @@ struct Build {
     std::vector<std::function<void()>> deferred;
     std::vector<std::string>* problems = nullptr;
     bool quiet = false;
+    int treeDepth = 0;  // ancestors of the object being built
 
     TemplateContext& NewContext(const std::string& key) {
         contexts.push_back(std::make_unique<TemplateContext>(*this, key));
@@ -226,11 +229,16 @@ GameObject* BuildObject(Build& b, TemplateContext& ctx, const Json& j, Transform
     }
     if (auto it = j.find("children"); it != j.end()) {
         if (!it->is_array()) ctx.Report("children", "expected an array");
-        else
+        else if (!it->empty() && b.treeDepth + 1 >= kMaxTreeDepth)
+            ctx.Report("children", "objects nest deeper than " + std::to_string(kMaxTreeDepth) + "; the children are left out");
+        else {
+            ++b.treeDepth;
             for (const auto& child : *it) {
                 BuildObject(b, ctx, child, &go->transform(), depth, path);
                 ctx.objectPath = path;
             }
+            --b.treeDepth;
+        }
     }
     return go;
 }

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/base/FileText.h"
 #include "engine/base/Log.h"
 
 #include <filesystem>
@@ -49,6 +50,7 @@ int AudioClips::LoadDirectory(const std::string& dir) {
     int n = 0;
     for (auto& e : fs::directory_iterator(dir, ec)) {
         if (e.path().extension() != ".wav") continue;
+        if (!PathInside(dir, e.path().filename().string(), "sound")) continue;  // a link out of the folder
         std::string bytes, error;
         wav::Pcm pcm;
         if (!wav::ReadFile(e.path().string(), bytes) || !wav::Parse(bytes, pcm, error)) {

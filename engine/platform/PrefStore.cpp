@@ -24,6 +24,7 @@ struct PrefState {
     std::set<std::string> deleted;
     bool deleteAll = false;
     long long commits = 0;
+    bool failing = false;  // the last commit failed (reported once)
 };
 
 // Commits at the end of every frame with writes, and at pause and quit, so a killed process loses
@@ -102,6 +103,7 @@ void PrefStore::Open(std::unique_ptr<PrefBackend> backend) {
     s.deleted.clear();
     s.deleteAll = false;
     s.commits = 0;
+    s.failing = false;
     for (auto& r : s.backend->LoadAll()) s.values[r.key] = Value{r.type, r.text};
     static PrefStoreSystem system;
     Runtime::AddSystem(&system);
@@ -125,6 +127,14 @@ void PrefStore::OpenDirectory(const std::string& dir) {
     fs::create_directories(dir, ec);
     if (ec) Log::Error("cannot create the data folder '{}': {}", dir, ec.message());
     auto backend = std::make_unique<SqlitePrefBackend>((fs::path(dir) / kFileName).string());
+    if (backend->readOnly()) {
+        // The saved game plays; what this session changes lives in memory only.
+        Log::Error("preference store in '{}' cannot be written; the saved game is loaded and this session plays on "
+                   "from memory (its changes will not be kept)",
+                   dir);
+        Open(std::make_unique<MemoryPrefBackend>(backend->LoadAll()));
+        return;
+    }
     if (!backend->ok()) {
         // Better an unsaved session than no session: play on from memory.
         Log::Error("preference store in '{}' cannot be opened; values this session will not be kept", dir);
@@ -235,12 +245,16 @@ void PrefStore::Save() {
     for (auto& [k, v] : s.pending) ups.push_back({k, v.type, v.text});
     std::vector<std::string> dels(s.deleted.begin(), s.deleted.end());
     if (s.backend->Commit(ups, dels, s.deleteAll)) {
+        if (s.failing) Log::Info("preference commits work again; every pending value is stored");
+        s.failing = false;
         s.pending.clear();
         s.deleted.clear();
         s.deleteAll = false;
         ++s.commits;
-    } else {
-        Log::Error("preference commit failed; {} values stay pending", ups.size());
+    } else if (!s.failing) {
+        // A full disk fails every frame: one line says so, and play goes on from memory.
+        s.failing = true;
+        Log::Error("preference commit failed; the game plays on from memory and keeps trying ({} values pending)", ups.size());
     }
 }
 

@@ -31,6 +31,8 @@ public:
 
 class MemoryPrefBackend : public PrefBackend {
 public:
+    MemoryPrefBackend() = default;
+    explicit MemoryPrefBackend(std::vector<Row> rows) : rows_(std::move(rows)) {}
     std::vector<Row> LoadAll() override;
     bool Commit(const std::vector<Row>& upserts, const std::vector<std::string>& deletes, bool deleteAll) override;
     int commits = 0;
@@ -49,7 +51,9 @@ public:
     SqlitePrefBackend(const SqlitePrefBackend&) = delete;
     SqlitePrefBackend& operator=(const SqlitePrefBackend&) = delete;
 
-    bool ok() const { return db_ != nullptr; }
+    bool ok() const { return db_ != nullptr && !readOnly_; }
+    // The file can be read but not written (a read-only file or folder): LoadAll works, Commit fails.
+    bool readOnly() const { return readOnly_; }
     const std::string& path() const { return path_; }
     // Where a damaged file was moved to, or empty.
     const std::string& movedAside() const { return movedAside_; }
@@ -63,11 +67,13 @@ private:
     void CloseFile();
     bool Exec(const char* sql);
     void ReportMissingTable();
+    void OpenReadOnly();
     std::string path_;
     std::string movedAside_;
     ::sqlite3* db_ = nullptr;
     ::sqlite3_stmt* upsert_ = nullptr;
     ::sqlite3_stmt* delete_ = nullptr;
+    bool readOnly_ = false;
 };
 
 class PrefStore {

@@ -1,6 +1,7 @@
 #include "engine/platform/ScriptedInput.h"
 
 #include "engine/base/Checked.h"
+#include "engine/base/FileText.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/time/Time.h"
@@ -127,15 +128,14 @@ bool ScriptedInput::LoadFile(const std::string& path) {
         Clear();
         return false;
     }
-    std::ifstream f(path);
-    if (!f) {
-        Log::Error("input script '{}' cannot be read", path);
+    std::string err;
+    auto text = ReadWholeFile(path, err);
+    if (!text) {
+        Log::Error("input script '{}' cannot be read: {}", path, err);
         Clear();
         return false;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return LoadText(ss.str());
+    return LoadText(*text);
 }
 
 bool ScriptedInput::LoadText(const std::string& text) {

@@ -31,9 +31,11 @@ SqlitePrefBackend::SqlitePrefBackend(std::string path) : path_(std::move(path)) 
     Opened first = OpenFile();
     if (first == Opened::Ok) return;
     if (first == Opened::Failed) {
-        // Not damage (permissions, disk): leave the file where it is for the next start.
+        // Not damage (permissions, disk): leave the file where it is for the next start, and read
+        // what it holds so the saved game still plays.
         Log::Error("preference file '{}' cannot be opened for writing: {}", path_, db_ ? sqlite3_errmsg(db_) : "no handle");
         CloseFile();
+        OpenReadOnly();
         return;
     }
     CloseFile();
@@ -108,7 +110,50 @@ SqlitePrefBackend::Opened SqlitePrefBackend::OpenFile() {
         return verdict(sqlite3_errcode(db_));
     if (sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &delete_, nullptr) != SQLITE_OK)
         return verdict(sqlite3_errcode(db_));
+    // A table of this name but of another shape (a column more that must be filled, a check) takes
+    // the statements and fails every write: one trial write, undone, finds it now.
+    if (!Exec("SAVEPOINT shape_check")) return verdict(sqlite3_errcode(db_));
+    static constexpr char kProbe[] = "\x01shape-check";
+    sqlite3_bind_text(upsert_, 1, kProbe, -1, SQLITE_STATIC);
+    sqlite3_bind_int(upsert_, 2, 0);
+    sqlite3_bind_text(upsert_, 3, "0", -1, SQLITE_STATIC);
+    const int probe = sqlite3_step(upsert_);
+    const int probeCode = sqlite3_extended_errcode(db_);
+    sqlite3_reset(upsert_);
+    sqlite3_clear_bindings(upsert_);
+    Exec("ROLLBACK TO shape_check");
+    Exec("RELEASE shape_check");
+    if (probe != SQLITE_DONE) {
+        Log::Error("preference file '{}': its 'prefs' table takes no writes ({})", path_, sqlite3_errstr(probeCode));
+        const int primary = probeCode & 0xFF;
+        return primary == SQLITE_CONSTRAINT || primary == SQLITE_MISMATCH ? Opened::Damaged : verdict(probeCode);
+    }
     return Opened::Ok;
+}
+
+void SqlitePrefBackend::OpenReadOnly() {
+    // A read-only folder leaves no room for the WAL's side files: then the file is read as it
+    // stands (what the last session committed is in it, as its close folds the WAL in).
+    std::string uri = "file:";
+    for (char c : path_) {
+        // The URI form reads '?', '#' and '%' as its own.
+        if (c == '?' || c == '#' || c == '%') uri += c == '?' ? "%3f" : c == '#' ? "%23" : "%25";
+        else uri += c;
+    }
+    for (const std::string& name : {uri + "?mode=ro", uri + "?mode=ro&immutable=1"}) {
+        if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            const bool readable = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs LIMIT 1", -1, &st, nullptr) == SQLITE_OK &&
+                                  sqlite3_step(st) != SQLITE_ERROR;
+            sqlite3_finalize(st);
+            if (readable) {
+                readOnly_ = true;
+                return;
+            }
+        }
+        CloseFile();
+    }
 }
 
 void SqlitePrefBackend::ReportMissingTable() {
@@ -136,6 +181,7 @@ void SqlitePrefBackend::CloseFile() {
     upsert_ = delete_ = nullptr;
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
+    readOnly_ = false;
 }
 
 std::vector<PrefBackend::Row> SqlitePrefBackend::LoadAll() {
@@ -165,7 +211,7 @@ std::vector<PrefBackend::Row> SqlitePrefBackend::LoadAll() {
 }
 
 bool SqlitePrefBackend::Commit(const std::vector<Row>& upserts, const std::vector<std::string>& deletes, bool deleteAll) {
-    if (!db_) return false;
+    if (!db_ || readOnly_) return false;
     if (!Exec("BEGIN IMMEDIATE")) return false;
     bool ok = true;
     if (deleteAll) ok = Exec("DELETE FROM prefs");

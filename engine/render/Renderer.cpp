@@ -136,7 +136,14 @@ struct RenderIndex {
     static long long CellKey(int cx, int cy) {
         return (static_cast<long long>(cx) << 32) ^ static_cast<long long>(static_cast<std::uint32_t>(cy));
     }
-    static int CellOf(float v) { return static_cast<int>(std::floor(v / kCell)); }
+    // Content may place things anywhere (1e308 reads as infinity): cells stay inside a range whose
+    // spans fit an int, and what is not a number lands in cell 0.
+    static int CellOf(float v) {
+        constexpr float kFar = static_cast<float>(1 << 29);
+        const float c = std::floor(v / kCell);
+        if (std::isnan(c)) return 0;
+        return static_cast<int>(std::clamp(c, -kFar, kFar));
+    }
 
     static void Put(std::vector<Renderer*>& v, Renderer* r) {
         r->bucket_ = static_cast<int>(v.size());
@@ -196,7 +203,7 @@ struct RenderIndex {
     // Into its cell when it has sat still long enough and is small enough.
     void Settle(Renderer* r) {
         Bounds b = r->bounds();
-        if (b.extents.x > kMaxHalf || b.extents.y > kMaxHalf) {
+        if (!(b.extents.x <= kMaxHalf && b.extents.y <= kMaxHalf) || !std::isfinite(b.center.x) || !std::isfinite(b.center.y)) {
             r->lastMove_ = pass;  // asked again later, in case it shrinks
             return;
         }

@@ -1,6 +1,7 @@
 // The SDL2 backend: a window, or a software target (an off-screen surface). Shapes become
 // triangles (SDL_RenderGeometry) with a one-pixel feather ring of fading vertices, so edges are
 // smooth without multisampling; text is DejaVu through SDL_ttf, cached as textures.
+#include "engine/base/Checked.h"
 #include "engine/base/Log.h"
 #include "engine/render/RenderSystem.h"
 
@@ -276,8 +277,8 @@ private:
         return {c.x + d.x * std::cos(r) - d.y * std::sin(r), c.y + d.x * std::sin(r) + d.y * std::cos(r)};
     }
     int Segments(float radiusPx, float arc = 2 * kPi) const {
-        int n = static_cast<int>(std::ceil(radiusPx * arc / (3.0f * ss_)));
-        return std::clamp(n, 6, 256);
+        // A radius from content may be anything: what does not fit an int draws with the most segments.
+        return std::clamp(ToInteger<int>(std::ceil(radiusPx * arc / (3.0f * ss_))).value_or(256), 6, 256);
     }
 
     // ---- batching
@@ -297,10 +298,12 @@ private:
         }
         Vec2 a = Map({c.clipRect.x, c.clipRect.y}), b = Map({c.clipRect.xMax(), c.clipRect.yMax()});
         SDL_Rect r;
-        r.x = static_cast<int>(std::floor(std::min(a.x, b.x)));
-        r.y = static_cast<int>(std::floor(std::min(a.y, b.y)));
-        r.w = static_cast<int>(std::ceil(std::max(a.x, b.x))) - r.x;
-        r.h = static_cast<int>(std::ceil(std::max(a.y, b.y))) - r.y;
+        // Pixels far off the screen clip the same as the screen's edge; a NaN clips to nothing.
+        auto px = [](float v) { return std::isnan(v) ? 0 : static_cast<int>(std::clamp(v, -1e8f, 1e8f)); };
+        r.x = px(std::floor(std::min(a.x, b.x)));
+        r.y = px(std::floor(std::min(a.y, b.y)));
+        r.w = px(std::ceil(std::max(a.x, b.x))) - r.x;
+        r.h = px(std::ceil(std::max(a.y, b.y))) - r.y;
         if (clipOn_ && std::memcmp(&r, &clip_, sizeof r) == 0) return;
         Flush();
         clipOn_ = true;

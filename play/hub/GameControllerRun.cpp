@@ -5,11 +5,13 @@
 #include "core/PlayerPrefController.h"
 #include "core/RemoteConfig.h"
 #include "engine/base/Log.h"
+#include "engine/platform/PrefStore.h"
 #include "play/hub/GameController.h"
 #include "play/hub/RunRecords.h"
 #include "play/hub/LevelServices.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace game {
 
@@ -110,6 +112,8 @@ void GameController::CompleteLevel() {
     LevelResult& result = *held;
     if (result.isComplete) return;  // a run completes once
     const GameInfo info = Info();
+    // The level's result lands in one commit: a kill leaves the level unfinished or finished whole.
+    std::optional<eng::PrefStore::Batch> resultCommit(std::in_place);
 
     result.isComplete = true;
     result.point = std::clamp(result.point, 0, LevelResult::MAX_POINT);
@@ -159,6 +163,7 @@ void GameController::CompleteLevel() {
 
     if (cl) cl->SaveMapLevel(info.level, info.world, result.point, info.playMode);
     else eng::Log::Error("GameController: no configuration loaded; the level's progress is not stored");
+    resultCommit.reset();
 
     bool wasReplay = result.isReplay;
     // Only a Normal run goes straight on to the next level; event modes return to their view.

@@ -229,14 +229,14 @@ void PanelBoostItems::OnActiveItem(const BossBoostItem& item) {
 }
 
 void PanelBoostItems::BuyItemDamageOnclick() {
-    if (!m_damage || MainModel::totalCoin < m_damage->price) return;
+    if (!m_damage || !MainController::SoundPrice(m_damage->price, "the damage boost") || MainModel::totalCoin < m_damage->price) return;
     MainController::UpdateCoin(-m_damage->price);
     GameController::UseBoostItem(*m_damage);
     if (m_health) EnableBuy(m_itemHealth.get(), MainModel::totalCoin >= m_health->price);
 }
 
 void PanelBoostItems::BuyItemHealthOnclick() {
-    if (!m_health || MainModel::totalCoin < m_health->price) return;
+    if (!m_health || !MainController::SoundPrice(m_health->price, "the health boost") || MainModel::totalCoin < m_health->price) return;
     MainController::UpdateCoin(-m_health->price);
     GameController::UseBoostItem(*m_health);
     if (m_damage) EnableBuy(m_itemDamage.get(), MainModel::totalCoin >= m_damage->price);

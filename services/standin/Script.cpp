@@ -1,6 +1,7 @@
 #include "services/standin/Script.h"
 
 #include "engine/base/Checked.h"
+#include "engine/base/FileText.h"
 #include "engine/base/Log.h"
 #include "engine/event/MainThread.h"
 
@@ -23,14 +24,13 @@ State& S() {
 } // namespace
 
 bool Script::LoadFile(const std::string& path) {
-    std::ifstream f(path);
-    if (!f) {
-        eng::Log::Error("services script '{}' cannot be read; the stand-ins use their defaults", path);
+    std::string err;
+    auto text = eng::ReadWholeFile(path, err);
+    if (!text) {
+        eng::Log::Error("services script '{}' cannot be read ({}); the stand-ins use their defaults", path, err);
         return false;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return LoadText(ss.str());
+    return LoadText(*text);
 }
 
 bool Script::LoadText(const std::string& text) {

@@ -1,5 +1,7 @@
 #include "engine/base/Checked.h"
+#include "engine/base/FileText.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "services/standin/Standins.h"
 
 #include <algorithm>
@@ -28,11 +30,10 @@ Json ParamsJson(const std::optional<std::vector<AnalyticsParam>>& params) {
 Json ServerValues() {
     if (Script::Has("remote.file")) {
         std::string path = Script::NextText("remote.file", "");
-        std::ifstream f(path);
-        std::stringstream ss;
-        ss << f.rdbuf();
-        Json j = Json::parse(ss.str(), nullptr, false);
-        if (f && j.is_object()) return j;
+        std::string err;
+        auto text = eng::ReadWholeFile(path, err);
+        Json j = text ? Json::parse(*text, nullptr, false) : Json();
+        if (j.is_object()) return j;
         eng::Log::Warning("remote-configuration stand-in: '{}' is not a readable JSON object; serving nothing", path);
         return Json::object();
     }
@@ -100,7 +101,7 @@ std::int64_t StandinRemoteConfig::GetLong(const std::string& key) const {
     if (v->is_boolean()) return v->get<bool>() ? 1 : 0;
     if (v->is_number()) {
         if (auto n = eng::ToInteger<std::int64_t>(*v)) return *n;
-        eng::Log::Warning("remote value '{}' = {} does not fit a whole number; reading 0", key, v->dump());
+        eng::Log::Warning("remote value '{}' = {} does not fit a whole number; reading 0", key, eng::JsonText(*v));
         return 0;
     }
     if (v->is_string()) {
@@ -132,7 +133,7 @@ std::string StandinRemoteConfig::GetString(const std::string& key) const {
     const Json* v = Find(key);
     if (!v || v->is_null()) return "";
     if (v->is_string()) return v->get<std::string>();
-    return v->dump();
+    return eng::JsonText(*v);
 }
 
 std::optional<std::string> StandinRemoteConfig::GetValue(const std::string& key) const {
@@ -160,7 +161,7 @@ void StandinAttribution::Start() {
         std::string answer = Script::NextText("attribution.conversion", "success");
         if (answer == "success") {
             Json data = Script::Next("attribution.conversionData", Json{{"af_status", "Organic"}});
-            listener_->onConversionDataSuccess(data.dump());
+            listener_->onConversionDataSuccess(eng::JsonText(data));
         } else if (answer == "fail") {
             listener_->onConversionDataFail("conversion data unavailable (scripted)");
         }
@@ -186,7 +187,7 @@ std::map<std::string, std::string> StandinAttribution::CallbackDataToMap(const s
     Json j = Json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return m;
     for (auto it = j.begin(); it != j.end(); ++it)
-        m[it.key()] = it.value().is_string() ? it.value().get<std::string>() : it.value().dump();
+        m[it.key()] = it.value().is_string() ? it.value().get<std::string>() : eng::JsonText(it.value());
     return m;
 }
 
@@ -200,7 +201,7 @@ StandinPushMessaging::StandinPushMessaging() {
         msg.from = eng::JsonMember<std::string>(m, "from", "", "services script 'push.messages'");
         if (m.contains("data") && m["data"].is_object())
             for (auto it = m["data"].begin(); it != m["data"].end(); ++it)
-                msg.data[it.key()] = it.value().is_string() ? it.value().get<std::string>() : it.value().dump();
+                msg.data[it.key()] = it.value().is_string() ? it.value().get<std::string>() : eng::JsonText(it.value());
         SendMessage(msg);
     }
 }

@@ -128,6 +128,41 @@ TEST_F(ConfigLoaderTest, DamagedNegativeProgressReadsAsZero) {
     EXPECT_TRUE(log.Contains("map-level"));
 }
 
+// Saved progress drives walks over the worlds (100000 hung the home, 2147483647 overflowed the
+// next step): a world past the indexing walk, or a level past its world, reads as the start.
+TEST_F(ConfigLoaderTest, ProgressOutsideTheConfiguredWorldsAndLevelsReadsAsTheStartAndIsStoredBack) {
+    struct Case {
+        const char* key;
+        int stored;
+        int world, map;  // read back
+    };
+    for (const Case& c : {Case{"world-level", 100000, 0, 1}, Case{"world-level", 2147483647, 0, 1}, Case{"world-level", -3, 0, 1},
+                          Case{"map-level", 3, 1, 0}, Case{"map-level", 2147483647, 1, 0}}) {
+        SCOPED_TRACE(std::string(c.key) + "=" + std::to_string(c.stored));
+        ConfigLoader* cl = MakeLoaderSized({3, 2});
+        PrefStore::SetInt("world-level", 1);
+        PrefStore::SetInt("map-level", 1);
+        PrefStore::SetInt(c.key, c.stored);
+        log.Clear();
+        EXPECT_EQ(cl->worldLevel(), c.world);
+        EXPECT_EQ(cl->mapLevel(), c.map);
+        EXPECT_TRUE(log.Contains(std::string("pref '") + c.key + "'"));
+        cl->RepairProgress();
+        EXPECT_EQ(PrefStore::GetInt("world-level"), c.world);
+        EXPECT_EQ(PrefStore::GetInt("map-level"), c.map);
+        log.Clear();
+        cl->SkipLevel(cl->mapLevel(), cl->worldLevel());  // the next step is a sound one
+        EXPECT_FALSE(log.Contains("outside"));
+        eng::DestroyImmediate(&cl->gameObject());
+    }
+    // A world reached by going round the list is progress, not damage.
+    ConfigLoader* cl = MakeLoaderSized({3, 2});
+    PrefStore::SetInt("world-level", 5);
+    PrefStore::SetInt("map-level", 1);
+    EXPECT_EQ(cl->worldLevel(), 5);
+    EXPECT_EQ(cl->fakeMapLevel(), 3 + 2 + 3 + 2 + 3 + 1);
+}
+
 TEST_F(ConfigLoaderTest, ModeProgressSettersClampOrWrapAndFlush) {
     ConfigLoader* cl = MakeLoaderSized({3});
     for (int i = 0; i < 3; ++i) {
@@ -195,6 +230,17 @@ TEST_F(ProgressTest, FinishingTheLastLevelOfAWorldMovesToTheNextWorld) {
     EXPECT_EQ(cl->fakeMapLevel(), 5);
     cl->SaveMapLevel(0, 2, 3, PlayMode::Normal);
     EXPECT_EQ(PrefStore::GetString("world-point-2"), "3");  // a repeated world has its own list
+}
+
+// The step into the next world writes the level and the world: both land in one commit.
+TEST_F(ProgressTest, TheStepIntoTheNextWorldIsOneCommit) {
+    cl->setWorldLevel(0);
+    cl->setMapLevel(2);
+    const int before = backend->commits;
+    cl->SkipLevel(2, 0);
+    EXPECT_EQ(backend->commits - before, 1);
+    EXPECT_EQ(cl->worldLevel(), 1);
+    EXPECT_EQ(cl->mapLevel(), 0);
 }
 
 TEST_F(ProgressTest, FinishingALevelBehindTheProgressChangesOnlyItsPoints) {

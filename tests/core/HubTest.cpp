@@ -162,6 +162,23 @@ TEST_F(HomeHubTest, BuyCoinSkinNeedsTheCoinsAndOwnsASkinOnce) {
     EXPECT_EQ(MainModel::totalCoin, 150);
 }
 
+// A price at or below zero (damaged content, a remote value, a counter) would pay coins or give for
+// nothing: every purchase refuses it and says so. A skin at 0 stays a grant.
+TEST_F(HomeHubTest, APurchaseAtAPriceBelowOneIsRefused) {
+    MainModel::totalCoin = 100;
+    MainController::BuyLuckySpinGold(-2000);
+    MainController::BuyLuckySpinGold(0);
+    MainController::BuyPassiveSkillPet(2, -50);
+    MainController::BuyCoinSkin(-500, "12");
+    EXPECT_EQ(MainModel::totalCoin, 100);
+    EXPECT_EQ(MainModel::spinCounter, 0);
+    EXPECT_FALSE(MainModel::IsSkinUnlock("12"));
+    EXPECT_EQ(log.Count("not a price; the purchase is refused"), 4u);
+    MainController::BuyLuckySpinGold(100);
+    EXPECT_EQ(MainModel::totalCoin, 0);
+    EXPECT_EQ(MainModel::spinCounter, 1);
+}
+
 TEST_F(HomeHubTest, SelectSkinRaisesPreviousAndCurrent) {
     std::vector<std::pair<std::string, std::string>> changes;
     MainController::changeSkinEvent.Add([&](std::string a, std::string b) { changes.emplace_back(a, b); });

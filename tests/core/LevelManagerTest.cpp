@@ -1,3 +1,4 @@
+#include "core/ConfigRecords.h"
 #include "core/LevelManager.h"
 #include "tests/core/StartupFixture.h"
 
@@ -74,6 +75,48 @@ TEST_F(LevelManagerTest, ALevelWithoutABallOrAHomeIsReportedWhenItLoads) {
     EXPECT_FALSE(log.Contains("has no ball"));
     EXPECT_TRUE(log.Contains("level 'W0/L1' has no home"));
     EXPECT_EQ(ready, 2);  // reported, not refused
+}
+
+// A stand-in boss: the check goes by the component's kind.
+class ObjectBossStandIn : public Behaviour {
+public:
+    ENGINE_COMPONENT(ObjectBossStandIn, Behaviour)
+    static void DeclareFields(FieldSet<ObjectBossStandIn>&) {}
+};
+ENGINE_REGISTER(ObjectBossStandIn)
+
+// A boss level whose boss is missing never opens its way home: said when it loads, like the ball.
+TEST_F(LevelManagerTest, ABossLevelWithoutItsBossIsReportedWhenItLoads) {
+    auto* cl = ConfigLoader::instance.get();
+    cl->config.worlds[0].levels[2].levelPath = "W0/L2_BossCrab";
+    cl->config.worlds[0].levels[3].levelPath = "W0/L3_BossCrab";
+    AddLevel("W0/L2_BossCrab", R"({"name": "NoBoss", "children": [{"name": "Ball", "tag": "Player"}]})");
+    AddLevel("W0/L3_BossCrab", R"({"name": "Boss", "children": [{"name": "Ball", "tag": "Player"},
+        {"name": "Crab", "components": [{"type": "ObjectBossStandIn"}]}]})");
+    Load(0, 2);
+    EXPECT_TRUE(log.Contains("level 'W0/L2_BossCrab' is a boss level without a boss"));
+    log.Clear();
+    Load(0, 3);
+    EXPECT_FALSE(log.Contains("without a boss"));
+    AddLevel("W0/L1", R"({"name": "Plain", "children": [{"name": "Ball", "tag": "Player"}]})");
+    Load(0, 1);
+    EXPECT_FALSE(log.Contains("without a boss"));  // only boss levels need one
+}
+
+// A configuration whose level list is of the wrong kind reads as no list: the run goes back to the
+// home with a message instead of showing an empty level for good.
+TEST_F(LevelManagerTest, AConfigurationWithoutTheLevelListGoesBackHome) {
+    auto* cl = ConfigLoader::instance.get();
+    cl->config = GameConfigObject{};
+    records::Read(cl->config, eng::Json::parse(R"({"worlds": [{"worldName": "W", "levels": "W0/L0"}]})"), "game.json");
+    ASSERT_EQ(cl->config.worlds.size(), 1u);
+    ASSERT_TRUE(cl->config.worlds[0].levels.empty());
+    Load(0, 0);
+    EXPECT_EQ(opened, (std::vector<SceneType>{SceneType::Home}));
+    EXPECT_TRUE(log.Contains("back to the home screen"));
+    opened.clear();
+    Load(0, 0, PlayMode::Survival);  // a survival island is a world's level: none there either
+    EXPECT_EQ(opened, (std::vector<SceneType>{SceneType::Home}));
 }
 
 TEST_F(LevelManagerTest, WaitsTwoFramesBeforeLoading) {

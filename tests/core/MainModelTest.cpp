@@ -109,6 +109,7 @@ TEST_F(MainModelTest, ANegativeSavedCountLoadsItsDefaultWithAWarning) {
         {"spin-quantity", -3, &MainModel::spinQuatity, 1},
         {"key-quantity", -1, &MainModel::keyQuantity, 0},
         {"user-ads-token", -9, &MainModel::totalAdsToken, 0},
+        {"spin-counter", -3, &MainModel::spinCounter, 0},  // it sets the gold spin's price
     };
     for (const Case& c : cases) PrefStore::SetInt(c.key, c.stored);
     PrefStore::SetInt("user-star", 0);  // the edges themselves are counts

@@ -2,6 +2,7 @@
 
 #include "core/DataKey.h"
 #include "core/PlayerPrefController.h"
+#include "engine/base/Utf8.h"
 
 using namespace game;
 using eng::PrefStore;
@@ -141,6 +142,26 @@ TEST_F(PlayerPrefTest, PlayedCutsceneOlderOrDamagedTextFallsBackToCommaNames) {
     EXPECT_EQ(PPC::GetAllPlayedCutscene(), (std::vector<std::string>{R"(["a")", " 3", R"( "b")"}));
     PrefStore::SetString(DataKey::PLAYED_CUTSCENE, R"(["a", 3, "b"])");
     EXPECT_EQ(PPC::GetAllPlayedCutscene(), (std::vector<std::string>{"a", "b"}));
+}
+
+// A damaged byte in the stored list used to abort the cutscene's end (JSON must be UTF-8) and
+// stayed, so the level could never be finished again.
+TEST_F(PlayerPrefTest, PlayedCutsceneWithBytesThatAreNotUtf8IsReadWithoutThemAndStoredSound) {
+    for (const char* stored : {"[\"intro\",\"cr\xff" "ab\"]", "intro,cr\xc3" "ab", "[\"intro\",\"\xed\xa0\x80" "crab\"]"}) {
+        SCOPED_TRACE(stored);
+        PrefStore::SetString(DataKey::PLAYED_CUTSCENE, stored);
+        log.Clear();
+        EXPECT_EQ(PPC::GetAllPlayedCutscene(), (std::vector<std::string>{"intro", "crab"}));
+        EXPECT_TRUE(log.Contains("is not valid UTF-8"));
+        PPC::SaveAllPlayedCutscene("crab-end");
+        EXPECT_EQ(PPC::GetAllPlayedCutscene(), (std::vector<std::string>{"intro", "crab", "crab-end"}));
+        EXPECT_TRUE(eng::IsUtf8(PrefStore::GetString(DataKey::PLAYED_CUTSCENE)));
+    }
+    // A name that is itself damaged (as content could hand one over) is written, never thrown on.
+    PrefStore::DeleteKey(DataKey::PLAYED_CUTSCENE);
+    PPC::SaveAllPlayedCutscene("bad\xfe" "name");
+    EXPECT_TRUE(eng::IsUtf8(PrefStore::GetString(DataKey::PLAYED_CUTSCENE)));
+    EXPECT_EQ(PPC::GetAllPlayedCutscene().size(), 1u);
 }
 
 TEST_F(PlayerPrefTest, KeyedFamiliesUseTheirKeyNamesAndFlushRules) {

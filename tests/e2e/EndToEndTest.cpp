@@ -285,6 +285,25 @@ std::string Shifted(const std::string& script, long long frames) {
     return out.str();
 }
 
+// From the third level on a won level returns to the home: --exit-after-levels 2 ends the run
+// there instead of waiting for a next level that never starts by itself.
+TEST_F(EndToEnd, ExitAfterLevelsEndsARunWhoseLevelReturnsToTheHome) {
+    const fs::path data = Fresh("back-home");
+    PrefStore::OpenDirectory(data.string());
+    PrefStore::SetInt(DataKey::MAP_LEVEL, 2);
+    PrefStore::Close();
+    RunResult run = RunGame({"--headless", "--quiet", "--play-at-once", "--data-dir", data.string(), "--script",
+                             std::string(GAME_SOURCE_DIR) + "/tests/scripts/World1-Level3.script", "--exit-after-levels", "2",
+                             "--seconds", "300"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto lines = Lines(run.output);
+    const int won = Find(lines, "level complete World1/Level3");
+    const int back = Find(lines, "opening the home content", won);
+    const int end = Find(lines, "the run ends after 1 levels, the last back at the home", back);
+    EXPECT_GT(end, back) << run.output;
+    EXPECT_EQ(ReadSaved(data).mapLevel, 3);
+}
+
 // As a player goes: the game boots to the home at the level reached (the third), Play starts it,
 // the level's script (moved to when the level is in place) wins it, the home comes back with the
 // result, and its MAP shows the ball on the next level.

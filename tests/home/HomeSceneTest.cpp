@@ -310,4 +310,28 @@ TEST_F(HomeScene, PopupsDeferTheWinDisplayUntilTheLastOneCloses) {
     EXPECT_FALSE(x2->gameObject().activeSelf());
 }
 
+// A level left with HOME keeps no result; RETRY still retries that level, not the stored progress
+// (it used to start World 1 level 1 on a fresh game).
+TEST_F(HomeScene, RetryAfterLeavingALevelWithHomeRetriesThatLevel) {
+    Worlds({4, 4});
+    Progress(1, 2);
+    struct Case {
+        int world, level;
+        game::PlayMode mode;
+    };
+    for (const Case& c : {Case{0, 1, game::PlayMode::Normal}, Case{1, 0, game::PlayMode::Premium}}) {
+        game::MainModel::InitGameInfo(c.level, c.world, c.mode);
+        game::MainModel::levelResult.reset();  // what leaving with HOME does
+        auto* home = Home();
+        game::MainController::SceneReady(game::SceneType::Home);
+        ASSERT_TRUE(home->ready());
+        home->RetryOnclick();
+        ASSERT_TRUE(game::MainModel::gameInfo);
+        EXPECT_EQ(game::MainModel::gameInfo->world, c.world);
+        EXPECT_EQ(game::MainModel::gameInfo->level, c.level);
+        EXPECT_EQ(game::MainModel::gameInfo->playMode, c.mode);
+        eng::DestroyImmediate(&home->gameObject());
+    }
+}
+
 } // namespace

@@ -145,6 +145,17 @@ TEST_F(Rewards, AClockMovedBackGrantsNothing) {
 
 // ---- lucky spin
 
+// A damaged spin counter neither makes the gold spin pay (-3 made it pay 2000) nor wraps its price.
+TEST_F(Rewards, CoinSpinPriceFromADamagedCounterStaysAPrice) {
+    PrefStore::SetInt("spin-counter", -3);
+    MainModel::LoadConfig("{}");
+    EXPECT_EQ(game::PopupLuckySpin::Price(), 1000);
+    MainModel::spinCounter = 2147483647;
+    EXPECT_GT(game::PopupLuckySpin::Price(), 1000);
+    MainModel::spinCounter = -3;  // were it set in memory anyway
+    EXPECT_EQ(game::PopupLuckySpin::Price(), 1000);
+}
+
 TEST_F(Rewards, CoinSpinPriceRisesByTheDayAndResetsOnTheNext) {
     game::RemoteConfig::useGoldSpin = true;
     MainModel::UpdateSpin(-MainModel::spinQuatity);

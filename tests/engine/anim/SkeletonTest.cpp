@@ -72,6 +72,14 @@ TEST_F(SkeletonTest, BadDataFallsBackWithALogLine) {
     EXPECT_TRUE(this->EngineTest::log.Contains("no animation 'missing'"));
 }
 
+// A skeleton is named by content: a name that leaves the skeletons folder is refused.
+TEST_F(SkeletonTest, ANameOutsideTheSkeletonsFolderIsRefused) {
+    for (const char* name : {"../../../../../../etc/passwd", "/etc/passwd"}) {
+        EXPECT_EQ(SkeletonData::Find(name), nullptr) << name;
+    }
+    EXPECT_EQ(this->EngineTest::log.Count("is not a path inside the content; refused"), 2u);
+}
+
 TEST_F(SkeletonTest, CompletionFiresAfterDurationAndEventsAtTheirTimes) {
     auto e = state->SetAnimation(0, "2_hurt", false);
     ASSERT_NE(e, nullptr);

@@ -155,6 +155,50 @@ TEST_F(TemplateTest, ANumberOutOfRangeLeavesTheFieldAsItWas) {
 }
 
 // A catalogue entry of the wrong shape is left out with a log line; the others load.
+// Every walk of a tree recurses: 20,000 nested children crashed the loader (2,000 under the
+// sanitizers). Deeper content is refused with a message and what lies above it loads.
+TEST_F(TemplateTest, ChildrenNestedTooDeepAreRefused) {
+    std::string text;
+    const int depth = 20000;
+    for (int i = 0; i < depth; ++i) text += R"({"name": "n", "children": [)";
+    text += R"({"name": "leaf"})";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    GameObject* root = Templates::Instantiate(Json::parse(text), "level-deep");
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(log.Contains("objects nest deeper than"));
+    int levels = 0;
+    for (Transform* t = &root->transform(); t->childCount() > 0; t = t->GetChild(0)) ++levels;
+    EXPECT_LT(levels, 1000);
+    EXPECT_GT(levels, 8);  // shipped content nests 7 deep
+    DestroyImmediate(root);
+}
+
+// Content names files: a location that climbs out of its folder, is absolute, or goes out by a
+// link is refused with a log line.
+TEST_F(TemplateTest, CatalogueLocationsOutsideTheContentAreRefused) {
+    Write("inside/real.json", kCoin);
+    Write("outside.json", kCoin);
+    std::filesystem::create_directory_symlink(dir_, dir_ / "inside" / "up");
+    Write("inside/cat.json", R"({"entries": {
+        "obj-climb": "../outside.json",
+        "obj-absolute": {"location": "/etc/passwd"},
+        "obj-link": "up/outside.json",
+        "obj-good": "real.json",
+        "level-remote": {"location": "https://example.invalid/b.bundle", "provider": "bundle"}}})");
+    ASSERT_TRUE(Catalogue::LoadFile((dir_ / "inside" / "cat.json").string()));
+    for (const char* key : {"obj-climb", "obj-absolute", "obj-link"}) {
+        EXPECT_FALSE(Catalogue::Contains(key)) << key;
+        EXPECT_EQ(Templates::Instantiate(key), nullptr) << key;
+    }
+    EXPECT_EQ(log.Count("is not a path inside the content; refused"), 2u);
+    EXPECT_TRUE(log.Contains("leads out of the content folder"));
+    ASSERT_TRUE(Catalogue::Contains("obj-good"));
+    GameObject* coin = Templates::Instantiate("obj-good");
+    ASSERT_NE(coin, nullptr);
+    DestroyImmediate(coin);
+    EXPECT_TRUE(Catalogue::Contains("level-remote"));  // a bundle's address is not a path here
+}
+
 TEST_F(TemplateTest, CatalogueEntriesOfTheWrongKindAreLeftOut) {
     Write("cat.json", R"({"entries": {
         "level-number": {"location": 5, "provider": "bundle"},

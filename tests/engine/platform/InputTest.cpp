@@ -192,6 +192,10 @@ TEST_F(InputTest, BadScriptLinesAreLoggedWithTheirNumberAndSkipped) {
     EXPECT_TRUE(ScriptedInput::finished());
     EXPECT_FALSE(ScriptedInput::LoadFile(GAME_SOURCE_DIR));
     EXPECT_TRUE(log.Contains("is a folder"));
+    // A file with no end is read up to its cap, not until memory runs out.
+    EXPECT_FALSE(ScriptedInput::LoadFile("/dev/zero"));
+    EXPECT_TRUE(log.Contains("'/dev/zero' is larger than"));
+    EXPECT_TRUE(ScriptedInput::finished());
 }
 
 } // namespace

@@ -230,6 +230,105 @@ TEST_F(PrefStoreTest, AStoreThatCannotBeOpenedIsLeftAlone) {
     PrefStore::Save();
 }
 
+// A store that cannot be written still holds the saved game: it is read, and the session plays on
+// from memory with one warning. Two ways to be unwritable: the file's header says so (which holds
+// for root as well), and a read-only file in a read-only folder (only meaningful without root).
+TEST_F(PrefStoreTest, AStoreThatCannotBeWrittenIsReadAndPlayedFromMemory) {
+    for (const char* how : {"header", "permissions"}) {
+        SCOPED_TRACE(how);
+        const bool permissions = std::string(how) == "permissions";
+        if (permissions && geteuid() == 0) continue;  // root writes whatever the mode bits say
+        PrefStore::Close();
+        std::filesystem::remove(File());
+        PrefStore::OpenDirectory(dir.str());
+        PrefStore::SetInt("user-coin", 900);
+        PrefStore::SetString("current-skin", "12");
+        PrefStore::Close();  // folds the WAL into the file
+        if (permissions) {
+            std::filesystem::permissions(File(), std::filesystem::perms::owner_read);
+            std::filesystem::permissions(dir.str(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        } else {
+            std::fstream f(File(), std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(18);
+            f.put(static_cast<char>(3));  // a write version above 2: readers only
+        }
+        log.Clear();
+        PrefStore::OpenDirectory(dir.str());
+        EXPECT_EQ(PrefStore::GetInt("user-coin"), 900);
+        EXPECT_EQ(PrefStore::GetString("current-skin"), "12");
+        EXPECT_TRUE(log.Contains("cannot be written; the saved game is loaded"));
+        EXPECT_FALSE(log.Contains("moved aside"));
+        PrefStore::SetInt("user-coin", 950);
+        eng::Runtime::StepFrames(3, 1.0f / 60.0f);
+        EXPECT_EQ(PrefStore::GetInt("user-coin"), 950);
+        EXPECT_EQ(log.Count("preference commit failed"), 0u);
+        PrefStore::Close();
+        if (permissions) {
+            std::filesystem::permissions(dir.str(), std::filesystem::perms::owner_all);
+            std::filesystem::permissions(File(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        }
+        PrefStore::Open(std::make_unique<eng::SqlitePrefBackend>(File()));
+        EXPECT_EQ(PrefStore::GetInt("user-coin"), 900) << "the file is left as it was";
+        PrefStore::Close();
+        if (!permissions) {
+            std::fstream f(File(), std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(18);
+            f.put(static_cast<char>(2));
+        }
+    }
+    PrefStore::OpenDirectory(dir.str());
+}
+
+// A backend whose every commit fails, as on a full disk.
+class FullDiskBackend : public eng::MemoryPrefBackend {
+public:
+    bool Commit(const std::vector<Row>&, const std::vector<std::string>&, bool) override { return !full; }
+    bool full = true;
+};
+
+TEST_F(PrefStoreTest, CommitsThatKeepFailingAreReportedOnceAndStayPending) {
+    auto backend = std::make_unique<FullDiskBackend>();
+    FullDiskBackend* disk = backend.get();
+    PrefStore::Open(std::move(backend));
+    for (int frame = 0; frame < 10; ++frame) {
+        PrefStore::SetInt("frame", frame);
+        eng::Runtime::Step(1.0f / 60.0f);
+    }
+    EXPECT_EQ(log.Count("preference commit failed"), 1u);
+    EXPECT_EQ(PrefStore::GetInt("frame"), 9);
+    EXPECT_TRUE(PrefStore::Dirty());
+    disk->full = false;
+    PrefStore::Save();
+    EXPECT_FALSE(PrefStore::Dirty());
+    PrefStore::Close();
+    PrefStore::OpenDirectory(dir.str());
+}
+
+// A 'prefs' table of the right name whose shape takes no writes (a column more that must be set)
+// would fail every commit of the run: it is moved aside like a damaged file.
+TEST_F(PrefStoreTest, APrefsTableThatTakesNoWritesIsMovedAside) {
+    PrefStore::Close();
+    std::filesystem::remove(File());
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value TEXT NOT NULL, "
+                               "owner TEXT NOT NULL)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    PrefStore::OpenDirectory(dir.str());
+    EXPECT_TRUE(log.Contains("takes no writes"));
+    EXPECT_TRUE(log.Contains("moved aside"));
+    PrefStore::SetInt("user-coin", 5);
+    PrefStore::Save();
+    EXPECT_EQ(log.Count("preference commit failed"), 0u);
+    Reopen();
+    EXPECT_EQ(PrefStore::GetInt("user-coin"), 5);
+}
+
 TEST_F(PrefStoreTest, AnEmptyFileIsReportedAndAFreshStoreStartsInIt) {
     PrefStore::Close();
     { std::ofstream(File(), std::ios::binary | std::ios::trunc); }

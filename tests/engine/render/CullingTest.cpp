@@ -6,7 +6,9 @@
 #include "engine/scene/GameObject.h"
 #include "tests/engine/render/RenderFixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,6 +49,22 @@ protected:
         RenderSystem::SetView(v);
     }
 };
+
+// Content may place things anywhere: a coin at 1e308 (infinity as a float), at the float's edge or
+// at NaN reached the grid's integer cells undefined. Such renderers never show, and the near one
+// still does, wherever the camera is.
+TEST_F(CullingTest, RenderersFarOutOrAtNoNumberNeverReachTheGridUndefined) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    Shape("near", {0, 0});
+    for (Vec2 far : {Vec2(inf, -inf), Vec2(3.4e38f, -3.4e38f), Vec2(nan, 0), Vec2(0, nan)}) Shape("far", far);
+    for (Vec2 at : {Vec2(0, 0), Vec2(3.4e38f, 0), Vec2(nan, nan), Vec2(0, 0)}) {
+        LookAt(at);
+        Settle();
+    }
+    EXPECT_EQ(std::count(Seen().begin(), Seen().end(), "+far"), 0);
+    ASSERT_FALSE(Seen().empty());
+    EXPECT_EQ(Seen().back(), "+near");
+}
 
 TEST_F(CullingTest, CachedBoundsFollowTheTransformChainAndTheShapesFields) {
     auto* parent = GameObject::Create("parent");

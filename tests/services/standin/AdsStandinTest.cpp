@@ -207,6 +207,8 @@ TEST_F(StandinTest, ScriptFileAndDelayFrames) {
     EXPECT_FALSE(Script::LoadText("[1, 2]"));
     EXPECT_FALSE(Script::LoadFile("/nonexistent/services.json"));
     EXPECT_TRUE(log.Contains("use their defaults"));
+    EXPECT_FALSE(Script::LoadFile("/dev/zero"));  // read up to a cap, not without end
+    EXPECT_TRUE(log.Contains("'/dev/zero' is larger than"));
     Script::Set("ads.init", 5);  // wrong kind: logged, default used
     EXPECT_EQ(Script::NextText("ads.init", "success"), "success");
     EXPECT_TRUE(log.Contains("should be a text"));
