@@ -119,7 +119,8 @@ void MainController::TryPassiveSkillPet(int skill) {
 }
 
 void MainController::BuyPassiveSkillPet(int skill, int price) {
-    if (!SoundPrice(price, "trail pet " + std::to_string(skill)) || MainModel::totalCoin < price) return;
+    // 0 is how a trail pet is given (no coins change hands); only a negative price is damaged.
+    if ((price < 0 && !SoundPrice(price, "trail pet " + std::to_string(skill))) || MainModel::totalCoin < price) return;
     MainModel::BuyPetPassiveSkill(skill);
     SelectPassiveSkillPet(skill);
 }

@@ -135,7 +135,10 @@ public:
         boot.audio = false;
         // The scripts are timed from the start into the level: it opens at once, not the home.
         boot.playAtOnce = premium ? FirstLevel{world, level, PlayMode::Premium} : mode != PlayMode::Normal ? FirstLevel{world, level, mode} : FirstLevel{};
-        if (openHome) boot.playAtOnce.reset();
+        if (openHome) {
+            boot.playAtOnce.reset();
+            boot.homeFirst = true;
+        }
         started = GameBoot::Start(boot);
         levelToken = LevelManager::levelLoadedEvent.Add([this](LevelManager* m) {
             loaded.push_back(m->levelName());

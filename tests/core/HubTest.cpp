@@ -163,7 +163,7 @@ TEST_F(HomeHubTest, BuyCoinSkinNeedsTheCoinsAndOwnsASkinOnce) {
 }
 
 // A price at or below zero (damaged content, a remote value, a counter) would pay coins or give for
-// nothing: every purchase refuses it and says so. A skin at 0 stays a grant.
+// nothing: every purchase refuses it and says so. A skin or a trail pet at 0 stays a grant.
 TEST_F(HomeHubTest, APurchaseAtAPriceBelowOneIsRefused) {
     MainModel::totalCoin = 100;
     MainController::BuyLuckySpinGold(-2000);
@@ -174,6 +174,10 @@ TEST_F(HomeHubTest, APurchaseAtAPriceBelowOneIsRefused) {
     EXPECT_EQ(MainModel::spinCounter, 0);
     EXPECT_FALSE(MainModel::IsSkinUnlock("12"));
     EXPECT_EQ(log.Count("not a price; the purchase is refused"), 4u);
+    EXPECT_FALSE(MainModel::IsTrailPetUnlock("2"));
+    MainController::BuyPassiveSkillPet(2, 0);  // how the trail-pet popup gives one: no coins move
+    EXPECT_TRUE(MainModel::IsTrailPetUnlock("2"));
+    EXPECT_EQ(MainModel::totalCoin, 100);
     MainController::BuyLuckySpinGold(100);
     EXPECT_EQ(MainModel::totalCoin, 0);
     EXPECT_EQ(MainModel::spinCounter, 1);

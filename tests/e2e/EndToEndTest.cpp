@@ -484,7 +484,7 @@ TEST_F(EndToEnd, ThePetRoomOpensFromTheHomeAndTheMouseBuysTheBowlAndBeginsItsTas
                              "t=9.5 pointer down 0 310 115\nt=9.6 pointer up 0 310 115\n"
                              "t=12.5 pointer down 0 310 115\nt=12.6 pointer up 0 310 115\n"
                              "t=15 pointer down 0 45 510\nt=15.1 pointer up 0 45 510\n";
-    RunResult run = RunGame({"--headless", "--quiet", "--data-dir", dir.string(), "--script", script.string(), "--seconds", "17"});
+    RunResult run = RunGame({"--headless", "--quiet", "--home", "--data-dir", dir.string(), "--script", script.string(), "--seconds", "17"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Find(Lines(run.output), "[error]"), -1) << run.output;
     PrefStore::OpenDirectory(dir.string());
