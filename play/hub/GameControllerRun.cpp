@@ -10,6 +10,7 @@
 #include "play/hub/LevelServices.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -118,7 +119,9 @@ void GameController::CompleteLevel() {
     result.worldLevel = info.world;
 
     MainModel::UpdateKeyTreasure(info.treasureKeys - MainModel::keyQuantity);
-    MainModel::UpdateTotalCoin(info.levelCoin * 5);
+    // A worn skin's bonus-coin skill pays 1.3 times the level's coins.
+    const int pay = info.levelCoin * 5;
+    MainModel::UpdateTotalCoin(MainModel::hasBonusLevelCoin ? static_cast<int>(std::lround(pay * 1.3)) : pay);
     if (info.activePet) MainModel::UpdateAgeFlowerPet(MainModel::ageFlowerPet);
     UpdateTrySkin();
     UpdateTryTrailPet();
