@@ -250,6 +250,10 @@ void ObjectFlowerPet::Update() {
         m_followVelocity = {vxy.x, vxy.y, 0};
         transform().setPosition({next.x, next.y, target.z});
     }
+    // On a keyboard, letting go of jump sinks the flight as lifting the finger off the button does.
+    if (!m_hasMode && m_currentState == BodyState::Carry && (eng::Input::GetKeyUp("Space") || eng::Input::GetKeyUp("UpArrow")) &&
+        !eng::Input::GetKey("Space") && !eng::Input::GetKey("UpArrow"))
+        OnReleaseJump();
     if (m_hasMode || m_currentState != BodyState::Follow) return;
     bool tapped = eng::Input::GetKeyDown(KEY_FLY);
     if (!tapped && eng::Input::GetMouseButtonDown(0)) {

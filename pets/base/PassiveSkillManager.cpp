@@ -98,7 +98,8 @@ void PassiveSkillManager::SetupSkills() {
                             eng::SendMessageOptions::DontRequireReceiver);
         }
     }
-    if (HasSkill(skin, BoosterType::BonusCoin)) {
+    const bool crown = HasSkill(skin, BoosterType::BonusCoin);
+    if (crown) {
         // The bonus coins are the skill: the level's pay grows while the skin is worn.
         MainModel::hasBonusLevelCoin = true;
         MakeIcon(kCrownHeight, "crown");
@@ -112,7 +113,7 @@ void PassiveSkillManager::SetupSkills() {
             if (eng::GameObject* go = Spawn(m_heart))
                 if (auto* heart = go->GetComponent<PassiveSkillHeart>()) heart->Init(m_player.get());
         }
-        if (!m_skillIcon) MakeIcon(kRingHeight, "ring");
+        if (!crown) MakeIcon(kRingHeight, "ring");
     }
     if (auto* t = m_trail.get()) t->SetActive(true);
 }
