@@ -31,6 +31,7 @@
 #include "engine/render/camera/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "play/ball/PlayerMovement.h"
 #include "play/hub/GameController.h"
 #include "play/hud/PanelRivive.h"
 #include "play/scene/GamePlayScene.h"
@@ -665,6 +666,32 @@ TEST_F(LevelPlaythrough, ARunRiderHeldInSlowMotionIsCaughtByTheWolf) {
     EXPECT_LT(MainModel::gameInfo->health, 1);
     EXPECT_GT(MainModel::gameInfo->progressMode, 0.05f);
     EXPECT_LT(MainModel::gameInfo->progressMode, 0.9f);
+}
+
+// A player who found the pet and grew it: the ball view brings the grown pet into the next world
+// level, F lifts the ball, Space held rises and the flight ends on its own with the pet a seedling.
+TEST_F(LevelPlaythrough, AGrownPetFliesTheBallInAWorldLevel) {
+    GameRun run(0, 4, "t=8.00 down RightArrow\nt=8.50 up RightArrow\nt=9.00 tap F\nt=10.20 down Space\nt=11.20 up Space\n");
+    ASSERT_TRUE(run.started);
+    PrefStore::SetInt("flower-pet-collected", 1);
+    PrefStore::SetInt("flower-pet-age", 4);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+    float highest = -1e9f;
+    bool carried = false;
+    int flightEnds = 0;
+    EventToken t = GameController::flowerFlyEndEvent.Add([&] { ++flightEnds; });
+    run.StepUntil(12, [&] {
+        if (GameObject* b = run.ball()) {
+            highest = std::max(highest, b->transform().position().y);
+            if (auto* mv = b->GetComponent<PlayerMovement>(); mv && mv->IsInLuma()) carried = true;
+        }
+        return false;
+    });
+    GameController::flowerFlyEndEvent.Remove(t);
+    EXPECT_TRUE(carried) << "the pet never took the ball";
+    EXPECT_GT(highest, 4.0f) << "the flight never rose";
+    EXPECT_EQ(flightEnds, 1);
+    EXPECT_EQ(MainModel::ageFlowerPet, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossWins, ::testing::ValuesIn(kBossWins), [](const auto& info) {
