@@ -5,6 +5,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include "home/MainScene.h"
+#include "pets/base/PetConnections.h"
 #include "play/hub/PlayConnections.h"
 #include "popups/PopupManager.h"
 #include "services/ServiceConnections.h"
@@ -34,6 +35,7 @@ void ConnectGame() {
     // Services first: the level's services bind to the game's services once those are in place.
     ConnectGameServices();
     ConnectLevelPlay();
+    ConnectPets();
     MainScene::hasDailyReward = [] { return PopupDailyReward::hasDailyReward(); };
 }
 

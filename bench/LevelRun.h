@@ -54,7 +54,8 @@ inline std::string ReadText(const std::string& path) {
 
 // The game as the app boots it, headless, on a throw-away saved game that points at `pick`, its
 // input script (if the level has one) loaded as from the app's start.
-inline bool BootInto(int world, int level, const std::string& script) {
+// `first` asks for a level directly (a Run or Fly level, as the mega spin starts it).
+inline bool BootInto(int world, int level, const std::string& script, game::FirstLevel first = {}) {
     eng::PrefStore::Open(std::make_unique<eng::MemoryPrefBackend>());
     eng::PrefStore::SetInt("world-level", world);
     eng::PrefStore::SetInt("map-level", level);
@@ -70,7 +71,7 @@ inline bool BootInto(int world, int level, const std::string& script) {
     game::ConnectGame();
     game::GameBootOptions boot;
     boot.audio = false;
-    boot.playAtOnce = game::FirstLevel{};  // the scripts are timed from the start into the level
+    boot.playAtOnce = first;  // the scripts are timed from the start into the level
     return game::GameBoot::Start(boot);
 }
 

@@ -8,6 +8,9 @@
 //                  so that only the HUD's timers change (once a second); one game, its HUD on
 //                  and off in turn every second of play
 //   physics_100    the engine's physics / raw Box2D, 100 bodies over a ground
+//   ride           Run level 1 in its chase (the ball on its pet mount, the autopilot, the wolf),
+//                  played by its script / the same level with the mount and the wolf taken away
+//                  and the ball carried along the course at the mount's pace
 // Times are the thread's CPU time. `--quick` plays fewer frames and one round, `--rounds=N` N
 // rounds of the full frames, `--only=NAME` one figure and `--side=1|2` only its first or second
 // side (for callgrind).
@@ -15,6 +18,8 @@
 #include "bench/LevelRun.h"
 
 #include "core/LevelManager.h"
+#include "core/GameSceneManager.h"
+#include "play/ball/PlayerMovement.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -202,6 +207,41 @@ Played Physics100() {
     return out;
 }
 
+// Run level 1, booted as the mega spin starts it and played into its chase. With `ride` false
+// the mount and the wolf are taken away once the chase runs and the ball goes on at the mount's
+// pace by itself.
+double RideSide(bool ride, const std::string& script) {
+    if (!BootInto(0, 0, script, game::FirstLevel{0, 0, game::PlayMode::Run})) {
+        std::fprintf(stderr, "the game did not boot\n");
+        return 0;
+    }
+    if (!WaitForLevel(9.0)) {
+        std::fprintf(stderr, "the Run level did not start\n");
+        TearDown();
+        return 0;
+    }
+    if (!ride) {
+        if (auto* ball = eng::Scene::FindObjectOfType<game::PlayerMovement>()) {
+            eng::Transform* mount = ball->transform().parent();
+            ball->transform().SetParent(ball->firstParent(), true);
+            ball->setIsInLuma(false);
+            if (mount && mount != ball->firstParent()) eng::Destroy(&mount->gameObject());
+            // The ball goes on along the course at the mount's pace, the camera after it.
+            ball->KinematicBody(true);
+            if (auto* rb = ball->playerRigidbody.get()) rb->setVelocity({11, 0});
+        }
+        if (eng::GameObject* wolf = eng::Scene::Find("Wolf0")) eng::Destroy(wolf);
+    }
+    Frame();
+    // The chase reaches the home in some eight seconds: the frames stay within it.
+    const int frames = std::min(g_frames, 420);
+    double t0 = CpuNow();
+    for (int i = 0; i < frames; ++i) Frame();
+    const double us = (CpuNow() - t0) / frames * 1e6;
+    TearDown();
+    return us;
+}
+
 struct Best {
     double v = std::numeric_limits<double>::max();
     void Take(double x) {
@@ -229,7 +269,8 @@ int main(int argc, char** argv) {
     eng::RenderSystem::Init(eng::BackendKind::Null, 960, 540, "bench");
     eng::Audio::Install(false);
 
-    Best level, coins, idle, noHud, phys, physRaw, p100, p100Raw;
+    Best level, coins, idle, noHud, phys, physRaw, p100, p100Raw, ride, still;
+    const std::string rideScript = ReadText(std::string(GAME_ASSETS_DIR) + "/../tests/scripts/Run-Level1.script");
     for (int r = 0; r < g_rounds; ++r) {
         // The sides of each figure in turn, so both see the same machine load.
         auto wanted = [](const char* name) { return g_only.empty() || g_only == name; };
@@ -252,6 +293,10 @@ int main(int argc, char** argv) {
             p100.Take(q.frameUs);
             p100Raw.Take(q.box2dUs);
         }
+        if (wanted("ride")) {
+            if (g_side != 2) ride.Take(RideSide(true, rideScript));
+            if (g_side != 1) still.Take(RideSide(false, rideScript));
+        }
         std::printf("round %d done\n", r + 1);
         std::fflush(stdout);
     }
@@ -264,6 +309,7 @@ int main(int argc, char** argv) {
     row("physics_coins", phys.v, physRaw.v, 1.5);
     row("hud", idle.v, noHud.v, 1.15);
     row("physics_100", p100.v, p100Raw.v, 1.15);
+    row("ride", ride.v, still.v, 1.3);
     eng::Audio::Shutdown();
     eng::Http::Shutdown();
     eng::RenderSystem::Shutdown();

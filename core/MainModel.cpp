@@ -233,6 +233,7 @@ void MainModel::Reset() {
     inCutscene = false;
     levelFreeLive = -1;
     freeLiveIngame = 0;
+    hasBonusLevelCoin = false;
     currentChoice.reset();
     isReplayMode = false;
     ageFlowerPet = 0;

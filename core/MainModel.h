@@ -57,6 +57,8 @@ public:
     static inline bool inCutscene = false;
     static inline int levelFreeLive = -1;
     static inline int freeLiveIngame = 0;
+    // A worn skin's bonus-coin skill: the level's coins pay more.
+    static inline bool hasBonusLevelCoin = false;
     // The choice object the ball stands at (a level object's component).
     static inline eng::Ref<eng::Component> currentChoice;
     static inline bool isReplayMode = false;

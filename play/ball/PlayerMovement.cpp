@@ -224,7 +224,7 @@ void PlayerMovement::UnlockRotate() {
 
 void PlayerMovement::setIsInLuma(bool value) {
     m_isInLuma = value;
-    if (value && changeParentHook) changeParentHook(gameObject(), transform().parent());
+    if (changeParentHook) changeParentHook(gameObject(), transform().parent());
 }
 
 void PlayerMovement::KinematicBody(bool resetRotation) {

@@ -241,6 +241,7 @@ void PlayerView::OnHurt(bool isDead) {
     }
     StopAllRoutines();
     m_isDead = true;
+    gameObject().SendMessage("ShowHideIcon", false, eng::SendMessageOptions::DontRequireReceiver);
     if (auto* m = m_magnet.get()) m->SetActive(false);
     Play3D(m_audioDead);
     ActivateRenderer(false);

@@ -11,6 +11,7 @@
 #include "play/hub/LevelServices.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace game {
@@ -123,7 +124,9 @@ void GameController::CompleteLevel() {
     result.worldLevel = info.world;
 
     MainModel::UpdateKeyTreasure(info.treasureKeys - MainModel::keyQuantity);
-    MainModel::UpdateTotalCoin(info.levelCoin * 5);
+    // A worn skin's bonus-coin skill pays 1.3 times the level's coins.
+    const int pay = info.levelCoin * 5;
+    MainModel::UpdateTotalCoin(MainModel::hasBonusLevelCoin ? static_cast<int>(std::lround(pay * 1.3)) : pay);
     if (info.activePet) MainModel::UpdateAgeFlowerPet(MainModel::ageFlowerPet);
     UpdateTrySkin();
     UpdateTryTrailPet();

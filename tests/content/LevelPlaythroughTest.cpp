@@ -38,6 +38,7 @@
 #include "engine/render/camera/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "play/ball/PlayerMovement.h"
 #include "play/hub/GameController.h"
 #include "play/hub/LevelServices.h"
 #include "play/hud/PanelRivive.h"
@@ -112,6 +113,8 @@ public:
             PrefStore::SetInt(DataKey::MAP_LEVEL, level);
         }
         if (hearts >= 0) PrefStore::SetInt(DataKey::USER_HEART, hearts);
+        // The mega spin starts the stored Run or Fly level.
+        if (mode == PlayMode::Run || mode == PlayMode::Fly) PrefStore::SetInt(mode == PlayMode::Run ? "run-map-level" : "fly-map-level", level);
         MainModel::Reset();
         Input::Install();
         ScriptedInput::LoadText(script);
@@ -791,6 +794,113 @@ const BossWinCase kBossWins[] = {
     {6, 6, "World7/Level7_BossCottonCandy"},
     {6, 8, "World7/Level9_BossGhost"},
 };
+// The Run and Fly levels, started as the mega spin starts them: the ball rides its pet from the
+// start, the script's first tap begins the chase and the mount reaches the home ahead of the wolf;
+// the level completes, the mode's progress steps on and the home screen opens.
+struct RideCase {
+    int level;
+    const char* path;
+    PlayMode mode;
+};
+void PrintTo(const RideCase& c, std::ostream* os) { *os << c.path; }
+class RideLevelPlaythrough : public test::EngineTest, public ::testing::WithParamInterface<RideCase> {};
+
+TEST_P(RideLevelPlaythrough, ScriptRidesToTheHomeAheadOfTheWolf) {
+    const RideCase& c = GetParam();
+    std::string file = c.path;
+    std::replace(file.begin(), file.end(), '/', '-');
+    const char* other = std::getenv("LEVEL_SCRIPT");
+    const std::string script = ReadText(other ? std::string(other) : std::string(GAME_SOURCE_DIR) + "/tests/scripts/" + file + ".script");
+    ASSERT_FALSE(script.empty()) << "no script for " << c.path;
+    GameRun run(0, c.level, script, -1, false, c.mode);
+    run.level = file;
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); })) << c.path << " never loaded";
+    ASSERT_EQ(run.loaded.front(), c.path);
+    EXPECT_EQ(CountOf("star"), 3) << c.path;
+    EXPECT_EQ(Scene::FindObjectsOfType<ObjectHome>().size(), 1u) << c.path;
+    int caught = 0, escaped = 0;
+    EventToken caughtToken = GameController::onCompleteMissionEvent.Add([&] { ++caught; });
+    EventToken escapedToken = GameController::onFailMissionEvent.Add([&] { ++escaped; });
+    const bool home = run.StepUntil(120, [&] { return run.finishedAt >= 0; });
+    GameController::onCompleteMissionEvent.Remove(caughtToken);
+    GameController::onFailMissionEvent.Remove(escapedToken);
+    if (run.trace)
+        for (const auto& l : log.lines()) std::printf("log %s\n", l.c_str());
+    ASSERT_TRUE(home) << c.path << ": the home was not reached";
+    EXPECT_EQ(caught, 0) << c.path;
+    EXPECT_GE(escaped, 1) << c.path << ": the wolf never lost the ball";
+    std::shared_ptr<LevelResult> result = MainModel::levelResult;
+    ASSERT_NE(result, nullptr);
+    auto atHome = [&] { return std::find(run.scenes.begin(), run.scenes.end(), SceneType::Home) != run.scenes.end(); };
+    run.StepUntil(30, atHome);
+    EXPECT_TRUE(result->isComplete) << c.path;
+    EXPECT_EQ(result->playMode, c.mode);
+    const int stored = PrefStore::GetInt(c.mode == PlayMode::Run ? "run-map-level" : "fly-map-level", -1);
+    EXPECT_EQ(stored, (c.level + 1) % 3) << c.path;
+    EXPECT_TRUE(atHome()) << c.path << ": no way back home";
+    if (std::getenv("LEVEL_TRACE")) std::printf("result coins=%d stars=%d\n", result->coin, 3 - CountOf("star"));
+}
+
+const RideCase kRides[] = {
+    {0, "Run/Level1", PlayMode::Run}, {1, "Run/Level2", PlayMode::Run}, {2, "Run/Level3", PlayMode::Run},
+    {0, "Fly/Level1", PlayMode::Fly}, {1, "Fly/Level2", PlayMode::Fly}, {2, "Fly/Level3", PlayMode::Fly},
+};
+INSTANTIATE_TEST_SUITE_P(RideLevels, RideLevelPlaythrough, ::testing::ValuesIn(kRides), [](const auto& info) {
+    std::string n = info.param.path;
+    std::replace(n.begin(), n.end(), '/', '_');
+    return n;
+});
+
+// The wolf can win: a rider who never taps out of the slow motion is caught, the chase ends
+// lost with the share of the way covered, and the Run/Fly revive panel offers the replay.
+TEST_F(LevelPlaythrough, ARunRiderHeldInSlowMotionIsCaughtByTheWolf) {
+    const std::string script = ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/deaths/Run-Level1-caught.script");
+    ASSERT_FALSE(script.empty());
+    GameRun run(0, 0, script, -1, false, PlayMode::Run);
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+    int caught = 0;
+    EventToken token = GameController::onCompleteMissionEvent.Add([&] { ++caught; });
+    const bool panel = run.StepUntil(90, [&] {
+        PanelRiviveRunFly* p = Scene::FindObjectOfType<PanelRiviveRunFly>();
+        return p && p->gameObject().activeInHierarchy();
+    });
+    GameController::onCompleteMissionEvent.Remove(token);
+    EXPECT_TRUE(panel) << "no Run/Fly revive panel";
+    EXPECT_EQ(caught, 1);
+    EXPECT_LT(run.finishedAt, 0);
+    EXPECT_LT(MainModel::gameInfo->health, 1);
+    EXPECT_GT(MainModel::gameInfo->progressMode, 0.05f);
+    EXPECT_LT(MainModel::gameInfo->progressMode, 0.9f);
+}
+
+// A player who found the pet and grew it: the ball view brings the grown pet into the next world
+// level, F lifts the ball, Space held rises and the flight ends on its own with the pet a seedling.
+TEST_F(LevelPlaythrough, AGrownPetFliesTheBallInAWorldLevel) {
+    GameRun run(0, 4, "t=8.00 down RightArrow\nt=8.50 up RightArrow\nt=9.00 tap F\nt=10.20 down Space\nt=11.20 up Space\n");
+    ASSERT_TRUE(run.started);
+    PrefStore::SetInt("flower-pet-collected", 1);
+    PrefStore::SetInt("flower-pet-age", 4);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+    float highest = -1e9f;
+    bool carried = false;
+    int flightEnds = 0;
+    EventToken t = GameController::flowerFlyEndEvent.Add([&] { ++flightEnds; });
+    run.StepUntil(12, [&] {
+        if (GameObject* b = run.ball()) {
+            highest = std::max(highest, b->transform().position().y);
+            if (auto* mv = b->GetComponent<PlayerMovement>(); mv && mv->IsInLuma()) carried = true;
+        }
+        return false;
+    });
+    GameController::flowerFlyEndEvent.Remove(t);
+    EXPECT_TRUE(carried) << "the pet never took the ball";
+    EXPECT_GT(highest, 4.0f) << "the flight never rose";
+    EXPECT_EQ(flightEnds, 1);
+    EXPECT_EQ(MainModel::ageFlowerPet, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Bosses, BossWins, ::testing::ValuesIn(kBossWins), [](const auto& info) {
     std::string n = info.param.path;
     std::replace(n.begin(), n.end(), '/', '_');

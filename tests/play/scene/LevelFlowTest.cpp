@@ -363,4 +363,16 @@ TEST_F(Completion, HistoryScoreNeverFalls) {
     EXPECT_EQ(game::PlayerPrefController::GetHistoryLevel(1), std::make_pair(900, 2));
 }
 
+// A worn skin's bonus-coin skill pays 1.3 times the level's coins; without it the pay is five a coin.
+TEST_F(Completion, TheBonusCoinSkillPaysMoreForTheLevelsCoins) {
+    for (bool bonus : {false, true}) {
+        game::MainModel::totalCoin = 0;
+        StartRun(0, 0);
+        game::MainModel::hasBonusLevelCoin = bonus;
+        for (int i = 0; i < 10; ++i) GameController::UpdateCoin(1);
+        GameController::CompleteLevel();
+        EXPECT_EQ(game::MainModel::totalCoin, bonus ? 65 : 50) << bonus;
+    }
+}
+
 } // namespace
