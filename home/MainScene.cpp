@@ -24,7 +24,6 @@
 #include "engine/platform/Device.h"
 #include "home/BallUi.h"
 #include "home/BonusFlyIn.h"
-#include "home/HomeModeView.h"
 #include "home/HomeUi.h"
 #include "home/ModeIntroduction.h"
 #include "home/RamadanEventView.h"
@@ -271,7 +270,6 @@ void MainScene::BuildUi() {
     auto* levels = Fill(root, "world-level-view");
     levels->AddComponent<WorldLevelView>();
     Fill(root, "world-target")->AddComponent<WorldTargetView>();
-    Fill(root, "mode-view")->AddComponent<HomeModeView>();
     Fill(root, "ramadan-view")->AddComponent<RamadanViewManager>();
     Fill(root, "ramadan-event-view")->AddComponent<RamadanEventView>();
     Fill(root, "red-blue-view")->AddComponent<RedBlueViewManager>();

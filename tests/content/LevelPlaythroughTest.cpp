@@ -20,6 +20,7 @@
 #include "home/WorldLevelView.h"
 #include "level/ObjectHome.h"
 #include "objects/ObjectBlockMusic.h"
+#include "popups/PopupManager.h"
 #include "objects/ObjectMushroomSpecial.h"
 #include "level/ObjectSavePoint.h"
 #include "bosses/base/ObjectBoss.h"
@@ -623,6 +624,13 @@ TEST_F(LevelPlaythrough, FromTheModeSelectionARamadanLevelIsWonAndTheBallJumpsOn
     ASSERT_TRUE(run.StepUntil(30, [] { return MainScene::current() && MainScene::current()->ready(); })) << "no home";
     MainScene* home = MainScene::current();
     ASSERT_TRUE(home->modeSelectionButton()->activeSelf());
+    // What the home opens by itself (the daily reward) is closed first: the mode selection would
+    // wait behind it in the popup queue.
+    auto* popups = Scene::FindObjectOfType<PopupManager>();
+    for (int i = 0; popups && popups->showing() && i < 5; ++i) {
+        MainController::ClosePopup(*popups->current());
+        run.StepUntil(0.5f, [] { return false; });
+    }
     home->ModeSelectionOnClick();
     run.StepUntil(0.3f, [] { return false; });
     auto* modes = Scene::FindObjectOfType<PopupModeSelection>();

@@ -9,7 +9,6 @@
 #include "engine/ui/Selectable.h"
 #include "home/BallUi.h"
 #include "home/BonusFlyIn.h"
-#include "home/HomeModeView.h"
 #include "home/PopupModeSelection.h"
 #include "engine/assets/Catalogue.h"
 #include "popups/PopupManager.h"
