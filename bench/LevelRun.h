@@ -2,6 +2,7 @@
 // What the level benchmarks share: the game booted headless into a level with its input script,
 // its frames as the app makes them, and a plain Box2D copy of its bodies.
 #include "app/GameWiring.h"
+#include "bench/CopyWorld.h"
 #include "core/GameBoot.h"
 #include "core/LevelManager.h"
 #include "core/MainModel.h"
@@ -25,8 +26,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
-#include <set>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -127,86 +126,6 @@ inline bool PlayUpToTheRoll(benchmark::State& st, int world, int level, const st
         return false;
     }
     return true;
-}
-
-// Which copied fixtures may touch: the engine's layer matrix and the pairs it was told to ignore,
-// answered as a plain contact filter, so the copy makes the contacts the engine makes and no more.
-struct CopyFilter final : b2ContactFilter {
-    struct Entry {
-        int layer;
-        const eng::Collider2D* collider;
-    };
-    std::uint32_t masks[32];
-    std::set<eng::physics_detail::ColliderKey> ignored;
-    std::deque<Entry> entries;
-    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        auto* x = reinterpret_cast<const Entry*>(a->GetUserData().pointer);
-        auto* y = reinterpret_cast<const Entry*>(b->GetUserData().pointer);
-        if (!x || !y) return true;
-        if (!((masks[x->layer] >> y->layer) & 1u)) return false;
-        return ignored.empty() || !ignored.count(eng::physics_detail::KeyOf(x->collider, y->collider));
-    }
-};
-
-struct CopiedWorld final : b2World {
-    CopyFilter filter;
-    explicit CopiedWorld(b2Vec2 gravity) : b2World(gravity) { SetContactFilter(&filter); }
-};
-
-// A copy of the engine's simulation on a world of its own: no listeners and nothing but the
-// bodies, their fixtures and the filter of who touches whom. Colliders still waiting to be made
-// are made first (the frame before may have had no physics step), or the copy would step their
-// bodies without shapes.
-inline std::unique_ptr<CopiedWorld> CopyWorld(const b2World& from, int& bodies, int& fixtures) {
-    eng::Physics2D::SyncTransforms();
-    auto to = std::make_unique<CopiedWorld>(from.GetGravity());
-    const auto& engineContacts = eng::physics_detail::World::Get().contacts;
-    for (int l = 0; l < 32; ++l) to->filter.masks[l] = engineContacts.layerMasks[l];
-    to->filter.ignored = engineContacts.ignored;
-    to->SetAllowSleeping(from.GetAllowSleeping());
-    to->SetContinuousPhysics(from.GetContinuousPhysics());
-    bodies = fixtures = 0;
-    for (const b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
-        b2BodyDef d;
-        d.type = b->GetType();
-        d.position = b->GetPosition();
-        d.angle = b->GetAngle();
-        d.linearVelocity = b->GetLinearVelocity();
-        d.angularVelocity = b->GetAngularVelocity();
-        d.linearDamping = b->GetLinearDamping();
-        d.angularDamping = b->GetAngularDamping();
-        d.gravityScale = b->GetGravityScale();
-        d.fixedRotation = b->IsFixedRotation();
-        d.bullet = b->IsBullet();
-        d.awake = b->IsAwake();
-        d.allowSleep = b->IsSleepingAllowed();
-        d.enabled = b->IsEnabled();
-        b2Body* c = to->CreateBody(&d);
-        for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            b2FixtureDef fd;
-            fd.shape = f->GetShape();  // copied by CreateFixture
-            fd.density = f->GetDensity();
-            fd.friction = f->GetFriction();
-            fd.restitution = f->GetRestitution();
-            fd.restitutionThreshold = f->GetRestitutionThreshold();
-            fd.isSensor = f->IsSensor();
-            fd.filter = f->GetFilterData();
-            if (auto* col = eng::physics_detail::ColliderOf(const_cast<b2Fixture*>(f))) {
-                int layer = col->gameObject().layer();
-                to->filter.entries.push_back({layer >= 0 && layer < 32 ? layer : 0, col});
-                fd.userData.pointer = reinterpret_cast<std::uintptr_t>(&to->filter.entries.back());
-            }
-            c->CreateFixture(&fd);
-            ++fixtures;
-        }
-        if (d.type == b2_dynamicBody) {
-            b2MassData md;
-            b->GetMassData(&md);
-            c->SetMassData(&md);
-        }
-        ++bodies;
-    }
-    return to;
 }
 
 inline double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }

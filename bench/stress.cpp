@@ -2,8 +2,9 @@
 // ratio of two measurements made side by side in this one run, the two sides taken in turn over
 // several rounds and the fastest of each kept (noise on a shared machine only adds):
 //   static_coins   World 1 level 7 plus 3,000 static coins out of view / the level alone
-//   physics_coins  the level plus 1,000 dynamic physics coins / raw Box2D stepping the same bodies,
-//                  a second of each in turn
+//   physics_coins  the level, the ball idle, plus 1,000 dynamic physics coins / raw Box2D stepping
+//                  a copy of the same bodies made before their first step, a second of each in
+//                  turn; a round whose two worlds' contacts or sleeping differ gives no figure
 //   hud            the level's frame / the same frame with the HUD canvas disabled, the ball idle
 //                  so that only the HUD's timers change (once a second); one game, its HUD on
 //                  and off in turn every second of play
@@ -43,7 +44,9 @@
 #include <ctime>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 using namespace benchrun;
@@ -91,6 +94,8 @@ void AddPhysicsCoins(int n) {
 
 struct Played {
     double frameUs = 0, box2dUs = 0;
+    ContactTally game, copy;  // the two worlds' contacts after each frame (with a copy)
+    long long steps = 0;
 };
 
 // The game booted into the level (its input script given) and played up to the moment the ball
@@ -106,18 +111,23 @@ bool StartLevel(const std::string& script) {
     return false;
 }
 
-// The level booted and played (by its input script when `scripted`) from the moment the ball may roll, `extra` added then, and
-// g_frames frames timed. With `rawCopy`, a plain Box2D copy of the bodies as they were after the
-// first of those frames is stepped for as many frames, a second of each in turn.
+// The engine's physics steps so far.
+long long EngineSteps() { return eng::physics_detail::World::Get().contacts.stepIndex; }
+
+// The level booted and played (by its input script when `scripted`) from the moment the ball may
+// roll, `extra` added then, and g_frames frames timed. With `rawCopy`, a plain Box2D copy of the
+// bodies as they were before their first step is stepped as the engine stepped (as many steps
+// after each frame as the engine took in it), a second of each in turn; both worlds' contacts
+// are tallied after every frame, untimed.
 Played PlayLevel(Extra extra, bool scripted, bool rawCopy) {
     Played out;
     if (!StartLevel(scripted ? g_script : std::string())) return out;
     if (extra == Extra::StaticCoins) AddStaticCoins(3000);
     if (extra == Extra::PhysicsCoins) AddPhysicsCoins(1000);
-    Frame();  // the additions settle into the engine's lists and the physics world
     int bodies = 0, fixtures = 0;
     std::unique_ptr<CopiedWorld> raw;
     if (rawCopy) raw = CopyWorld(*eng::physics_detail::World::Get().world, bodies, fixtures);
+    else Frame();  // the additions settle into the engine's lists
 
     if (!raw) {
         double t0 = CpuNow();
@@ -127,24 +137,44 @@ Played PlayLevel(Extra extra, bool scripted, bool rawCopy) {
         return out;
     }
     // The game and its copy a second (60 frames) at a time in turn, so that both sides see the
-    // same machine.
+    // same machine. With `--side=2` the game is not played and the copy keeps the engine's
+    // fixed-step clock itself.
     const float dt = eng::Time::fixedDeltaTime();
     const int vel = eng::Physics2D::velocityIterations(), pos = eng::Physics2D::positionIterations();
+    const b2World& engineWorld = *eng::physics_detail::World::Get().world;
     double acc = 0, game = 0, copy = 0;
+    // One frame of the game, returning the physics steps it took (with `--side=2`, the steps the
+    // fixed-step clock would take).
+    auto gameFrame = [&](bool timed) {
+        if (g_side == 2) {
+            int n = 0;
+            for (acc += kFrame; acc >= dt - 1e-6; acc -= dt) ++n;
+            return n;
+        }
+        const long long before = EngineSteps();
+        const double t0 = CpuNow();
+        Frame();
+        if (timed) game += CpuNow() - t0;
+        const int n = static_cast<int>(EngineSteps() - before);
+        out.game.Count(engineWorld);
+        return n;
+    };
+    auto copyFrame = [&](int n, bool timed) {
+        if (g_side == 1) return;
+        const double t0 = CpuNow();
+        for (int k = 0; k < n; ++k) raw->Step(dt, vel, pos);
+        if (timed) copy += CpuNow() - t0;
+        out.copy.Count(*raw);
+    };
+    // The first frame wakes the additions (their hooks run then): both sides take it untimed.
+    int first = gameFrame(false);
+    copyFrame(first, false);
+    out.steps = first;
+    std::vector<int> steps(60);
     for (int done = 0; done < g_frames;) {
         const int n = std::min(60, g_frames - done);
-        double t0 = CpuNow();
-        for (int i = 0; i < n; ++i) Frame();
-        game += CpuNow() - t0;
-        t0 = CpuNow();
-        for (int i = 0; i < n; ++i) {
-            acc += kFrame;  // the engine's fixed-step clock
-            while (acc >= dt - 1e-6) {
-                raw->Step(dt, vel, pos);
-                acc -= dt;
-            }
-        }
-        copy += CpuNow() - t0;
+        for (int i = 0; i < n; ++i) out.steps += steps[static_cast<std::size_t>(i)] = gameFrame(true);
+        for (int i = 0; i < n; ++i) copyFrame(steps[static_cast<std::size_t>(i)], true);
         done += n;
     }
     out.frameUs = game / g_frames * 1e6;
@@ -279,7 +309,21 @@ int main(int argc, char** argv) {
             if (g_side != 2) coins.Take(PlayLevel(Extra::StaticCoins, true, false).frameUs);
         }
         if (wanted("physics_coins")) {
-            Played p = PlayLevel(Extra::PhysicsCoins, true, true);
+            // The ball left alone: rolled by the script it takes pickups (the game destroys them,
+            // the copy cannot) and feels forces the copy never gets, and the sides would part.
+            Played p = PlayLevel(Extra::PhysicsCoins, false, true);
+            if (g_side == 0) {
+                std::printf("physics_coins over %lld steps: game %lld contacts, %lld touching, %lld bodies awake; "
+                            "copy %lld, %lld, %lld\n",
+                            p.steps, p.game.contacts, p.game.touching, p.game.awake, p.copy.contacts, p.copy.touching,
+                            p.copy.awake);
+                // Unequal worlds do unequal work: such a round gives no figure.
+                if (!(p.game == p.copy)) {
+                    std::printf("physics_coins: the copy's contacts differ from the game's, no figure this round "
+                                "(%.1f us / %.1f us)\n", p.frameUs, p.box2dUs);
+                    p = {};
+                }
+            }
             phys.Take(p.frameUs);
             physRaw.Take(p.box2dUs);
         }
@@ -303,6 +347,10 @@ int main(int argc, char** argv) {
     std::printf("\n%d frames a side, fastest of %d rounds, thread CPU time\n", g_frames, g_rounds);
     auto row = [](const char* name, double a, double b, double aim) {
         if (!g_only.empty() && g_only != name) return;
+        if (a == std::numeric_limits<double>::max() || b == std::numeric_limits<double>::max()) {
+            std::printf("  %-14s no figure: no round measured both sides alike\n", name);
+            return;
+        }
         std::printf("  %-14s %9.1f us / %9.1f us  ratio %6.2f  (aim <= %.2f)\n", name, a, b, a / b, aim);
     };
     row("static_coins", coins.v, level.v, 1.5);

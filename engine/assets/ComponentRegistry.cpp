@@ -2,12 +2,14 @@
 
 #include "engine/base/Log.h"
 
-#include <map>
+#include <algorithm>
+#include <unordered_map>
 
 namespace eng {
 namespace {
-std::map<std::string, ComponentRegistry::Entry>& Table() {
-    static std::map<std::string, ComponentRegistry::Entry> t;
+// Hashed: every component of every instantiated object looks its class up here.
+std::unordered_map<std::string, ComponentRegistry::Entry>& Table() {
+    static std::unordered_map<std::string, ComponentRegistry::Entry> t;
     return t;
 }
 std::vector<std::string>& ProblemList() {
@@ -46,6 +48,7 @@ const ComponentRegistry::Entry* ComponentRegistry::Find(const std::string& name)
 std::vector<std::string> ComponentRegistry::Names() {
     std::vector<std::string> r;
     for (auto& [k, v] : Table()) r.push_back(k);
+    std::sort(r.begin(), r.end());
     return r;
 }
 

@@ -63,6 +63,35 @@ void TemplateContext::Report(const std::string& fieldPath, const std::string& pr
     if (!build_.quiet) Log::Warning("{}", line);
 }
 
+// The members of a template object, found in one walk over its keys: looking each up by name
+// compared strings for every member of every object.
+struct ObjectKeys {
+    const Json *name = nullptr, *tag = nullptr, *layer = nullptr, *active = nullptr, *transform = nullptr,
+               *components = nullptr, *children = nullptr, *templ = nullptr, *overrides = nullptr;
+    bool other = false;  // a key that is none of these
+
+    explicit ObjectKeys(const Json& j) {
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (auto m = Member(it.key())) this->*m = &it.value();
+            else other = true;
+        }
+    }
+    static bool Known(const std::string& k) { return Member(k) != nullptr; }
+    // Known by length first, so that a key is compared with one name or two.
+    static const Json* ObjectKeys::*Member(const std::string& k) {
+        switch (k.size()) {
+        case 3: return k == "tag" ? &ObjectKeys::tag : nullptr;
+        case 4: return k == "name" ? &ObjectKeys::name : nullptr;
+        case 5: return k == "layer" ? &ObjectKeys::layer : nullptr;
+        case 6: return k == "active" ? &ObjectKeys::active : nullptr;
+        case 8: return k == "children" ? &ObjectKeys::children : k == "template" ? &ObjectKeys::templ : nullptr;
+        case 9: return k == "transform" ? &ObjectKeys::transform : k == "overrides" ? &ObjectKeys::overrides : nullptr;
+        case 10: return k == "components" ? &ObjectKeys::components : nullptr;
+        default: return nullptr;
+        }
+    }
+};
+
 void ApplyTransform(TemplateContext& ctx, Transform& t, const Json& j) {
     if (!j.is_object()) {
         ctx.Report("transform", "expected an object");
@@ -95,34 +124,35 @@ void ApplyTransform(TemplateContext& ctx, Transform& t, const Json& j) {
     ctx.fieldPath.clear();
 }
 
-void ApplyObjectFields(TemplateContext& ctx, GameObject& go, const Json& j, bool applyActive) {
-    if (auto it = j.find("tag"); it != j.end()) {
-        if (it->is_string()) go.setTag(it->get<std::string>());
+void ApplyObjectFields(TemplateContext& ctx, GameObject& go, const ObjectKeys& k, bool applyActive) {
+    if (const Json* v = k.tag) {
+        if (v->is_string()) go.setTag(v->get<std::string>());
         else ctx.Report("tag", "expected a string");
     }
-    if (auto it = j.find("layer"); it != j.end()) {
-        if (it->is_number_integer()) go.setLayer(ToInteger<int>(*it).value_or(-1));  // out of range: reported there
-        else if (it->is_string()) {
-            int l = Layers::NameToLayer(it->get<std::string>());
-            if (l < 0) ctx.Report("layer", "unknown layer '" + it->get<std::string>() + "'");
+    if (const Json* v = k.layer) {
+        if (v->is_number_integer()) go.setLayer(ToInteger<int>(*v).value_or(-1));  // out of range: reported there
+        else if (v->is_string()) {
+            int l = Layers::NameToLayer(v->get<std::string>());
+            if (l < 0) ctx.Report("layer", "unknown layer '" + v->get<std::string>() + "'");
             else go.setLayer(l);
         } else ctx.Report("layer", "expected a layer name or number");
     }
-    if (auto it = j.find("transform"); it != j.end()) ApplyTransform(ctx, go.transform(), *it);
+    if (k.transform) ApplyTransform(ctx, go.transform(), *k.transform);
     if (applyActive)
-        if (auto it = j.find("active"); it != j.end()) {
-            if (it->is_boolean()) go.SetActive(it->get<bool>());
+        if (const Json* v = k.active) {
+            if (v->is_boolean()) go.SetActive(v->get<bool>());
             else ctx.Report("active", "expected a bool");
         }
 }
 
 void ReadComponent(TemplateContext& ctx, GameObject& go, const Json& c, std::size_t index) {
     std::string slot = "components[" + std::to_string(index) + "]";
-    if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+    const auto typeIt = c.find("type");
+    if (!c.is_object() || typeIt == c.end() || !typeIt->is_string()) {
         ctx.Report(slot, "expected an object with a \"type\"");
         return;
     }
-    std::string type = c["type"].get<std::string>();
+    const std::string& type = typeIt->get_ref<const std::string&>();
     if (type == "Transform") {
         ctx.Report(slot, "the transform is set by \"transform\", not as a component");
         return;
@@ -148,13 +178,13 @@ GameObject* BuildObject(Build& b, TemplateContext& ctx, const Json& j, Transform
                         const std::string& path);
 
 // An instance of another template: built in its own context, then the instance's own settings.
-GameObject* BuildInstance(Build& b, TemplateContext& outer, const Json& j, Transform* parent, int depth,
+GameObject* BuildInstance(Build& b, TemplateContext& outer, const ObjectKeys& k, Transform* parent, int depth,
                           const std::string& path) {
-    if (!j["template"].is_string()) {
+    if (!k.templ->is_string()) {
         outer.Report("template", "expected a catalogue key");
         return nullptr;
     }
-    std::string key = j["template"].get<std::string>();
+    std::string key = k.templ->get<std::string>();
     if (depth >= kMaxNesting) {
         outer.Report("template", "templates nest too deep (a cycle?) at '" + key + "'");
         return nullptr;
@@ -167,10 +197,10 @@ GameObject* BuildInstance(Build& b, TemplateContext& outer, const Json& j, Trans
     TemplateContext& inner = b.NewContext(key);
     GameObject* go = BuildObject(b, inner, *tpl, parent, depth + 1, "");
     if (!go) return nullptr;
-    if (auto it = j.find("name"); it != j.end() && it->is_string()) go->setName(it->get<std::string>());
+    if (k.name && k.name->is_string()) go->setName(k.name->get<std::string>());
     outer.objectPath = path.empty() ? go->name() : path;
-    ApplyObjectFields(outer, *go, j, true);
-    if (auto it = j.find("overrides"); it != j.end()) {
+    ApplyObjectFields(outer, *go, k, true);
+    if (const Json* it = k.overrides) {
         if (!it->is_object()) outer.Report("overrides", "expected an object of component types");
         else
             for (auto o = it->begin(); o != it->end(); ++o) {
@@ -191,8 +221,8 @@ GameObject* BuildInstance(Build& b, TemplateContext& outer, const Json& j, Trans
                 outer.fieldPath.clear();
             }
     }
-    for (auto& k : {"components", "children"})
-        if (j.contains(k)) outer.Report(k, "an instance of a template takes only name, tag, layer, active, transform and overrides");
+    if (k.components) outer.Report("components", "an instance of a template takes only name, tag, layer, active, transform and overrides");
+    if (k.children) outer.Report("children", "an instance of a template takes only name, tag, layer, active, transform and overrides");
     return go;
 }
 
@@ -202,24 +232,24 @@ GameObject* BuildObject(Build& b, TemplateContext& ctx, const Json& j, Transform
         ctx.Report("", "expected an object");
         return nullptr;
     }
-    if (j.contains("template")) return BuildInstance(b, ctx, j, parent, depth, parentPath);
+    const ObjectKeys k(j);
+    if (k.templ) return BuildInstance(b, ctx, k, parent, depth, parentPath);
     std::string name = "GameObject";
-    if (auto it = j.find("name"); it != j.end()) {
-        if (it->is_string()) name = it->get<std::string>();
+    if (const Json* v = k.name) {
+        if (v->is_string()) name = v->get<std::string>();
         else ctx.Report("name", "expected a string");
     }
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     GameObject* go = GameObject::Create(name, parent);
     if (!ctx.root) ctx.root = go;
     ctx.objectPath = path;
-    ApplyObjectFields(ctx, *go, j, go != ctx.root);  // the root's flag is applied by the caller
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        static const char* known[] = {"name", "tag", "layer", "active", "transform", "components", "children"};
-        bool ok = false;
-        for (auto* k : known) ok |= it.key() == k;
-        if (!ok) ctx.Report(it.key(), "unknown field");
-    }
-    if (auto it = j.find("components"); it != j.end()) {
+    ApplyObjectFields(ctx, *go, k, go != ctx.root);  // the root's flag is applied by the caller
+    if (k.other || k.overrides)  // an object that is no instance takes no overrides
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const std::string& key = it.key();
+            if (key == "overrides" || !ObjectKeys::Known(key)) ctx.Report(key, "unknown field");
+        }
+    if (const Json* it = k.components) {
         if (!it->is_array()) ctx.Report("components", "expected an array");
         else
             for (std::size_t i = 0; i < it->size(); ++i) {
@@ -227,7 +257,7 @@ GameObject* BuildObject(Build& b, TemplateContext& ctx, const Json& j, Transform
                 ReadComponent(ctx, *go, (*it)[i], i);
             }
     }
-    if (auto it = j.find("children"); it != j.end()) {
+    if (const Json* it = k.children) {
         if (!it->is_array()) ctx.Report("children", "expected an array");
         else if (!it->empty() && b.treeDepth + 1 >= kMaxTreeDepth)
             ctx.Report("children", "objects nest deeper than " + std::to_string(kMaxTreeDepth) + "; the children are left out");
