@@ -485,7 +485,6 @@ void WorldLevelView::ItemOnclick(int world, int level) {
     SoundManager::PlaySound("click");
     if (!m_ready) return;
     MainController::ActiveReady(false);
-    auto self = eng::Ref<WorldLevelView>(this);
     StartRoutine([](int world, int level) -> eng::Routine {
         co_await eng::Wait::Seconds(0.5f);
         LevelStarts::PlayGame(world, level, PlayMode::Normal,

@@ -113,7 +113,9 @@ TEST_F(HomeScene, MovingTheClockNeverGrantsATicketOrAChestEarly) {
         game::Countdown cd{1000 + c.storedStart, c.length};
         EXPECT_EQ(cd.Remaining(1000), c.remaining) << c.name;
         EXPECT_EQ(cd.restarted, c.restarted) << c.name;
-        if (c.restarted) EXPECT_EQ(cd.start, 1000) << c.name;
+        if (c.restarted) {
+            EXPECT_EQ(cd.start, 1000) << c.name;
+        }
     }
     // On the home: a stored start in the future begins the countdown again from now.
     game::MainModel::spinQuatity = 0;

@@ -92,7 +92,9 @@ TEST_F(Survival, TheSavedRunFollowsItsTable) {
         EXPECT_EQ(SurvivalViewManager::StoredList().empty(), c.listEmptied);
         EXPECT_FALSE(game::MainModel::levelResult) << "the result is taken once";
         Seconds(1.1f);
-        if (*c.event) EXPECT_EQ(Logged(c.event), before + 1);
+        if (*c.event) {
+            EXPECT_EQ(Logged(c.event), before + 1);
+        }
         // Back and a new opening move nothing again.
         view->BackOnClick();
         game::MainController::ShowSurvivalView();
