@@ -16,6 +16,7 @@
 #include "home/MainScene.h"
 #include "home/PopupModeSelection.h"
 #include "home/RamadanViewManager.h"
+#include "home/RedBlueViewManager.h"
 #include "home/SurvivalViewManager.h"
 #include "home/WorldLevelView.h"
 #include "level/ObjectHome.h"
@@ -653,6 +654,42 @@ TEST_F(LevelPlaythrough, FromTheModeSelectionARamadanLevelIsWonAndTheBallJumpsOn
     view = Scene::FindObjectOfType<RamadanViewManager>();
     EXPECT_EQ(PrefStore::GetInt(DataKey::RAMADAN_MAP_LEVEL, -1), 1);
     ASSERT_TRUE(run.StepUntil(2, [&] { return view->winShown(); }));
+    ASSERT_TRUE(run.StepUntil(6, [&] { return view->ballIsland() == 1 && !view->ballJumping(); })) << "the ball did not jump on";
+    EXPECT_TRUE(view->playShown());
+    EXPECT_EQ(view->PlayLevel(), 1);
+}
+
+// The two-ball mode from the home: the mode selection's first press starts the first two-ball
+// level, its script wins it with both balls home, and the home comes back with the two-ball map
+// offering the next level.
+TEST_F(LevelPlaythrough, FromTheModeSelectionTheFirstTwoBallLevelIsWonAndItsMapOffersTheNext) {
+    const std::string script = ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/RedBlue-Level1.script");
+    const double ref = ReadyAtOnce(0, 0, PlayMode::RedBlue);
+    ASSERT_GT(ref, 0);
+    GameRun run(3, 8, "", -1, false, PlayMode::Normal, true);  // past the two-ball mode's unlock
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(30, [] { return MainScene::current() && MainScene::current()->ready(); })) << "no home";
+    auto* popups = Scene::FindObjectOfType<PopupManager>();
+    for (int i = 0; popups && popups->showing() && i < 5; ++i) {
+        MainController::ClosePopup(*popups->current());
+        run.StepUntil(0.5f, [] { return false; });
+    }
+    MainScene::current()->ModeSelectionOnClick();
+    run.StepUntil(0.3f, [] { return false; });
+    auto* modes = Scene::FindObjectOfType<PopupModeSelection>();
+    ASSERT_TRUE(modes && modes->shown());
+    modes->RedBlueOnClick();
+    ASSERT_TRUE(run.StepUntil(20, [&] { return run.readies >= 1; })) << "the level did not start";
+    ASSERT_EQ(run.loaded.front(), "RedBlue/Level1");
+    ScriptedInput::LoadText(Shifted(script, run.readyAt - ref));
+    ASSERT_TRUE(run.StepUntil(120, [&] { return run.finishedAt >= 0; })) << "both balls did not reach their homes";
+    auto atMap = [] {
+        auto* v = Scene::FindObjectOfType<RedBlueViewManager>();
+        return v && v->shown();
+    };
+    ASSERT_TRUE(run.StepUntil(30, atMap)) << "the two-ball map did not come back";
+    auto* view = Scene::FindObjectOfType<RedBlueViewManager>();
+    EXPECT_EQ(PrefStore::GetInt(DataKey::RED_BLUE_MAP_LEVEL, -1), 1);
     ASSERT_TRUE(run.StepUntil(6, [&] { return view->ballIsland() == 1 && !view->ballJumping(); })) << "the ball did not jump on";
     EXPECT_TRUE(view->playShown());
     EXPECT_EQ(view->PlayLevel(), 1);
