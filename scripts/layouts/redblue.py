@@ -48,6 +48,8 @@ def rb_level1(L):
     L.coins(35, 0.8, 38, 0.8, 3)
     L.star(46, 1.0)
     L.coins(43, 0.8, 49, 0.8, 6)
+    # The hill shows more of itself to whichever ball is under control on it.
+    place(L, "twoball/zoom-zone", "HillZoom", 25, 0)
     colour_home(L, BLUE, 40, 0)
     colour_home(L, RED, 53, 0, wall=True)
 
@@ -70,6 +72,8 @@ def rb_level2(L):
     L.star(36, 1.0)
     place(L, "level/door-key", "Gate", 44, 0, ObjectDoorKey={"m_key": "gate"})
     L.coins(46, 0.8, 49, 0.8, 3)
+    # The dip with the blue home holds its own camera while the ball under control is in it.
+    place(L, "twoball/camera-path", "DipCamera", 55, -1.5)
     colour_home(L, BLUE, 55, -1.5)
     L.coins(61, 0.8, 67, 0.8, 6)
     L.star(64, 1.0)
