@@ -98,6 +98,22 @@ std::string MapIndex(const std::string& room) {
     return digits;
 }
 
+std::string RoomTitle(const std::string& room) {
+    std::string title;
+    bool wordStart = true;
+    for (char c : room) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalpha(u)) {
+            if (wordStart && !title.empty()) title += ' ';
+            title += wordStart ? static_cast<char>(std::toupper(u)) : c;
+            wordStart = false;
+        } else {
+            wordStart = true;
+        }
+    }
+    return title.empty() ? room : title;
+}
+
 int GrowthStage(int age) { return std::clamp(age + 1, 1, 5); }
 
 int CheckRooms(const std::vector<PetActivities>& rooms) {

@@ -55,6 +55,8 @@ int OfferedRoom(const std::vector<PetActivities>& rooms);
 int RoomIndex(const std::vector<PetActivities>& rooms, const std::string& name);
 // The decimal digits of a room name, in order ("room12" gives "12"): its map index in analytics.
 std::string MapIndex(const std::string& room);
+// What a room's title shows of its name: the words without the number ("garden-1" gives "Garden").
+std::string RoomTitle(const std::string& room);
 // The flower pet's growth stage from the saved age: 1 to 5.
 int GrowthStage(int age);
 

@@ -123,7 +123,7 @@ MapDecorView* MakeRoom(eng::Transform* rooms, const PetActivities& config, int i
     eng::Transform* t = &go->transform();
     Box(t, "wall", kTop, {0, -180}, {kRoomSize.x, 360}, kRoomColors[index % 4], eng::ImageShape::RoundedRectangle, 40);
     Box(t, "floor", kBottom, {0, 170}, {kRoomSize.x, 340}, "#2B2D42", eng::ImageShape::RoundedRectangle, 40);
-    Label(t, "title", kTop, {0, -34}, {600, 50}, config.nameProcess, 36, kWhite);
+    Label(t, "title", kTop, {0, -34}, {600, 50}, RoomTitle(config.nameProcess), 36, kWhite);
     int shape = 0;
     for (CareState state : {CareState::Eat, CareState::Sleep, CareState::TakeAShower}) {
         const int s = static_cast<int>(state);
@@ -142,7 +142,8 @@ MapDecorView* MakeRoom(eng::Transform* rooms, const PetActivities& config, int i
                 for (std::size_t j = 0; j < step.unlockObjects.size(); ++j) {
                     const int k = static_cast<int>(group.decorInfos.size() + j);
                     const eng::Vec2 pos{x - 80 + 160.0f * (k % 2), 150.0f - 30.0f * (k / 2)};
-                    info.objectDecors.push_back(MakeDecor(t, "decor-" + step.unlockObjects[j].nameDecor, pos, kDecorColors[(shape++) % 6], shape));
+                    const int look = shape++;
+                    info.objectDecors.push_back(MakeDecor(t, "decor-" + step.unlockObjects[j].nameDecor, pos, kDecorColors[look % 6], look));
                 }
                 group.decorInfos.push_back(std::move(info));
             }

@@ -82,7 +82,9 @@ TEST_F(CareTask, TheClockSetBackNeverEndsATaskEarlyAndSetForwardEndsItOnce) {
         Seconds(0.5f);
         EXPECT_EQ(Completions(), c.ends ? 1 : 0);
         EXPECT_EQ(MainModel::totalCoinLeaf, c.ends ? 5 + BowlStep().unitStar : 5);
-        if (!c.ends) EXPECT_NE(Care(0, CareState::Eat)->m_textTime->text(), "");
+        if (!c.ends) {
+            EXPECT_NE(Care(0, CareState::Eat)->m_textTime->text(), "");
+        }
         eng::Destroy(&screen->gameObject());
         Frames(1);
     }

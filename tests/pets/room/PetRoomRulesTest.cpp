@@ -33,6 +33,12 @@ TEST_F(PetRoomRules, TheCountdownShowsHoursFromAnHourOn) {
     for (auto [s, text] : cases) EXPECT_EQ(FormatCountdown(s), text) << s;
 }
 
+TEST_F(PetRoomRules, ARoomsTitleIsItsNameInWordsWithoutItsNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"garden-1", "Garden"}, {"bedroom-2", "Bedroom"}, {"play_room12", "Play Room"}, {"7", "7"}, {"", ""}};
+    for (auto [name, title] : cases) EXPECT_EQ(RoomTitle(name), title) << name;
+}
+
 TEST_F(PetRoomRules, ADecorIsOfferedOnceItsStepHasPassed) {
     struct Case {
         int index, max, step, count;
