@@ -76,7 +76,7 @@ SqlitePrefBackend::Opened SqlitePrefBackend::OpenFile() {
     if (rc != SQLITE_OK) return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT ? Opened::Damaged : Opened::Failed;
     sqlite3_busy_timeout(db_, 2000);
     // Damage shows as these codes; anything else (a read-only file, a full disk) is not the file's fault.
-    auto verdict = [this](int code) {
+    auto verdict = [](int code) {
         int primary = code & 0xFF;
         return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_SCHEMA || primary == SQLITE_ERROR
                    ? Opened::Damaged

@@ -125,7 +125,9 @@ TEST_F(Turtle, FansBeginAtHalfTheHitPoints) {
             for (eng::Vec2 d : boss->shotDirections()) {
                 // Facing +x after the second wall turned it round.
                 EXPECT_GT(d.x * boss->direction(), 0);
-                if (boss->direction() > 0) EXPECT_GE(d.y, 0);
+                if (boss->direction() > 0) {
+                    EXPECT_GE(d.y, 0);
+                }
             }
             ASSERT_TRUE(StepUntil(2, [&] { return Bullets().size() >= before + 3; })) << "a fan is three bullets";
         } else {

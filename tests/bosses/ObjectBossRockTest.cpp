@@ -130,14 +130,18 @@ TEST_P(RockRevival, RestartsASecondAfterTheRevivalOnlyInAFightStillOn) {
         for (int i = 0; i < b->health; ++i) b->gameObject().SendMessage("OnHurt");
     GameController::loadSavePointEvent.Raise(std::nullopt);
     Seconds(0.9f);
-    if (b.get()) EXPECT_FALSE(b->started() && !c.killed) << "not before a second";
+    if (b.get()) {
+        EXPECT_FALSE(b->started() && !c.killed) << "not before a second";
+    }
     Seconds(0.3f);
     if (c.killed) {
         EXPECT_TRUE(!b.get() || !b->started() || b->isDead());
         return;
     }
     EXPECT_EQ(b->started(), c.jumpsAgain);
-    if (c.jumpsAgain) EXPECT_TRUE(StepUntil(3, [&] { return InAir(*b); }));
+    if (c.jumpsAgain) {
+        EXPECT_TRUE(StepUntil(3, [&] { return InAir(*b); }));
+    }
 }
 
 const RevivalCase kRevivals[] = {

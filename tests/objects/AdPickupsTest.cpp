@@ -75,7 +75,9 @@ TEST_F(AdPickups, EachKindPaysOnceOnlyWhenFreeOrRewardedAndEarnsATokenOnlyWhenNo
             EXPECT_EQ(eng::Scene::FindObjectsOfType<ObjectDezEzur>().size(), pays && k.kind == T::DezEzur ? 1u : 0u);
             EXPECT_EQ(keys, pays && k.kind == T::None ? std::vector<std::string>{"ad-gate"} : std::vector<std::string>{});
             EXPECT_EQ(!alive.get() || alive->destroyMarked(), pays);
-            if (!pays && alive.get()) EXPECT_FALSE(ad->paid());  // still there to be touched again
+            if (!pays && alive.get()) {
+                EXPECT_FALSE(ad->paid());  // still there to be touched again
+            }
             eng::Destroy(ball);
             if (alive.get() && !alive->destroyMarked()) eng::Destroy(alive.get());
             for (auto* d : eng::Scene::FindObjectsOfType<ObjectDezEzur>()) eng::Destroy(&d->gameObject());

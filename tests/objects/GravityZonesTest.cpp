@@ -11,7 +11,7 @@ namespace {
 
 class Zones : public test::ContentTest {
 protected:
-    ObjectWeightLessZone* SpawnZone(eng::Vec3 at, eng::Vec2 size = {6, 6}) {
+    ObjectWeightLessZone* SpawnZone(eng::Vec3 at) {
         auto* go = Spawn("force/weightless-zone", at);
         auto* z = go->GetComponent<ObjectWeightLessZone>();
         return z;

@@ -119,7 +119,9 @@ TEST_P(InputPanelSetUp, ShowsTheButtonsOfThePlayMode) {
     EXPECT_EQ(panel->m_skinInButton, c.swapableSkin);
     EXPECT_EQ(panel->m_ballSkin, MainModel::currentSkin());
     EXPECT_EQ(panel->m_swapGraphic.get(), graphic);
-    if (c.shown[3] == '1') EXPECT_EQ(Worn(graphic), c.swapableSkin);
+    if (c.shown[3] == '1') {
+        EXPECT_EQ(Worn(graphic), c.swapableSkin);
+    }
 
     // Only the first showing sets the panel up.
     GameController::ActiveInput(false);
