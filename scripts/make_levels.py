@@ -1555,7 +1555,15 @@ def w3_level9(L):
     L.coins(60, 0.8, 64, 0.8, 4)
     L.star(66, 1.2)
     force(L, "sheep-cloud", 56, 6.0)  # resting high over the last stretch
-    L.home(72, 0)
+    keyed_home(L, 72, 0, key_x=68.5)
+
+
+def keyed_home(L, x, y, key_x):
+    """The locked house: it lets the ball in only with its key, found on the way to it, and all
+    three stars of the level."""
+    place(L, "level/key", "HomeKey", key_x, y + 0.8, ObjectKey={"m_key": "key-home"})
+    L.objects.append({"template": "level/home-key", "name": "Home", "transform": {"position": [r(x), r(y), 0]}})
+    L.wall(x + HOME_BACK, top=y + 9.0)
 # ---------------------------------------------------------------- the reward levels
 
 

@@ -268,7 +268,8 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
     const int placedStars = CountOf("star");
     EXPECT_EQ(placedStars, bossLevel ? 0 : 3) << c.path;
     EXPECT_GE(Scene::FindObjectsOfType<ObjectSavePoint>().size(), 1u) << c.path;
-    EXPECT_EQ(Scene::FindObjectsOfType<ObjectHome>().size(), 1u) << c.path;
+    // One home: the plain house, or the locked one that wants its key and every star.
+    EXPECT_EQ(Scene::FindObjectsOfType<ObjectHome>().size() + Scene::FindObjectsOfType<ObjectHome2>().size(), 1u) << c.path;
     EXPECT_GT(coins, 20) << c.path;
 
     ASSERT_TRUE(run.StepUntil(240, [&] { return run.finishedAt >= 0; })) << c.path << ": the home was not reached";
