@@ -18,17 +18,12 @@ void ObjectKey::Start() {
     m_active = false;
     m_sortingGroup = GetComponent<eng::SortingGroup>();
     m_subs.Add(GameController::keyActiveEvent, this, &ObjectKey::OnKeyActive);
-    pulse_ = eng::DOScale(transform(), eng::Vec3{m_baseScale.x + 0.15f, m_baseScale.y + 0.15f, 1}, 0.2f)
-                 .SetLoops(-1, eng::LoopType::Yoyo)
-                 .SetEase(eng::Ease::Linear);
+    pulse_ = KeyPulse(transform(), m_baseScale);
 }
 
 void ObjectKey::OnDestroy() {
     m_subs.Clear();
-    pulse_.Kill();
-    fly_.Kill();
-    eng::DOKill(transform());
-    if (auto* carrier = m_target.get()) carrier->RemoveFollowingObject(this);
+    ReleaseKey(*this, pulse_, fly_, m_target.get());
 }
 
 void ObjectKey::OnTriggerEnter2D(eng::Collider2D& other) {

@@ -490,17 +490,23 @@ def w1_level2(L):
     L.home(134, 0)
 
 
-@layout("World1/Level3")
-def w1_level3(L):
-    # A valley, a wider gap, then three ledges up to a high row of coins.
+def valley_opening(L, ground_end):
+    """The start of a level over a valley: coins down its slope, a star over the dip and the jump
+    out of it; the ground runs on level to `ground_end`."""
     L.start = (0, 0.6)
     L.wall(-10)
-    L.ground((-10, 0), (12, 0), (18, -2), (26, -2), (32, 0), (40, 0))
+    L.ground((-10, 0), (12, 0), (18, -2), (26, -2), (32, 0), (ground_end, 0))
     L.coins(3, 0.8, 8, 0.8, 6)
     L.coins(13, 0.3, 17, -1.3, 4)
     L.at(19.5)
     L.star(23.1, 1.9)
     L.jump(19.5, -2, 5, 0.05, 0.4)
+
+
+@layout("World1/Level3")
+def w1_level3(L):
+    # A valley, a wider gap, then three ledges up to a high row of coins.
+    valley_opening(L, 40)
     L.tree(36, 0)
     L.gap(40, 45)
     L.ground((45, 0), (96, 0), (102, 3), (108, 3))
@@ -2422,14 +2428,7 @@ def w3_premium2(L):
 @layout("World4/Premium1", theme="premium")
 def w4_premium1(L):
     # A valley with a star over it, two gaps, and a stair of two ledges to the last star.
-    L.start = (0, 0.6)
-    L.wall(-10)
-    L.ground((-10, 0), (12, 0), (18, -2), (26, -2), (32, 0), (44, 0))
-    L.coins(3, 0.8, 8, 0.8, 6)
-    L.coins(13, 0.3, 17, -1.3, 4)
-    L.at(19.5)
-    L.star(23.1, 1.9)
-    L.jump(19.5, -2, 5, 0.05, 0.4)
+    valley_opening(L, 44)
     L.gap(44, 49)
     L.ground((49, 0), (66, 0))
     L.check_point(56, 0)

@@ -22,17 +22,12 @@ void ObjectKeyRedBlue::Start() {
     m_stop = m_active = false;
     m_subs.Add(GameController::keyActiveEvent, this, &ObjectKeyRedBlue::OnKeyActive);
     m_subs.Add(GameController::changePlayerEvent, this, &ObjectKeyRedBlue::OnPlayerChanged);
-    pulse_ = eng::DOScale(transform(), eng::Vec3{m_baseScale.x + 0.15f, m_baseScale.y + 0.15f, 1}, 0.2f)
-                 .SetLoops(-1, eng::LoopType::Yoyo)
-                 .SetEase(eng::Ease::Linear);
+    pulse_ = KeyPulse(transform(), m_baseScale);
 }
 
 void ObjectKeyRedBlue::OnDestroy() {
     m_subs.Clear();
-    pulse_.Kill();
-    fly_.Kill();
-    eng::DOKill(transform());
-    if (auto* carrier = m_target.get()) carrier->RemoveFollowingObject(this);
+    ReleaseKey(*this, pulse_, fly_, m_target.get());
 }
 
 void ObjectKeyRedBlue::OnTriggerEnter2D(eng::Collider2D& other) {

@@ -1,7 +1,9 @@
 #include "level/base/KeyPickup.h"
 
+#include "engine/anim/Ease.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/scene/Transform.h"
+#include "play/ball/PlayerMovement.h"
 #include "play/hub/GameController.h"
 
 namespace game {
@@ -24,6 +26,19 @@ void ShowKeyPickup(eng::Transform& key, eng::GameObject* fx, const std::string& 
         GameController::PickupKey(name);
         if (fx) eng::Destroy(fx);
     }
+}
+
+eng::Tween KeyPulse(eng::Transform& key, eng::Vec3 baseScale) {
+    return eng::DOScale(key, eng::Vec3{baseScale.x + 0.15f, baseScale.y + 0.15f, 1}, 0.2f)
+        .SetLoops(-1, eng::LoopType::Yoyo)
+        .SetEase(eng::Ease::Linear);
+}
+
+void ReleaseKey(ObjectFollowable& key, eng::Tween& pulse, eng::Tween& fly, PlayerMovement* carrier) {
+    pulse.Kill();
+    fly.Kill();
+    eng::DOKill(key.transform());
+    if (carrier) carrier->RemoveFollowingObject(&key);
 }
 
 } // namespace game

@@ -54,14 +54,7 @@ def ramadan_level1(L):
 @layout("Ramadan/Level2", theme="ramadan")
 def ramadan_level2(L):
     # Down into a valley and up a stair of ledges to the minaret's row of coins.
-    L.start = (0, 0.6)
-    L.wall(-10)
-    L.ground((-10, 0), (12, 0), (18, -2), (26, -2), (32, 0), (44, 0))
-    L.coins(3, 0.8, 8, 0.8, 6)
-    L.coins(13, 0.3, 17, -1.3, 4)
-    L.at(19.5)
-    L.star(23.1, 1.9)
-    L.jump(19.5, -2, 5, 0.05, 0.4)
+    valley_opening(L, 44)
     lantern_post(L, 38, 0)
     L.gap(44, 49)
     L.ground((49, 0), (100, 0))
@@ -221,14 +214,7 @@ def ramadan_event_level2(L):
 @layout("RamadanEvent/Level3", theme="ramadan-event")
 def ramadan_event_level3(L):
     # A valley and a stair up to the lantern bridge.
-    L.start = (0, 0.6)
-    L.wall(-10)
-    L.ground((-10, 0), (12, 0), (18, -2), (26, -2), (32, 0), (40, 0))
-    L.coins(3, 0.8, 8, 0.8, 6)
-    L.coins(13, 0.3, 17, -1.3, 4)
-    L.at(19.5)
-    L.star(23.1, 1.9)
-    L.jump(19.5, -2, 5, 0.05, 0.4)
+    valley_opening(L, 40)
     L.gap(40, 45)
     L.ground((45, 0), (100, 0))
     L.check_point(49, 0)
