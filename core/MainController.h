@@ -27,6 +27,7 @@ struct HomeTracking {
     X(openPopupEvent, PopupType, bool)                                                                                 \
     X(closePopupEvent, PopupType)                                                                                      \
     X(finishPopupEvent, std::string)                                                                                   \
+    X(holdPopupsEvent, bool)                                                                                           \
     X(activeReadyEvent, bool)                                                                                          \
     X(updateCoinEvent, int)                                                                                            \
     X(updateHeartEvent, int)                                                                                           \
@@ -76,6 +77,9 @@ public:
     static void OpenPopup(PopupType type, bool playAnim) { openPopupEvent.Raise(type, playAnim); }
     static void ClosePopup(PopupType type) { closePopupEvent.Raise(type); }
     static void FinishPopup(const std::string& key) { finishPopupEvent.Raise(key); }
+    // A panel that is not a popup (the home's level-complete panel) stands: popups asked for
+    // meanwhile wait in the queue until it is released.
+    static void HoldPopups(bool hold) { holdPopupsEvent.Raise(hold); }
     static void ActiveReady(bool ready) { activeReadyEvent.Raise(ready); }
     static void UpdateCoin(int coin);
     static void SimulateUpdateCoin(int value) { updateCoinEvent.Raise(value); }

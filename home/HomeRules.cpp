@@ -121,6 +121,15 @@ bool HasChestReward(double now) {
     return elapsed >= 0 && elapsed > c.length;
 }
 
+std::string ChestButtonLabel(double now) {
+    if (HasChestReward(now)) return "CHEST";
+    const std::optional<double> start = ReadSeconds(DataKey::CHEST_START_TIME);
+    if (!start) return "CHEST\nIN A LEVEL";
+    const double length = ReadSeconds(DataKey::CHEST_COUNTDOWN_TIME).value_or(300);
+    const int left = static_cast<int>(std::ceil(std::min(length - (now - *start), length) - 1e-6));
+    return fmt::format("CHEST\n{:02}:{:02}", std::max(left, 0) / 60, std::max(left, 0) % 60);
+}
+
 std::string FormatHms(int seconds) {
     seconds = std::max(seconds, 0);
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);

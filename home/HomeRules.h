@@ -61,6 +61,9 @@ struct LuckySpinClock {
 
 // The idle chest: due once its countdown ("chest-start-time", "chest-countdown-time") has run out.
 bool HasChestReward(double now);
+// What the chest button says: "CHEST" when due; below it, the time left of a running countdown
+// as "mm:ss", or "IN A LEVEL" while none has begun (the in-level idle chest starts it).
+std::string ChestButtonLabel(double now);
 
 // "hh:mm:ss", two digits each.
 std::string FormatHms(int seconds);

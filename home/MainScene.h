@@ -98,6 +98,7 @@ public:
     eng::GameObject* failPanel() const { return m_objFail.get(); }
     eng::GameObject* playButton() const { return m_buttonPlay.get(); }
     eng::GameObject* selectLevelButton() const { return m_buttonSelectLevel.get(); }
+    const std::string& chestLabel() const;
     eng::GameObject* worldStrip() const { return m_worldStrip.get(); }
     int shownCoin() const { return m_shownCoin; }
     ModeIntroduction* modeIntroduction() const { return m_modeIntroduction.get(); }
@@ -133,6 +134,10 @@ private:
     eng::Routine IHideLater(eng::Ref<eng::GameObject> go, float seconds);
     void ShowLevelComplete(const LevelResult& result);
     void ShowEffectWin(const LevelResult& result);
+    void PopupsBeforePanel();
+    void ShowChestState();
+    eng::Routine IChestClock();
+    void HoldPopupsForPanel(bool hold);
     void ShowLevelFail();
     void IntroduceNewMode();
     void StartMusic();
@@ -149,6 +154,7 @@ private:
     bool m_ready = false;
     std::shared_ptr<LevelResult> m_levelResult;
     bool m_hasPopup = false, m_showWorldTarget = false, m_showMegaSpin = false;
+    bool m_holdingPopups = false;  // the win display holds the popup queue
     std::string m_interstitialPlayPlacement = "INTERSTITIAL_PLAY_HOME";
     int m_fakeLevelOfTracking = 0;
     bool m_musicPlaying = false;

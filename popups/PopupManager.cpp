@@ -79,6 +79,7 @@ void PopupManager::OnEnable() {
     m_subs.Add(MainController::closePopupEvent, this, &PopupManager::OnClosePopup);
     m_subs.Add(MainController::worldChangeEvent, this, &PopupManager::OnWorldChange);
     m_subs.Add(MainController::openSceneEvent, this, &PopupManager::OnOpenScene);
+    m_subs.Add(MainController::holdPopupsEvent, this, &PopupManager::OnHoldPopups);
     OnWorldChange(true);
     if (!m_mask) {
         auto* go = eng::GameObject::Create("mask", &transform());
@@ -124,9 +125,24 @@ const eng::TemplateRef* PopupManager::TemplateOf(PopupType type) const {
 
 void PopupManager::OnOpenPopup(PopupType type, bool playAnim) {
     if (type == PopupType::Pause && MainModel::gameInfo && MainModel::gameInfo->health <= 0) return;
+    if (m_held && type != PopupType::WatchAds) {
+        // The panel that holds the queue stays in sight: no mask over it yet.
+        m_queue.push_back(type);
+        return;
+    }
     ShowMask(true);
     if (m_prev.empty() || type == PopupType::WatchAds) OpenPopup(type, playAnim);
     else m_queue.push_back(type);
+}
+
+void PopupManager::OnHoldPopups(bool hold) {
+    if (m_held == hold) return;
+    m_held = hold;
+    if (hold || !m_prev.empty() || m_queue.empty()) return;
+    PopupType next = m_queue.front();
+    m_queue.pop_front();
+    ShowMask(true);
+    OpenPopup(next, true);
 }
 
 void PopupManager::OpenPopup(PopupType type, bool playAnim) {
@@ -141,7 +157,7 @@ void PopupManager::OpenPopup(PopupType type, bool playAnim) {
         // Nothing on screen could close it, so it must not hold back the popups after it.
         eng::Log::Error("PopupManager: no panel for popup {}", static_cast<int>(type));
         if (m_prev.empty()) {
-            if (!m_queue.empty()) {
+            if (!m_queue.empty() && !m_held) {
                 PopupType next = m_queue.front();
                 m_queue.pop_front();
                 OpenPopup(next, true);
@@ -191,6 +207,10 @@ void PopupManager::OnClosePopup(PopupType type) {
 void PopupManager::Closed(PopupType type) {
     if (auto it = std::find(m_prev.begin(), m_prev.end(), type); it != m_prev.end()) m_prev.erase(it);
     if (!m_prev.empty()) return;  // the popup below stays (WatchAds over the skin store)
+    if (!m_queue.empty() && m_held) {
+        ShowMask(false);  // the rest wait for the panel that holds them
+        return;
+    }
     if (!m_queue.empty()) {
         PopupType next = m_queue.front();
         m_queue.pop_front();
@@ -208,6 +228,13 @@ void PopupManager::OnWorldChange(bool) {
 }
 
 void PopupManager::OnOpenScene(SceneType type) {
+    // A hold belongs to the content that set it: a content switch ends it, and what waited for
+    // that content's panel is not carried into the next one.
+    if (m_held && type != SceneType::Home) {
+        if (!m_queue.empty()) eng::Log::Info("PopupManager: {} popups held for the home are dropped", m_queue.size());
+        if (m_prev.empty()) m_queue.clear();
+        m_held = false;
+    }
     for (auto& b : m_cheatButtons) popui::Show(b, type == SceneType::Home);
 }
 

@@ -59,6 +59,7 @@ public:
     std::size_t queued() const { return m_queue.size(); }
     bool maskShown() const;
     const std::vector<PopupType>& openOrder() const { return m_prev; }
+    bool held() const { return m_held; }
 
     static const char* TrackingKey(PopupType type);
     static float PanelScale(PopupType type);
@@ -81,6 +82,7 @@ private:
     void OnClosePopup(PopupType type);
     void OnWorldChange(bool init);
     void OnOpenScene(SceneType type);
+    void OnHoldPopups(bool hold);
     void OpenPopup(PopupType type, bool playAnim);
     void Closed(PopupType type);
     void ShowMask(bool on);
@@ -91,6 +93,7 @@ private:
     std::deque<PopupType> m_queue;
     std::map<PopupType, eng::Ref<eng::GameObject>> m_popups;
     std::string m_keyTrackingPopupFinish;
+    bool m_held = false;  // a panel outside the manager stands (MainController::HoldPopups)
     eng::Color m_backdrop = WorldBackdrop(0);
     int m_cheatCounter = -1, m_cheatLeaderBoardCounter = -1;
     eng::RoutineHandle m_cheatTimer, m_cheatLeaderBoardTimer;

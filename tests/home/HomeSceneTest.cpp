@@ -2,8 +2,11 @@
 // counter, the rescued skin and the heart video.
 #include "tests/home/HomeFixture.h"
 
+#include "core/DataKey.h"
 #include "core/PlayerPrefController.h"
 #include "home/HomeRules.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "services/TrackingManager.h"
 
 #include <algorithm>
@@ -310,6 +313,93 @@ TEST_F(HomeScene, PopupsDeferTheWinDisplayUntilTheLastOneCloses) {
     x2->gameObject().SetActive(false);
     game::MainController::FinishPopup("INTERSTITIAL_BACK_TREASURE");
     EXPECT_FALSE(x2->gameObject().activeSelf());
+}
+
+// The complete panel and the popups take turns: hidden while the result's popups stand, shown with
+// the win display when the last closes, and holding the popup queue until the player leaves it.
+TEST_F(HomeScene, TheCompletePanelAndThePopupsTakeTurns) {
+    std::vector<bool> holds;
+    game::MainController::holdPopupsEvent.Add([&](bool h) { holds.push_back(h); });
+    for (const char* leave : {"x2", "map", "home goes"}) {
+        SCOPED_TRACE(leave);
+        holds.clear();
+        Progress(0, 4);
+        LastRun(0, 3, true);
+        game::MainModel::levelResult->isReplay = false;
+        game::MainModel::keyQuantity = 2;
+        auto* home = Home();
+        game::MainController::SceneReady(game::SceneType::Home);
+        EXPECT_FALSE(home->completePanel()->activeSelf()) << "hidden under the treasure popup";
+        EXPECT_TRUE(holds.empty());
+        game::MainController::FinishPopup("INTERSTITIAL_BACK_9_CHEST");
+        EXPECT_TRUE(home->completePanel()->activeSelf());
+        EXPECT_EQ(holds, std::vector<bool>{true});
+        if (std::string(leave) == "x2") home->X2FreeLevelRewardOnclick();
+        else if (std::string(leave) == "map") home->SelectLevelOnclick();
+        else eng::Destroy(&home->gameObject());
+        Frames(1);
+        EXPECT_EQ(holds, (std::vector<bool>{true, false}));
+        if (std::string(leave) != "home goes") eng::Destroy(&home->gameObject());
+        Frames(1);
+    }
+}
+
+// The chest button says what it waits for, and is lit only when due; it follows the clock.
+TEST_F(HomeScene, TheChestButtonShowsItsCountdownUntilItIsDue) {
+    auto* home = Home();
+    EXPECT_EQ(home->chestLabel(), "CHEST\nIN A LEVEL") << "no countdown has begun";
+    eng::PrefStore::SetString(game::DataKey::CHEST_START_TIME, "1699999900");  // 100 s ago
+    eng::PrefStore::SetString(game::DataKey::CHEST_COUNTDOWN_TIME, "300");
+    Seconds(1.1f);
+    EXPECT_EQ(home->chestLabel(), "CHEST\n03:20");
+    auto* noti = home->transform().Find("main-panel/button-chest/noti");
+    ASSERT_NE(noti, nullptr);
+    EXPECT_FALSE(noti->gameObject().activeSelf());
+    eng::WallClock::SetFixed(1'700'000'201);
+    Seconds(1.1f);
+    EXPECT_EQ(home->chestLabel(), "CHEST");
+    EXPECT_TRUE(noti->gameObject().activeSelf());
+}
+
+// A level left with HOME: the world strip opens on that level's world, and its card says how the
+// level stands (a first home of the run, or a run of another mode, opens on the progress world).
+TEST_F(HomeScene, LeavingALevelWithHomeShowsItOnItsWorld) {
+    Progress(1, 1);
+    game::ConfigLoader::SavePoint(0, 0, 3);
+    game::ConfigLoader::SavePoint(0, 1, 2);  // the second level won with two stars
+    struct Case {
+        const char* what;
+        int world, level;
+        PlayMode mode;
+        bool left;
+        int page;
+        std::string hint;
+    };
+    const Case cases[] = {
+        {"a won level left", 0, 1, PlayMode::Normal, true, 0, "Level 1 left: won with 2 / 3 stars"},
+        {"the progress level left", 1, 1, PlayMode::Normal, true, 1, "Level 11 left: not won yet"},
+        {"first home of the run", 0, 1, PlayMode::Normal, false, 1, ""},
+        {"a premium level left", 0, 1, PlayMode::Premium, true, 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game::MainModel::gameInfo.reset();
+        game::MainModel::levelResult.reset();
+        if (c.left) {
+            game::MainModel::InitGameInfo(c.level, c.world, c.mode);
+            game::MainModel::levelResult.reset();  // what leaving with HOME does
+        }
+        auto* home = Home();
+        Frames(2);
+        auto* snap = home->worldStrip()->GetComponent<eng::HorizontalScrollSnap>();
+        ASSERT_NE(snap, nullptr);
+        EXPECT_EQ(snap->CurrentPage(), c.page);
+        std::string hint;
+        for (eng::Text* t : home->worldStrip()->GetComponentsInChildren<eng::Text>(true))
+            if (t->text().find(" left: ") != std::string::npos) hint = t->text();
+        EXPECT_EQ(hint, c.hint);
+        eng::DestroyImmediate(&home->gameObject());
+    }
 }
 
 // A level left with HOME keeps no result; RETRY still retries that level, not the stored progress

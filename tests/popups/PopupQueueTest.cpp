@@ -2,6 +2,8 @@
 // FinishPopup for a sequence, WatchAds on top of the skin store.
 #include "tests/popups/PopupFixture.h"
 
+#include <algorithm>
+
 using game::MainController;
 using game::PopupType;
 
@@ -67,6 +69,47 @@ TEST_F(Queue, ClosingWhatIsNotOpenIsIgnoredAndRepeatsAreServed) {
     EXPECT_EQ(manager->current(), PopupType::Chest);  // the repeat opens once more
     Close(PopupType::Chest);
     EXPECT_EQ(finished.size(), 1u);
+}
+
+// The home's level-complete panel holds the queue while it stands: requests wait with no mask over
+// the panel, WatchAds still opens, and the release opens the first in turn; a hold set while a
+// popup stands lets it close and keeps the rest waiting; a content switch drops what the home held.
+TEST_F(Queue, APanelOutsideTheManagerHoldsTheQueueUntilReleased) {
+    MainController::HoldPopups(true);
+    MainController::OpenPopup(PopupType::DailyReward, true);
+    MainController::OpenPopup(PopupType::Update, true);
+    Frames(1);
+    EXPECT_FALSE(manager->showing());
+    EXPECT_FALSE(manager->maskShown());
+    EXPECT_EQ(manager->queued(), 2u);
+    MainController::OpenPopup(PopupType::WatchAds, true);
+    EXPECT_EQ(manager->current(), PopupType::WatchAds);
+    Close(PopupType::WatchAds);
+    EXPECT_FALSE(manager->maskShown());
+    EXPECT_EQ(manager->queued(), 2u);
+
+    MainController::HoldPopups(false);
+    EXPECT_EQ(manager->current(), PopupType::DailyReward);
+    EXPECT_TRUE(manager->maskShown());
+    MainController::HoldPopups(true);  // held again while the daily reward stands
+    Close(PopupType::DailyReward);
+    EXPECT_FALSE(manager->showing());
+    EXPECT_FALSE(manager->maskShown());
+    EXPECT_EQ(manager->queued(), 1u);
+    EXPECT_TRUE(std::find(finished.begin(), finished.end(), "INTERSTITIAL_BACK_DAILY") == finished.end()) << "the sequence is not over";
+    MainController::HoldPopups(false);
+    EXPECT_EQ(manager->current(), PopupType::Update);
+    Close(PopupType::Update);
+    EXPECT_EQ(finished.back(), "INTERSTITIAL_POPUP_BACK");
+    EXPECT_FALSE(manager->maskShown());
+
+    MainController::HoldPopups(true);
+    MainController::OpenPopup(PopupType::DailyReward, true);
+    MainController::OpenScene(game::SceneType::Game);
+    EXPECT_FALSE(manager->held());
+    EXPECT_EQ(manager->queued(), 0u);
+    MainController::OpenPopup(PopupType::Chest, true);
+    EXPECT_EQ(manager->current(), PopupType::Chest);
 }
 
 TEST_F(Queue, RequestsForTypesWithoutTemplateLeaveNoMask) {
