@@ -473,7 +473,11 @@ void Light2D::Draw(DrawList& list) {
     d.radius = m_outerRadius * scale;
     d.innerRadius = std::min(m_innerRadius, m_outerRadius) * scale;
     d.falloff = Mathf::Clamp01(m_falloff);
-    d.color = c.WithAlpha(Mathf::Clamp01(c.a * m_intensity));
+    // A light's strength spreads over its disc: past two units of radius a wider light is as much
+    // dimmer, so a lamp that opens wide lights the scene instead of washing it out to white.
+    constexpr float kFullStrengthRadius = 2;  // world units
+    const float spread = d.radius > kFullStrengthRadius ? kFullStrengthRadius / d.radius : 1.0f;
+    d.color = c.WithAlpha(Mathf::Clamp01(c.a * m_intensity) * spread);
     d.color2 = c.WithAlpha(0);
     d.additive = true;
     Stamp(d);

@@ -317,4 +317,51 @@ TEST_F(ScreenshotFrameTest, PaintsIntoTheAppsWindowAndCapturesIt) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// A lamp opened wide (the ghost's lamp spreads to six units of radius, at its authored strength),
+// alone or beside a second, over a mid-dark sky at the game's lens: the scene brightens but far
+// less than a third of the screen turns white; a small lamp stays as bright as it was.
+TEST_F(ScreenshotTest, WideLightsBrightenWithoutWashingTheScreenWhite) {
+    ASSERT_EQ(RenderSystem::Init(BackendKind::Software, 960, 540), BackendKind::Software);
+    RenderView v = RenderSystem::view();
+    v.halfHeight = 7;
+    v.background = Color(0.49f, 0.56f, 0.65f);  // the marsh's sky
+    RenderSystem::SetView(v);
+    auto lamp = [](const char* name, Vec2 at, float outer) {
+        auto* go = GameObject::Create(name);
+        go->transform().setPosition({at.x, at.y, 0});
+        auto* l = go->AddComponent<Light2D>();
+        l->m_color = Color(1, 0.95f, 0.69f);
+        l->setIntensity(0.6f);
+        l->m_outerRadius = outer;
+        l->m_innerRadius = outer / 2;
+        return l;
+    };
+    auto* b = RenderSystem::backendObject();
+    auto whiteShare = [&] {
+        int white = 0, all = 0;
+        for (int y = 0; y < 540; y += 4)
+            for (int x = 0; x < 960; x += 4, ++all) {
+                Color c = b->ReadPixel(x, y);
+                if (c.r > 0.96f && c.g > 0.96f && c.b > 0.96f) ++white;
+            }
+        return static_cast<float>(white) / static_cast<float>(all);
+    };
+    auto* wide = lamp("wide", {0, 0}, 6);
+    Frames(1);
+    Vec2 centre = RenderSystem::view().WorldToPixel({0, 0});
+    Color lit = b->ReadPixel(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    EXPECT_GT(lit.r, v.background.r + 0.1f) << "the wide lamp still lights its middle";
+    EXPECT_LT(whiteShare(), 0.05f);
+    lamp("second", {5, 1}, 6);
+    Frames(1);
+    EXPECT_LT(whiteShare(), 0.05f);
+    Destroy(&wide->gameObject());
+    auto* small = lamp("small", {-8, 0}, 1.2f);
+    Frames(2);
+    Vec2 sp = RenderSystem::view().WorldToPixel({-8, 0});
+    Color bright = b->ReadPixel(static_cast<int>(sp.x), static_cast<int>(sp.y));
+    EXPECT_NEAR(bright.b, std::min(1.0f, v.background.b + 0.6f * 0.69f), 0.03f) << "a small lamp keeps its full strength";
+    (void)small;
+}
+
 } // namespace
