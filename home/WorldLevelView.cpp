@@ -107,6 +107,13 @@ void WorldLevelIsland::ShowBadge(const std::string& text, const char* color) {
     }
 }
 
+std::string WorldLevelIsland::badge() const {
+    eng::GameObject* b = m_badge.get();
+    if (!b || !b->activeSelf()) return "";
+    auto* t = b->GetComponent<eng::Text>();
+    return t ? t->text() : "";
+}
+
 void WorldLevelIsland::UpdateText(const std::string& text) {
     if (eng::Text* t = m_text.get()) {
         t->setText(text);
@@ -367,12 +374,6 @@ void WorldLevelView::SpawnIslands(int page) {
     const auto points = ConfigLoader::LoadPoints(slot);
     const int first = m_pages.levelStart(page);
     const int count = m_pages.islandCount(page);
-    const int levelsInWorld = m_pages.levelCount(slot);
-    // The boss shown is the one the player meets next in the progress world.
-    int nextBoss = -1;
-    if (slot == w)
-        for (int lv = m; lv < levelsInWorld && nextBoss < 0; ++lv)
-            if (const LevelConfig* c = cl->GetLevel(slot, lv, PlayMode::Normal); c && ConfigLoader::IsBossLevel(c->levelPath)) nextBoss = lv;
     for (int i = 0; i < count; ++i) {
         const int level = first + i;
         const bool locked = w < slot || (w == slot && m < level);
@@ -400,13 +401,22 @@ void WorldLevelView::SpawnIslands(int page) {
                 if (MainModel::storeConfig)
                     for (const auto& r : MainModel::storeConfig->rescue_skins) found = found || (r.level == l && !r.skin.empty());
                 if (found) island->ShowBadge("RESCUE", "#8ECAE6");
-            } else if (level == nextBoss) {
+            } else if (BossShown(slot, level, path, w, m)) {
                 island->ShowBadge("BOSS", kRed);
             }
         }
         const int stars = level < static_cast<int>(points.size()) ? points[level] : 0;
         island->DisplayStar(!locked && cl->GetFakeLevelIndex(level, slot) < progressL, stars);
     }
+}
+
+bool WorldLevelView::BossShown(int slot, int level, const std::string& path, int progressWorld, int progressLevel) {
+    if (slot != progressWorld || !ConfigLoader::IsBossLevel(path)) return false;
+    if (slot == 0 || slot == 4) {
+        if (level == 11 && progressLevel <= 5) return false;
+        if (level == 5 && progressLevel >= 6) return false;
+    }
+    return !(slot == 2 && level == 4);
 }
 
 void WorldLevelView::SpawnPremium(int page) {

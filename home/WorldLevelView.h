@@ -37,6 +37,8 @@ public:
     bool locked() const { return m_locked; }
     bool ballShown() const;
     bool flagShown() const { return m_flag.get() && m_flag->activeSelf(); }
+    // The badge's text, empty when none shows.
+    std::string badge() const;
     bool starsShown() const;
     int colouredStars() const;
 
@@ -98,6 +100,11 @@ class WorldLevelView : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(WorldLevelView, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<WorldLevelView>&) {}
+    // Whether the island of `level` in world slot `slot` (level path `path`) shows its boss: every
+    // boss level of the progress world does, on whichever page it stands, but for the bosses the
+    // first worlds keep for later (worlds 1 and 5: level 12 until the progress passes level 6,
+    // level 6 after it; world 3: level 5).
+    static bool BossShown(int slot, int level, const std::string& path, int progressWorld, int progressLevel);
     // Raised on every page change; the premium pages follow it.
     static inline eng::Event<int> changeLevelViewPageEvent;
 

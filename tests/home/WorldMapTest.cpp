@@ -171,6 +171,48 @@ TEST_F(WorldMap, IslandsShowProgressStarsAndTheBallAndAWonLevelIsReplayedFromThe
     EXPECT_TRUE(view->IslandsOf(3)[0]->locked());
 }
 
+// Boss badges: every boss level of the progress world shows its boss, behind the progress or
+// ahead of it, on whichever page it stands; other worlds' bosses do not; bonus levels keep theirs.
+TEST_F(WorldMap, BossesOfTheProgressWorldAreMarkedOnEveryPage) {
+    struct Case {
+        int slot, level, progressWorld, progressLevel;
+        const char* path;
+        bool shown;
+    };
+    const Case cases[] = {
+        {0, 9, 0, 14, "World1/Level10_BossSnail", true},
+        {0, 9, 0, 2, "World1/Level10_BossSnail", true},
+        {1, 9, 0, 2, "World2/Level10_BossBFF", false},
+        {0, 3, 0, 2, "World1/Level4", false},
+        {0, 11, 0, 5, "World1/Level12_boss", false},
+        {0, 11, 0, 6, "World1/Level12_boss", true},
+        {4, 5, 4, 6, "World5/Level6_boss", false},
+        {4, 5, 4, 5, "World5/Level6_boss", true},
+        {2, 4, 2, 0, "World3/Level5_boss", false},
+        {2, 9, 2, 0, "World3/Level10_BossCrab", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(game::WorldLevelView::BossShown(c.slot, c.level, c.path, c.progressWorld, c.progressLevel), c.shown)
+            << c.path << " at progress " << c.progressWorld << "/" << c.progressLevel;
+
+    Worlds({30, 12}, {}, 21);
+    Progress(0, 25);  // the boss of level 22 is behind the progress
+    auto* view = View();
+    game::MainController::ShowWorldLevels(0);
+    Frames(2);
+    view->scroll()->GoToScreen(1, true);
+    Frames(2);
+    for (int page : {1, 2, 3}) {
+        view->scroll()->GoToScreen(page, true);
+        Frames(2);
+        auto islands = view->IslandsOf(page);
+        for (std::size_t i = 0; i < islands.size(); ++i) {
+            const int level = (page == 3 ? 0 : 12 * page) + static_cast<int>(i);
+            EXPECT_EQ(islands[i]->badge(), page < 3 && level == 21 ? "BOSS" : "") << "page " << page << " island " << i;
+        }
+    }
+}
+
 // The map's first opening on a later world stays on that world's page once its rows start: the
 // pages in view are the world's own, not the first world's under the second world's title.
 TEST_F(WorldMap, TheFirstOpeningOnALaterWorldShowsThatWorldsPage) {
