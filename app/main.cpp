@@ -16,6 +16,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/camera/ScreenMetrics.h"
+#include "services/StandinVideoPanel.h"
 #include "services/standin/Script.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Runtime.h"
@@ -140,6 +141,12 @@ int main(int argc, char** argv) {
     bool platformOk = eng::Platform::Start(po);
     if (!opt.services.empty() && !svc::Script::LoadFile(opt.services)) platformOk = false;
     if (!platformOk) eng::Log::Warning("running on defaults for what could not be read");
+    // In a window the stand-in's rewarded videos play on screen before they pay; headless no one
+    // watches them, and they pay at once (`ads.rewarded.seconds` in a --services file sets either).
+    {
+        const svc::Json length = svc::Script::Next("ads.rewarded.seconds", windowed ? 5.0 : 0.0);
+        game::StandinVideoPanel::Install(length.is_number() ? length.get<float>() : 0.0f);
+    }
     eng::DeviceProfile profile = eng::Device::profile();
     profile.screenWidth = opt.width;
     profile.screenHeight = opt.height;

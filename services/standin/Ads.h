@@ -62,6 +62,14 @@ public:
 
 class InterstitialAd : public FullscreenAd {};
 
+// How the stand-in's rewarded video is watched. With a player set, a video that is to pay out
+// plays through it, and the player answers whether it was watched to its end (the reward is
+// earned) or closed early (nothing is); without one it pays out at once, as tests expect.
+struct StandinVideo {
+    using Done = std::function<void(bool earned)>;
+    static inline std::function<void(const std::string& placement, Done done)> player;
+};
+
 enum class BannerPosition { BottomCenter, TopCenter };
 
 struct BannerOptions {

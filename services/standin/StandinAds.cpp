@@ -54,6 +54,17 @@ public:
         });
         int next = 1;
         if constexpr (std::is_base_of_v<RewardedAd, Base>) {
+            if (answer == "rewarded" && StandinVideo::player) {
+                // Watched on screen: paid only when the player saw it to its end.
+                std::weak_ptr<int> alive = life_.watch();
+                StandinVideo::player(placement, [this, alive, info](bool earned) {
+                    if (alive.expired()) return;
+                    Calls::Record(kAds, "rewarded.Watched", {{"placement", info.placement}, {"earned", earned}});
+                    if (earned) life_.Later([this, info] { this->rewarded.Raise(info); });
+                    life_.Later([this, info] { this->closed.Raise(info); }, earned ? 1 : 0);
+                });
+                return;
+            }
             if (answer == "rewarded") life_.Later([this, info] { this->rewarded.Raise(info); }, next++);
         }
         life_.Later([this, info] { this->closed.Raise(info); }, next);

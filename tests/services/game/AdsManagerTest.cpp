@@ -3,6 +3,8 @@
 #include "engine/assets/Template.h"
 #include "services/AppOpenAdManager.h"
 #include "services/ServiceConnections.h"
+#include "services/StandinVideoPanel.h"
+#include "engine/scene/Scene.h"
 #include "core/StartupServices.h"
 #include "ServicesFixture.h"
 
@@ -140,6 +142,49 @@ TEST_F(AdsTest, RewardedVideoClosedEarlyPaysNothing) {
     Seconds(1);
     EXPECT_EQ(paid, 0);
     EXPECT_EQ(second, 1);
+}
+
+// The stand-in's video on screen: it counts down and pays once it has run to its end; closed
+// early it pays nothing; torn down unseen it pays nothing either.
+TEST_F(AdsTest, TheStandinVideoPlaysOnScreenAndPaysOnlyWhenWatchedToItsEnd) {
+    game::StandinVideoPanel::Install(3);
+    struct Uninstall {
+        ~Uninstall() { game::StandinVideoPanel::Install(0); }
+    } uninstall;
+    StartAds();
+    auto panel = [] { return eng::Scene::FindObjectOfType<game::StandinVideoPanel>(); };
+    enum class Leave { Watch, Close, TearDown };
+    int expectPaid = 0;
+    for (Leave leave : {Leave::Watch, Leave::Close, Leave::TearDown}) {
+        SCOPED_TRACE(static_cast<int>(leave));
+        const int before = paid;
+        ShowRewarded();
+        Frames(2);
+        game::StandinVideoPanel* p = panel();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->placement(), "WATCH_AD_X2REWARD");
+        Seconds(1.5f);
+        EXPECT_EQ(paid, before) << "nothing is paid while the video plays";
+        ASSERT_EQ(panel(), p);
+        EXPECT_NEAR(p->secondsLeft(), 2, 1e-3);
+        if (leave == Leave::Watch) {
+            Seconds(2);
+            ++expectPaid;
+        } else if (leave == Leave::Close) {
+            p->CloseOnclick();
+        } else {
+            eng::Destroy(&p->gameObject());
+        }
+        Frames(3);
+        EXPECT_EQ(panel(), nullptr);
+        EXPECT_EQ(paid, expectPaid);
+        Seconds(6);  // a paid video loads the next by itself
+        if (leave == Leave::Close) {
+            ShowRewarded();  // an unpaid one does not: this ask only loads it
+            Frames(3);
+        }
+    }
+    EXPECT_EQ(Queued("rewarded_show_complete"), 1u);
 }
 
 TEST_F(AdsTest, RewardedVideoThatFailsToShowTellsThePlayer) {
