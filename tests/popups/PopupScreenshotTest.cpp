@@ -11,6 +11,9 @@
 #include "engine/render/camera/ScreenMetrics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/render/camera/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/ScrollRect.h"
+#include "popups/SkinStoreTabs.h"
 
 namespace {
 
@@ -98,6 +101,69 @@ TEST_F(PopupShots, EachPopupAtDesktopSize) {
         }
         Close(type);
     }
+}
+
+// The premium list (the longest) scrolled half way: every piece drawn over the list's column that
+// reaches past the view's top or bottom is clipped to the view; rows have left the view above,
+// and rows stand cut across both edges.
+TEST_F(PopupShots, TheSkinStoreListsAreClippedToTheirView) {
+    game::MainController::OpenPopup(PopupType::Skin, true);
+    Seconds(0.6f);
+    auto* store = manager->instanceOf(PopupType::Skin)->GetComponent<game::PopupSkin>();
+    ASSERT_NE(store, nullptr);
+    Frames(40);  // the premium tab's groups are built over the first frames
+    eng::GameObject* viewport = Part(store, "panel/tab-premium/viewport");
+    ASSERT_NE(viewport, nullptr);
+    auto* scroll = viewport->GetComponent<eng::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->setVerticalNormalizedPosition(0.5f);
+    Frames(2);
+    eng::Canvas::ForceUpdateCanvases();
+
+    // The view's rectangle in screen pixels, y down as the screen list draws.
+    auto* rt = viewport->GetComponent<eng::RectTransform>();
+    eng::Canvas* canvas = manager->gameObject().GetComponent<eng::Canvas>();
+    float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+    for (eng::Vec3 corner : rt->GetWorldCorners()) {
+        eng::Vec3 s = canvas->WorldToScreen(corner);
+        x0 = std::min(x0, s.x), x1 = std::max(x1, s.x);
+        y0 = std::min(y0, 540 - s.y), y1 = std::max(y1, 540 - s.y);
+    }
+    ASSERT_GT(x1 - x0, 100);
+    ASSERT_GT(y1 - y0, 100);
+
+    test::Screenshot("popup-skin-scrolled", "POPUP_SHOT_DIR");
+    // Only the list is left to draw: what reaches past the view then comes from its rows.
+    for (eng::Transform* c : std::vector<eng::Transform*>(Part(store, "panel")->transform().children()))
+        if (c->gameObject().name() != "tab-premium") c->gameObject().SetActive(false);
+    // The screen list as the frame hands it to the painter, which clears it.
+    struct Capture : eng::FrameSystem {
+        std::vector<eng::DrawCommand> commands;
+        void Render() override { commands = eng::DrawList::Screen().commands(); }
+        int Order() const override { return 999; }
+    } capture;
+    eng::Runtime::AddSystem(&capture);
+    Frames(1);
+    eng::Runtime::RemoveSystem(&capture);
+    ASSERT_FALSE(capture.commands.empty());
+    int acrossTop = 0, acrossBottom = 0, above = 0;
+    const float eps = 1;
+    for (const eng::DrawCommand& c : capture.commands) {
+        if (c.kind != eng::DrawKind::Rect && c.kind != eng::DrawKind::RoundedRect && c.kind != eng::DrawKind::Text) continue;
+        if (c.rect.width <= 0 || c.rect.x < x0 - eps || c.rect.x + c.rect.width > x1 + eps) continue;  // not in the list's column
+        const float top = c.rect.y, bottom = c.rect.y + c.rect.height;
+        if (top >= y0 - eps && bottom <= y1 + eps) continue;  // wholly inside the view
+        if (bottom <= y0) ++above;
+        else if (top < y0) ++acrossTop;
+        else if (bottom > y1 && top < y1) ++acrossBottom;
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(c.clip) << "a piece at y " << top << ".." << bottom << " is drawn past the view " << y0 << ".." << y1;
+        EXPECT_GE(c.clipRect.y, y0 - eps);
+        EXPECT_LE(c.clipRect.y + c.clipRect.height, y1 + eps);
+    }
+    EXPECT_GT(acrossTop, 0) << "a row cut by the view's top";
+    EXPECT_GT(acrossBottom, 0) << "a row cut by the view's bottom";
+    EXPECT_GT(above, 0) << "rows scrolled out above";
 }
 
 } // namespace
