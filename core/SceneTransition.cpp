@@ -6,6 +6,8 @@
 #include "core/RemoteConfig.h"
 #include "engine/base/Log.h"
 
+#include <algorithm>
+
 namespace game {
 
 
@@ -18,7 +20,21 @@ void SceneTransition::DeclareFields(eng::FieldSet<SceneTransition>& f) {
         .Field("m_fastForward", &SceneTransition::m_fastForward);
 }
 
+namespace {
+eng::Ref<SceneTransition>& CurtainInUse() {
+    static eng::Ref<SceneTransition> curtain;
+    return curtain;
+}
+} // namespace
+
+float SceneTransition::LetterboxShare() {
+    SceneTransition* c = CurtainInUse().get();
+    const float h = c ? 2 * c->Half() : 0;
+    return h > 0 ? std::min(2 * kLetterbox / h, 0.9f) : 0;
+}
+
 void SceneTransition::Awake() {
+    CurtainInUse() = eng::Ref<SceneTransition>(this);
     m_subs.Add(MainController::sceneTransitionEvent, this, &SceneTransition::OnTransition);
     if (m_fastForward) m_fastForward->SetActive(false);
     if (MaskVController* mask = m_maskV.get()) mask->gameObject().SetActive(RemoteConfig::useVMask);

@@ -47,6 +47,9 @@ public:
     float Half() const;
 
     static constexpr float kLetterbox = 120;
+    // The share of the screen's height that both letterbox bars of the curtain in use cover (0
+    // while there is none).
+    static float LetterboxShare();
 
 private:
     void SetHeights(float h);

@@ -2,6 +2,7 @@
 
 #include "core/ConfigLoader.h"
 #include "core/MainModel.h"
+#include "core/SceneTransition.h"
 #include "core/SoundManager.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
@@ -14,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "level/base/ObjectChangeCameraOffset.h"
 #include "play/camera/BackgroundParallax.h"
+#include "play/hub/CutSceneController.h"
 #include "play/hub/GameController.h"
 #include "play/ball/PlayerMovement.h"
 
@@ -86,6 +88,12 @@ void CameraMovement::Awake() {
     CM_HUB(updateBlendTimeEvent, OnUpdateBlendTime);
     CM_HUB(changeBackgroundEvent, OnChangeBackground);
     CM_HUB(updateWeatherEvent, OnUpdateWeather);
+    // While a cutscene's letterbox stands, the lens widens by the bars' share, so what the whole
+    // screen showed (the actor of the scene among it) stays in view between the bars.
+    m_subs.Add(CutSceneController::transitionEvent, [this](bool, float duration, bool finish) {
+        if (!finish) OnCutsceneLetterbox(true, duration * 0.25f);
+    });
+    m_subs.Add(CutSceneController::finishEvent, [this] { OnCutsceneLetterbox(false, 0.5f); });
 }
 
 void CameraMovement::OnDestroy() {
@@ -198,10 +206,23 @@ void CameraMovement::UpdateParallax(float size) {
     if (auto* c = m_playerCameraConfiner.get()) c->InvalidateCache();
 }
 
+void CameraMovement::OnCutsceneLetterbox(bool on, float time) {
+    const float share = on ? SceneTransition::LetterboxShare() : 0;
+    const float ratio = 1 / (1 - share);
+    if (Approx(ratio, m_letterboxRatio)) return;
+    m_letterboxRatio = ratio;
+    ApplyLens(time);
+}
+
 void CameraMovement::OnZoom(float ratio, float time) {
     m_zoomed = !Approx(ratio, 1);
+    m_zoomRatio = ratio;
+    ApplyLens(time);
+}
+
+void CameraMovement::ApplyLens(float time) {
     m_tweener.Kill();
-    m_targetSize = m_startSize * ratio;
+    m_targetSize = m_startSize * m_zoomRatio * m_letterboxRatio;
     if (Approx(time, 0)) {
         SetLensSize(m_targetSize);
         UpdateParallax(m_targetSize);
@@ -235,7 +256,7 @@ void CameraMovement::OnVirtualCameraActive(eng::VirtualCamera* to, eng::VirtualC
     m_tweener = eng::Tweens::Float(s0, S, blend->Duration, [this](float s) { UpdateParallax(s); }).SetEase(eng::Ease::Linear);
     if (isPlayer)
         m_tweener.OnComplete([this, S] {
-            if (!Approx(m_targetSize, S) && !m_zoomed) OnZoom(m_targetSize / S, 0.25f);
+            if (!Approx(m_targetSize, S) && !m_zoomed && Approx(m_letterboxRatio, 1)) OnZoom(m_targetSize / S, 0.25f);
         });
 }
 

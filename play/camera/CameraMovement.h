@@ -39,6 +39,8 @@ public:
 
     // Hub handlers.
     void OnZoom(float ratio, float time);
+    void OnCutsceneLetterbox(bool on, float time);
+    void ApplyLens(float time);
     void OnShake();
     void OnShakeWeak();
     void OnShakeLoop(float time);
@@ -113,6 +115,8 @@ private:
     eng::Ref<eng::CameraConfiner2D> m_playerCameraConfiner;
     eng::Ref<eng::GameObject> m_baseBorder;
     bool m_zoomed = false;
+    // The zone's zoom, and the widening that keeps a cutscene's view clear of its letterbox.
+    float m_zoomRatio = 1, m_letterboxRatio = 1;
     std::vector<eng::Ref<ObjectChangeCameraOffset>> m_offsetQueue;  // a zone may go while the ball is in it
     eng::Tween m_changeOffsetTweener;
     eng::Vec2 m_baseOffset;

@@ -4,6 +4,9 @@
 #include "tests/support/game/BallFixture.h"
 
 #include "core/ConfigLoader.h"
+#include "core/SceneTransition.h"
+#include "engine/ui/RectTransform.h"
+#include "play/hub/CutSceneController.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/scene/Scene.h"
 #include "level/base/ObjectChangeCameraOffset.h"
@@ -123,6 +126,36 @@ TEST_F(CameraMovementTest, ZoomSetsTheLensAtOnceOrTweensItLinearly) {
     EXPECT_NEAR(vcam->m_Lens.OrthographicSize, 7.5f, 0.2f);
     Seconds(0.3f);
     EXPECT_FLOAT_EQ(vcam->m_Lens.OrthographicSize, 5);
+}
+
+// A cutscene's letterbox (two bars of 120 on a curtain 1080 high) widens the lens by the bars'
+// share, over the zone's own zoom, so what the screen showed stays between the bars; the end of
+// the cutscene narrows it back to the zone's zoom.
+TEST_F(CameraMovementTest, ACutscenesLetterboxWidensTheLensSoTheBarsCoverNothingShown) {
+    auto* curtainGo = eng::GameObject::Create("curtain");
+    curtainGo->SetActive(false);
+    auto* canvas = curtainGo->AddComponent<eng::RectTransform>();
+    canvas->setSizeDelta({1920, 1080});
+    curtainGo->AddComponent<game::SceneTransition>()->m_canvas = canvas;
+    curtainGo->SetActive(true);
+    Frames(1);
+    EXPECT_NEAR(game::SceneTransition::LetterboxShare(), 240.0f / 1080.0f, 1e-5f);
+    GameController::ZoomCamera(2, 0);
+    ASSERT_FLOAT_EQ(vcam->m_Lens.OrthographicSize, 10);
+
+    game::CutSceneController::DoCutSceneTransition(false, 1, false);
+    Seconds(0.3f);
+    const float widened = 10 * 1080.0f / 840.0f;
+    EXPECT_NEAR(vcam->m_Lens.OrthographicSize, widened, 1e-3f);
+    EXPECT_NEAR(vcam->m_Lens.OrthographicSize * (1 - 240.0f / 1080.0f), 10, 1e-3f) << "the height between the bars is the zone's view";
+    // The cutscene beginning to end keeps the letterbox until its end.
+    game::CutSceneController::DoCutSceneTransition(false, 1, true);
+    Seconds(0.3f);
+    EXPECT_NEAR(vcam->m_Lens.OrthographicSize, widened, 1e-3f);
+    game::CutSceneController::Finish();
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(vcam->m_Lens.OrthographicSize, 10);
+    EXPECT_TRUE(cm->zoomed());
 }
 
 TEST_F(CameraMovementTest, OffsetZonesApplyTheEarliestOccupiedOneAndReturnToTheBase) {
