@@ -313,15 +313,64 @@ LENS = 7
 FOLLOW_OFFSET = (1.5, 3.0)
 
 
-def camera_rig(t):
+def far_hills(t):
+    """The far layer along the bottom of the view: round hills, or the iron works' halls and
+    chimneys. Its first piece is 8 wide and the pieces repeat every 8, so the layer wraps seamlessly."""
     hills = []
     for i in range(6):
-        hills.append({"name": f"hill{i}", "transform": {"position": [-20 + 8 * i, 3.5 if i % 2 == 0 else 4.1, 0]},
-                      "components": [shape("circle", (8, 6), t["hill1"] if i % 2 == 0 else t["hill2"], -8)]})
-    clouds = []
+        x, c = -20 + 8 * i, t["hill1"] if i % 2 == 0 else t["hill2"]
+        if t.get("far") == "works":
+            h = 3.0 if i % 2 == 0 else 4.2
+            hills.append({"name": f"hall{i}", "transform": {"position": [x, r(0.8 + h / 2), 0]},
+                          "components": [shape("box", (8.02, h), c, -8)],
+                          "children": [
+                              {"name": "chimney", "transform": {"position": [2.2, r(2.4 - h / 2 + 0.8), 0]},
+                               "components": [shape("box", (0.7, 6.0), t["hill2"] if i % 2 == 0 else t["hill1"], -8)]},
+                              {"name": "roof", "transform": {"position": [-1.5, r(h / 2 + 0.35), 0]},
+                               "components": [poly([(-2, -0.35), (0, 0.5), (2, -0.35)], c, -8)]}]})
+        else:
+            hills.append({"name": f"hill{i}", "transform": {"position": [x, 3.5 if i % 2 == 0 else 4.1, 0]},
+                          "components": [shape("circle", (8, 6), c, -8)]})
+    return hills
+
+
+def sky_pieces(t):
+    """The near-top layer of the sky: clouds, the caves' stars, or the marsh's mist under a moon."""
+    sky = t.get("skyDecor", "clouds")
+    if sky == "stars":
+        # An unseen span sets the layer's repeat; the stars scatter over it the same in every level.
+        pieces = [{"name": "span", "components": [shape("box", (8, 0.05), "#00000000", -9)]}]
+        seed = 7
+        for i in range(26):
+            seed = (seed * 1103515245 + 12345) % 2147483648
+            x = -12 + 24 * (seed % 1000) / 1000
+            seed = (seed * 1103515245 + 12345) % 2147483648
+            y = -0.5 - 5.5 * (seed % 1000) / 1000
+            size = 0.1 + 0.05 * (i % 3)
+            color = ("#FFF59D", "#FFFFFF", "#B3E5FC")[i % 3]
+            pieces.append({"name": f"star{i}", "transform": {"position": [r(x), r(y), 0]},
+                           "components": [shape("circle", (size, size), color, -9)]})
+            if i % 7 == 0:  # a few bright ones twinkle as a cross
+                pieces[-1]["children"] = [{"name": "ray", "components": [shape("box", (size * 3.2, 0.03), color, -9)]},
+                                          {"name": "ray2", "components": [shape("box", (0.03, size * 3.2), color, -9)]}]
+        return pieces
+    pieces = []
     for i in range(5):
-        clouds.append({"name": f"cloud{i}", "transform": {"position": [-9 + 4.5 * i, -1.6 if i % 2 == 0 else -2.5, 0]},
-                       "components": [shape("roundedBox", (3, 0.9), t["cloud"], -9, cornerRadius=0.45)]})
+        w, h = (3, 0.9) if sky == "clouds" else (5.5, 0.55)
+        pieces.append({"name": f"cloud{i}", "transform": {"position": [-9 + 4.5 * i, -1.6 if i % 2 == 0 else -2.5, 0]},
+                       "components": [shape("roundedBox", (w, h), t["cloud"], -9, cornerRadius=h / 2)]})
+    if sky == "mist":
+        # A pale moon, half hidden by the mist that drifts in front of it.
+        pieces.insert(1, {"name": "moon", "transform": {"position": [-3.5, -1.9, 0]},
+                          "components": [shape("circle", (1.6, 1.6), "#ECEBD9", -9)],
+                          "children": [{"name": "shade", "transform": {"position": [0.45, 0.25, 0]},
+                                        "components": [shape("circle", (1.35, 1.35), t["sky"], -9)]}]})
+    return pieces
+
+
+def camera_rig(t):
+    hills = far_hills(t)
+    clouds = sky_pieces(t)
     return [
         {"name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
          "components": [
@@ -1853,9 +1902,9 @@ def w5_level6(L):
 # The hiding flower, the fish, the hanging monster, the snakes, the roller, the ghost and the
 # cactus, each met on the way to a home.
 
-THEMES["marsh"] = {"sky": "#7E8FA6", "hill1": "#5B6B5A", "hill2": "#6F7F68", "body": "#4E3B2E", "grass": "#6B8E23",
-                   "grass2": "#8FA84A", "plank": "#6D5A4A", "block": "#8A7F72", "bush": "#3E5B2E",
-                   "cloud": "#D9DEE8CC"}
+THEMES["marsh"] = {"sky": "#5E617E", "hill1": "#404B45", "hill2": "#4C5A50", "body": "#3F3128", "grass": "#58702F",
+                   "grass2": "#7C8F45", "plank": "#6D5A4A", "block": "#8A7F72", "bush": "#2F4329",
+                   "cloud": "#C9D1DC55", "skyDecor": "mist"}
 
 
 def glow(L, x, y, radius=2.5, auto_resume=False):
@@ -2911,7 +2960,8 @@ def w6_level8_boss_viking_mother(L):
 # portals when the ball walks in and the last one's death opens a door; spawn groups wake one after
 # another; a spawner drops boulders that smash a thorn on their way into a pit.
 THEMES["caves"] = {"sky": "#1A237E", "hill1": "#283593", "hill2": "#3949AB", "body": "#37474F", "grass": "#7E57C2",
-                   "grass2": "#B39DDB", "plank": "#5D4037", "block": "#546E7A", "bush": "#4527A0", "cloud": "#FFF59DAA"}
+                   "grass2": "#B39DDB", "plank": "#5D4037", "block": "#546E7A", "bush": "#4527A0", "cloud": "#FFF59DAA",
+                   "skyDecor": "stars"}
 
 NO_COINS = {"coin": 0}  # monsters kept hidden until their turn pay none
 
@@ -3390,8 +3440,9 @@ def w5_level10_boss_turtle(L):
 # Belts, gears, plates, lifts, key bridges, saws, fire bars and cannons, laid out from the pieces
 # above; Level9 is the hardest run before the UFO.
 
-THEMES["iron"] = {"sky": "#A7B4BF", "hill1": "#6F7C86", "hill2": "#86929B", "body": "#4B4541", "grass": "#B5703A",
-                  "grass2": "#CB8A4E", "plank": "#6E6A66", "block": "#8C8782", "bush": "#5E6B5A", "cloud": "#E4E6E8CC"}
+THEMES["iron"] = {"sky": "#B9A79A", "hill1": "#6F7C86", "hill2": "#5C6770", "body": "#4B4541", "grass": "#B5703A",
+                  "grass2": "#CB8A4E", "plank": "#6E6A66", "block": "#8C8782", "bush": "#5E6B5A", "cloud": "#8E8A88AA",
+                  "far": "works"}
 
 
 def belt(L, x0, y=0.0, n=1, coins=True):
