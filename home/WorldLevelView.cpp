@@ -145,8 +145,15 @@ std::string WorldLevelIslandPremium::key() const { return PlayerPrefController::
 void WorldLevelIslandPremium::Appear(bool played, bool) {
     m_ready = false;
     StopRoutine(m_appear);
-    if (eng::Image* p = m_portal.get()) p->gameObject().SetActive(!played);
-    if (eng::Image* i = m_image.get()) i->transform().setLocalScale({played ? 1.0f : 0.0f, played ? 1.0f : 0.0f, 1});
+    // Every appearance starts from a closed portal, whichever page it comes up on.
+    if (eng::Image* p = m_portal.get()) {
+        p->gameObject().SetActive(!played);
+        p->transform().setLocalScale({0, 0, 1});
+    }
+    if (eng::Image* i = m_image.get()) {
+        i->transform().setLocalScale({played ? 1.0f : 0.0f, played ? 1.0f : 0.0f, 1});
+        i->transform().setLocalRotation(0);
+    }
     if (played)
         m_ready = true;
     else
@@ -155,7 +162,8 @@ void WorldLevelIslandPremium::Appear(bool played, bool) {
 }
 
 eng::Routine WorldLevelIslandPremium::IAppear() {
-    // The portal opens, the island spins up out of it, the portal closes.
+    // The portal opens, the island spins up out of it (two turns), and the portal closes away:
+    // the island then looks the same on every page.
     const float steps = 30;
     for (int i = 1; i <= steps; ++i) {
         co_await eng::Wait::Seconds(1.0f / steps);
@@ -163,13 +171,17 @@ eng::Routine WorldLevelIslandPremium::IAppear() {
     }
     for (int i = 1; i <= steps; ++i) {
         co_await eng::Wait::Seconds(0.5f / steps);
-        if (eng::Image* im = m_image.get()) im->transform().setLocalScale({i / steps, i / steps, 1});
+        if (eng::Image* im = m_image.get()) {
+            im->transform().setLocalScale({i / steps, i / steps, 1});
+            im->transform().setLocalRotation(-720 * i / steps);
+        }
     }
     co_await eng::Wait::Seconds(0.5f);
     for (int i = steps - 1; i >= 0; --i) {
         co_await eng::Wait::Seconds(0.5f / steps);
-        if (eng::Image* p = m_portal.get()) p->transform().setLocalScale({0.6f + 0.4f * i / steps, 0.6f + 0.4f * i / steps, 1});
+        if (eng::Image* p = m_portal.get()) p->transform().setLocalScale({i / steps, i / steps, 1});
     }
+    if (eng::Image* p = m_portal.get()) p->gameObject().SetActive(false);
     m_ready = true;
 }
 

@@ -63,6 +63,8 @@ public:
     void OnActivateButton(bool on) { m_ready = on; }
     void Press();
     bool ready() const { return m_ready; }
+    bool portalShown() const { return m_portal.get() && m_portal->gameObject().activeSelf(); }
+    float pictureScale() const { return m_image.get() ? m_image->transform().localScale().x : 0; }
     bool starsShown() const;
     int colouredStars() const;
     int greyStars() const;

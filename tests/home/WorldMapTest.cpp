@@ -171,6 +171,31 @@ TEST_F(WorldMap, IslandsShowProgressStarsAndTheBallAndAWonLevelIsReplayedFromThe
     EXPECT_TRUE(view->IslandsOf(3)[0]->locked());
 }
 
+// An unplayed premium island comes up through its portal on whichever page it stands, and ends
+// alike on every page: the island at full size, the portal gone.
+TEST_F(WorldMap, UnplayedPremiumIslandsEndAlikeOnEveryPage) {
+    Worlds({12, 12}, {2, 2});
+    Progress(1, 0);
+    auto* view = View();
+    game::MainController::ShowWorldLevels(0);
+    Frames(2);
+    for (int page : {0, 1, 0}) {
+        SCOPED_TRACE(page);
+        view->scroll()->GoToScreen(page, true);
+        Frames(2);
+        auto islands = view->PremiumIslandsOf(page);
+        ASSERT_EQ(islands.size(), 2u);
+        EXPECT_FALSE(islands[0]->ready());
+        EXPECT_TRUE(islands[0]->portalShown());
+        Seconds(2.7f);
+        for (auto* island : islands) {
+            EXPECT_TRUE(island->ready());
+            EXPECT_FALSE(island->portalShown());
+            EXPECT_FLOAT_EQ(island->pictureScale(), 1);
+        }
+    }
+}
+
 // Boss badges: every boss level of the progress world shows its boss, behind the progress or
 // ahead of it, on whichever page it stands; other worlds' bosses do not; bonus levels keep theirs.
 TEST_F(WorldMap, BossesOfTheProgressWorldAreMarkedOnEveryPage) {
