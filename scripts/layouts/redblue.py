@@ -78,3 +78,78 @@ def rb_level2(L):
     L.coins(61, 0.8, 67, 0.8, 6)
     L.star(64, 1.0)
     colour_home(L, RED, 71, 0, wall=True)
+
+
+# ---- colour puzzles: platforms that turn solid for their colour's ball, laser doors that hold
+# the other colour, switches, zones that wait for both balls and water of one colour.
+
+
+def rb_star(L, x, y):
+    """A star either ball takes."""
+    L.n_stars += 1
+    place(L, "twoball/star", "Star", x, y)
+
+
+def colour_platform(L, colour, x, top, w=2.0, key=None):
+    """A platform of one colour, its top at `top`, `w` wide: passable until its colour's ball
+    settles on one of its colour, then solid for both balls."""
+    tpl = "twoball/platform-red" if colour == RED else "twoball/platform-blue"
+    name = place(L, tpl, "PlatformRed" if colour == RED else "PlatformBlue", x, top - 0.25,
+                 **({"ObjectPlatformRedBlue": {"m_key": key}} if key else {}))
+    if w != 2.0:
+        L.objects[-1]["transform"]["scale"] = [r(w / 2.0), 1, 1]
+    return name
+
+
+def laser_door(L, colour, x, key, y=0.0):
+    """A laser door standing on the ground at (x, y): its colour always passes; `key` opens it."""
+    tpl = "twoball/laser-door-red" if colour == RED else "twoball/laser-door-blue"
+    place(L, tpl, "LaserDoor", x, y + 3.0, ObjectLaserDoor={"m_key": key})
+
+
+def colour_switch(L, colour, x, keys, y=0.0):
+    tpl = "twoball/switch-red" if colour == RED else "twoball/switch-blue"
+    place(L, tpl, "Switch", x, y, ObjectSwitchRedBlue={"m_keys": list(keys)})
+
+
+def colour_pool(L, colour, x0, x1, depth=1.8, surface=-0.6):
+    """Water of one colour filling a pit of the ground from x0 to x1 (the pit is part of the
+    ground's profile) up to `surface`, below a bridge laid over the pit: its colour rolls through
+    it, the other colour drowns in it."""
+    w, h = x1 - x0, surface + depth + 0.1
+    tpl = "twoball/water-red" if colour == RED else "twoball/water-blue"
+    place(L, tpl, "Water", (x0 + x1) / 2, surface - h / 2)
+    L.objects[-1]["transform"]["scale"] = [r(w / 6.0), r(h / 2.0), 1]
+
+
+@layout("RedBlue/Level3")
+def rb_level3(L):
+    # The red pool: the red ball climbs onto the red ledge over the path, which makes every red
+    # platform solid, so the blue ball rolls under it and over the red bridge on the water. The
+    # blue door holds the red ball until the blue ball presses the blue switch behind it; under the
+    # rock face a star waits; both balls together in the marked zone open the red door for the
+    # blue ball, which rolls on to its home at the end; the red ball's home is on the way.
+    two_balls(L, (0, 0.6), (-4, 0.6))
+    L.wall(-10)
+    L.ground((-10, 0), (10.4, 0), (10.6, -1.8), (17.4, -1.8), (17.6, 0), (74, 0), corner=0.3)
+    colour_platform(L, RED, 6, 1.9, w=4.0)
+    rb_star(L, 6, 3.2)
+    colour_pool(L, RED, 10.6, 17.4)
+    colour_platform(L, RED, 14, 0, w=7.0)
+    L.coins(11.5, 0.9, 16.5, 0.9, 5)
+    save_point(L, 22, 0)
+    L.coins(24, 0.8, 28, 0.8, 4)
+    laser_door(L, BLUE, 31, "blue-door")
+    colour_switch(L, BLUE, 35, ["blue-door"])
+    L.coins(37, 0.8, 40, 0.8, 3)
+    # A rock face over the road hides a star until a ball is under it.
+    place(L, "twoball/hidden-tile", "RockFace", 45, 0)
+    rb_star(L, 45, 1.0)
+    L.coins(43, 0.8, 47, 0.8, 3)
+    place(L, "twoball/trigger-both", "BothZone", 52, 0, ObjectTriggerRedBlue={"m_key": "red-door"})
+    L.objects[-1]["transform"]["scale"] = [1.5, 1, 1]
+    laser_door(L, RED, 57, "red-door")
+    L.coins(58, 0.8, 62, 0.8, 4)
+    rb_star(L, 60, 1.0)
+    colour_home(L, RED, 64, 0)
+    colour_home(L, BLUE, 71, 0, wall=True)
