@@ -153,3 +153,49 @@ def rb_level3(L):
     rb_star(L, 60, 1.0)
     colour_home(L, RED, 64, 0)
     colour_home(L, BLUE, 71, 0, wall=True)
+
+
+def monster_pit(L, x0, x1, template, name, depth=2.0, overrides=None):
+    """A pit in the road with a monster of the mode walking its floor: the balls jump it; a ball
+    that drops in lands on the monster or must fight its way out."""
+    place(L, "twoball/" + template, name, (x0 + x1) / 2, -depth + 0.05, **(overrides or {}))
+
+
+@layout("RedBlue/Level4")
+def rb_level4(L):
+    # The mode's monsters and springs: a Big pickup lands by the blue ball and makes it huge for a
+    # while; coins that gather themselves fly to the red ball. The balls jump the jumper's pit, roll
+    # under the flier, cross the blue pool (the red ball quickly, over a cloud that gives way), the
+    # red switch scatters coins, the walking bomb wakes in its pit and blows up there, a spring
+    # lifts each ball onto the cliff and the square walks its own pit before the homes.
+    two_balls(L, (0, 0.6), (-4, 0.6))
+    L.wall(-10)
+    L.ground((-10, 0), (12, 0), (12.2, -2), (17.8, -2), (18, 0), (34, 0), (34.4, -1.8), (40.6, -1.8), (41, 0),
+             (50, 0), (50.2, -2.5), (55.8, -2.5), (56, 0), (62, 0), (62, 4), (68, 4), (68, 0), (70, 0),
+             (70.2, -2), (75.8, -2), (76, 0), (92, 0), corner=0.3)
+    place(L, "twoball/big-mike", "BigMike", -6, 3)
+    place(L, "twoball/coin-rain", "CoinRain", 4, 1)
+    L.coins(5, 0.8, 9, 0.8, 4)
+    monster_pit(L, 12.2, 17.8, "monster-jumper", "Jumper",
+                overrides={"ObjectMonsterGroundJumpRedBlue": {"m_borderLenght": 3}})
+    rb_star(L, 15, 2.6)
+    place(L, "twoball/monster-fly2", "Flier", 26, 3.4,
+          ObjectMonsterFly2RedBlue={"m_path": path((22, 3.4), (30, 3.4)), "m_moveTime": 3})
+    L.coins(21, 0.8, 31, 0.8, 6)
+    place(L, "twoball/water-blue", "Water", 37.5, -1.05)
+    L.objects[-1]["transform"]["scale"] = [1.1, 0.95, 1]
+    place(L, "twoball/cloud", "Cloud", 37.5, -0.25)
+    L.objects[-1]["transform"]["scale"] = [3.0, 1, 1]
+    colour_switch(L, RED, 44, ["coin-rain"])
+    place(L, "twoball/coin-burst", "CoinBurst", 47, 3, ObjectCoinPhysicsSpawnerRedBlue={"m_key": "coin-rain"})
+    save_point(L, 46, 0)
+    monster_pit(L, 50.2, 55.8, "monster-boom", "Bomb", depth=2.5)
+    L.coins(57, 0.8, 59, 0.8, 3)
+    place(L, "twoball/spring", "Spring", 60.5, 0)
+    rb_star(L, 64.6, 6.15)
+    L.coins(63, 4.8, 67, 4.8, 4)
+    monster_pit(L, 70.2, 75.8, "monster-square", "Square")
+    L.coins(77, 0.8, 81, 0.8, 4)
+    rb_star(L, 79.2, 3.3)
+    colour_home(L, BLUE, 83, 0)
+    colour_home(L, RED, 89, 0, wall=True)
