@@ -41,13 +41,7 @@ void ObjectMonsterGroundBoomRedBlue::OnTouch(eng::Collider2D* other) {
 }
 
 void ObjectMonsterGroundBoomRedBlue::OnHit(PlayerViewRedBlue* playerViewRedBlue) {
-    if (isDead() || !playerViewRedBlue) return;
-    if (playerViewRedBlue->DezEzur()) {
-        KnockAway(playerViewRedBlue->transform().position().xy());
-        OnKilled();
-        return;
-    }
-    Stomped();
+    HitByBall(*this, playerViewRedBlue, [this] { OnKilled(); }, [this] { Stomped(); });
 }
 
 void ObjectMonsterGroundBoomRedBlue::OnBigChanged(bool isActive, std::string, std::string) {

@@ -29,13 +29,7 @@ void ObjectMonsterGroundJumpRedBlue::OnTouch(eng::Collider2D* other) {
 }
 
 void ObjectMonsterGroundJumpRedBlue::OnHit(PlayerViewRedBlue* playerViewRedBlue) {
-    if (isDead() || !playerViewRedBlue) return;
-    if (playerViewRedBlue->DezEzur()) {
-        KnockAway(playerViewRedBlue->transform().position().xy());
-        Die(true);
-        return;
-    }
-    Stomped();
+    HitByBall(*this, playerViewRedBlue, [this] { Die(true); }, [this] { Stomped(); });
 }
 
 void ObjectMonsterGroundJumpRedBlue::OnBigChanged(bool isActive, std::string, std::string) {

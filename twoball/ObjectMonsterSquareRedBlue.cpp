@@ -37,13 +37,7 @@ void ObjectMonsterSquareRedBlue::OnTouch(eng::Collider2D* other) {
 }
 
 void ObjectMonsterSquareRedBlue::OnHit(PlayerViewRedBlue* playerViewRedBlue) {
-    if (isDead() || !playerViewRedBlue) return;
-    if (playerViewRedBlue->DezEzur()) {
-        KnockAway(playerViewRedBlue->transform().position().xy());
-        OnKilled();
-        return;
-    }
-    Stomped();
+    HitByBall(*this, playerViewRedBlue, [this] { OnKilled(); }, [this] { Stomped(); });
 }
 
 void ObjectMonsterSquareRedBlue::OnBigChanged(bool isActive, std::string, std::string) {

@@ -33,6 +33,17 @@ void ActOnGroundTouch(ObjectBase& monster, eng::Collider2D* other, bool gold, fl
     if (touch.push) PushAway(*touch.ball, monster.transform().position().xy(), force);
 }
 
+void HitByBall(ObjectBase& monster, PlayerViewRedBlue* ball, const std::function<void()>& kill,
+               const std::function<void()>& stomp) {
+    if (monster.isDead() || !ball) return;
+    if (!ball->DezEzur()) {
+        stomp();
+        return;
+    }
+    monster.KnockAway(ball->transform().position().xy());
+    kill();
+}
+
 void FindTwoBalls(eng::Ref<PlayerViewRedBlue>& red, eng::Ref<PlayerViewRedBlue>& blue) {
     const TwoBalls found = TwoBalls::Find();
     red = found.red;

@@ -32,6 +32,11 @@ GroundContact ReadGroundTouch(eng::Collider2D* other, bool gold);
 void ActOnGroundTouch(ObjectBase& monster, eng::Collider2D* other, bool gold, float force,
                       const std::function<void(PlayerViewRedBlue*)>& hit);
 
+// A ground monster hit by `ball`: a Big ball knocks it away and `kill`s it; any other ball
+// `stomp`s it (one hit point and what follows).
+void HitByBall(ObjectBase& monster, PlayerViewRedBlue* ball, const std::function<void()>& kill,
+               const std::function<void()>& stomp);
+
 // The two balls into a monster's own two fields.
 void FindTwoBalls(eng::Ref<PlayerViewRedBlue>& red, eng::Ref<PlayerViewRedBlue>& blue);
 

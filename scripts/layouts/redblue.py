@@ -32,6 +32,12 @@ def colour_home(L, colour, x, y, wall=False):
         L.wall(x + HOME_BACK, top=y + 9.0)
 
 
+def rb_star(L, x, y):
+    """A star either ball takes."""
+    L.n_stars += 1
+    place(L, "twoball/star", "Star", x, y)
+
+
 @layout("RedBlue/Level1")
 def rb_level1(L):
     # The first two-ball level: the red ball rolls over the hill to its home at the end; Tab, and
@@ -41,12 +47,12 @@ def rb_level1(L):
     L.ground((-10, 0), (16, 0), (22, 1.5), (28, 1.5), (34, 0), (60, 0))
     save_point(L, 8, 0)
     L.coins(1, 0.8, 6, 0.8, 5)
-    L.star(12, 1.0)
+    rb_star(L, 12, 1.0)
     L.coins(17, 1.4, 21, 2.4, 4)
-    L.star(25, 2.4)
+    rb_star(L, 25, 2.4)
     L.coins(29, 2.4, 33, 1.0, 4)
     L.coins(35, 0.8, 38, 0.8, 3)
-    L.star(46, 1.0)
+    rb_star(L, 46, 1.0)
     L.coins(43, 0.8, 49, 0.8, 6)
     # The hill shows more of itself to whichever ball is under control on it.
     place(L, "twoball/zoom-zone", "HillZoom", 25, 0)
@@ -64,30 +70,24 @@ def rb_level2(L):
     save_point(L, 10, 0, (RED,))
     save_point(L, 14, 0, (BLUE,))
     L.coins(2, 0.8, 8, 0.8, 6)
-    L.star(16.5, 1.0)
+    rb_star(L, 16.5, 1.0)
     L.gap(20, 26)
     L.ground((26, 0), (50, 0), (52, -1.5), (58, -1.5), (60, 0), (76, 0))
     place(L, "twoball/key", "Key", 30, 0.8, ObjectKeyRedBlue={"m_key": "gate"})
     L.coins(32, 0.8, 40, 0.8, 7)
-    L.star(36, 1.0)
+    rb_star(L, 36, 1.0)
     place(L, "level/door-key", "Gate", 44, 0, ObjectDoorKey={"m_key": "gate"})
     L.coins(46, 0.8, 49, 0.8, 3)
     # The dip with the blue home holds its own camera while the ball under control is in it.
     place(L, "twoball/camera-path", "DipCamera", 55, -1.5)
     colour_home(L, BLUE, 55, -1.5)
     L.coins(61, 0.8, 67, 0.8, 6)
-    L.star(64, 1.0)
+    rb_star(L, 64, 1.0)
     colour_home(L, RED, 71, 0, wall=True)
 
 
 # ---- colour puzzles: platforms that turn solid for their colour's ball, laser doors that hold
 # the other colour, switches, zones that wait for both balls and water of one colour.
-
-
-def rb_star(L, x, y):
-    """A star either ball takes."""
-    L.n_stars += 1
-    place(L, "twoball/star", "Star", x, y)
 
 
 def colour_platform(L, colour, x, top, w=2.0, key=None):
