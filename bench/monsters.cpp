@@ -9,7 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Runtime.h"
-#include "monsters/ObjectMonsterGroundJump.h"
+#include "monsters/base/ObjectMonsterGroundJump.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>

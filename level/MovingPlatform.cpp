@@ -10,7 +10,9 @@ namespace game {
 
 const eng::MessageTable* MovingPlatform::Messages() const {
     static const eng::MessageTable t = eng::MessageTable::Of<MovingPlatform>(
-        {{"StopMoving", &MovingPlatform::StopMoving}, {"StartMoving", &MovingPlatform::StartMoving}});
+        {{"StopMoving", &MovingPlatform::StopMoving},
+         {"StartMoving", &MovingPlatform::StartMoving},
+         {"MoveForward", &MovingPlatform::MoveForward}});
     return &t;
 }
 

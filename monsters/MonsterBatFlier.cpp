@@ -3,7 +3,7 @@
 #include "engine/base/Math.h"
 #include "engine/time/Time.h"
 #include "play/ball/PlayerMovement.h"
-#include "monsters/MonsterPush.h"
+#include "monsters/base/MonsterPush.h"
 #include "play/ball/PlayerView.h"
 #include "play/hub/GameController.h"
 

@@ -1,7 +1,7 @@
 #include "monsters/ObjectMonsterFly1.h"
 
 #include "engine/assets/Template.h"
-#include "monsters/PathFlight.h"
+#include "monsters/base/PathFlight.h"
 #include "monsters/base/ObjectBase.h"
 #include "play/ball/PlayerView.h"
 #include "play/hub/GameController.h"

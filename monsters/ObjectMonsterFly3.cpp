@@ -2,7 +2,7 @@
 
 #include "engine/assets/Template.h"
 #include "monsters/ObjectMonsterFireBullet.h"
-#include "monsters/PathFlight.h"
+#include "monsters/base/PathFlight.h"
 #include "play/ball/PlayerView.h"
 #include "play/hub/GameController.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/physics/Physics2D.h"
-#include "monsters/PathFlight.h"
+#include "monsters/base/PathFlight.h"
 #include "bosses/base/ObjectBoss.h"  // the bullet names its boss
 #include "monsters/base/ObjectEnemyBullet.h"
 #include "monsters/base/TriggerController.h"

@@ -1,8 +1,8 @@
 #include "monsters/ObjectMonsterMushroomHide.h"
 
 #include "engine/physics/Physics2D.h"
-#include "monsters/MonsterPush.h"
-#include "monsters/PathFlight.h"
+#include "monsters/base/MonsterPush.h"
+#include "monsters/base/PathFlight.h"
 #include "play/ball/PlayerMovement.h"
 #include "play/ball/PlayerView.h"
 #include "play/hub/GameController.h"

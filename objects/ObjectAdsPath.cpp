@@ -4,7 +4,7 @@
 #include "core/SoundManager.h"
 #include "engine/assets/Template.h"
 #include "objects/ObjectCoin.h"
-#include "objects/RewardText.h"
+#include "objects/base/RewardText.h"
 #include "objects/base/ItemDropper.h"
 #include "play/hub/GameController.h"
 #include "play/hub/LevelServices.h"

@@ -2,7 +2,7 @@
 
 #include "core/GameUtils.h"
 #include "core/MainController.h"
-#include "objects/RewardText.h"
+#include "objects/base/RewardText.h"
 #include "play/hub/GameController.h"
 #include "services/TrackingManager.h"
 

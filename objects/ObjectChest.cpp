@@ -2,7 +2,7 @@
 
 #include "core/PresentationHelpers.h"
 #include "core/SoundManager.h"
-#include "objects/RewardText.h"
+#include "objects/base/RewardText.h"
 #include "play/hub/GameController.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
-#include "objects/ForcePush.h"
+#include "objects/base/ForcePush.h"
 #include "play/hub/GameController.h"
 
 namespace game {

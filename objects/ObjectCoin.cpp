@@ -5,7 +5,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/render/Renderer.h"
 #include "objects/ObjectLumaBubble.h"
-#include "objects/RewardText.h"
+#include "objects/base/RewardText.h"
 #include "play/hub/GameController.h"
 #include "play/ball/PlayerMovement.h"
 
@@ -15,29 +15,6 @@ namespace game {
 namespace {
 bool Gone(const eng::Collider2D* c) { return !c || c->destroyed() || c->gameObject().destroyMarked(); }
 } // namespace
-
-void FloatScoreText(eng::TextRenderer* text, const std::string& value, eng::Transform* newParent, float rise) {
-    if (!text) return;
-    eng::GameObject& go = text->gameObject();
-    text->setText(value);
-    go.SetActive(true);
-    go.transform().SetParent(newParent, true);
-    go.transform().setLocalRotation(0);
-    eng::Ref<eng::GameObject> keep = &go;
-    eng::DOMoveY(go.transform(), go.transform().position().y + rise, 0.5f).OnComplete([keep] {
-        eng::GameObject* g = keep.get();
-        if (!g) return;
-        auto* t = g->GetComponent<eng::TextRenderer>();
-        if (!t) return;
-        eng::DOFade(*t, 0, 0.5f).OnComplete([keep] {
-            eng::GameObject* o = keep.get();
-            if (!o) return;
-            eng::Tweens::Kill(&o->transform());
-            if (auto* r = o->GetComponent<eng::TextRenderer>()) eng::Tweens::Kill(r);
-            eng::Destroy(o);
-        });
-    });
-}
 
 // ---- Placed coin.
 
@@ -82,25 +59,6 @@ void ObjectCoin::Collect() {
     GameController::UpdateCoin(1);
     GameController::ObjectDestroyed(&gameObject());
     eng::Destroy(&gameObject());
-}
-
-// ---- Star.
-
-void ObjectStar::OnTriggerEnter2D(eng::Collider2D& other) {
-    if (Gone(&other) || m_stop || !other.gameObject().CompareTag("Player")) return;
-    PlayerMovement* ball = other.gameObject().GetComponent<PlayerMovement>();
-    if (!ball) return;  // the two-ball mode's balls move by another class and leave stars alone
-    SoundManager::PlaySound(m_audio.clip, false, false, false);
-    m_stop = true;
-    // The text outlives the star: under the parent when it sorts as a group, else the grandparent.
-    eng::Transform* parent = transform().parent();
-    eng::Transform* home = parent && parent->gameObject().GetComponent<eng::SortingGroup>() ? parent
-                           : parent                                                          ? parent->parent()
-                                                                                             : nullptr;
-    FloatScoreText(m_text.get(), "500", home, 0.5f);
-    eng::Vec3 at = transform().position();
-    eng::Destroy(&gameObject());
-    GameController::UpdatePoint(1, at, ball->faceDirection());
 }
 
 // ---- Single physics coin.
@@ -151,7 +109,6 @@ void ObjectSingleHeartPhysics::OnPickup(eng::Collider2D* other) {
 }
 
 ENGINE_REGISTER(ObjectCoin)
-ENGINE_REGISTER(ObjectStar)
 ENGINE_REGISTER(ObjectSingleCoinPhysics)
 ENGINE_REGISTER(ObjectSingleHeartPhysics)
 } // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-// The level's small collectibles: the placed coin, the star, and the little dynamic coin and heart
+// The level's small collectibles: the placed coin (the star is a base) and the little dynamic coin and heart
 // that other objects throw out. Each pays once through the in-game hub and removes itself.
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioClip.h"
@@ -10,6 +10,8 @@
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Message.h"
+#include "objects/base/ObjectStar.h"
+#include "objects/base/RewardText.h"
 
 namespace game {
 
@@ -37,20 +39,6 @@ private:
     eng::Subscriptions m_subs;
     // A placed coin waits without a frame's work until something pulls it.
     eng::Ref<eng::GameObject> m_target;
-};
-
-class ObjectStar : public eng::Behaviour {
-public:
-    ENGINE_COMPONENT(ObjectStar, eng::Behaviour)
-    eng::Ref<eng::TextRenderer> m_text;
-    eng::AudioClipRef m_audio;
-    bool m_stop = false;
-
-    static void DeclareFields(eng::FieldSet<ObjectStar>& f) {
-        f.Field("m_text", &ObjectStar::m_text).Field("m_audio", &ObjectStar::m_audio);
-    }
-
-    void OnTriggerEnter2D(eng::Collider2D& other) override;
 };
 
 // The dynamic pickups hear their trigger area through a Trigger2DHelper sending "OnPickup".
@@ -86,8 +74,5 @@ public:
     void OnPickup(eng::Collider2D* other);
     const eng::MessageTable* Messages() const override;
 };
-
-// Shows a score text over a taken pickup: lifts it, fades it out and destroys it.
-void FloatScoreText(eng::TextRenderer* text, const std::string& value, eng::Transform* newParent, float rise);
 
 } // namespace game

@@ -4,7 +4,7 @@
 #include "engine/assets/Template.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Random.h"
-#include "objects/RewardText.h"
+#include "objects/base/RewardText.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "objects/ForcePush.h"
+#include "objects/base/ForcePush.h"
 #include "objects/ObjectBlockMusic.h"
 #include "play/hub/GameController.h"
 

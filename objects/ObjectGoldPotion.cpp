@@ -6,7 +6,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "monsters/base/ObjectBase.h"
-#include "objects/RewardText.h"
+#include "objects/base/RewardText.h"
 #include "play/hub/GameController.h"
 #include "play/hub/LevelServices.h"
 #include "services/TrackingManager.h"

@@ -4,7 +4,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/time/Time.h"
 #include "play/hub/GameController.h"
-#include "objects/RewardText.h"
+#include "objects/base/RewardText.h"
 
 namespace game {
 

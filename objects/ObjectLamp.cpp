@@ -1,7 +1,7 @@
 #include "objects/ObjectLamp.h"
 
 #include "core/SoundManager.h"
-#include "objects/RewardText.h"
+#include "objects/base/RewardText.h"
 #include "play/ball/PlayerMovement.h"
 #include "play/hub/GameController.h"
 

@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "objects/ObjectLuckyChest.h"
-#include "objects/RewardText.h"
+#include "objects/base/RewardText.h"
 #include "play/ball/PlayerMovement.h"
 #include "play/hub/GameController.h"
 

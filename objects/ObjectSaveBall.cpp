@@ -11,7 +11,7 @@
 #include "play/ball/PlayerMovement.h"
 #include "play/ball/PlayerView.h"
 #include "play/hub/GameController.h"
-#include "objects/RewardText.h"
+#include "objects/base/RewardText.h"
 
 namespace game {
 

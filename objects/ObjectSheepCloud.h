@@ -8,7 +8,7 @@
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/scene/Component.h"
 #include "level/base/PathPlatform.h"
-#include "objects/ForcePush.h"
+#include "objects/base/ForcePush.h"
 #include "play/ball/PlayerMovement.h"
 
 namespace game {

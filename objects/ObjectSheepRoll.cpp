@@ -8,7 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "monsters/base/ObjectBase.h"
-#include "objects/ForcePush.h"
+#include "objects/base/ForcePush.h"
 #include "play/ball/PlayerMovement.h"
 
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "engine/render/Shapes.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/scene/Component.h"
-#include "objects/ForcePush.h"
+#include "objects/base/ForcePush.h"
 
 namespace game {
 

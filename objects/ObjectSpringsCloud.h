@@ -5,7 +5,7 @@
 #include "engine/event/Subscriptions.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/scene/Component.h"
-#include "objects/ForcePush.h"
+#include "objects/base/ForcePush.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """check_generated.py [ROOT]: runs the content generators (make_levels.py with its bundles,
-make_monsters.py, make_pets.py, make_popups.py) on a copy of scripts/ and assets/ and fails when what they write
+make_monsters.py, make_pets.py, make_popups.py, make_twoball.py) on a copy of scripts/ and assets/ and fails when what they write
 differs from the committed files, so a level, template or popup edited by hand without its
 generator (or the other way round) is caught."""
 import filecmp
@@ -10,7 +10,7 @@ import subprocess
 import sys
 import tempfile
 
-GENERATORS = ("make_levels.py", "make_monsters.py", "make_pets.py", "make_popups.py")
+GENERATORS = ("make_levels.py", "make_monsters.py", "make_pets.py", "make_popups.py", "make_twoball.py")
 
 
 def differences(a, b, rel=""):

@@ -9,12 +9,6 @@
 namespace game {
 
 namespace {
-// The ball of a contact, when it is one of the two.
-PlayerViewRedBlue* BallOf(eng::Collider2D& other) {
-    if (other.destroyed() || !other.gameObject().CompareTag("Player")) return nullptr;
-    return other.gameObject().GetComponent<PlayerViewRedBlue>();
-}
-
 // Either ball zooms, under control or not.
 bool IsBall(eng::Collider2D& other) { return !other.destroyed() && other.gameObject().CompareTag("Player"); }
 
@@ -39,12 +33,12 @@ void ObjectCameraPathRedBlue::Activate(bool on) {
 }
 
 void ObjectCameraPathRedBlue::OnTriggerEnter2D(eng::Collider2D& other) {
-    PlayerViewRedBlue* ball = BallOf(other);
+    PlayerViewRedBlue* ball = PlayerViewRedBlue::BallOf(other);
     if (ball && ball->playerType == MainModel::currentPlayer) Activate(true);
 }
 
 void ObjectCameraPathRedBlue::OnTriggerExit2D(eng::Collider2D& other) {
-    PlayerViewRedBlue* ball = BallOf(other);
+    PlayerViewRedBlue* ball = PlayerViewRedBlue::BallOf(other);
     if (ball && ball->playerType == MainModel::currentPlayer) Activate(false);
 }
 

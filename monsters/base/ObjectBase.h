@@ -100,6 +100,8 @@ public:
     static void PushBall(eng::Rigidbody2D* ball, eng::Vec2 from, float force);
     static AudioHelper* Play3D(const eng::AudioClipRef& clip, float distance, eng::Vec2 at, bool loop = false);
     static void Play2D(const eng::AudioClipRef& clip);
+    // The giant ball's knock: 45 degrees up, away from the hitter.
+    void KnockAway(eng::Vec2 hitter);
 
     // Routines that must outlive the object that starts them run on the one persistent runner;
     // such a routine is stopped as soon as `level` (the level content it points into) is gone.
@@ -119,8 +121,6 @@ protected:
     void PayCoins();
     // Shows a coin-burst template at `center` when the monster has coins.
     void CoinBurst(const eng::TemplateRef& burst);
-    // The giant ball's knock: 45 degrees up, away from the hitter.
-    void KnockAway(eng::Vec2 hitter);
     // Makes the gold form: the template `up` above, the death keys handed over, waves told.
     eng::GameObject* SpawnGoldForm(const eng::TemplateRef& gold, float up);
     // The item dropper on the monster's object (objects of the level answer "Drop" with where

@@ -1095,6 +1095,8 @@ TEST_F(TwoBallPlaythrough, WithNoHeartLeftTheDeathOpensTheTwoBallRevivePanel) {
 const TwoBallCase kTwoBallLevels[] = {
     {0, "RedBlue/Level1", 0},
     {1, "RedBlue/Level2", 1},
+    {2, "RedBlue/Level3", 0},
+    {3, "RedBlue/Level4", 0},
 };
 INSTANTIATE_TEST_SUITE_P(TwoBallLevels, TwoBallPlaythrough, ::testing::ValuesIn(kTwoBallLevels), [](const auto& info) {
     std::string n = info.param.path;

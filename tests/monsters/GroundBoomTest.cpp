@@ -1,6 +1,6 @@
 // The walking bomb: woken by its vision, it blows up after its countdown unless stomped first.
 #include "engine/assets/Fields.h"
-#include "monsters/ObjectMonsterGroundBoom.h"
+#include "monsters/base/ObjectMonsterGroundBoom.h"
 #include "monsters/base/TriggerController.h"
 #include "tests/monsters/MonsterFixture.h"
 

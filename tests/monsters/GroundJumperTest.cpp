@@ -1,7 +1,7 @@
 // The ground jumper: patrol, stomps, the weak point and its death order.
 #include "engine/assets/Fields.h"
 #include "engine/scene/Scene.h"
-#include "monsters/ObjectMonsterGroundJump.h"
+#include "monsters/base/ObjectMonsterGroundJump.h"
 #include "monsters/base/TriggerController.h"
 #include "tests/monsters/MonsterFixture.h"
 

@@ -1,6 +1,6 @@
 // The path fliers: the ping-pong flight, the facing rule and its pause, and the flier's touches.
 #include "core/MainModel.h"
-#include "monsters/ObjectMonsterFly2.h"
+#include "monsters/base/ObjectMonsterFly2.h"
 #include "tests/monsters/MonsterFixture.h"
 
 #include <cmath>

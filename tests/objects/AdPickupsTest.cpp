@@ -1,7 +1,7 @@
 // The pickups a rewarded video pays, against every answer of the video, and the offer area.
 #include "objects/ObjectAdsPath.h"
 #include "objects/ObjectAreaItemAds.h"
-#include "objects/ObjectDezEzur.h"
+#include "objects/base/ObjectDezEzur.h"
 #include "tests/objects/VideoFixture.h"
 
 using namespace game;

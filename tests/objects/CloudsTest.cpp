@@ -1,6 +1,6 @@
 // Clouds and flowers: the vanishing platform, the rain that slows the ball, the rainbow flowers
 // and the dancing flower's key.
-#include "objects/ObjectCloud.h"
+#include "objects/base/ObjectCloud.h"
 #include "objects/ObjectCloudFan.h"
 #include "objects/ObjectCloudRain.h"
 #include "engine/time/Time.h"

@@ -3,7 +3,7 @@
 #include "objects/ObjectBodySheep.h"
 #include "objects/ObjectSheepCloud.h"
 #include "objects/ObjectSheepRoll.h"
-#include "objects/ObjectSprings.h"
+#include "objects/base/ObjectSprings.h"
 #include "objects/ObjectSpringsCircle.h"
 #include "objects/ObjectSpringsCloud.h"
 #include "engine/time/Time.h"

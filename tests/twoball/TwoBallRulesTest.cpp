@@ -16,6 +16,7 @@
 #include "play/hub/GameController.h"
 #include "play/ball/InputController.h"
 #include "tests/support/game/BallFixture.h"
+#include "tests/twoball/TwoBallFixture.h"
 #include "twoball/ObjectCameraZonesRedBlue.h"
 #include "twoball/ObjectHomeRedBlue.h"
 #include "twoball/ObjectKeyRedBlue.h"
@@ -42,58 +43,7 @@ ENGINE_REGISTER(TestLift)
 
 namespace {
 
-class TwoBall : public test::BallTest {
-protected:
-    void SetUp() override {
-        BallTest::SetUp();
-        MainModel::Reset();
-        MainModel::InitGameInfo(0, 0, PlayMode::RedBlue);
-        Ground();
-    }
-    void TearDown() override {
-        MainModel::Reset();
-        BallTest::TearDown();
-    }
-
-    struct TwoBallBall {
-        PlayerViewRedBlue* view;
-        PlayerMovementRedBlue* movement;
-        eng::ShapeRenderer* look;
-        eng::GameObject* arrow;
-        eng::GameObject& go() const { return view->gameObject(); }
-        float x() const { return view->transform().position().x; }
-    };
-
-    TwoBallBall Make(PlayerType type, Vec2 at) {
-        auto* go = eng::GameObject::Create(type == PlayerType::Red ? "red" : "blue");
-        go->setTag("Player");
-        go->setLayer(kPlayer);
-        go->transform().setPosition(at);
-        auto* rb = go->AddComponent<eng::Rigidbody2D>();
-        rb->setGravityScale(3);
-        rb->setLinearDrag(2);
-        go->AddComponent<eng::CircleCollider2D>()->radius = 0.5f;
-        auto* look = go->AddComponent<eng::ShapeRenderer>();
-        look->setShape("circle");
-        auto* arrow = eng::GameObject::Create("arrow", &go->transform());
-        eng::GameObject::Create("icon", &arrow->transform());
-        arrow->SetActive(false);
-        go->SetActive(false);  // the colour is set before the ball wakes, as a template does
-        auto* view = go->AddComponent<PlayerViewRedBlue>();
-        view->playerType = type;
-        view->m_activeArrow = arrow;
-        auto* pm = go->AddComponent<PlayerMovementRedBlue>();
-        pm->m_groundLayer = pm->m_wallLayer = 1u << kGround;
-        go->SetActive(true);
-        return {view, pm, look, arrow};
-    }
-    void TwoBalls() {
-        red = Make(PlayerType::Red, {0, 0.5f});
-        blue = Make(PlayerType::Blue, {-4, 0.5f});
-        Frames(2);
-    }
-    TwoBallBall red{}, blue{};
-};
+using test::TwoBall;
 
 // ---- hand-over
 

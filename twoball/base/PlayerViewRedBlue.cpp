@@ -125,5 +125,17 @@ void PlayerViewRedBlue::DezEzurChanged(bool big) {
     eng::DOLocalMoveY(*icon, big ? 0.7f : 1.0f, 1);
 }
 
+PlayerViewRedBlue* PlayerViewRedBlue::BallOf(eng::Collider2D& other) {
+    if (other.destroyed() || !other.gameObject().CompareTag("Player")) return nullptr;
+    return other.gameObject().GetComponent<PlayerViewRedBlue>();
+}
+
+TwoBalls TwoBalls::Find() {
+    TwoBalls out;
+    for (PlayerViewRedBlue* ball : eng::Scene::FindObjectsOfType<PlayerViewRedBlue>())
+        (ball->playerType == PlayerType::Blue ? out.blue : out.red) = ball;
+    return out;
+}
+
 ENGINE_REGISTER(PlayerViewRedBlue)
 } // namespace game

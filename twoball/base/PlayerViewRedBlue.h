@@ -5,6 +5,7 @@
 // Big power-up of its own.
 #include "core/GameTypes.h"
 #include "engine/assets/Fields.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/Component.h"
 #include "play/ball/PlayerView.h"
 #include "play/hub/LevelContent.h"
@@ -41,6 +42,9 @@ public:
     bool finishing() const { return m_finishing; }
     PlayerMovementRedBlue* redBlueMovement() const;
 
+    // The ball of a contact: a live collider tagged "Player" whose object is a two-ball ball.
+    static PlayerViewRedBlue* BallOf(eng::Collider2D& other);
+
     void OnPlayerChanged(PlayerType targetPlayer, eng::GameObject* playerObject);
     void OnEatDezEzurObjectRedBlue(float duration, std::string key, std::string secondKey, bool hasAds, eng::GameObject* user);
     void OnHurt(bool isDead) override;
@@ -65,6 +69,18 @@ private:
     void ShowArrow(bool show);
     bool m_levelStarted = false;
     bool m_finishing = false;
+};
+
+// The two balls as the mode's objects take them when they start: every ball of the level, the
+// Blue one as `blue` and any other as `red`.
+struct TwoBalls {
+    eng::Ref<PlayerViewRedBlue> red, blue;
+    static TwoBalls Find();
+    PlayerViewRedBlue* of(PlayerType type) const { return type == PlayerType::Blue ? blue.get() : red.get(); }
+    PlayerViewRedBlue* other(PlayerType type) const { return of(type == PlayerType::Blue ? PlayerType::Red : PlayerType::Blue); }
+    bool both() const { return red.get() && blue.get(); }
+    // The red ball's object, where the coins that collect themselves fly.
+    eng::GameObject* redObject() const { return red.get() ? &red->gameObject() : nullptr; }
 };
 
 } // namespace game

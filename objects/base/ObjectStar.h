@@ -1,0 +1,31 @@
+#pragma once
+// The level's star: the first ball that touches it takes it, with a floating "500".
+#include "engine/assets/Fields.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Shapes.h"
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class PlayerMovement;
+
+class ObjectStar : public eng::Behaviour {
+public:
+    ENGINE_COMPONENT(ObjectStar, eng::Behaviour)
+    eng::Ref<eng::TextRenderer> m_text;
+    eng::AudioClipRef m_audio;
+    bool m_stop = false;
+
+    static void DeclareFields(eng::FieldSet<ObjectStar>& f) {
+        f.Field("m_text", &ObjectStar::m_text).Field("m_audio", &ObjectStar::m_audio);
+    }
+
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+
+protected:
+    // The ball that takes the star: its facing goes with the point.
+    virtual PlayerMovement* Taker(eng::Collider2D& other) const;
+};
+
+} // namespace game

@@ -1,0 +1,6 @@
+#include "twoball/ObjectCloudTopRedBlue.h"
+
+namespace game {
+
+ENGINE_REGISTER(ObjectCloudTopRedBlue)
+} // namespace game

@@ -1,0 +1,6 @@
+#include "twoball/ObjectCoinPhysicsRedBlue.h"
+
+namespace game {
+
+ENGINE_REGISTER(ObjectCoinPhysicsRedBlue)
+} // namespace game

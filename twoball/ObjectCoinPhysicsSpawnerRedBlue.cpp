@@ -1,0 +1,6 @@
+#include "twoball/ObjectCoinPhysicsSpawnerRedBlue.h"
+
+namespace game {
+
+ENGINE_REGISTER(ObjectCoinPhysicsSpawnerRedBlue)
+} // namespace game
