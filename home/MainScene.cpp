@@ -32,6 +32,7 @@
 #include "home/SurvivalViewManager.h"
 #include "home/WorldLevelView.h"
 #include "home/WorldTargetView.h"
+#include "home/WorldView.h"
 #include "services/AdsManager.h"
 #include "services/TrackingManager.h"
 
@@ -310,7 +311,6 @@ void MainScene::BuildModeIntroduction(eng::Transform* root) {
 }
 
 void MainScene::BuildWorldStrip(eng::Transform* p) {
-    ConfigLoader* cl = ConfigLoader::instance.get();
     const bool tall = eng::Device::screenHeight() > eng::Device::screenWidth();
     const float width = tall ? 760 : 860, gap = tall ? 460 : 520, y = tall ? -20 : 80;
     m_textWorld = Label(p, "text-world", kCenter, {0, y + 300}, {900, 70}, "", 48, kWhite);
@@ -318,48 +318,11 @@ void MainScene::BuildWorldStrip(eng::Transform* p) {
     m_worldScroll = row.snap;
     m_worldStrip = &row.snap->gameObject();
     AddPageArrows(m_subs, p, row, {0, y}, gap, {110, 110});
-    if (!cl || cl->worlds().empty()) return;
-    const int n = static_cast<int>(cl->worlds().size());
-    const int w = std::max(cl->worldLevel(), 0);
-    const int pages = std::max(n, w + 1);
-    const int loop = RemoteConfig::worldLoopBegin;
-    for (int i = 0; i <= pages; ++i) {
-        const bool lockPage = i == pages;
-        int record = i < n ? ((loop > 0 && i >= loop) ? i % loop : i) : i % n;
-        auto* page = AddPage(row, lockPage ? "world-locked" : fmt::format("world-{}", i));
-        eng::Transform* pt = &page->transform();
-        eng::Image* card = Box(pt, "card", kCenter, {0, 0}, {width - 100, 440}, lockPage ? kPanel : WorldColor(record), eng::ImageShape::RoundedRectangle, 48);
-        card->m_RaycastTarget = true;
-        if (lockPage) {
-            Label(&card->transform(), "title", kCenter, {0, 0}, {700, 120}, "?", 140, kGrey);
-            continue;
-        }
-        eng::Button* b = card->gameObject().AddComponent<eng::Button>();
-        const bool unlocked = i <= w;
-        if (unlocked) m_subs.Add(b->onClick, [this] { WorldItemOnclick(); });
-        Label(&card->transform(), "name", kTop, {0, -60}, {700, 70}, cl->worlds()[i % n].worldName, 52, kWhite);
-        int stars = 0, won = 0;
-        for (int pts : ConfigLoader::LoadPoints(i)) {
-            stars += pts;
-            ++won;
-        }
-        const int levelCount = static_cast<int>(cl->worlds()[i % n].levels.size());
-        Label(&card->transform(), "progress", kBottom, {0, 105}, {700, 50},
-              unlocked ? fmt::format("{} / {} levels   {} / {} stars", std::min(won, levelCount), levelCount, stars, 3 * levelCount) : "", 32, kGold);
-        Label(&card->transform(), "hint", kBottom, {0, 50}, {700, 50}, unlocked ? "tap to see the levels" : "", 30, kWhite);
-        auto* ball = Box(&card->transform(), "ball", kCenter, {0, 20}, {150, 150}, SkinColor(MainModel::currentSkin()), eng::ImageShape::Circle);
-        ball->gameObject().SetActive(i == w);
-        if (i == w) ball->gameObject().AddComponent<BallUi>();
-        auto* lock = Box(&card->transform(), "lock", kCenter, {0, 0}, {width - 100, 440}, "#1E2A44C0", eng::ImageShape::RoundedRectangle, 48);
-        Label(&lock->transform(), "text", kCenter, {0, -10}, {400, 100}, "LOCKED", 56, kGrey);
-        lock->gameObject().SetActive(!unlocked);
-    }
-    row.snap->m_StartingScreen = std::min(w, pages);
-    m_subs.Add(row.snap->OnSelectionChangeEndEvent, [this, n, pages](int page) {
-        if (eng::Text* t = m_textWorld.get())
-            t->setText(page >= pages ? std::string("???") : fmt::format("{}.{}", page + 1, ConfigLoader::instance ? ConfigLoader::instance->worlds()[page % n].worldName : ""));
-    });
-    if (eng::Text* t = m_textWorld.get()) t->setText(fmt::format("{}.{}", w + 1, cl->worlds()[w % n].worldName));
+    // The view fills the row when it starts.
+    m_worldView = m_worldStrip->AddComponent<WorldView>();
+    m_worldView->m_textWorld = m_textWorld;
+    m_worldView->m_worldContent = &row.content->gameObject();
+    m_worldView->m_scroll = row.snap;
 }
 
 // ---- start-up ----------------------------------------------------------------------------------
@@ -777,10 +740,7 @@ void MainScene::SelectLevelOnclick() {
 }
 
 void MainScene::WorldItemOnclick() {
-    SoundManager::PlaySound("click");
-    eng::HorizontalScrollSnap* snap = m_worldScroll.get();
-    MainController::ShowWorldLevels(snap ? snap->CurrentPage() : 0);
-    TrackingManager::Impression("IMPRESSION_SELECT_LEVEL");
+    if (WorldView* v = m_worldView.get()) v->ItemOnclick();
 }
 
 void MainScene::HeartAdsOnclick() {
@@ -846,9 +806,7 @@ void MainScene::X2FreeLevelRewardOnclick() {
 void MainScene::OnChangeSkin(std::string, std::string newSkin) {
     // Skins have no pictures here: the avatar takes the worn skin's colour.
     if (eng::Image* a = m_avatar.get()) a->setColor(Hex(SkinColor(newSkin)));
-    // The ball on the current world's page wears it too.
-    if (BallUi* ball = m_worldStrip ? m_worldStrip->GetComponentInChildren<BallUi>(true) : nullptr)
-        if (auto* img = ball->gameObject().GetComponent<eng::Image>()) img->setColor(Hex(SkinColor(newSkin)));
+    // The world strip's ball follows on its own (WorldView).
 }
 
 void MainScene::OnUpdateHeart(int heart) {
