@@ -277,7 +277,6 @@ void WorldLevelView::Build() {
     });
     auto banner = [p](const char* name, const char* color) {
         eng::Image* b = Box(p, name, kTop, {0, -160}, {900, 84}, color, eng::ImageShape::RoundedRectangle, 42);
-        b->m_OutlineWidth = 4;
         b->gameObject().SetActive(false);
         return b;
     };
@@ -505,7 +504,12 @@ void WorldLevelView::OnShowLevelResult(std::shared_ptr<LevelResult> result) {
     if (eng::Text* t = m_textFail.get()) t->setText(fmt::format("LEVEL {} FAILED", result->fakeLevelIndex));
     // The coins of the stored last result (a fail keeps what it picked up too).
     const std::shared_ptr<LevelResult>& stored = MainModel::levelResult;
-    if (CoinRain* r = m_rain.get(); r && shown()) r->CreateCompleteCoin(stored ? stored->coin : result->coin);
+    const int count = stored ? stored->coin : result->coin;
+    CoinRain* r = m_rain.get();
+    if (!r || !shown() || count <= 0) return;
+    // The purse counts the rained coins up from what it held before them.
+    if (eng::Text* t = m_textCoin.get()) t->setText(std::to_string(MainModel::totalCoin - RainIcons(count) * 5));
+    r->CreateCompleteCoin(count);
 }
 
 void WorldLevelView::CloseOnclick() {
