@@ -88,14 +88,16 @@ eng::Routine WorldView::IDelay(eng::Ref<eng::GameObject> page, bool isCurrent, b
     }
 }
 
+float WorldView::PageWidth() const {
+    const eng::RectTransform* rt = m_scroll ? m_scroll->gameObject().GetComponent<eng::RectTransform>() : nullptr;
+    return rt ? rt->sizeDelta().x : 860;
+}
+
 eng::GameObject* WorldView::MakePage(int i, int record) {
     ConfigLoader* cl = ConfigLoader::instance.get();
     const auto& worlds = cl->worlds();
     const int n = static_cast<int>(worlds.size());
-    const auto* rt = m_worldContent->GetComponent<eng::RectTransform>();
-    const float width = m_scroll && m_scroll->gameObject().GetComponent<eng::RectTransform>()
-                            ? m_scroll->gameObject().GetComponent<eng::RectTransform>()->sizeDelta().x
-                            : (rt ? rt->sizeDelta().x : 860);
+    const float width = PageWidth();
     auto* page = eng::GameObject::Create(fmt::format("world-{}", i), &m_worldContent->transform());
     page->AddComponent<eng::RectTransform>();
     page->AddComponent<eng::CanvasGroup>();
@@ -126,9 +128,7 @@ eng::GameObject* WorldView::MakePage(int i, int record) {
 }
 
 eng::GameObject* WorldView::MakeLockPage() {
-    const float width = m_scroll && m_scroll->gameObject().GetComponent<eng::RectTransform>()
-                            ? m_scroll->gameObject().GetComponent<eng::RectTransform>()->sizeDelta().x
-                            : 860;
+    const float width = PageWidth();
     auto* page = eng::GameObject::Create("world-locked", &m_worldContent->transform());
     page->AddComponent<eng::RectTransform>();
     page->AddComponent<eng::CanvasGroup>();

@@ -51,6 +51,8 @@ private:
     eng::Routine IDelay(eng::Ref<eng::GameObject> page, bool isCurrent, bool unlock);
     eng::GameObject* MakePage(int page, int record);
     eng::GameObject* MakeLockPage();
+    // A page is as wide as the strip.
+    float PageWidth() const;
     void Fade(eng::GameObject* page, float to);
 
     eng::Subscriptions m_subs;

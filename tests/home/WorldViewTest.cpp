@@ -52,7 +52,9 @@ TEST_F(WorldStrip, RowsForEachProgressWithTheirRecordsLocksAndTitle) {
             EXPECT_EQ(v->recordOf(static_cast<int>(i)), c.records[i]) << i;
             eng::GameObject* page = v->pages()[i].get();
             const bool lockPage = i + 1 == c.records.size();
-            if (!lockPage) EXPECT_EQ(LockShown(page), static_cast<int>(i) > c.progress) << i;
+            if (!lockPage) {
+                EXPECT_EQ(LockShown(page), static_cast<int>(i) > c.progress) << i;
+            }
             EXPECT_EQ(game::WorldView::Alpha(page) > 0.5f, static_cast<int>(i) == c.current) << i;
             eng::Transform* ball = page->transform().Find("card/ball");
             EXPECT_EQ(ball && ball->gameObject().activeSelf(), static_cast<int>(i) == c.current) << i;
