@@ -32,6 +32,7 @@
 #include "home/SurvivalViewManager.h"
 #include "home/WorldLevelView.h"
 #include "home/WorldTargetView.h"
+#include "home/WorldView.h"
 #include "services/AdsManager.h"
 #include "services/TrackingManager.h"
 
@@ -94,11 +95,9 @@ void MainScene::Start() {
     MainController::UpdateUI();
     MainController::UpdateCoin(0);  // the coin counter counts its total up
     StartRoutine(SceneIn());
-    StartRoutine(IChestClock());
 }
 
 void MainScene::OnDestroy() {
-    HoldPopupsForPanel(false);
     m_subs.Clear();
     if (s_current.get() == this) s_current.reset();
 }
@@ -312,7 +311,6 @@ void MainScene::BuildModeIntroduction(eng::Transform* root) {
 }
 
 void MainScene::BuildWorldStrip(eng::Transform* p) {
-    ConfigLoader* cl = ConfigLoader::instance.get();
     const bool tall = eng::Device::screenHeight() > eng::Device::screenWidth();
     const float width = tall ? 760 : 860, gap = tall ? 460 : 520, y = tall ? -20 : 80;
     m_textWorld = Label(p, "text-world", kCenter, {0, y + 300}, {900, 70}, "", 48, kWhite);
@@ -320,60 +318,11 @@ void MainScene::BuildWorldStrip(eng::Transform* p) {
     m_worldScroll = row.snap;
     m_worldStrip = &row.snap->gameObject();
     AddPageArrows(m_subs, p, row, {0, y}, gap, {110, 110});
-    if (!cl || cl->worlds().empty()) return;
-    const int n = static_cast<int>(cl->worlds().size());
-    const int w = std::max(cl->worldLevel(), 0);
-    const int pages = std::max(n, w + 1);
-    // A level left with HOME: the strip opens on that level's world, whose card tells how the
-    // level stands.
-    const std::shared_ptr<GameInfo> left = MainModel::levelResult ? nullptr : MainModel::gameInfo;
-    const bool showLeft = left && left->playMode == PlayMode::Normal && left->world >= 0 && left->world <= w;
-    const int shown = showLeft ? left->world : w;
-    const int loop = RemoteConfig::worldLoopBegin;
-    for (int i = 0; i <= pages; ++i) {
-        const bool lockPage = i == pages;
-        int record = i < n ? ((loop > 0 && i >= loop) ? i % loop : i) : i % n;
-        auto* page = AddPage(row, lockPage ? "world-locked" : fmt::format("world-{}", i));
-        eng::Transform* pt = &page->transform();
-        eng::Image* card = Box(pt, "card", kCenter, {0, 0}, {width - 100, 440}, lockPage ? kPanel : WorldColor(record), eng::ImageShape::RoundedRectangle, 48);
-        card->m_RaycastTarget = true;
-        if (lockPage) {
-            Label(&card->transform(), "title", kCenter, {0, 0}, {700, 120}, "?", 140, kGrey);
-            continue;
-        }
-        eng::Button* b = card->gameObject().AddComponent<eng::Button>();
-        const bool unlocked = i <= w;
-        if (unlocked) m_subs.Add(b->onClick, [this] { WorldItemOnclick(); });
-        Label(&card->transform(), "name", kTop, {0, -60}, {700, 70}, cl->worlds()[i % n].worldName, 52, kWhite);
-        int stars = 0, won = 0;
-        for (int pts : ConfigLoader::LoadPoints(i)) {
-            stars += pts;
-            ++won;
-        }
-        const int levelCount = static_cast<int>(cl->worlds()[i % n].levels.size());
-        Label(&card->transform(), "progress", kBottom, {0, 105}, {700, 50},
-              unlocked ? fmt::format("{} / {} levels   {} / {} stars", std::min(won, levelCount), levelCount, stars, 3 * levelCount) : "", 32, kGold);
-        std::string hint = unlocked ? "tap to see the levels" : "";
-        if (showLeft && i == left->world) {
-            const std::vector<int> points = ConfigLoader::LoadPoints(i);
-            const int best = left->level < static_cast<int>(points.size()) ? points[left->level] : -1;
-            hint = ConfigLoader::GetLevelString(i, left->level, "Level ") + " left: " +
-                   (best < 0 ? std::string("not won yet") : fmt::format("won with {} / 3 stars", best));
-        }
-        Label(&card->transform(), "hint", kBottom, {0, 50}, {700, 50}, hint, 30, showLeft && i == left->world ? kGold : kWhite);
-        auto* ball = Box(&card->transform(), "ball", kCenter, {0, 20}, {150, 150}, SkinColor(MainModel::currentSkin()), eng::ImageShape::Circle);
-        ball->gameObject().SetActive(i == w);
-        if (i == w) ball->gameObject().AddComponent<BallUi>();
-        auto* lock = Box(&card->transform(), "lock", kCenter, {0, 0}, {width - 100, 440}, "#1E2A44C0", eng::ImageShape::RoundedRectangle, 48);
-        Label(&lock->transform(), "text", kCenter, {0, -10}, {400, 100}, "LOCKED", 56, kGrey);
-        lock->gameObject().SetActive(!unlocked);
-    }
-    row.snap->m_StartingScreen = std::min(shown, pages);
-    m_subs.Add(row.snap->OnSelectionChangeEndEvent, [this, n, pages](int page) {
-        if (eng::Text* t = m_textWorld.get())
-            t->setText(page >= pages ? std::string("???") : fmt::format("{}.{}", page + 1, ConfigLoader::instance ? ConfigLoader::instance->worlds()[page % n].worldName : ""));
-    });
-    if (eng::Text* t = m_textWorld.get()) t->setText(fmt::format("{}.{}", shown + 1, cl->worlds()[shown % n].worldName));
+    // The view fills the row when it starts.
+    m_worldView = m_worldStrip->AddComponent<WorldView>();
+    m_worldView->m_textWorld = m_textWorld;
+    m_worldView->m_worldContent = &row.content->gameObject();
+    m_worldView->m_scroll = row.snap;
 }
 
 // ---- start-up ----------------------------------------------------------------------------------
@@ -504,16 +453,16 @@ eng::Routine MainScene::SceneIn() {
             // Every skin freed in the level is offered, one popup after another; owned ones are not.
             m_skinOffers = m_levelResult ? SkinsToOffer(*m_levelResult) : std::vector<int>{};
             if (m_skinOffers.empty()) break;
-            PopupsBeforePanel();
+            m_hasPopup = true;
             OfferNextSkin();
             break;
         case FollowUp::Treasure:
-            PopupsBeforePanel();
+            m_hasPopup = true;
             MainController::OpenPopup(PopupType::Treasure, false);
             break;
         case FollowUp::DailyReward:
             m_showDaily = true;
-            PopupsBeforePanel();
+            m_hasPopup = true;
             MainController::OpenPopup(PopupType::DailyReward, true);
             break;
         case FollowUp::IntroduceModes:
@@ -538,12 +487,12 @@ void MainScene::ShowLevelComplete(const LevelResult& result) {
     const int l = ResultL(result);
     if (!result.isReplay) {
         if (l == RemoteConfig::levelShowLuckySpin) {
-            PopupsBeforePanel();
+            m_hasPopup = true;
             StartRoutine(ScheduleShowLuckySpin());
         }
         auto listed = [l](const std::vector<std::string>& v) { return std::find(v.begin(), v.end(), std::to_string(l)) != v.end(); };
         if (listed(RemoteConfig::levelsSpecialShop)) {
-            PopupsBeforePanel();
+            m_hasPopup = true;
             auto self = eng::Ref<MainScene>(this);
             StartRoutine([](eng::Ref<MainScene> s) -> eng::Routine {
                 co_await eng::Wait::Seconds(0.5f);
@@ -551,7 +500,7 @@ void MainScene::ShowLevelComplete(const LevelResult& result) {
             }(self));
         }
         if (listed(RemoteConfig::levelsShowBoosterStore)) {
-            PopupsBeforePanel();
+            m_hasPopup = true;
             StartRoutine([](eng::Ref<MainScene> s) -> eng::Routine {
                 co_await eng::Wait::Seconds(0.6f);
                 if (!s) co_return;
@@ -575,23 +524,8 @@ eng::Routine MainScene::ScheduleShowLuckySpin() {
     MainController::OpenPopup(PopupType::LuckySpin, true);
 }
 
-// The level-complete panel and the popups take turns: the popups that follow a level stand while
-// the panel is hidden, and popups asked for while its win display stands wait until the player
-// leaves it (x2 taken, or the map).
-void MainScene::PopupsBeforePanel() {
-    m_hasPopup = true;
-    if (m_levelResult && m_levelResult->isComplete) eng::SetActive(m_objComplete.get(), false);
-}
-
-void MainScene::HoldPopupsForPanel(bool hold) {
-    if (m_holdingPopups == hold) return;
-    m_holdingPopups = hold;
-    MainController::HoldPopups(hold);
-}
-
 void MainScene::ShowEffectWin(const LevelResult& result) {
     m_levelResult.reset();
-    eng::SetActive(m_objComplete.get(), true);
     SoundManager::PlaySound(m_audioVictory);
     eng::SetActive(m_effectWin.get(), true);
     StartRoutine(IHideLater(m_effectWin, 5));
@@ -604,14 +538,12 @@ void MainScene::ShowEffectWin(const LevelResult& result) {
         eng::SetActive(m_buttonPlay.get(), true);
         eng::SetActive(m_buttonSelectLevel.get(), true);
     } else if (result.isReplay || l > RemoteConfig::levelShowX2Reward) {
-        HoldPopupsForPanel(true);
         const int m = std::max(RemoteConfig::levelModX2Button, 1);
         eng::SetActive(ads, l % m == 0);
         eng::SetActive(free, false);
         StopRoutine(m_showNoThanksRoutine);
         m_showNoThanksRoutine = StartRoutine(ScheduleShowNoThanks());
     } else {
-        HoldPopupsForPanel(true);
         eng::SetActive(ads, false);
         eng::SetActive(free, true);
         if (free) eng::SetActive(Child(eng::Ref<eng::GameObject>(free), "hand"), l < 3);
@@ -803,16 +735,12 @@ void MainScene::SkipLevelOnclick() {
 
 void MainScene::SelectLevelOnclick() {
     SoundManager::PlaySound("click");
-    HoldPopupsForPanel(false);
     ConfigLoader* cl = ConfigLoader::instance.get();
     MainController::ShowWorldLevels(cl ? cl->worldLevel() : 0);
 }
 
 void MainScene::WorldItemOnclick() {
-    SoundManager::PlaySound("click");
-    eng::HorizontalScrollSnap* snap = m_worldScroll.get();
-    MainController::ShowWorldLevels(snap ? snap->CurrentPage() : 0);
-    TrackingManager::Impression("IMPRESSION_SELECT_LEVEL");
+    if (WorldView* v = m_worldView.get()) v->ItemOnclick();
 }
 
 void MainScene::HeartAdsOnclick() {
@@ -878,9 +806,7 @@ void MainScene::X2FreeLevelRewardOnclick() {
 void MainScene::OnChangeSkin(std::string, std::string newSkin) {
     // Skins have no pictures here: the avatar takes the worn skin's colour.
     if (eng::Image* a = m_avatar.get()) a->setColor(Hex(SkinColor(newSkin)));
-    // The ball on the current world's page wears it too.
-    if (BallUi* ball = m_worldStrip ? m_worldStrip->GetComponentInChildren<BallUi>(true) : nullptr)
-        if (auto* img = ball->gameObject().GetComponent<eng::Image>()) img->setColor(Hex(SkinColor(newSkin)));
+    // The world strip's ball follows on its own (WorldView).
 }
 
 void MainScene::OnUpdateHeart(int heart) {
@@ -1056,7 +982,6 @@ eng::Routine MainScene::IFlyCoins(std::vector<int> steps, int amount, float wait
 }
 
 void MainScene::OnResetUi() {
-    HoldPopupsForPanel(false);
     for (const char* n : {"button-select-level", "button-x2-reward", "button-x2-reward-ads", "text-nothanks"}) eng::SetActive(Child(m_objComplete, n), false);
     eng::SetActive(m_objComplete.get(), false);
     eng::SetActive(m_buttonPlay.get(), true);
@@ -1070,29 +995,6 @@ void MainScene::OnUpdateSpin() {
         return;
     }
     m_luckyTimer = StartRoutine(ScheduleLuckySpin());
-}
-
-// The chest button tells what it waits for: greyed with its countdown (or where it fills) until
-// it is due, then lit with its dot.
-void MainScene::ShowChestState() {
-    eng::GameObject* button = Child(m_mainPanel, "button-chest");
-    if (!button) return;
-    const double now = eng::WallClock::NowUnix();
-    const bool due = HasChestReward(now);
-    if (eng::Text* t = LabelOf(button)) {
-        t->setText(ChestButtonLabel(now));
-        t->m_BestFit = true;
-        t->setColor(Hex(due ? kWhite : kInk));
-    }
-    if (auto* img = button->GetComponent<eng::Image>()) img->setColor(Hex(due ? kPanelLight : kGrey));
-    SetShown("main-panel/button-chest/noti", due);
-}
-
-eng::Routine MainScene::IChestClock() {
-    while (true) {
-        ShowChestState();
-        co_await eng::Wait::Seconds(1);
-    }
 }
 
 eng::Routine MainScene::ScheduleLuckySpin() {
@@ -1147,10 +1049,6 @@ void MainScene::OnWorldChange(bool init) {
 
 const std::string& MainScene::spinLabel() const { return m_textTimeLuckySpin ? m_textTimeLuckySpin->text() : kNoText; }
 const std::string& MainScene::coinLabel() const { return m_textCoin ? m_textCoin->text() : kNoText; }
-const std::string& MainScene::chestLabel() const {
-    eng::Text* t = LabelOf(Child(m_mainPanel, "button-chest"));
-    return t ? t->text() : kNoText;
-}
 const std::string& MainScene::levelLabel() const { return m_textLevel ? m_textLevel->text() : kNoText; }
 
 ENGINE_REGISTER(MainScene)

@@ -14,6 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "home/ModeIntroduction.h"
 #include "home/HomeRules.h"
+#include "home/WorldView.h"
 
 #include <functional>
 #include <memory>
@@ -21,8 +22,6 @@
 #include <vector>
 
 namespace game {
-
-
 
 class MainScene : public eng::Behaviour {
 public:
@@ -100,6 +99,7 @@ public:
     eng::GameObject* selectLevelButton() const { return m_buttonSelectLevel.get(); }
     const std::string& chestLabel() const;
     eng::GameObject* worldStrip() const { return m_worldStrip.get(); }
+    WorldView* worldView() const { return m_worldView.get(); }
     int shownCoin() const { return m_shownCoin; }
     ModeIntroduction* modeIntroduction() const { return m_modeIntroduction.get(); }
     eng::GameObject* modeSelectionButton() const { return m_buttonModeSelection.get(); }
@@ -177,6 +177,7 @@ private:
     eng::Ref<eng::Image> m_avatar, m_background;
     eng::Ref<eng::HorizontalScrollSnap> m_worldScroll;
     eng::Ref<ModeIntroduction> m_modeIntroduction;
+    eng::Ref<WorldView> m_worldView;
 };
 
 } // namespace game

@@ -286,7 +286,30 @@ void WorldLevelView::Build() {
         SoundManager::PlaySound("click");
         CloseOnclick();
     });
-    m_result = Label(p, "result", kTop, {0, -160}, {900, 70}, "", 46, kGold);
+    // The last level's result: a banner for a win or a fail, and its coins raining into the
+    // map's purse.
+    auto* coinIcon = Box(p, "coin-icon", kTopRight, {-420, -62}, {60, 60}, kGold, eng::ImageShape::Circle);
+    m_textCoin = Label(p, "text-coin", kTopRight, {-290, -62}, {200, 80}, std::to_string(MainModel::totalCoin), 44, kGold,
+                       eng::TextAnchor::MiddleLeft);
+    m_subs.Add(MainController::updateCoinEvent, [this](int c) {
+        if (eng::Text* t = m_textCoin.get()) t->setText(std::to_string(c));
+    });
+    auto banner = [p](const char* name, const char* color) {
+        eng::Image* b = Box(p, name, kTop, {0, -160}, {900, 84}, color, eng::ImageShape::RoundedRectangle, 42);
+        b->gameObject().SetActive(false);
+        return b;
+    };
+    m_winObject = &banner("banner-win", kGold)->gameObject();
+    m_failObject = &banner("banner-fail", kRed)->gameObject();
+    m_textWin = Label(&m_winObject->transform(), "text", kCenter, {0, 0}, {880, 76}, "LEVEL COMPLETE!", 50, kInk);
+    m_textFail = Label(&m_failObject->transform(), "text", kCenter, {0, 0}, {880, 76}, "LEVEL FAILED", 50, kWhite);
+    auto* holder = Node(p, "coin-holder", kCenter, {0, 90}, {900, 320});
+    Box(&holder->transform(), "coin", kCenter, {0, 0}, {52, 52}, kGold, eng::ImageShape::Circle)->gameObject().SetActive(false);
+    auto* start = Node(p, "coin-start", kTop, {0, -160}, {10, 10});
+    m_rain = panel->AddComponent<CoinRain>();
+    m_rain->m_coinCompleteHolder = holder;
+    m_rain->m_coinLevelStartPos = start;
+    m_rain->m_coinCompleteFinishPos = &coinIcon->gameObject();
 
     PagedRow levels = MakePagedRow(p, "level-pages", kCenter, {0, 90}, {1560, 620});
     m_scroll = levels.snap;
@@ -312,7 +335,9 @@ void WorldLevelView::Place() {
     };
     set("top-bar", {0, -62}, l.bar);
     set("title", l.title, {l.tall ? 1000.0f : 900.0f, 80});
-    set("result", l.result, {l.tall ? 1000.0f : 900.0f, 70});
+    set("banner-win", l.result, {l.tall ? 1000.0f : 900.0f, 84});
+    set("banner-fail", l.result, {l.tall ? 1000.0f : 900.0f, 84});
+    set("coin-start", l.result, {});
     set("level-pages", l.levels, l.levelsSize);
     set("premium-pages", l.premium, l.premiumSize);
     set("premium-title", l.premiumTitle, {});
@@ -325,7 +350,10 @@ void WorldLevelView::Place() {
 }
 
 bool WorldLevelView::shown() const { return m_panel && m_panel->activeSelf(); }
-const std::string& WorldLevelView::resultText() const { return m_result ? m_result->text() : kEmpty; }
+const std::string& WorldLevelView::resultText() const {
+    eng::Text* t = m_winObject && m_winObject->activeSelf() ? m_textWin.get() : m_failObject && m_failObject->activeSelf() ? m_textFail.get() : nullptr;
+    return t ? t->text() : kEmpty;
+}
 
 void WorldLevelView::OnShow(int worldIndex, int pageIndex) {
     ConfigLoader* cl = ConfigLoader::instance.get();
@@ -337,7 +365,7 @@ void WorldLevelView::OnShow(int worldIndex, int pageIndex) {
     m_currentPage = -1;
     m_worldIndex = worldIndex;
     if (eng::Text* t = m_textStar.get()) t->setText(std::to_string(MainModel::totalStar));
-    if (eng::Text* t = m_result.get()) t->setText("");
+    if (eng::Text* t = m_textCoin.get()) t->setText(std::to_string(MainModel::totalCoin));
     m_panel->SetActive(true);
     Place();
     m_pages = WorldPages::FromConfig(*cl);
@@ -492,11 +520,18 @@ void WorldLevelView::OnActiveReady(bool ready) {
 
 void WorldLevelView::OnShowLevelResult(std::shared_ptr<LevelResult> result) {
     if (!result) return;
-    if (eng::Text* t = m_result.get()) {
-        t->setText(result->isComplete ? fmt::format("LEVEL {} COMPLETE  +{} coins", result->fakeLevelIndex, result->coin * 5)
-                                      : fmt::format("LEVEL {} FAILED", result->fakeLevelIndex));
-        t->setColor(Hex(result->isComplete ? kGold : kRed));
-    }
+    eng::SetActive(m_winObject.get(), result->isComplete);
+    eng::SetActive(m_failObject.get(), !result->isComplete);
+    if (eng::Text* t = m_textWin.get()) t->setText(fmt::format("LEVEL {} COMPLETE!", result->fakeLevelIndex));
+    if (eng::Text* t = m_textFail.get()) t->setText(fmt::format("LEVEL {} FAILED", result->fakeLevelIndex));
+    // The coins of the stored last result (a fail keeps what it picked up too).
+    const std::shared_ptr<LevelResult>& stored = MainModel::levelResult;
+    const int count = stored ? stored->coin : result->coin;
+    CoinRain* r = m_rain.get();
+    if (!r || !shown() || count <= 0) return;
+    // The purse counts the rained coins up from what it held before them.
+    if (eng::Text* t = m_textCoin.get()) t->setText(std::to_string(MainModel::totalCoin - RainIcons(count) * 5));
+    r->CreateCompleteCoin(count);
 }
 
 void WorldLevelView::CloseOnclick() {

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "home/EventViewParts.h"
 #include "home/HomeRules.h"
 
 #include <memory>
@@ -129,7 +130,11 @@ public:
     // The islands made so far on a page (none until the page or its neighbour was in view).
     std::vector<WorldLevelIsland*> IslandsOf(int page) const;
     std::vector<WorldLevelIslandPremium*> PremiumIslandsOf(int page) const;
+    // The text of the result banner shown (empty when none is).
     const std::string& resultText() const;
+    eng::GameObject* winBanner() const { return m_winObject.get(); }
+    eng::GameObject* failBanner() const { return m_failObject.get(); }
+    CoinRain* rain() const { return m_rain.get(); }
 
 private:
     void Build();
@@ -146,7 +151,9 @@ private:
     bool m_ready = false;
     eng::Ref<eng::GameObject> m_panel;
     eng::Ref<eng::Image> m_background;
-    eng::Ref<eng::Text> m_title, m_textStar, m_result;
+    eng::Ref<eng::Text> m_title, m_textStar, m_textCoin, m_textWin, m_textFail;
+    eng::Ref<eng::GameObject> m_winObject, m_failObject;
+    eng::Ref<CoinRain> m_rain;
     eng::Ref<eng::HorizontalScrollSnap> m_scroll, m_premiumScroll;
     std::vector<eng::Ref<eng::GameObject>> m_levelPages, m_premiumPages;
     std::vector<bool> m_spawned;

@@ -47,23 +47,22 @@ std::string ObjectActions::CutsceneName() const {
 
 void ObjectActions::OnTrigger(std::string key, bool, eng::GameObject*) {
     if (triggerKey.empty() || key != triggerKey || m_ballDead) return;
-    // A cutscene already under way is not opened a second time (that would lock input again).
-    if (opening_ || m_state != State::None) return;
-    opening_ = true;
+    // While it plays, the key opens it once more (bars and input lock again; the sequence plays
+    // on and its end gives the input back). Once its closing has begun the sequence is halted or
+    // done, and opening it then would leave the ball without input for good.
+    if (m_state == State::BeginFinish || m_state == State::Finish) return;
     StartRoutine(IOpen());
 }
 
 void ObjectActions::OnTriggerEnter2D(eng::Collider2D& other) {
     if (other.destroyed() || m_actived || !other.gameObject().CompareTag("Player")) return;
     m_actived = true;
-    if (opening_ || m_state != State::None) return;
-    opening_ = true;
+    if (m_state != State::None) return;
     StartRoutine(IOpen());
 }
 
 eng::Routine ObjectActions::IOpen() {
     co_await eng::Wait::NextFrame();
-    opening_ = false;
     MainModel::inCutscene = true;
     m_ending = false;
     const auto played = PlayerPrefController::GetAllPlayedCutscene();

@@ -67,7 +67,6 @@ public:
 private:
     eng::Routine IOpen();
     void EndSteps();
-    bool opening_ = false;
     bool started_ = false;
     eng::Subscriptions m_subs;
 };

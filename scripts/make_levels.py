@@ -1490,9 +1490,17 @@ def w3_level5(L):
     L.at(82)
     L.star(85.7, 4.0)
     L.check_point(94, 0)
-    L.at(100)
-    L.star(103.7, 4.0)
-    L.coins(108, 0.8, 114, 0.8, 5)
+    # a gold potion on the road under a shelf of monsters: the ball breaks it on its way under,
+    # and the golden wave turns the jumper, the square and the mushroom above into their gold forms
+    place(L, "collect/gold-potion", "GoldPotion", 96.5, 1.0, ObjectGoldPotion={"m_isFree": True})
+    L.block(99.5, 3.4, 5.5, 0.6)
+    monster(L, "ground-jump", 97.6, 3.4, "ShelfJumper", overrides={"ObjectMonsterGroundJump": {"m_moveSpeed": 0, "m_jumpTime": 0}})
+    monster(L, "square", 99.5, 3.4, "ShelfSquare", overrides={"ObjectMonsterSquare": {"m_moveSpeed": 0}})
+    monster(L, "mushroom", 101.4, 3.4, "ShelfMushroom")
+    hold_back(L, 97.5, 2.2)  # under the shelf while the wave spreads
+    L.at(105)
+    L.star(108.7, 4.0)
+    L.coins(115, 0.8, 119, 0.8, 5)
     L.home(122, 0)
 # ---------------------------------------------------------------- World 3: the force objects
 # Springs, sheep, clouds, flowers and gravity zones; each level needs the pieces it shows.
@@ -1962,7 +1970,8 @@ def w7_level1(L):
 def w7_level2(L):
     # A fire snake hops along the road, its burning tail trailing: jump it while it is down. A
     # vine by the road wakes as a snake and crawls at the ball: hop it before it strikes. A
-    # spiked roller comes at the ball along the road: hop it and outrun it over the ditch.
+    # spiked roller comes at the ball along the road: hop it and outrun it through a portal in a
+    # wall, which sends the roller after the ball when it rolls in too.
     L.start = (0, 0.6)
     L.wall(-10)
     L.ground((-10, 0), (60, 0))
@@ -1979,18 +1988,23 @@ def w7_level2(L):
     L.star(46.2, 4.0)
     L.coins(53, 0.8, 56, 0.8, 4)
     L.gap(60, 64, coins=3)
-    L.ground((64, 0), (96, 0))
+    L.ground((64, 0), (130, 0))
     L.check_point(67, 0)
-    # the roller leans on a low wall, waiting: jump the wall and it, and outrun it
+    # the roller leans on a low wall, waiting: jump the wall and it, and outrun it; it is a
+    # pushed monster, so the portals carry it as they carry the ball
     L.block(76, 1.2, 1, 1.2)
-    monster(L, "follow", 80, 0, "Roller")
+    roller = monster(L, "follow", 80, 0, "Roller", overrides={"ObjectMonsterFollow": {"m_force": 90}})
+    roller["tag"] = "monster-move-ground"
     L.at(71.5)
     L.star(75.2, 4.0)
-    L.coins(88, 0.8, 92, 0.8, 5)
-    L.gap(96, 100, coins=3)
-    L.star(94.5 + 3.7, 4.0)
-    L.ground((100, 0), (130, 0))
-    L.coins(109, 0.8, 113, 0.8, 5)
+    # one way through a wall too high to jump: the ball rolls in, the roller after it
+    place(L, "level/portal", "PortalIn", 84.5, 0, ObjectTeleport={"m_publicKey": "w7-2", "m_privateKey": "w7-2-in"})
+    L.block(88, 10.5, 2, 10.5)
+    place(L, "level/portal", "PortalOut", 91, 0, ObjectTeleport={"m_publicKey": "w7-2-out", "m_privateKey": "w7-2"})
+    L.coins(94, 0.8, 98, 0.8, 5)
+    L.at(100)
+    L.star(103.7, 4.0)
+    L.coins(110, 0.8, 114, 0.8, 5)
     L.home(120, 0)
 
 

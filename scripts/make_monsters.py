@@ -98,8 +98,12 @@ def ground_jump():
     comp = dict(base_fields(10), **{"type": "ObjectMonsterGroundJump", "m_moveSpeed": 2.5, "m_jumpTime": 2.5,
                                     "m_jumpForce": 7, "m_groundLayer": GROUND, "m_collider": {"ref": ""},
                                     "m_borderLenght": 6, "m_audioDead": "explosion"})
-    write(os.path.join(OBJECTS, "ground-jump.json"), {
-        "name": "MonsterGroundJump", "tag": "monster",
+    gold_pair("ground-jump", "MonsterGroundJump", "monster-jumper", comp, ground_jump_root)
+
+
+def ground_jump_root(name, comp, skel):
+    return {
+        "name": name, "tag": "monster",
         "components": [
             {"type": "Rigidbody2D", "mass": 1, "gravityScale": 3, "freezeRotation": True},
             {"type": "BoxCollider2D", "size": [0.9, 0.9], "offset": [0, 0.45]},
@@ -112,7 +116,66 @@ def ground_jump():
                      {"name": "weak-point", "components": [
                          {"type": "BoxCollider2D", "isTrigger": True, "size": [0.5, 0.3], "offset": [0, 0.1]},
                          {"type": "MonsterWeakPoint"}]},
-                     coin_burst()]})
+                     coin_burst()]}
+
+
+# What a gold form has of its own: it stands still, is paid in gold and bursts into coins.
+GOLD_FIELDS = {"m_isGold": True, "m_audioDeadCoin": "collect-coin", "m_coinExplode": "monsters/coin-explode",
+               "m_friction1": {"friction": 1, "bounciness": 0}}
+GOLD_BODY = "#FFC107"
+
+
+def gold_pair(file, name, skel, comp, root, coin=50):
+    """Writes a monster and its gold form (the same class, gold and frozen, worth `coin`): the
+    monster's template names the gold one, which a gold potion turns it into."""
+    gold_skel = skel + "-gold"
+    recolour(skel, gold_skel, GOLD_BODY)
+    normal = dict(comp, m_goldForm="monsters/" + file + "-gold", m_audioDeadCoin="collect-coin")
+    data = root(name, normal, skel)
+    data["children"] = [c if c["name"] != "look" else look(skel) for c in data["children"]]
+    write(os.path.join(OBJECTS, file + ".json"), data)
+    gold = dict(comp, coin=coin, **GOLD_FIELDS)
+    data = root(name + "Gold", gold, gold_skel)
+    data["children"] = [c if c["name"] != "look" else look(gold_skel) for c in data["children"]]
+    write(os.path.join(OBJECTS, file + "-gold.json"), data)
+
+
+def recolour(skel, to, body):
+    """A copy of a written skeleton whose body (and cap or fuse) is gold."""
+    with open(os.path.join(SKELETONS, skel + ".json")) as fh:
+        data = json.load(fh)
+    for sk in data["skins"]:
+        for a in sk["attachments"]:
+            if a["name"] in ("body", "cap"):
+                a["color"] = body
+            elif a["name"] in ("dot", "spark"):
+                a["color"] = "#FFF8E1"
+    write(os.path.join(SKELETONS, to + ".json"), data)
+
+
+def coin_explode():
+    """The coins a gold form bursts into when it dies: they fly apart and fade."""
+    bones = [{"name": "root"}]
+    attachments, keys = [], {}
+    for i in range(6):
+        bone = "coin%d" % i
+        bones.append({"name": bone, "parent": "root"})
+        attachments.append({"name": bone, "bone": bone, "shape": "circle", "color": "#FFD54F", "size": [0.38, 0.38],
+                            "order": i, "outlineWidth": 0.05, "outlineColor": "#F9A825"})
+        dx = [-1.1, -0.6, 0, 0.6, 1.1, 0.2][i]
+        dy = [0.9, 1.5, 1.8, 1.5, 0.9, 1.2][i]
+        keys[bone] = [{"time": 0, "x": 0, "y": 0, "scaleX": 0.6, "scaleY": 0.6},
+                      {"time": 0.6, "x": dx, "y": dy, "scaleX": 1.1, "scaleY": 1.1}]
+    write(os.path.join(SKELETONS, "fx-coin-explode.json"), {
+        "bones": bones, "skins": [{"name": "default", "attachments": attachments}],
+        "animations": {"burst": {"duration": 0.6, "bones": keys,
+                                 "color": [{"time": 0, "color": "#FFFFFF"}, {"time": 0.4, "color": "#FFFFFF"},
+                                           {"time": 0.6, "color": "#FFFFFF00"}]}}})
+    write(os.path.join(OBJECTS, "coin-explode.json"), {
+        "name": "CoinExplode",
+        "components": [{"type": "SkeletonAnimation", "skeletonData": "fx-coin-explode", "animationName": "burst",
+                        "loop": False, "sortingOrder": 12},
+                       {"type": "EffectJump", "m_skeleton": {"ref": ""}}]})
 
 
 def fire():
@@ -154,18 +217,24 @@ def static_thorn():
         "children": [look("monster-thorn"), center(0.55), coin_burst()]})
 
 
-def square_template(file, name, height, parts):
+def square_template(file, name, height, parts, gold=False):
     """A square: solid on the ground, its parts (how the ball meets it) added as children."""
     comp = dict(base_fields(10), **{"type": "ObjectMonsterSquare", "m_moveSpeed": 1.5, "m_groundLayer": GROUND,
                                     "m_collider": {"ref": ""}, "m_audioDead": "explosion"})
-    write(os.path.join(OBJECTS, file), {
-        "name": name, "tag": "monster",
-        "components": [
-            {"type": "Rigidbody2D", "mass": 1, "gravityScale": 3, "freezeRotation": True},
-            {"type": "BoxCollider2D", "size": [0.9, height], "offset": [0, height / 2]},
-            {"type": "TriggerController", "deadKeys": []},
-            comp],
-        "children": [look("monster-square"), center(0.45)] + parts + [coin_burst()]})
+
+    def root(name, comp, skel):
+        return {
+            "name": name, "tag": "monster",
+            "components": [
+                {"type": "Rigidbody2D", "mass": 1, "gravityScale": 3, "freezeRotation": True},
+                {"type": "BoxCollider2D", "size": [0.9, height], "offset": [0, height / 2]},
+                {"type": "TriggerController", "deadKeys": []},
+                comp],
+            "children": [look(skel), center(0.45)] + parts + [coin_burst()]}
+    if gold:
+        gold_pair(file[:-len(".json")], name, "monster-square", comp, root)
+    else:
+        write(os.path.join(OBJECTS, file), root(name, comp, "monster-square"))
 
 
 def square():
@@ -173,7 +242,7 @@ def square():
     square_template("square.json", "MonsterSquare", 0.8, [
         {"name": "body", "components": [
             {"type": "BoxCollider2D", "isTrigger": True, "size": [1.2, 1.15], "offset": [0, 0.5]},
-            {"type": "MonsterBody"}]}])
+            {"type": "MonsterBody"}]}], gold=True)
 
 
 def move_flat():
@@ -217,8 +286,12 @@ def mushroom():
     comp = dict(base_fields(10), **{"type": "ObjectMonsterMushroom", "m_moveSpeed": 0, "m_groundLayer": GROUND,
                                     "m_collider": {"ref": ""}, "m_body": {"ref": "body"}, "m_bomb": {"ref": "bomb"},
                                     "m_audioDead": "stomp", "m_audioExplode": "explosion"})
-    write(os.path.join(OBJECTS, "mushroom.json"), {
-        "name": "MonsterMushroom", "tag": "monster",
+    gold_pair("mushroom", "MonsterMushroom", "monster-mushroom", comp, mushroom_root)
+
+
+def mushroom_root(name, comp, skel):
+    return {
+        "name": name, "tag": "monster",
         "components": [
             {"type": "Rigidbody2D", "mass": 1, "gravityScale": 3, "freezeRotation": True},
             {"type": "BoxCollider2D", "size": [0.9, 1.0], "offset": [0, 0.5]},
@@ -228,7 +301,7 @@ def mushroom():
                      {"name": "body", "components": [
                          {"type": "BoxCollider2D", "isTrigger": True, "size": [1.3, 1.35], "offset": [0, 0.6]},
                          {"type": "MonsterBody"}]},
-                     bomb(kill=False, radius=1.2), coin_burst()]})
+                     bomb(kill=False, radius=1.2), coin_burst()]}
 
 
 def ground_boom():
@@ -241,8 +314,12 @@ def ground_boom():
                                     "m_groundLayer": GROUND, "m_collider": {"ref": ""}, "m_soundTiktok": "click",
                                     "m_soundTiktokFast": "click", "m_soundExplode": "explosion",
                                     "m_audioDead": "stomp", "vision": {"ref": "vision"}, "bomb": {"ref": "bomb"}})
-    write(os.path.join(OBJECTS, "ground-boom.json"), {
-        "name": "MonsterGroundBoom", "tag": "monster",
+    gold_pair("ground-boom", "MonsterGroundBoom", "monster-boom", comp, ground_boom_root)
+
+
+def ground_boom_root(name, comp, skel):
+    return {
+        "name": name, "tag": "monster",
         "components": [
             {"type": "Rigidbody2D", "mass": 1, "gravityScale": 3, "freezeRotation": True},
             {"type": "CircleCollider2D", "radius": 0.45, "offset": [0, 0.45]},
@@ -255,7 +332,7 @@ def ground_boom():
                      {"name": "vision", "components": [
                          {"type": "BoxCollider2D", "isTrigger": True, "size": [12, 4], "offset": [0, 1.5]},
                          {"type": "MonsterVision"}]},
-                     bomb(), coin_burst()]})
+                     bomb(), coin_burst()]}
 
 
 # ---------------------------------------------------------------- the marsh monsters
@@ -951,7 +1028,8 @@ def stacks():
     reskin("monster-stack-jump", skins={k: {"body": c} for k, c in SEASON_SKINS.items()})
     member = dict(base_fields(0), **{"type": "ObjectMonsterStackJump", "m_groundLayer": GROUND, "m_collider": {"ref": ""},
                                       "m_rangeSpread": {"ref": "spread"}, "m_audioDead": "explosion",
-                                      "m_audioDeadCoin": "collect-coin", "m_audioTransform": "collect-coin"})
+                                      "m_audioDeadCoin": "collect-coin", "m_audioTransform": "collect-coin",
+                                      "m_coinExplode": "monsters/coin-explode", "m_friction1": GOLD_FIELDS["m_friction1"]})
     write(os.path.join(OBJECTS, "stack-jump-member.json"), {
         "name": "MonsterStackJump", "tag": "monster",
         "components": [{"type": "Rigidbody2D", "mass": 1, "gravityScale": 3, "freezeRotation": True},
@@ -979,7 +1057,8 @@ def stacks():
            skins={k: {"body": c} for k, c in SEASON_SKINS.items()})
     member = dict(base_fields(10), **{"type": "ObjectMonsterStackSquare", "m_collider": {"ref": ""},
                                       "m_audioDead": "explosion", "m_audioDeadCoin": "collect-coin",
-                                      "m_audioTransform": "collect-coin"})
+                                      "m_audioTransform": "collect-coin", "m_coinExplode": "monsters/coin-explode",
+                                      "m_friction1": GOLD_FIELDS["m_friction1"]})
     write(os.path.join(OBJECTS, "stack-square-member.json"), {
         "name": "MonsterStackSquare", "tag": "monster",
         "components": [{"type": "Rigidbody2D", "mass": 1, "gravityScale": 3, "freezeRotation": True},
@@ -1050,6 +1129,7 @@ def sticks():
 
 if __name__ == "__main__":
     os.makedirs(OBJECTS, exist_ok=True)
+    coin_explode()
     ground_jump()
     fire()
     static_thorn()

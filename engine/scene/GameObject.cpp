@@ -147,7 +147,7 @@ bool GameObject::Deliver(std::string_view message, const MessageArg& arg, bool& 
         if (c->destroyMarked_) continue;
         const MessageTable* t = c->Messages();
         if (!t) continue;
-        if (const auto* e = t->Find(message)) {
+        if (const auto* e = t->Find(message); e && (!e->answers || e->answers(*c))) {
             found = true;
             if (!e->call(*c, arg)) wrongKind = true;
         }

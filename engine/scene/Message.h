@@ -109,6 +109,9 @@ public:
     struct Entry {
         std::string name;
         Invoker call;
+        // Whether this component really answers the name (none: always). A base class's empty
+        // default handler is no receiver, so a message that needs one is reported.
+        std::function<bool(const Component&)> answers;
     };
 
     struct Binding {
@@ -142,6 +145,12 @@ public:
         return *this;
     }
 
+    // Marks the entry of `name` as answered only where `answers` says so.
+    MessageTable& AnswersOnly(std::string_view name, std::function<bool(const Component&)> answers) {
+        for (auto& e : entries_)
+            if (e.name == name) e.answers = answers;
+        return *this;
+    }
     const Entry* Find(std::string_view name) const {
         for (auto& e : entries_)
             if (e.name == name) return &e;

@@ -30,11 +30,65 @@ void ObjectBase::DeclareFields(eng::FieldSet<ObjectBase>& f) {
         .Field("ignoreHit", &ObjectBase::ignoreHit);
 }
 
+namespace {
+// The bodies of the base's empty contact handlers, as an enemy's table resolves them. Read while
+// an ObjectBase is being built (its own table is in force then), once.
+struct ObjectBaseDefaults {
+    const void* onHit = nullptr;
+    const void* onHitCount = nullptr;
+    const void* onKilled = nullptr;
+    const void* onAttack = nullptr;
+};
+ObjectBaseDefaults& objectBaseDefaults() {
+    static ObjectBaseDefaults d;
+    return d;
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+template <typename Fn> const void* ObjectBaseBody(const ObjectBase& e, Fn handler) {
+    return reinterpret_cast<const void*>(const_cast<ObjectBase&>(e).*handler);
+}
+#pragma GCC diagnostic pop
+#else
+template <typename Fn> const void* ObjectBaseBody(const ObjectBase&, Fn) { return nullptr; }  // no way to tell: all answer
+#endif
+// Whether the enemy's class has a handler of its own (not the base's empty one).
+template <typename Fn> bool ObjectBaseAnswers(const eng::Component& c, Fn handler, const void* ObjectBaseDefaults::*slot) {
+    const void* base = objectBaseDefaults().*slot;
+    return !base || ObjectBaseBody(static_cast<const ObjectBase&>(c), handler) != base;
+}
+} // namespace
+
+ObjectBase::ObjectBase() {
+    static const bool read = [this] {
+        ObjectBaseDefaults& d = objectBaseDefaults();
+        d.onHit = ObjectBaseBody(*this, &ObjectBase::OnHit);
+        d.onHitCount = ObjectBaseBody(*this, &ObjectBase::OnHitCount);
+        d.onKilled = ObjectBaseBody(*this, &ObjectBase::OnKilled);
+        d.onAttack = ObjectBaseBody(*this, &ObjectBase::OnAttack);
+        return true;
+    }();
+    (void)read;
+}
+
+void ObjectBase::OnHit(eng::Collider2D*) {}
+void ObjectBase::OnHitCount(int) {}
+void ObjectBase::OnKilled() {}
+void ObjectBase::OnAttack() {}
+
 const eng::MessageTable* ObjectBase::BaseMessages() {
-    static const eng::MessageTable t = eng::MessageTable::Of<ObjectBase>({{"OnHit", &ObjectBase::OnHit},
-                                                                          {"OnHitCount", &ObjectBase::OnHitCount},
-                                                                          {"OnKilled", &ObjectBase::OnKilled},
-                                                                          {"OnAttack", &ObjectBase::OnAttack}});
+    // An enemy without a handler of its own is no receiver: a message that needs one is logged.
+    static const eng::MessageTable t =
+        eng::MessageTable::Of<ObjectBase>({{"OnHit", &ObjectBase::OnHit},
+                                           {"OnHitCount", &ObjectBase::OnHitCount},
+                                           {"OnKilled", &ObjectBase::OnKilled},
+                                           {"OnAttack", &ObjectBase::OnAttack}})
+            .AnswersOnly("OnHit", [](const eng::Component& c) { return ObjectBaseAnswers(c, &ObjectBase::OnHit, &ObjectBaseDefaults::onHit); })
+            .AnswersOnly("OnHitCount",
+                         [](const eng::Component& c) { return ObjectBaseAnswers(c, &ObjectBase::OnHitCount, &ObjectBaseDefaults::onHitCount); })
+            .AnswersOnly("OnKilled", [](const eng::Component& c) { return ObjectBaseAnswers(c, &ObjectBase::OnKilled, &ObjectBaseDefaults::onKilled); })
+            .AnswersOnly("OnAttack", [](const eng::Component& c) { return ObjectBaseAnswers(c, &ObjectBase::OnAttack, &ObjectBaseDefaults::onAttack); });
     return &t;
 }
 

@@ -26,6 +26,7 @@ class PlayerView;
 class ObjectBase : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(ObjectBase, eng::Behaviour)
+    ObjectBase();
 
     static constexpr float MAX_WIDTH_PROGRESS = 0.78125f;
 
@@ -69,11 +70,12 @@ public:
 
     // The contact messages of the monster parts, also called directly by hazards and bullets.
     // A stomp or hit, with the collider that struck (null when the sender has none).
-    virtual void OnHit(eng::Collider2D* other) { (void)other; }
+    // The base's bodies do nothing; an enemy that keeps them does not receive the message.
+    virtual void OnHit(eng::Collider2D* other);
     // A hit of `damage` points, for the monsters that count hits rather than look at the hitter.
-    virtual void OnHitCount(int damage) { (void)damage; }
-    virtual void OnKilled() {}
-    virtual void OnAttack() {}
+    virtual void OnHitCount(int damage);
+    virtual void OnKilled();
+    virtual void OnAttack();
     const eng::MessageTable* Messages() const override { return BaseMessages(); }
     // The base's messages, for subclasses whose tables add their own.
     static const eng::MessageTable* BaseMessages();

@@ -255,14 +255,25 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
 
     // What every level carries.
     const int coins = CountOf("coin");
-    // Monsters the ball defeats pay their coins into the level's coins too.
-    auto monsterCoins = [] {
-        int sum = 0;
-        for (ObjectBase* m : Scene::FindObjectsOfType<ObjectBase>())
-            if (!m->isDead()) sum += m->coin;
+    // Monsters the ball defeats pay their coins into the level's coins too: those of the level
+    // that are gone, and those come later (a gold form, a wave's) that died.
+    std::vector<std::pair<Ref<ObjectBase>, int>> atStart;
+    for (ObjectBase* m : Scene::FindObjectsOfType<ObjectBase>())
+        if (!m->isDead()) atStart.emplace_back(m, m->coin);
+    int paidByLater = 0;
+    struct DeadWatch {
+        ~DeadWatch() { GameController::monsterDeadEvent.RemoveOwner(this); }
+    } deadWatch;
+    GameController::monsterDeadEvent.Add(&deadWatch, [&](GameObject* go) {
+        ObjectBase* m = go ? go->GetComponent<ObjectBase>() : nullptr;
+        if (m && std::none_of(atStart.begin(), atStart.end(), [m](const auto& s) { return s.first.get() == m; })) paidByLater += m->coin;
+    });
+    auto defeatedCoins = [&] {
+        int sum = paidByLater;
+        for (const auto& [m, coin] : atStart)
+            if (!m.get() || m->isDead()) sum += coin;
         return sum;
     };
-    const int monsterCoinsAtStart = monsterCoins();
     // The mushroom arena still places stars: the ball gets past its baby's door unbeaten.
     const bool bossLevel = !Scene::FindObjectsOfType<ObjectBoss>().empty() && std::string(c.path) != "World4/Level10_BossMushroom";
     const int placedStars = CountOf("star");
@@ -283,7 +294,7 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
         // Every placed coin, and at most the coins of the monsters that were defeated (a monster
         // that blows itself up pays none).
         EXPECT_GE(MainModel::gameInfo->levelCoin, coins) << c.path << ": coins collected";
-        EXPECT_LE(MainModel::gameInfo->levelCoin, coins + monsterCoinsAtStart - monsterCoins()) << c.path;
+        EXPECT_LE(MainModel::gameInfo->levelCoin, coins + defeatedCoins()) << c.path;
     }
     const int collected = MainModel::gameInfo->levelCoin;
 
@@ -536,6 +547,60 @@ TEST_F(LevelPlaythrough, TheSpecialMushroomHopsAwayAndIsCaughtInWorld6Level2) {
     ASSERT_GE(hop.size(), 4u) << "it never hopped away";
     EXPECT_EQ(std::vector<std::string>(hop.begin(), hop.begin() + 4),
               (std::vector<std::string>{"jump1_layda", "jump2_up", "jump2_up_idle", "jump3_down"}));
+}
+
+// The gold potion under the shelf of World 3 level 5: the ball breaks it on its way and the
+// wave turns the three monsters above into their gold forms, which stay there, frozen.
+TEST_F(LevelPlaythrough, TheGoldPotionTurnsTheShelfMonstersGoldInWorld3Level5) {
+    GameRun run(2, 4, ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/World3-Level5.script"));
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+    auto shelf = [](const char* suffix) {
+        std::vector<std::string> names;
+        for (ObjectBase* m : Scene::FindObjectsOfType<ObjectBase>()) {
+            const Vec3 p = m->transform().position();
+            const std::string& n = m->gameObject().name();
+            const bool gold = n.size() > 4 && n.compare(n.size() - 4, 4, "Gold") == 0;
+            if (p.x > 97 && p.x < 104 && p.y > 3 && gold == (std::string(suffix) == "Gold")) names.push_back(n);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    EXPECT_EQ(shelf("Gold").size(), 0u);
+    EXPECT_EQ(shelf("").size(), 3u) << "the jumper, the square and the mushroom";
+    std::vector<std::pair<GameObject*, GameObject*>> turned;
+    EventToken t = GameController::monsterTransformEvent.Add([&](GameObject* a, GameObject* b) { turned.emplace_back(a, b); });
+    const bool home = run.StepUntil(240, [&] { return run.finishedAt >= 0; });
+    GameController::monsterTransformEvent.Remove(t);
+    ASSERT_TRUE(home);
+    EXPECT_EQ(turned.size(), 3u);
+    EXPECT_EQ(shelf("Gold"), (std::vector<std::string>{"MonsterGroundJumpGold", "MonsterMushroomGold", "MonsterSquareGold"}));
+    EXPECT_TRUE(shelf("").empty());
+}
+
+// The roller of World 7 level 2 chases the ball into the portal in the wall and is sent through
+// after it: it comes out beyond the wall.
+TEST_F(LevelPlaythrough, ThePortalSendsTheRollerAfterTheBallInWorld7Level2) {
+    GameRun run(6, 1, ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/World7-Level2.script"));
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+    GameObject* found = nullptr;
+    for (GameObject* g : Scene::FindGameObjectsWithTag("monster-move-ground"))
+        if (g->name().rfind("Roller", 0) == 0) found = g;
+    ASSERT_NE(found, nullptr) << "no pushed roller";
+    Ref<GameObject> roller = found;
+    float before = -1e9f, after = -1e9f;
+    const bool home = run.StepUntil(240, [&] {
+        if (GameObject* r = roller.get()) {
+            const float x = r->transform().position().x;
+            if (x < 88) before = std::max(before, x);
+            else after = std::max(after, x);
+        }
+        return run.finishedAt >= 0;
+    });
+    ASSERT_TRUE(home);
+    EXPECT_GT(before, 83) << "the roller never reached the portal";
+    EXPECT_GT(after, 91) << "the roller was not sent through the wall";
 }
 
 // A stored progress at a level that has no template (a slot whose level is not shipped) is not a

@@ -313,3 +313,48 @@ TEST_F(WorldMap, EveryScreenShapeKeepsAPageOnScreenWithItsIslandsApart) {
 }
 
 } // namespace
+
+// A replayed level comes home to the map with its banner, and its coins rain into the map's purse,
+// twenty icons at most, counting up to the saved total.
+TEST_F(WorldMap, AReplayedLevelShowsItsBannerAndRainsItsCoinsOnTheMap) {
+    struct Case {
+        bool won;
+        int coin;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {true, 7, {70, 75, 80, 85, 90, 95, 100}},
+        {false, 40, {}},  // twenty icons counting up the last 100
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.won ? "won" : "failed");
+        Worlds({30});
+        Progress(0, 9);
+        LastRun(0, 3, c.won);
+        game::MainModel::levelResult->coin = c.coin;
+        game::MainModel::totalCoin = 100;
+        auto* home = Home();
+        auto* view = home->GetComponentInChildren<game::WorldLevelView>(true);
+        ASSERT_TRUE(view);
+        for (int f = 0; f < 180 && !view->shown(); ++f) Frames(1);
+        ASSERT_TRUE(view->shown()) << "the map opens on the replayed level's world";
+        EXPECT_EQ(view->winBanner()->activeSelf(), c.won);
+        EXPECT_EQ(view->failBanner()->activeSelf(), !c.won);
+        EXPECT_EQ(view->resultText(), c.won ? "LEVEL 3 COMPLETE!" : "LEVEL 3 FAILED");
+        EXPECT_TRUE(view->rain()->raining());
+        Seconds(5);
+        EXPECT_FALSE(view->rain()->raining());
+        const auto& shown = view->rain()->shown();
+        if (!c.shown.empty()) {
+            EXPECT_EQ(shown, c.shown);
+        }
+        ASSERT_EQ(shown.size(), 20u * (c.coin >= 20) + c.shown.size() * (c.coin < 20));
+        EXPECT_EQ(shown.front(), 100 - std::min(c.coin, 20) * 5 + 5);
+        EXPECT_EQ(shown.back(), 100);
+        eng::Destroy(&home->gameObject());
+        eng::Destroy(&config->gameObject());
+        Frames(1);
+        game::MainController::ClearAll();
+        game::MainModel::Reset();
+    }
+}

@@ -172,20 +172,41 @@ TEST_F(Cutscene, AHurtWhileItRunsGivesTheInputBack) {
     EXPECT_EQ(input.back(), true);
 }
 
-TEST_F(Cutscene, AMatchingKeyWhileItRunsDoesNotOpenItAgain) {
+TEST_F(Cutscene, AMatchingKeyWhileItPlaysOpensItAgainAndItStillEnds) {
     auto cs = Scene("show");
     Frames(2);
     GameController::DoTrigger("other", true, nullptr);
     GameController::DoTrigger("show", false, nullptr);  // either state starts it
-    GameController::DoTrigger("show", true, nullptr);   // before its opening frame
     ASSERT_TRUE(StepUntil(1, [&] { return cs->m_state == State::Begin; }));
+    ASSERT_EQ(transitions.size(), 1u);
     BarsDone();
     Frames(5);
     GameController::DoTrigger("show", true, nullptr);
-    Frames(5);
-    EXPECT_EQ(transitions.size(), 1u);
-    EXPECT_EQ(input, std::vector<bool>{false});
-    EXPECT_EQ(Sequence(cs)->state(), eng::PlayState::Playing);
+    Frames(2);
+    ASSERT_EQ(transitions.size(), 2u) << "the opening runs again";
+    EXPECT_FALSE(transitions[1].finish);
+    EXPECT_EQ(input, (std::vector<bool>{false, false}));
+    EXPECT_EQ(cs->m_state, State::Begin);
+    BarsDone();
+    EXPECT_EQ(Sequence(cs)->state(), eng::PlayState::Playing) << "the sequence plays on";
+
+    // Once it has begun to close, a key is let pass: opened again the halted sequence would
+    // never reach its end and the ball would stay without input.
+    ASSERT_TRUE(StepUntil(4, [&] { return cs->m_state == State::BeginFinish; }));
+    GameController::DoTrigger("show", true, nullptr);
+    Frames(2);
+    EXPECT_EQ(cs->m_state, State::BeginFinish);
+    EXPECT_EQ(transitions.size(), 3u);
+    BarsDone();
+    ASSERT_TRUE(StepUntil(2, [&] { return cs->m_state == State::Finish; }));
+    GameController::DoTrigger("show", true, nullptr);
+    Frames(2);
+    EXPECT_EQ(cs->m_state, State::Finish);
+    BarsDone();
+    Frames(1);
+    EXPECT_FALSE(cs.get());
+    EXPECT_EQ(input.back(), true);
+    EXPECT_FALSE(MainModel::inCutscene);
 }
 
 TEST_F(Cutscene, KeysDoNotStartItWhileTheBallIsDead) {

@@ -24,6 +24,12 @@ public:
     void OnHit(eng::Collider2D* c) override { hits.push_back(c ? c->gameObject().name() : "none"); }
 };
 
+// An enemy with no contact handler of its own.
+class Handless : public ObjectBase {
+public:
+    ENGINE_COMPONENT_BASE(Handless, ObjectBase)
+};
+
 class Base : public test::MonsterTest {
 protected:
     // A monster with `hp` hit points and the red and white bar above it.
@@ -281,4 +287,38 @@ TEST_F(Stomp, GiantBallHitsWithoutPushOrHealth) {
     EXPECT_NEAR(body->velocity().x, 0, 0.5f);
 }
 
+} // namespace
+
+namespace {
+TEST_F(Base, AMessageThatNeedsAReceiverIsLoggedOnAnEnemyWithoutItsHandler) {
+    auto* quiet = Monster<Handless>({0, 3});
+    quiet->gameObject().setName("quiet");
+    auto* counting = Monster<Counting>({4, 3});
+    counting->gameObject().setName("counting");
+    Wake(quiet);
+    Wake(counting);
+    test::LogCapture log;
+    struct Case {
+        eng::GameObject* to;
+        const char* message;
+        eng::SendMessageOptions opt;
+        bool answered;
+    };
+    const Case cases[] = {
+        {&quiet->gameObject(), "OnHit", eng::SendMessageOptions::RequireReceiver, false},
+        {&quiet->gameObject(), "OnKilled", eng::SendMessageOptions::RequireReceiver, false},
+        {&quiet->gameObject(), "OnAttack", eng::SendMessageOptions::DontRequireReceiver, false},
+        {&counting->gameObject(), "OnHit", eng::SendMessageOptions::RequireReceiver, true},
+        {&counting->gameObject(), "OnAttack", eng::SendMessageOptions::RequireReceiver, false},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        const bool found = c.to->SendMessage(c.message, eng::MessageArg(static_cast<eng::Collider2D*>(nullptr)), c.opt);
+        SCOPED_TRACE(std::string(c.to->name()) + " " + c.message);
+        EXPECT_EQ(found, c.answered);
+        const bool logged = log.Contains(std::string("'") + c.message + "' has no receiver on '" + c.to->name() + "'");
+        EXPECT_EQ(logged, !c.answered && c.opt == eng::SendMessageOptions::RequireReceiver);
+    }
+    EXPECT_EQ(counting->hits, std::vector<std::string>{"none"});
+}
 } // namespace
