@@ -52,6 +52,7 @@
 #include "twoball/base/PlayerViewRedBlue.h"
 
 #include <algorithm>
+#include <set>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -494,6 +495,21 @@ const LevelCase kLevels[] = {
     {0, 3, "RamadanEvent/Level4", true, 3, "", false, false, PlayMode::RamadanEvent},
     {0, 4, "RamadanEvent/Level5", true, 3, "", false, false, PlayMode::RamadanEvent},
 };
+
+// The turtle's fans are its second half: in the shipped fight they are met while it still has two
+// hit points, not only at its last one.
+TEST_F(LevelPlaythrough, TheTurtlesFansPlayBeforeItsLastHitPointInWorld5Level10) {
+    GameRun run(4, 9, ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/World5-Level10_BossTurtle.script"));
+    ASSERT_TRUE(run.started);
+    std::set<int> fansAt;  // the hit points at which a fan was shot
+    const bool home = run.StepUntil(240, [&] {
+        for (ObjectBoss* b : Scene::FindObjectsOfType<ObjectBoss>())
+            if (b->CurrentAnim() == "attack_2_view") fansAt.insert(b->m_currentHp);
+        return run.finishedAt >= 0;
+    });
+    ASSERT_TRUE(home);
+    EXPECT_EQ(fansAt, (std::set<int>{1, 2})) << "fans from half the hit points down, each a cycle";
+}
 
 // Objects that the scripts meet on their way, as a player does: the dancing flower's notes are
 // stepped on (the star over them is reached only from a note), and the special mushroom hops away
