@@ -3867,9 +3867,9 @@ COMPANION_TUNNEL = 1.1  # the ball (1 across) rolls under, a companion does not
 # The BFF arena's second room: the clone with its own two hit points, so that its shout after a
 # bump that leaves it standing is met.
 BFF_CLONE_ROOM = {"template": "bff-clone", "key": "bff-clone-beaten", "boss_y": 1.3, "overrides": None}
-# The mushroom arena's second room: the baby, one bump like the clone.
-MUSHROOM_BABY_ROOM = {"template": "mushroom-baby", "key": "mushroom-baby-beaten", "boss_y": 1.15,
-                      "overrides": {"ObjectBossMushroomBaby": {"health": 1}}}
+# The mushroom arena's second room: the baby with its own two hit points, so that its run on
+# after a bump that leaves it standing is met.
+MUSHROOM_BABY_ROOM = {"template": "mushroom-baby", "key": "mushroom-baby-beaten", "boss_y": 1.15, "overrides": None}
 
 # The side modes' layouts (Run and Fly, two-ball, Ramadan, ...) live in files of their own under
 # scripts/layouts/, one a mode, and use the helpers of this file as if written here.

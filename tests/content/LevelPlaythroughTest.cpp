@@ -529,6 +529,9 @@ const BossPhaseCase kBossPhases[] = {
     {4, 9, "World5/Level10_BossTurtle", "ObjectBossTurtle", "attack_2_view", {1, 2}},
     // The BFF clone shouts at once when a bump leaves it standing.
     {1, 9, "World2/Level10_BossBFF", "ObjectBossBFFClone", "cutscreen_shout", {1}},
+    // The mushroom daddy's spores, from half its hit points down; the baby runs on after a bump.
+    {3, 9, "World4/Level10_BossMushroom", "ObjectBossMushroomDaddy", "skill_3", {1, 2}},
+    {3, 9, "World4/Level10_BossMushroom", "ObjectBossMushroomBaby", "skill_1", {1, 2}},
 };
 INSTANTIATE_TEST_SUITE_P(Bosses, BossPhases, ::testing::ValuesIn(kBossPhases), [](const auto& info) {
     std::string n = std::string(info.param.path) + "_" + info.param.boss;
