@@ -237,6 +237,12 @@ Played Physics100() {
     return out;
 }
 
+// The timed frames of a ride side, a function of their own so that a profile can count only them
+// (`valgrind --tool=callgrind --toggle-collect='*RideFrames*' ... --only=ride --side=1`).
+__attribute__((noinline)) void RideFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Frame();
+}
+
 // Run level 1, booted as the mega spin starts it and played into its chase. With `ride` false
 // the mount and the wolf are taken away once the chase runs and the ball goes on at the mount's
 // pace by itself.
@@ -266,7 +272,7 @@ double RideSide(bool ride, const std::string& script) {
     // The chase reaches the home in some eight seconds: the frames stay within it.
     const int frames = std::min(g_frames, 420);
     double t0 = CpuNow();
-    for (int i = 0; i < frames; ++i) Frame();
+    RideFrames(frames);
     const double us = (CpuNow() - t0) / frames * 1e6;
     TearDown();
     return us;

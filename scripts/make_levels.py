@@ -402,7 +402,6 @@ def camera_rig(t):
 
 
 LAYOUTS = {}
-BOSS_LEVELS_WITH_STARS = {"World4/Level10_BossMushroom"}
 
 
 def layout(path, bundle=False, theme="hills"):
@@ -457,9 +456,8 @@ def build_layout(rel):
     lv.theme = THEMES[theme]
     fn(lv)
     arena_camera(lv)
-    # A boss level's three stars are the points its beaten boss pays: its layout places none
-    # (the mushroom arena aside, BOSS_LEVELS_WITH_STARS).
-    want = 0 if "_Boss" in level and rel not in BOSS_LEVELS_WITH_STARS else 3
+    # A boss level's three stars are the points its beaten boss pays: its layout places none.
+    want = 0 if "_Boss" in level else 3
     if lv.n_stars != want:
         raise SystemExit(f"{rel}: {lv.n_stars} stars placed, the level wants {want}")
     out_dir = os.path.join(ASSETS, "bundle-src", "levels", world) if bundle else os.path.join(ASSETS, "levels", world)
@@ -3214,7 +3212,7 @@ def w6_level6(L):
 BOSS_KEY = "boss-beaten"
 
 
-def boss_arena(L, template, boss_x, boss_y, ledge_x, ledge_top, companion=None, stars=False):
+def boss_arena(L, template, boss_x, boss_y, ledge_x, ledge_top, companion=None):
     """The road to an arena and the arena: coins, a hop and a check point on the way, the low
     wall to jump in over, a ledge over the middle, the boss, the door, and the home.
     A companion boss waits in a second room behind the door (companion_room)."""
@@ -3223,20 +3221,16 @@ def boss_arena(L, template, boss_x, boss_y, ledge_x, ledge_top, companion=None, 
     L.ground((-10, 0), (110, 0))
     L.coins(3, 0.8, 9, 0.8, 7)
     L.at(14)  # a hop on the way in
-    if stars:
-        L.star(14 + 3.6, 4.0)
     L.coins(22, 0.8, 30, 0.8, 6)
     L.check_point(34, 0)
     L.coins(36, 0.8, 40, 0.8, 4)
     L.block(45.5, 2.2, 1.0, 2.2)  # the arena's low left wall
     L.platform(ledge_x, ledge_top, 6)
     L.coins(ledge_x - 2, ledge_top + 0.8, ledge_x + 2, ledge_top + 0.8, 3)
-    if stars:
-        L.star(ledge_x, ledge_top + 1.8)
     boss(L, template, boss_x, boss_y)
     arena_door(L, 76.5, BOSS_KEY, lintel=True)
     if companion:
-        companion_room(L, **companion, stars=stars)
+        companion_room(L, **companion)
         return
     L.coins(80, 0.8, 88, 0.8, 7)
     L.home(100, 0)
@@ -3437,10 +3431,9 @@ def w2_level10_boss_bff(L):
 @layout("World4/Level10_BossMushroom", theme="dusk")
 def w4_level10_boss_mushroom(L):
     # The mushroom daddy's arena: a ledge over the middle to let its rolls pass beneath, and room
-    # either side to dodge its leap and its spores before bumping it while it sits dizzy.
-    # It keeps three stars of its own for now: its baby's door does not hold a ball the baby
-    # throws, so the script reaches the home with the baby still standing and its points unpaid.
-    boss_arena(L, "mushroom-daddy", 70, 1.3, 60, 3.0, companion=MUSHROOM_BABY_ROOM, stars=True)
+    # either side to dodge its leap and its spores before bumping it while it sits dizzy; the
+    # baby behind its door pays the level's stars once both are down.
+    boss_arena(L, "mushroom-daddy", 70, 1.3, 60, 3.0, companion=MUSHROOM_BABY_ROOM)
 
 
 @layout("World5/Level10_BossTurtle", theme="dusk")
@@ -3923,14 +3916,12 @@ GHOST_LAMP_Y = 4.2  # the resting light stays clear of the body drifting under i
 # arena's door; the room's own door opens when it is beaten, and the home is past it.
 
 
-def companion_room(L, template, key, boss_y, overrides, stars=False):
+def companion_room(L, template, key, boss_y, overrides):
     """The second room of a boss arena, from the arena's door to a door of its own: a low tunnel
     in its left wall that lets the ball in but keeps the companion (and its shots) in, coins on
     the floor, the companion, its door and the home."""
     L.block(78.3, 14.0, 0.6, 14.0 - COMPANION_TUNNEL)
     L.coins(81, 0.8, 91, 0.8, 6)
-    if stars:
-        L.star(95, 0.9)
     boss(L, template, 90, boss_y, name="Companion", overrides=overrides)
     arena_door(L, 100, key, lintel=True)
     L.coins(102, 0.8, 104, 0.8, 3)
@@ -3938,11 +3929,12 @@ def companion_room(L, template, key, boss_y, overrides, stars=False):
 
 
 COMPANION_TUNNEL = 1.1  # the ball (1 across) rolls under, a companion does not
-BFF_CLONE_ROOM = {"template": "bff-clone", "key": "bff-clone-beaten", "boss_y": 1.3,
-                  "overrides": {"ObjectBossBFFClone": {"health": 1}}}
-# The mushroom arena's second room: the baby, one bump like the clone.
-MUSHROOM_BABY_ROOM = {"template": "mushroom-baby", "key": "mushroom-baby-beaten", "boss_y": 1.15,
-                      "overrides": {"ObjectBossMushroomBaby": {"health": 1}}}
+# The BFF arena's second room: the clone with its own two hit points, so that its shout after a
+# bump that leaves it standing is met.
+BFF_CLONE_ROOM = {"template": "bff-clone", "key": "bff-clone-beaten", "boss_y": 1.3, "overrides": None}
+# The mushroom arena's second room: the baby with its own two hit points, so that its run on
+# after a bump that leaves it standing is met.
+MUSHROOM_BABY_ROOM = {"template": "mushroom-baby", "key": "mushroom-baby-beaten", "boss_y": 1.15, "overrides": None}
 
 # The side modes' layouts (Run and Fly, two-ball, Ramadan, ...) live in files of their own under
 # scripts/layouts/, one a mode, and use the helpers of this file as if written here.

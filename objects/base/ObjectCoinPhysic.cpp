@@ -11,6 +11,9 @@
 #include "play/ball/PlayerView.h"
 #include "play/hub/GameController.h"
 
+#include <cmath>
+#include <vector>
+
 namespace game {
 
 void ObjectCoinPhysic::DeclareFields(eng::FieldSet<ObjectCoinPhysic>& f) {
@@ -81,15 +84,25 @@ void ObjectCoinPhysic::Update() {
     eng::GameObject* ball = m_player.get();
     if (!m_autoCollect || !ball || !m_activeCollect) return;
     const eng::Vec3 target = ball->transform().position();
+    std::vector<eng::GameObject*> arrived;
     for (auto& ref : m_coins)
-        if (eng::GameObject* coin = ref.get())
-            coin->transform().setPosition(eng::Vec3::Lerp(coin->transform().position(), target, FrameShare(kHoming)));
+        if (eng::GameObject* coin = ref.get()) {
+            const eng::Vec3 p = eng::Vec3::Lerp(coin->transform().position(), target, FrameShare(kHoming));
+            coin->transform().setPosition(p);
+            // A coin that has reached the ball is taken, whether or not its trigger said so: one
+            // left homing into the ball would keep pushing it, up walls and over doors.
+            if (std::hypot(p.x - target.x, p.y - target.y) < kCollectReach) arrived.push_back(coin);
+        }
+    for (eng::GameObject* coin : arrived) Collect(coin);
 }
 
 void ObjectCoinPhysic::OnCoinTriggerEnter(CollisionData data) {
     auto* const* other = std::get_if<eng::Collider2D*>(&data.data);
     if (!other || !*other || !(*other)->gameObject().CompareTag("Player")) return;
-    eng::GameObject* coin = data.sender;
+    Collect(data.sender);
+}
+
+void ObjectCoinPhysic::Collect(eng::GameObject* coin) {
     if (!coin || coin->destroyMarked()) return;
     SoundManager::PlaySound(m_audioCollect.clip, false, false, false);
     eng::Transform* parent = transform().parent();

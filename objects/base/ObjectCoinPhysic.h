@@ -20,6 +20,7 @@ public:
     ENGINE_COMPONENT(ObjectCoinPhysic, ScatteredCoins)
     static constexpr float kHoming = 0.2f;  // share of the remaining distance pulled per frame
     static constexpr float kPullDelay = 2.0f;
+    static constexpr float kCollectReach = 0.75f;  // a homing coin this close to the ball's centre touches it
 
     int m_valueCoins = 100;
     int m_numberCoin = 10;
@@ -46,6 +47,7 @@ protected:
     virtual eng::GameObject* PullTarget();
 
 private:
+    void Collect(eng::GameObject* coin);
     eng::Routine ICreate();
 };
 

@@ -108,6 +108,9 @@ void ObjectFlowerPet::Start() {
     m_hasMode = mode == PlayMode::Run || mode == PlayMode::Fly;
     m_flyMode = mode == PlayMode::Fly;
     m_stop = m_hasMode;  // the mount waits for the chase to begin
+    // A mount is no pet to be found: its collect area would only test the level's pickups.
+    if (m_hasMode)
+        if (auto* area = m_collectArea.get()) area->SetActive(false);
     if (PlayerMovement* ball = eng::Scene::FindObjectOfType<PlayerMovement>()) m_player = ball;
     m_baseVelocityX = m_movementSpeed.x;
     m_baseVelocityY = m_movementSpeed.y;

@@ -165,6 +165,10 @@ void ObjectWolf::Update() {
 }
 
 void ObjectWolf::SetMaterial(const eng::PhysicsMaterial2D& m) {
+    // Asked for every running frame: the colliders are walked only when the material changes.
+    if (m_materialSet && m_material == m) return;
+    m_materialSet = true;
+    m_material = m;
     for (eng::Collider2D* c : gameObject().GetComponentsInChildren<eng::Collider2D>())
         if (!c->isTrigger) c->sharedMaterial = m;
 }

@@ -109,6 +109,8 @@ private:
     float m_direction = 1, m_velocity = 20;
     double m_timeWait = 0;
     int m_jumps = 0;
+    eng::PhysicsMaterial2D m_material;  // worn by the solid colliders once m_materialSet
+    bool m_materialSet = false;
     eng::RoutineHandle m_wolfHowRotine, m_cooldown;
     eng::Subscriptions m_subs;
 };

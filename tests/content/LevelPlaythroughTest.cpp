@@ -52,6 +52,7 @@
 #include "twoball/base/PlayerViewRedBlue.h"
 
 #include <algorithm>
+#include <set>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -274,8 +275,7 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
             if (!m.get() || m->isDead()) sum += coin;
         return sum;
     };
-    // The mushroom arena still places stars: the ball gets past its baby's door unbeaten.
-    const bool bossLevel = !Scene::FindObjectsOfType<ObjectBoss>().empty() && std::string(c.path) != "World4/Level10_BossMushroom";
+    const bool bossLevel = !Scene::FindObjectsOfType<ObjectBoss>().empty();
     const int placedStars = CountOf("star");
     EXPECT_EQ(placedStars, bossLevel ? 0 : 3) << c.path;
     EXPECT_GE(Scene::FindObjectsOfType<ObjectSavePoint>().size(), 1u) << c.path;
@@ -505,6 +505,50 @@ const LevelCase kLevels[] = {
     {0, 3, "RamadanEvent/Level4", true, 3, "", false, false, PlayMode::RamadanEvent},
     {0, 4, "RamadanEvent/Level5", true, 3, "", false, false, PlayMode::RamadanEvent},
 };
+
+// What a boss does in the second half of its hit points, or after a bump that leaves it standing,
+// is met in its shipped fight before its last hit point: the hit points at which each boss of the
+// class played the animation, over the whole scripted fight.
+struct BossPhaseCase {
+    int world, level;
+    const char* path;
+    const char* boss;  // the boss's class
+    const char* anim;  // what the phase plays
+    std::set<int> hitPoints;
+};
+void PrintTo(const BossPhaseCase& c, std::ostream* os) { *os << c.path << " " << c.boss; }
+class BossPhases : public test::EngineTest, public ::testing::WithParamInterface<BossPhaseCase> {};
+
+TEST_P(BossPhases, ThePhasePlaysBeforeTheLastHitPoint) {
+    const BossPhaseCase& c = GetParam();
+    std::string file = c.path;
+    std::replace(file.begin(), file.end(), '/', '-');
+    GameRun run(c.world, c.level, ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/" + file + ".script"));
+    ASSERT_TRUE(run.started);
+    std::set<int> seen;
+    const bool home = run.StepUntil(240, [&] {
+        for (ObjectBoss* b : Scene::FindObjectsOfType<ObjectBoss>())
+            if (std::string(b->TypeName()) == c.boss && b->CurrentAnim() == c.anim) seen.insert(b->m_currentHp);
+        return run.finishedAt >= 0;
+    });
+    ASSERT_TRUE(home) << c.path;
+    EXPECT_EQ(seen, c.hitPoints) << c.path << ": " << c.boss << " " << c.anim;
+}
+
+const BossPhaseCase kBossPhases[] = {
+    // The turtle's fans, from half its hit points down, each a cycle.
+    {4, 9, "World5/Level10_BossTurtle", "ObjectBossTurtle", "attack_2_view", {1, 2}},
+    // The BFF clone shouts at once when a bump leaves it standing.
+    {1, 9, "World2/Level10_BossBFF", "ObjectBossBFFClone", "cutscreen_shout", {1}},
+    // The mushroom daddy's spores, from half its hit points down; the baby runs on after a bump.
+    {3, 9, "World4/Level10_BossMushroom", "ObjectBossMushroomDaddy", "skill_3", {1, 2}},
+    {3, 9, "World4/Level10_BossMushroom", "ObjectBossMushroomBaby", "skill_1", {1, 2}},
+};
+INSTANTIATE_TEST_SUITE_P(Bosses, BossPhases, ::testing::ValuesIn(kBossPhases), [](const auto& info) {
+    std::string n = std::string(info.param.path) + "_" + info.param.boss;
+    std::replace(n.begin(), n.end(), '/', '_');
+    return n;
+});
 
 // Objects that the scripts meet on their way, as a player does: the dancing flower's notes are
 // stepped on (the star over them is reached only from a note), and the special mushroom hops away

@@ -552,3 +552,122 @@ INSTANTIATE_TEST_SUITE_P(Bosses, EndToEndBoss,
                              std::replace(n.begin(), n.end(), '/', '_');
                              return n;
                          });
+
+// The ride modes as a player reaches them: the home first introduces Run and Fly (their icons fly
+// into SPIN), then the lucky spin's wheel is turned with a ticket, which earns the mega spin, until
+// the mega wheel's prize is a Run or a Fly level; that level starts at once, its script (moved to
+// when the level is in place) rides it to the home ahead of the wolf, the result shows at the home
+// and the mode's progress steps on; the spins go on from the home until a Run and a Fly level have
+// both been ridden. The game's random source is seeded, so the prizes are found by probes: the same
+// input so far plus more rounds, of which only the next level's start is read.
+TEST_F(EndToEnd, TheMegaSpinsRunAndFlyLevelsAreRiddenFromTheHomeToTheirResult) {
+    const fs::path data = Fresh("ride");
+    PrefStore::OpenDirectory(data.string());
+    PrefStore::SetInt(DataKey::WORLD_LEVEL, 1);
+    PrefStore::SetInt(DataKey::MAP_LEVEL, 3);  // past the level that shows the lucky spin
+    PrefStore::SetInt(DataKey::SPIN_QUANTITY, 40);
+    PrefStore::Close();
+    // Where a level stands in a run that opens it at once: the ride scripts are timed that way.
+    RunResult direct = RunGame({"--headless", "--quiet", "--play-at-once", "--data-dir", Fresh("direct").string(), "--exit-after-levels", "1",
+                                "--seconds", "60"});
+    const long long atOnce = PlacedAt(Lines(direct.output), "World1/Level1");
+    ASSERT_GT(atOnce, 0) << direct.output;
+
+    // Screen points have y up from the bottom (960x540): SPIN on the home, the wheel's SPIN, the
+    // result's "no thanks" or "GOT IT", MEGA SPIN. A round turns both wheels, 16 s apart; the mega
+    // result is put away unless it started a level.
+    auto click = [](std::ostream& o, double t, int x, int y) {
+        o << "t=" << t << " pointer down 0 " << x << " " << y << "\nt=" << t + 0.1 << " pointer up 0 " << x << " " << y << "\n";
+    };
+    auto rounds = [&](double open, int n, bool lastPutAway) {
+        std::ostringstream o;
+        click(o, open, 895, 435);
+        double t = open + 1;
+        for (int i = 0; i < n; ++i, t += 16) {
+            click(o, t, 323, 110);
+            click(o, t + 7, 560, 171);
+            click(o, t + 8, 679, 109);
+            if (i + 1 < n || lastPutAway) click(o, t + 15, 560, 171);
+        }
+        return o.str();
+    };
+    auto copyOf = [&](const std::string& name) {
+        const fs::path d = Fresh(name);
+        fs::copy(data, d, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        return d;
+    };
+    constexpr int kRounds = 12;
+    std::string played;  // the input so far: rounds and rides
+    double open = 14.5;  // when SPIN is pressed next on the home
+    std::vector<std::string> ridden;
+    bool run = false, fly = false;
+    RunResult last;
+    for (int stage = 0; stage < 5 && !(run && fly); ++stage) {
+        const std::string tag = std::to_string(stage);
+        const fs::path probeScript = root / ("probe" + tag + ".script");
+        std::ofstream(probeScript) << played << rounds(open, kRounds, true);
+        RunResult probe = RunGame({"--headless", "--quiet", "--home", "--data-dir", copyOf("probe" + tag).string(), "--script", probeScript.string(),
+                                   "--seconds", std::to_string(open + 1 + 16 * kRounds)});
+        ASSERT_EQ(probe.exitCode, 0) << probe.output;
+        const auto probeLines = Lines(probe.output);
+        int at = -1;
+        for (std::size_t k = 0; k <= ridden.size(); ++k) at = Find(probeLines, "level started ", at + 1);
+        std::smatch m;
+        ASSERT_GE(at, 0) << "no Run or Fly prize in " << kRounds << " mega spins\n" << probe.output;
+        const std::string& startedLine = probeLines[static_cast<std::size_t>(at)];
+        ASSERT_TRUE(std::regex_search(startedLine, m, std::regex(R"(level started ((Run|Fly)/Level\d))"))) << startedLine;
+        const std::string level = m[1];
+        const long long placed = PlacedAt(std::vector<std::string>(probeLines.begin() + at, probeLines.end()), level);
+        ASSERT_GT(placed, 0) << probe.output;
+        // The mega spin of the round that starts the level is pressed 8 s into it, and the level
+        // is in place some seconds later.
+        const int n = static_cast<int>((placed / 60.0 - open - 1 - 8) / 16) + 1;
+        std::string file = level;
+        std::replace(file.begin(), file.end(), '/', '-');
+        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tests/scripts/" + file + ".script");
+        const std::string ride((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(ride.empty()) << file;
+        played += rounds(open, n, false) + Shifted(ride, placed - atOnce);
+
+        // The input so far, played on until the home is back after the ride.
+        const fs::path script = root / ("played" + tag + ".script");
+        std::ofstream(script) << played;
+        last = RunGame({"--headless", "--quiet", "--home", "--data-dir", copyOf("played" + tag).string(), "--script", script.string(), "--seconds",
+                        std::to_string(placed / 60.0 + 40)});
+        ASSERT_EQ(last.exitCode, 0) << last.output;
+        const auto lines = Lines(last.output);
+        int started = -1;
+        for (std::size_t k = 0; k <= ridden.size(); ++k) started = Find(lines, "level started ", started + 1);
+        ASSERT_GE(started, 0) << last.output;
+        ASSERT_NE(lines[static_cast<std::size_t>(started)].find(level), std::string::npos) << "the same input did not start " << level << "\n"
+                                                                                         << last.output;
+        const int reached = Find(lines, "home reached in " + level, started);
+        const int complete = Find(lines, "level complete " + level, reached);
+        const int back = Find(lines, "opening the home content", complete);
+        ASSERT_GE(reached, 0) << level << ": the script did not ride to the home\n" << last.output;
+        ASSERT_GE(complete, 0) << last.output;
+        ASSERT_GE(back, 0) << level << ": no home after the ride\n" << last.output;
+        EXPECT_EQ(Find(lines, "[error]"), -1) << last.output;
+        long long home = 0;
+        ASSERT_TRUE(std::regex_search(lines[static_cast<std::size_t>(reached)], m, std::regex(R"(at frame (\d+))")));
+        home = std::stoll(m[1]);
+        open = home / 60.0 + 11;  // the home is back and its result shown
+        ridden.push_back(level);
+        (level.rfind("Run/", 0) == 0 ? run : fly) = true;
+    }
+    EXPECT_TRUE(run) << "no Run level was ridden";
+    EXPECT_TRUE(fly) << "no Fly level was ridden";
+    // The whole input once more on the saved game itself: each mode's progress stepped on once
+    // for each level of it ridden.
+    const fs::path script = root / "all.script";
+    std::ofstream(script) << played;
+    RunResult all = RunGame({"--headless", "--quiet", "--home", "--data-dir", data.string(), "--script", script.string(), "--seconds", std::to_string(open + 2)});
+    ASSERT_EQ(all.exitCode, 0) << all.output;
+    const auto count = [&](const char* mode) {
+        return static_cast<int>(std::count_if(ridden.begin(), ridden.end(), [&](const std::string& l) { return l.rfind(mode, 0) == 0; }));
+    };
+    PrefStore::OpenDirectory(data.string());
+    EXPECT_EQ(PrefStore::GetInt(DataKey::RUN_MAP_LEVEL, 0), count("Run/") % 3);
+    EXPECT_EQ(PrefStore::GetInt(DataKey::FLY_MAP_LEVEL, 0), count("Fly/") % 3);
+    PrefStore::Close();
+}

@@ -81,6 +81,29 @@ TEST_F(Rewards, AutoCollectingBurstPullsItsCoinsToTheBallAfterTwoSeconds) {
     ASSERT_TRUE(StepUntil(3, [&] { return levelCoin() == 60; })) << "coins paid: " << levelCoin();
 }
 
+// A boss's burst: its coins are plain bodies with no trigger of their own. Pulled to the ball they
+// are taken on reaching it, and none is left homing under the ball to push it up.
+TEST_F(Rewards, AutoCollectedCoinsWithoutTriggersArePaidOnReachingTheBall) {
+    BallOnGround(8);
+    auto* go = eng::GameObject::Create("boss-burst");
+    go->transform().setPosition({0, 1, 0});
+    go->AddComponent<eng::BoxCollider2D>()->size = {2, 1};
+    auto* coin = eng::GameObject::Create("coin");
+    coin->AddComponent<eng::Rigidbody2D>()->setGravityScale(2);
+    coin->AddComponent<eng::CircleCollider2D>()->radius = 0.2f;
+    coin->SetActive(false);
+    go->SetActive(false);
+    auto* burst = go->AddComponent<ObjectCoinPhysic>();
+    burst->m_collider = go->GetComponent<eng::BoxCollider2D>();
+    burst->m_coinObject = coin;
+    burst->m_autoCollect = true;
+    burst->m_valueCoins = 20;
+    burst->m_numberCoin = 3;
+    go->SetActive(true);
+    ASSERT_TRUE(StepUntil(4, [&] { return burst->m_coins.empty(); })) << burst->m_coins.size() << " coins still homing";
+    EXPECT_EQ(levelCoin(), 12);
+}
+
 // ---- Drops.
 
 TEST_F(Rewards, DropperThrowsEveryEntryOneAboveAndHandsOnItsKeys) {

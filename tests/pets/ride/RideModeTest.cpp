@@ -131,6 +131,46 @@ TEST_F(RideTest, TheWolfRunsSlowerNearTheBallAndCatchesItOnContact) {
     EXPECT_LT(MainModel::gameInfo->health, 1);
 }
 
+// Two steps on the way, the ball far ahead: one jump for each, none again while the wolf is up,
+// and while a step is still in front of the rising wolf its upward speed stays the jump's.
+TEST_F(RideTest, TheWolfJumpsEachStepOnceAGroundingAndKeepsRisingWhileItIsInFront) {
+    Ball({90, 0.5f});
+    body->setBodyType(eng::RigidbodyType2D::Kinematic);
+    Box({6, 1.2f}, {1, 2.4f});
+    Box({45, 1.2f}, {1, 2.4f});
+    ObjectWolf* w = Wolf(0);
+    Frames(3);
+    GameController::BeginMegaSpinMode(false);
+    auto* rb = w->gameObject().GetComponent<eng::Rigidbody2D>();
+    int jumpsBeforeSecond = -1;
+    bool keptRising = false;
+    for (int i = 0; i < 360 && w->transform().position().x < 50; ++i) {
+        Frames(1);
+        const float x = w->transform().position().x;
+        if (w->jumps() == 1 && x < 6 && rb->velocity().y > 19.9f) keptRising = true;
+        if (x > 38 && x < 42 && jumpsBeforeSecond < 0) jumpsBeforeSecond = w->jumps();
+    }
+    EXPECT_GT(w->transform().position().x, 47) << "the wolf did not get over the steps";
+    EXPECT_EQ(jumpsBeforeSecond, 1);
+    EXPECT_EQ(w->jumps(), 2);
+    EXPECT_TRUE(keptRising);
+}
+
+// The ball just ahead, within the catch distance but not touching: the look-ahead catches it.
+TEST_F(RideTest, TheWolfCatchesABallWithinItsReachBeforeTouchingIt) {
+    Ball({1.6f, 0.5f});
+    body->setBodyType(eng::RigidbodyType2D::Kinematic);
+    ObjectWolf* w = Wolf(0);
+    Frames(3);
+    int lost = 0;
+    GameController::onFinishModeEvent.Add([&](bool won) { lost += won ? 0 : 1; });
+    GameController::BeginMegaSpinMode(false);
+    Frames(1);
+    EXPECT_TRUE(w->stopped());
+    EXPECT_EQ(lost, 1);
+    EXPECT_LT(w->transform().position().x, 0.1f) << "caught before it ran into the ball";
+}
+
 TEST_F(RideTest, APauseFreezesTheWolfAndACountdownRestartsTheChaseOtherPopupsChangeNothing) {
     Ball({30, 0.5f});
     ObjectWolf* w = Wolf(0);
