@@ -223,8 +223,11 @@ struct RenderIndex {
         for (const Ref<Transform>& ref : Transform::TakeMoved()) {
             Transform* t = ref.get();
             if (!t) continue;
-            for (Renderer* r : t->gameObject().GetComponents<Renderer>()) {
-                if (r->slot_ < 0) continue;
+            // Walked in place: a list made for each moved object cost more than the walk.
+            for (const auto& comp : t->gameObject().components()) {
+                if (comp->destroyed()) continue;
+                auto* r = detail::CastComponent<Renderer>(comp.get());
+                if (!r || r->slot_ < 0) continue;
                 r->lastMove_ = pass;
                 if (r->inGrid_) {
                     Unbin(r);
