@@ -1,6 +1,7 @@
 // A level frame with 50 patrolling, hopping ground monsters (the shipped template: body, parts,
-// skeleton, coin burst) beside raw Box2D stepping the same 50 bodies with the same walking rule,
-// in one process. The figures: the ratio of the two frame times and the cost of one monster.
+// skeleton, coin burst) beside raw Box2D stepping a copy of the same world (every body and
+// fixture) with the monsters' bodies on the same walking rule, in one process. The figures: the ratio of the two frame times and the cost of one monster.
+#include "bench/CopyWorld.h"
 #include "core/GameBoot.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/assets/Template.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
 #include "monsters/base/ObjectMonsterGroundJump.h"
 
 #include <benchmark/benchmark.h>
@@ -16,6 +18,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,7 +30,8 @@ constexpr float kSpan = 6;
 
 float StartX(int i) { return i * 3.0f - kMonsters * 1.5f; }
 
-void LevelFrame(benchmark::State& state) {
+// The level as the engine holds it: the ground and the 50 monsters, a few frames in.
+void BuildLevel() {
     eng::Runtime::Reset();
     eng::Log::SetMinLevel(eng::LogLevel::Warning);
     eng::Layers::SetName(8, "ground");
@@ -44,54 +48,48 @@ void LevelFrame(benchmark::State& state) {
         eng::Templates::Instantiate("monsters/ground-jump", opt);
     }
     eng::Runtime::StepFrames(5, kDt);
+}
+
+void LevelFrame(benchmark::State& state) {
+    BuildLevel();
     for (auto _ : state) eng::Runtime::StepFrames(1, kDt);
     eng::Runtime::Reset();
 }
 
-// The same bodies on Box2D alone: boxes under gravity 3, walking their span, hopping every 2.5 s.
+// The same world on Box2D alone: a copy of every body and fixture the level holds (the monsters'
+// bodies, parts and triggers, the ground) made once the level has run its first frames, the
+// monsters' bodies walking their span and hopping every 2.5 s.
 void RawBox2D(benchmark::State& state) {
-    b2World world(b2Vec2(0, -9.81f));
-    b2BodyDef gd;
-    gd.position.Set(0, -0.5f);
-    b2PolygonShape gs;
-    gs.SetAsBox(200, 0.5f);
-    world.CreateBody(&gd)->CreateFixture(&gs, 0);
+    BuildLevel();
+    std::set<const b2Body*> walkers;
+    for (auto* m : eng::Scene::FindObjectsOfType<game::ObjectMonsterGroundJump>())
+        if (auto* rb = m->GetComponent<eng::Rigidbody2D>(); rb && rb->body()) walkers.insert(rb->body());
+    const b2World& engineWorld = *eng::physics_detail::World::Get().world;
+    int bodyCount = 0, fixtureCount = 0;
+    auto world = benchrun::CopyWorld(engineWorld, bodyCount, fixtureCount);
+    // The copy's list runs in the engine's order: the walkers are found by their place in it.
     std::vector<b2Body*> bodies;
-    std::vector<float> dir(kMonsters, 1);
-    for (int i = 0; i < kMonsters; ++i) {
-        b2BodyDef bd;
-        bd.type = b2_dynamicBody;
-        bd.fixedRotation = true;
-        bd.gravityScale = 3;
-        bd.position.Set(StartX(i), 0.5f);
-        b2Body* b = world.CreateBody(&bd);
-        b2PolygonShape box;
-        box.SetAsBox(0.45f, 0.45f);
-        b2FixtureDef f;
-        f.shape = &box;
-        f.density = 1;
-        b->CreateFixture(&f);
-        b2PolygonShape trigger;
-        trigger.SetAsBox(0.6f, 0.62f, b2Vec2(0, 0.1f), 0);
-        b2FixtureDef t;
-        t.shape = &trigger;
-        t.isSensor = true;
-        b->CreateFixture(&t);
-        bodies.push_back(b);
-    }
+    for (const b2Body *a = engineWorld.GetBodyList(), *b = world->GetBodyList(); a && b; a = a->GetNext(), b = b->GetNext())
+        if (walkers.count(a)) bodies.push_back(const_cast<b2Body*>(b));
+    eng::Runtime::Reset();
+    std::vector<float> dir(bodies.size(), 1), home(bodies.size());
+    for (std::size_t i = 0; i < bodies.size(); ++i) home[i] = bodies[i]->GetPosition().x;
     int step = 0;
     for (auto _ : state) {
         ++step;
-        for (int i = 0; i < kMonsters; ++i) {
-            b2Body* b = bodies[static_cast<std::size_t>(i)];
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            b2Body* b = bodies[i];
             const float x = b->GetPosition().x;
-            if (dir[i] > 0 && x >= StartX(i) + kSpan / 2) dir[i] = -1;
-            else if (dir[i] < 0 && x <= StartX(i) - kSpan / 2) dir[i] = 1;
+            if (dir[i] > 0 && x >= home[i] + kSpan / 2) dir[i] = -1;
+            else if (dir[i] < 0 && x <= home[i] - kSpan / 2) dir[i] = 1;
             b2Vec2 v = b->GetLinearVelocity();
             b->SetLinearVelocity({kSpeed * dir[i], step % 125 == 0 ? 7.0f : v.y});
         }
-        world.Step(kDt, 8, 3);
+        world->Step(kDt, eng::Physics2D::velocityIterations(), eng::Physics2D::positionIterations());
     }
+    state.counters["bodies"] = bodyCount;
+    state.counters["fixtures"] = fixtureCount;
+    state.counters["walkers"] = static_cast<double>(bodies.size());
 }
 
 std::map<std::string, double> g_cpu;

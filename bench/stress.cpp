@@ -9,6 +9,8 @@
 //                  so that only the HUD's timers change (once a second); one game, its HUD on
 //                  and off in turn every second of play
 //   physics_100    the engine's physics / raw Box2D, 100 bodies over a ground
+//   logic_w7       World 7 level 2, played by its script / the same level with its monsters'
+//                  behaviours disabled once it starts (it has no moving mechanisms)
 //   ride           Run level 1 in its chase (the ball on its pet mount, the autopilot, the wolf),
 //                  played by its script / the same level with the mount and the wolf taken away
 //                  and the ball carried along the course at the mount's pace
@@ -20,6 +22,7 @@
 
 #include "core/LevelManager.h"
 #include "core/GameSceneManager.h"
+#include "monsters/base/ObjectBase.h"
 #include "play/ball/PlayerMovement.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/Audio.h"
@@ -66,7 +69,18 @@ int g_side = 0;      // 1 or 2: only the first (divided) or the second side of a
 int g_rounds = 5;
 std::string g_script;
 
-enum class Extra { None, StaticCoins, PhysicsCoins };
+enum class Extra { None, StaticCoins, PhysicsCoins, LogicOff };
+
+// World 7 level 2: the costliest of the shipped levels to play.
+constexpr int kLogicWorld = 6, kLogicLevel = 1;
+std::string g_logicScript;
+
+// The level's monsters stop thinking (their behaviours disabled; World 7 level 2 has no moving
+// mechanisms, only pickups, check points and hazards): what is left is the level's frame
+// without their logic.
+void LogicOff() {
+    for (auto* enemy : eng::Scene::FindObjectsOfType<game::ObjectBase>()) enemy->setEnabled(false);
+}
 
 // Far below the level, where the camera never looks.
 constexpr float kAwayY = -400;
@@ -100,8 +114,8 @@ struct Played {
 
 // The game booted into the level (its input script given) and played up to the moment the ball
 // may roll; false, with the game torn down, when it did not get there.
-bool StartLevel(const std::string& script) {
-    if (!BootInto(kWorld, kLevel, script)) {
+bool StartLevel(const std::string& script, int world = kWorld, int level = kLevel) {
+    if (!BootInto(world, level, script)) {
         std::fprintf(stderr, "the game did not boot\n");
         return false;
     }
@@ -119,9 +133,12 @@ long long EngineSteps() { return eng::physics_detail::World::Get().contacts.step
 // bodies as they were before their first step is stepped as the engine stepped (as many steps
 // after each frame as the engine took in it), a second of each in turn; both worlds' contacts
 // are tallied after every frame, untimed.
-Played PlayLevel(Extra extra, bool scripted, bool rawCopy) {
+Played PlayLevel(Extra extra, bool scripted, bool rawCopy, bool logicLevel = false) {
     Played out;
-    if (!StartLevel(scripted ? g_script : std::string())) return out;
+    const std::string& script = logicLevel ? g_logicScript : g_script;
+    if (!StartLevel(scripted ? script : std::string(), logicLevel ? kLogicWorld : kWorld, logicLevel ? kLogicLevel : kLevel))
+        return out;
+    if (extra == Extra::LogicOff) LogicOff();
     if (extra == Extra::StaticCoins) AddStaticCoins(3000);
     if (extra == Extra::PhysicsCoins) AddPhysicsCoins(1000);
     int bodies = 0, fixtures = 0;
@@ -305,7 +322,8 @@ int main(int argc, char** argv) {
     eng::RenderSystem::Init(eng::BackendKind::Null, 960, 540, "bench");
     eng::Audio::Install(false);
 
-    Best level, coins, idle, noHud, phys, physRaw, p100, p100Raw, ride, still;
+    g_logicScript = ReadText(std::string(GAME_ASSETS_DIR) + "/../tests/scripts/World7-Level2.script");
+    Best level, coins, idle, noHud, phys, physRaw, p100, p100Raw, ride, still, logic, noLogic;
     const std::string rideScript = ReadText(std::string(GAME_ASSETS_DIR) + "/../tests/scripts/Run-Level1.script");
     for (int r = 0; r < g_rounds; ++r) {
         // The sides of each figure in turn, so both see the same machine load.
@@ -343,6 +361,10 @@ int main(int argc, char** argv) {
             p100.Take(q.frameUs);
             p100Raw.Take(q.box2dUs);
         }
+        if (wanted("logic_w7")) {
+            if (g_side != 2) logic.Take(PlayLevel(Extra::None, true, false, true).frameUs);
+            if (g_side != 1) noLogic.Take(PlayLevel(Extra::LogicOff, true, false, true).frameUs);
+        }
         if (wanted("ride")) {
             if (g_side != 2) ride.Take(RideSide(true, rideScript));
             if (g_side != 1) still.Take(RideSide(false, rideScript));
@@ -364,6 +386,7 @@ int main(int argc, char** argv) {
     row("hud", idle.v, noHud.v, 1.15);
     row("physics_100", p100.v, p100Raw.v, 1.15);
     row("ride", ride.v, still.v, 1.3);
+    row("logic_w7", logic.v, noLogic.v, 2.0);
     eng::Audio::Shutdown();
     eng::Http::Shutdown();
     eng::RenderSystem::Shutdown();

@@ -41,6 +41,11 @@ function(game_module)
     return()
   endif()
   add_library(${GM_NAME} OBJECT ${srcs})
+  # Inline member functions (the field readers, std::function handlers and containers every
+  # registration instantiates) stay inside the library: exported, each cost the loader a symbol
+  # look-up at start-up. Nothing compares their addresses across the two libraries (the hook
+  # defaults OverridesHook compares with are defined out of line).
+  set_target_properties(${GM_NAME} PROPERTIES VISIBILITY_INLINES_HIDDEN ON)
   target_include_directories(${GM_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${GM_NAME} PUBLIC ${GM_DEPS})
   target_compile_definitions(${GM_NAME} PRIVATE GAME_ASSETS_DIR="${GAME_ASSETS_DIR}")

@@ -31,6 +31,7 @@
 #include "engine/base/Watched.h"
 #include "engine/scene/GameObject.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -174,10 +175,13 @@ template <typename M> bool Read(M& out, const Json& v, FieldContext& ctx) {
             using E = typename M::value_type;
             out.clear();
             out.resize(v.size());
-            std::string base = ctx.fieldPath;
+            const std::size_t base = ctx.fieldPath.size();
             bool ok = true;
             for (std::size_t i = 0; i < v.size(); ++i) {
-                ctx.fieldPath = base + "[" + std::to_string(i) + "]";
+                ctx.fieldPath.resize(base);
+                ctx.fieldPath += '[';
+                ctx.fieldPath += std::to_string(i);
+                ctx.fieldPath += ']';
                 if constexpr (std::is_same_v<E, bool>) {
                     bool b = false;
                     ok &= Read(b, v[i], ctx);
@@ -186,12 +190,16 @@ template <typename M> bool Read(M& out, const Json& v, FieldContext& ctx) {
                     ok &= Read(out[i], v[i], ctx);
                 }
             }
-            ctx.fieldPath = base;
+            ctx.fieldPath.resize(base);
             return ok;
         } else if constexpr (HasDeclareFields<M>) {
             if (!v.is_object()) throw Json::type_error::create(302, "expected an object", &v);
-            FieldSet<M> set;
-            DeclareAll(set);
+            // Declared once for the class, not once a value.
+            static const FieldSet<M> set = [] {
+                FieldSet<M> s;
+                DeclareAll(s);
+                return s;
+            }();
             return set.ReadAll(out, v, ctx, /*componentKeys=*/false);
         } else {
             out = v.get<M>();
@@ -220,12 +228,22 @@ template <typename M> Json Write(const M& v) {
         for (const auto& e : v) a.push_back(Write<typename M::value_type>(e));
         return a;
     } else if constexpr (HasDeclareFields<M>) {
-        FieldSet<M> set;
-        DeclareAll(set);
+        static const FieldSet<M> set = [] {
+            FieldSet<M> s;
+            DeclareAll(s);
+            return s;
+        }();
         return set.WriteAll(v);
     } else {
         return Json(v);
     }
+}
+
+// A field name's hash: a name is looked up by it and compared only where the hashes agree.
+constexpr std::uint32_t NameHash(std::string_view s) {
+    std::uint32_t h = 2166136261u;
+    for (char c : s) h = (h ^ static_cast<std::uint8_t>(c)) * 16777619u;
+    return h;
 }
 
 } // namespace fields
@@ -250,7 +268,7 @@ public:
         fi.isReference = fields::IsRef<M>::value;
         if constexpr (fields::IsRef<M>::value)
             fi.refTarget = [member](const T& obj) -> Object* { return (obj.*member).get(); };
-        fields_.push_back(std::move(fi));
+        Add(std::move(fi));
         return *this;
     }
     // A field set through functions (a property), e.g. a behaviour's enabled flag.
@@ -265,26 +283,34 @@ public:
             return true;
         };
         fi.write = [get](const T& obj) { return fields::Write(get(obj)); };
-        fields_.push_back(std::move(fi));
+        Add(std::move(fi));
         return *this;
     }
 
     const std::vector<FieldInfo<T>>& fields() const { return fields_; }
-    const FieldInfo<T>* Find(const std::string& name) const {
-        for (auto& f : fields_)
-            if (f.name == name) return &f;
+    const FieldInfo<T>* Find(std::string_view name) const { return Find(name, fields::NameHash(name)); }
+    const FieldInfo<T>* Find(std::string_view name, std::uint32_t hash) const {
+        for (std::size_t i = 0; i < hashes_.size(); ++i)
+            if (hashes_[i] == hash && fields_[i].name == name) return &fields_[i];
         return nullptr;
     }
 
     // Reads every member of `v` that names a field; unknown names are reported. A component's
     // "type" and "enabled" belong to the loader; in a nested record they are ordinary fields.
     bool ReadAll(T& obj, const Json& v, FieldContext& ctx, bool componentKeys = true) const {
+        constexpr std::uint32_t kType = fields::NameHash("type"), kEnabled = fields::NameHash("enabled");
         bool ok = true;
-        std::string base = ctx.fieldPath;
+        // The path grows and shrinks in place: no string is made per field.
+        const std::size_t base = ctx.fieldPath.size();
         for (auto it = v.begin(); it != v.end(); ++it) {
-            if (componentKeys && (it.key() == "type" || it.key() == "enabled")) continue;  // read by the loader
-            ctx.fieldPath = base.empty() ? it.key() : base + "." + it.key();
-            const FieldInfo<T>* f = Find(it.key());
+            const std::string& key = it.key();
+            const std::uint32_t hash = fields::NameHash(key);
+            if (componentKeys && ((hash == kType && key == "type") || (hash == kEnabled && key == "enabled")))
+                continue;  // read by the loader
+            ctx.fieldPath.resize(base);
+            if (base) ctx.fieldPath += '.';
+            ctx.fieldPath += key;
+            const FieldInfo<T>* f = Find(key, hash);
             if (!f) {
                 ctx.Report(ctx.fieldPath, "unknown field");
                 ok = false;
@@ -292,7 +318,7 @@ public:
             }
             ok &= f->read(obj, it.value(), ctx);
         }
-        ctx.fieldPath = base;
+        ctx.fieldPath.resize(base);
         return ok;
     }
     Json WriteAll(const T& obj) const {
@@ -320,12 +346,17 @@ private:
                 auto rt = bf.refTarget;
                 fi.refTarget = [rt](const T& obj) { return rt(static_cast<const B&>(obj)); };
             }
-            fields_.push_back(std::move(fi));
+            Add(std::move(fi));
         }
         return *this;
     }
+    void Add(FieldInfo<T>&& fi) {
+        hashes_.push_back(fields::NameHash(fi.name));
+        fields_.push_back(std::move(fi));
+    }
 
     std::vector<FieldInfo<T>> fields_;
+    std::vector<std::uint32_t> hashes_;  // of the names, in the same order
 };
 
 // The class registry: every component class a template may name.

@@ -63,6 +63,9 @@ void TemplateContext::Report(const std::string& fieldPath, const std::string& pr
     if (!build_.quiet) Log::Warning("{}", line);
 }
 
+// A key against a name: by length, then the bytes (a comparison with a C string measures it first).
+inline bool TemplateKeyIs(const std::string& k, std::string_view name) { return std::string_view(k) == name; }
+
 // The members of a template object, found in one walk over its keys: looking each up by name
 // compared strings for every member of every object.
 struct ObjectKeys {
@@ -80,13 +83,13 @@ struct ObjectKeys {
     // Known by length first, so that a key is compared with one name or two.
     static const Json* ObjectKeys::*Member(const std::string& k) {
         switch (k.size()) {
-        case 3: return k == "tag" ? &ObjectKeys::tag : nullptr;
-        case 4: return k == "name" ? &ObjectKeys::name : nullptr;
-        case 5: return k == "layer" ? &ObjectKeys::layer : nullptr;
-        case 6: return k == "active" ? &ObjectKeys::active : nullptr;
-        case 8: return k == "children" ? &ObjectKeys::children : k == "template" ? &ObjectKeys::templ : nullptr;
-        case 9: return k == "transform" ? &ObjectKeys::transform : k == "overrides" ? &ObjectKeys::overrides : nullptr;
-        case 10: return k == "components" ? &ObjectKeys::components : nullptr;
+        case 3: return TemplateKeyIs(k, "tag") ? &ObjectKeys::tag : nullptr;
+        case 4: return TemplateKeyIs(k, "name") ? &ObjectKeys::name : nullptr;
+        case 5: return TemplateKeyIs(k, "layer") ? &ObjectKeys::layer : nullptr;
+        case 6: return TemplateKeyIs(k, "active") ? &ObjectKeys::active : nullptr;
+        case 8: return TemplateKeyIs(k, "children") ? &ObjectKeys::children : TemplateKeyIs(k, "template") ? &ObjectKeys::templ : nullptr;
+        case 9: return TemplateKeyIs(k, "transform") ? &ObjectKeys::transform : TemplateKeyIs(k, "overrides") ? &ObjectKeys::overrides : nullptr;
+        case 10: return TemplateKeyIs(k, "components") ? &ObjectKeys::components : nullptr;
         default: return nullptr;
         }
     }
@@ -100,14 +103,14 @@ void ApplyTransform(TemplateContext& ctx, Transform& t, const Json& j) {
     ctx.fieldPath = "transform";
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& k = it.key();
-        ctx.fieldPath = "transform." + k;
-        if (k == "position") {
+        ctx.fieldPath.assign("transform.").append(k);
+        if (TemplateKeyIs(k, "position")) {
             Vec3 p;
             if (fields::Read(p, it.value(), ctx)) t.setLocalPosition(p);
-        } else if (k == "rotation") {
+        } else if (TemplateKeyIs(k, "rotation")) {
             float r = 0;
             if (fields::Read(r, it.value(), ctx)) t.setLocalRotation(r);
-        } else if (k == "scale") {
+        } else if (TemplateKeyIs(k, "scale")) {
             Vec3 s{1, 1, 1};
             if (it.value().is_number()) {
                 float f = it.value().get<float>();
@@ -146,14 +149,16 @@ void ApplyObjectFields(TemplateContext& ctx, GameObject& go, const ObjectKeys& k
 }
 
 void ReadComponent(TemplateContext& ctx, GameObject& go, const Json& c, std::size_t index) {
-    std::string slot = "components[" + std::to_string(index) + "]";
+    std::string slot = "components[";
+    slot += std::to_string(index);
+    slot += ']';
     const auto typeIt = c.find("type");
     if (!c.is_object() || typeIt == c.end() || !typeIt->is_string()) {
         ctx.Report(slot, "expected an object with a \"type\"");
         return;
     }
     const std::string& type = typeIt->get_ref<const std::string&>();
-    if (type == "Transform") {
+    if (TemplateKeyIs(type, "Transform")) {
         ctx.Report(slot, "the transform is set by \"transform\", not as a component");
         return;
     }
@@ -163,7 +168,7 @@ void ReadComponent(TemplateContext& ctx, GameObject& go, const Json& c, std::siz
         return;
     }
     Component* comp = go.Attach(entry->create());
-    ctx.fieldPath = slot + "(" + type + ")";
+    ctx.fieldPath.assign(slot).append(1, '(').append(type).append(1, ')');
     entry->read(*comp, c, ctx);
     if (auto it = c.find("enabled"); it != c.end()) {
         auto* b = dynamic_cast<Behaviour*>(comp);
@@ -240,7 +245,7 @@ GameObject* BuildObject(Build& b, TemplateContext& ctx, const Json& j, Transform
         else ctx.Report("name", "expected a string");
     }
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-    GameObject* go = GameObject::Create(name, parent);
+    GameObject* go = GameObject::Create(std::move(name), parent);
     if (!ctx.root) ctx.root = go;
     ctx.objectPath = path;
     ApplyObjectFields(ctx, *go, k, go != ctx.root);  // the root's flag is applied by the caller

@@ -53,7 +53,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 Bounds Collider2D::bounds() const {
-    World::Get().SyncOne(const_cast<Collider2D*>(this));
+    World::Get().SyncShapesOf(const_cast<Collider2D*>(this));
     if (fixtures_.empty()) return {transform().position().xy(), {}};
     b2AABB box;
     bool first = true;
@@ -89,7 +89,7 @@ Bounds Collider2D::bounds() const {
 }
 
 bool Collider2D::OverlapPoint(Vec2 p) const {
-    World::Get().SyncOne(const_cast<Collider2D*>(this));
+    World::Get().SyncShapesOf(const_cast<Collider2D*>(this));
     for (auto* f : fixtures_)
         if (f->TestPoint(B(p))) return true;
     return false;

@@ -38,6 +38,7 @@ void AppendContactPoints(b2Contact* k, bool selfIsA, const ContactPoint2D& sides
 
 void ContactManager::Reset() {
     pairs.clear();
+    ++scanChanges;  // a new world: the next scan looks at every kinematic body
     manual_.clear();
     pendingExits_.clear();
     events_.clear();
@@ -154,32 +155,60 @@ bool FixturesOverlap(b2Fixture* f, b2Fixture* g) {
 }
 } // namespace
 
-void ContactManager::ScanKinematicTriggers(b2World& world, const std::vector<Rigidbody2D*>& bodies) {
+void ContactManager::ScanKinematicTriggers(b2World& world, const std::vector<Rigidbody2D*>& bodies,
+                                           std::vector<b2Body*>& moved, std::uint64_t colliders) {
+    // A pose tells nothing of a collider made or gone, a body switched or retyped, a filter or a
+    // listener changed: after any of those every kinematic body is looked at again.
+    const bool full = colliders != scanColliders_ || scanChanges != scanChangesSeen_ ||
+                      GameObject::layerChanges() != scanLayers_ || GameObject::componentChanges() != scanComponents_;
+    scanColliders_ = colliders;
+    scanChangesSeen_ = scanChanges;
+    scanLayers_ = GameObject::layerChanges();
+    scanComponents_ = GameObject::componentChanges();
+    if (!full && moved.empty()) return;  // nothing moved: the overlaps are those of the last scan
     std::set<std::pair<b2Fixture*, b2Fixture*>> now;
-    for (auto* rb : bodies) {
-        b2Body* b = rb->body();
-        if (!b || !b->IsEnabled() || b->GetType() != b2_kinematicBody) continue;
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-                struct CB : b2QueryCallback {
-                    ContactManager* m;
-                    b2Fixture* f;
-                    std::set<std::pair<b2Fixture*, b2Fixture*>>* now;
-                    bool ReportFixture(b2Fixture* g) override {
-                        b2Body* gb = g->GetBody();
-                        if (gb == f->GetBody() || gb->GetType() == b2_dynamicBody || !gb->IsEnabled()) return true;
-                        if (!f->IsSensor() && !g->IsSensor()) return true;
-                        if (!m->ShouldCollide(f, g) || !FixturesOverlap(f, g)) return true;
-                        now->insert(f < g ? std::make_pair(f, g) : std::make_pair(g, f));
-                        return true;
-                    }
-                } cb;
-                cb.m = this;
-                cb.f = f;
-                cb.now = &now;
-                world.QueryAABB(&cb, f->GetAABB(child));
-            }
+    struct CB : b2QueryCallback {
+        ContactManager* m;
+        b2Fixture* f;
+        bool kinematicOnly;  // a static body looks for kinematic ones only
+        std::set<std::pair<b2Fixture*, b2Fixture*>>* now;
+        bool ReportFixture(b2Fixture* g) override {
+            b2Body* gb = g->GetBody();
+            if (gb == f->GetBody() || gb->GetType() == b2_dynamicBody || !gb->IsEnabled()) return true;
+            if (kinematicOnly && gb->GetType() != b2_kinematicBody) return true;
+            if (!f->IsSensor() && !g->IsSensor()) return true;
+            if (!m->ShouldCollide(f, g)) return true;
+            Collider2D* a = ColliderOf(f);
+            Collider2D* b = ColliderOf(g);
+            if (a && b && !m->HearsTriggers(a) && !m->HearsTriggers(b)) return true;
+            if (!FixturesOverlap(f, g)) return true;
+            now->insert(f < g ? std::make_pair(f, g) : std::make_pair(g, f));
+            return true;
         }
+    } cb;
+    cb.m = this;
+    cb.now = &now;
+    auto look = [&](b2Body* b) {
+        if (!b->IsEnabled() || b->GetType() == b2_dynamicBody) return;
+        ++scannedBodies;
+        cb.kinematicOnly = b->GetType() == b2_staticBody;
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            cb.f = f;
+            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) world.QueryAABB(&cb, f->GetAABB(child));
+        }
+    };
+    if (full) {
+        ++fullScans;
+        for (auto* rb : bodies)
+            if (b2Body* b = rb->body(); b && b->GetType() == b2_kinematicBody) look(b);
+    } else {
+        // The pairs of bodies that stayed put stand as they were; the moved ones look again.
+        std::sort(moved.begin(), moved.end());
+        moved.erase(std::unique(moved.begin(), moved.end()), moved.end());
+        auto isMoved = [&](b2Fixture* f) { return std::binary_search(moved.begin(), moved.end(), f->GetBody()); };
+        for (auto& m : manual_)
+            if (!isMoved(m.first) && !isMoved(m.second)) now.insert(m);
+        for (b2Body* b : moved) look(b);
     }
     if (now.empty() && manual_.empty()) return;
     for (auto& m : manual_) {
@@ -426,6 +455,10 @@ bool ContactManager::Heard(Collider2D& a, Collider2D& b, bool trigger, ContactEv
     };
     if (kept(a) && kept(b)) return false;
     return ((Listens(a, true) | Listens(b, true)) & bit) != 0;
+}
+
+bool ContactManager::HearsTriggers(Collider2D* c) {
+    return (Listens(*c) & (kTriggerEnterHook | kTriggerStayHook | kTriggerExitHook | kFiltered)) != 0;
 }
 
 void ContactManager::Deliver(const std::shared_ptr<ContactPair>& pair, ContactEvent kind, Vec2 relVelBA) {

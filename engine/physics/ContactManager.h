@@ -82,8 +82,18 @@ struct ContactManager final : b2ContactListener, b2ContactFilter {
     void PairBegin(Collider2D* a, Collider2D* b, bool sensor, b2Contact* k);
     void PairEnd(Collider2D* a, Collider2D* b, b2Contact* k);
     // The simulation makes no contacts unless a body is dynamic; triggers still meet kinematic
-    // and static colliders, so those overlaps are found here after each step.
-    void ScanKinematicTriggers(b2World& world, const std::vector<Rigidbody2D*>& bodies);
+    // and static colliders, so those overlaps are found here after each step. Only the bodies in
+    // `moved` (kinematic or static ones whose pose changed since the last scan) are looked at,
+    // unless the world changed in a way a pose cannot tell (`colliders`: the collider list's
+    // version, or a count in `scanChanges`): then every kinematic body is. A pair nobody could
+    // hear as a trigger is passed over before its shapes are tested.
+    void ScanKinematicTriggers(b2World& world, const std::vector<Rigidbody2D*>& bodies, std::vector<b2Body*>& moved,
+                               std::uint64_t colliders);
+    // Moves on with every change that may make or end a kinematic trigger pair without a body
+    // moving: bodies made, enabled or disabled or of another type, collision filters changed.
+    std::uint64_t scanChanges = 1;
+    // What the last scans did: full ones and bodies looked at (for the measuring tools).
+    long long fullScans = 0, scannedBodies = 0;
     bool HasManualPairs() const { return !manual_.empty(); }
     // Our own contacts of a collider that leaves the simulation.
     void DropManual(const Collider2D* c);
@@ -111,6 +121,8 @@ private:
     std::uint8_t Listens(Collider2D& c, bool fresh = false);
     // Whether an event of the pair reaches any component that handles it.
     bool Heard(Collider2D& a, Collider2D& b, bool trigger, ContactEvent kind);
+    // Whether a trigger event of a pair with `c` may reach a component (filtering ones count).
+    bool HearsTriggers(Collider2D* c);
     static Vec2 BodyVel(const Collider2D* c);
 
     struct QueuedEvent {
@@ -121,6 +133,8 @@ private:
     std::deque<QueuedEvent> events_;
     std::vector<std::shared_ptr<ContactPair>> pendingExits_;
     std::set<std::pair<b2Fixture*, b2Fixture*>> manual_;  // our own trigger contacts, by fixtures
+    // What the last kinematic scan saw: the collider list's version, the change counts.
+    std::uint64_t scanColliders_ = 0, scanChangesSeen_ = 0, scanLayers_ = 0, scanComponents_ = 0;
     std::unordered_map<b2Contact*, bool> oneWay_;          // platform contacts decided: solid or passing
     std::vector<std::shared_ptr<ContactPair>> scratch_;
     bool flushing_ = false;

@@ -36,6 +36,7 @@ void Rigidbody2D::DeclareFields(FieldSet<Rigidbody2D>& f) {
 Rigidbody2D::~Rigidbody2D() {
     if (body_) {
         auto& w = World::Get();
+        w.scanPoses.erase(body_);
         if (w.world) w.world->DestroyBody(body_);
         body_ = nullptr;
     }
@@ -74,6 +75,7 @@ void Rigidbody2D::EnsureBody() const {
     bd.enabled = inWorld_ && simulated_;
     bd.userData.pointer = reinterpret_cast<std::uintptr_t>(self);
     body_ = w.world->CreateBody(&bd);
+    ++w.contacts.scanChanges;
     self->transform().Watch(Transform::Watcher::Physics);  // its moves reach the next sync
     if (type_ == RigidbodyType2D::Kinematic) ++w.kinematicBodies;
     self->lastPos_ = p.xy();
@@ -94,6 +96,7 @@ void Rigidbody2D::OnEnable() {
     if (body_) {
         SyncFromTransform();
         body_->SetEnabled(simulated_);
+        ++World::Get().contacts.scanChanges;
         ApplyFreeze();
     }
 }
@@ -102,6 +105,7 @@ void Rigidbody2D::OnDisable() {
     inWorld_ = false;
     if (body_ && body_->IsEnabled()) {
         body_->SetEnabled(false);
+        ++World::Get().contacts.scanChanges;
         World::Get().contacts.FlushEvents();
     }
 }
@@ -118,6 +122,7 @@ void Rigidbody2D::OnDestroy() {
         if (c->isActiveAndEnabled()) w.Queue(c);
     }
     World::ListRemove(w.bodies, this, listIndex_);
+    w.scanPoses.erase(body_);
     if (type_ == RigidbodyType2D::Kinematic) --w.kinematicBodies;
     w.movers.erase(std::remove(w.movers.begin(), w.movers.end(), this), w.movers.end());
     w.world->DestroyBody(body_);
@@ -154,6 +159,7 @@ void Rigidbody2D::setBodyType(RigidbodyType2D t) {
     if (!body_) return;
     auto& w = World::Get();
     w.kinematicBodies += (t == RigidbodyType2D::Kinematic) - (before == RigidbodyType2D::Kinematic);
+    ++w.contacts.scanChanges;
     // Changing the type remakes the body's contacts; pairs that are still touching after the
     // next step keep going without an exit and a new enter.
     bool was = w.contacts.softChange;
@@ -170,6 +176,7 @@ void Rigidbody2D::setSimulated(bool on) {
     if (!body_) return;
     if (on) SyncFromTransform();
     body_->SetEnabled(on && inWorld_);
+    ++World::Get().contacts.scanChanges;
     if (on) ApplyFreeze();
     World::Get().contacts.FlushEvents();
 }

@@ -77,6 +77,9 @@ void World::OnReset() {
     colliders.clear();
     bodies.clear();
     kinematicBodies = 0;
+    movedStatics.clear();
+    scanMoved.clear();
+    scanPoses.clear();
     joints.clear();
     effectors.clear();
     world.reset();
@@ -348,6 +351,7 @@ void World::Recheck(Collider2D* c, bool moved, bool geometry) {
             c->staticRot_ = r;
             if (Finite(p.xy()) && std::isfinite(r)) {
                 c->ownStatic_->SetTransform(B(p.xy()), r * kDeg2Rad);
+                movedStatics.push_back(c->ownStatic_);
                 // What rested on it must fall or be pushed: a sleeping body would hang in the air.
                 for (b2ContactEdge* e = c->ownStatic_->GetContactList(); e; e = e->next) e->other->SetAwake(true);
             }
@@ -443,7 +447,23 @@ void World::Step(float dt) {
     inStep = true;
     world->Step(dt, velocityIterations, positionIterations);
     inStep = false;
-    if (kinematicBodies > 0 || contacts.HasManualPairs()) contacts.ScanKinematicTriggers(*world, bodies);
+    if (kinematicBodies > 0 || contacts.HasManualPairs()) {
+        // The kinematic and static bodies whose pose changed since the last scan.
+        scanMoved.swap(movedStatics);
+        for (auto* rb : bodies) {
+            b2Body* b = rb->body_;
+            if (!b || b->GetType() == b2_dynamicBody) continue;
+            const b2Transform& xf = b->GetTransform();
+            auto [it, fresh] = scanPoses.try_emplace(b, xf);
+            b2Transform& was = it->second;
+            if (!fresh && xf.p.x == was.p.x && xf.p.y == was.p.y && xf.q.s == was.q.s && xf.q.c == was.q.c) continue;
+            was = xf;
+            scanMoved.push_back(b);
+        }
+        contacts.ScanKinematicTriggers(*world, bodies, scanMoved, collidersVersion);
+        scanMoved.clear();
+    }
+    movedStatics.clear();
     for (auto* rb : moving) {
         if (!rb->moving_ || !rb->body_) continue;
         b2Body* b = rb->body_;
@@ -564,7 +584,10 @@ void Physics2D::IgnoreLayerCollision(int l1, int l2, bool ignore) {
         w.contacts.layerMasks[l1] |= 1u << l2;
         w.contacts.layerMasks[l2] |= 1u << l1;
     }
-    if (had != ignore) RefilterAll();
+    if (had != ignore) {
+        ++w.contacts.scanChanges;
+        RefilterAll();
+    }
 }
 
 bool Physics2D::GetIgnoreLayerCollision(int l1, int l2) {
@@ -589,6 +612,7 @@ void Physics2D::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
     auto key = physics_detail::KeyOf(x, y);
     bool changed = ignore ? w.contacts.ignored.insert(key).second : w.contacts.ignored.erase(key) > 0;
     if (!changed) return;
+    ++w.contacts.scanChanges;
     for (auto* f : physics_detail::ColliderAccess::Fixtures(*a)) f->Refilter();
     for (auto* f : physics_detail::ColliderAccess::Fixtures(*b)) f->Refilter();
 }

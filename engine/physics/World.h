@@ -11,6 +11,7 @@
 #include <box2d/box2d.h>
 #include <box2d/b2_distance.h>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace eng::physics_detail {
@@ -71,9 +72,33 @@ struct World final : FrameSystem, b2DestructionListener {
         QuerySync();
         if (c->attached_) CheckCollider(c, true);
     }
+    // Before reading one collider's own shapes: none of it changed since the last sync (its
+    // transform and its body's are in no moved list, its values are as built), so its shapes
+    // stand; otherwise as SyncOne.
+    void SyncShapesOf(Collider2D* c) {
+        constexpr auto kPhysics = Transform::Watcher::Physics;
+        if (c->attached_ && !c->queued_ && !c->touched_ && !syncing && !c->transform().inMovedList(kPhysics) &&
+            (!c->rbRaw_ || !c->rbRaw_->transform().inMovedList(kPhysics)) && (!ridersBehind || CaughtUp(c->rbRaw_)) &&
+            AsBuilt(*c))
+            return;
+        SyncOne(c);
+    }
+    // Whether a body stands where its transform is: one riding on another lags a step behind
+    // where its parent's write carried it until the next sync.
+    static bool CaughtUp(const Rigidbody2D* rb) {
+        if (!rb) return true;
+        const Transform& t = rb->transform();
+        const Vec3 p = t.position();
+        return p.x == rb->lastPos_.x && p.y == rb->lastPos_.y && t.rotation() == rb->lastRot_;
+    }
     // Colliders whose authored values changed, for the next sync; the layer count it last saw.
     std::vector<Ref<Collider2D>> touched;
     std::vector<Collider2D*> movedColliders;
+    // Static bodies of colliders without a body above them that moved since the last
+    // kinematic-trigger scan, and the scan's list of moved bodies.
+    std::vector<b2Body*> movedStatics, scanMoved;
+    // The pose each kinematic or static body had at the last scan.
+    std::unordered_map<const b2Body*, b2Transform> scanPoses;
     std::uint64_t syncedLayers = 0;
     bool ridersBehind = false;
     int kinematicBodies = 0;  // bodies made kinematic (some may be disabled): none, no trigger scan  // bodies nested under moving bodies were written before their parents
@@ -85,13 +110,17 @@ struct World final : FrameSystem, b2DestructionListener {
     // (its transform changed) its pose and scale.
     void CheckCollider(Collider2D* c, bool moved) {
         if (!c->attached_) return;
-        const bool geometry = c->GeometryChanged();
+        const bool geometry = c->GeometryChanged();  // (it takes the change: asked once)
         // The common case, kept small: nothing authored changed and nothing moved.
-        if (!moved && !geometry && c->gameObject().layer() == c->layer_ && c->isTrigger == c->builtTrigger_ &&
-            c->sharedMaterial == c->builtMaterial_ && c->usedByEffector == c->builtEffector_ &&
-            c->density == c->builtDensity_ && c->offset == c->builtOffset_)
-            return;
+        if (!moved && !geometry && AsBuilt(*c)) return;
         Recheck(c, moved, geometry);
+    }
+    // Whether a collider's layer and its authored values other than its shape's are those it
+    // was built from (a new shape puts it on the touched list).
+    static bool AsBuilt(const Collider2D& c) {
+        return c.gameObject().layer() == c.layer_ && c.isTrigger == c.builtTrigger_ &&
+               c.sharedMaterial == c.builtMaterial_ && c.usedByEffector == c.builtEffector_ &&
+               c.density == c.builtDensity_ && c.offset == c.builtOffset_;
     }
     void Recheck(Collider2D* c, bool moved, bool geometry);
     void ApplyEffectors(float dt);

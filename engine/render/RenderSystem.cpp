@@ -1,4 +1,5 @@
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderIndex.h"
 
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
@@ -153,17 +154,17 @@ void RenderSystem::RenderFrame() {
     Vec2 px{static_cast<float>(s.view.pixelWidth) / 2, static_cast<float>(s.view.pixelHeight) / 2};
     Bounds screenBounds{px, px};
     // Renderers resting out of view stay invisible without being visited.
-    std::vector<Ref<Renderer>> candidates = RendererRegistry::Candidates(viewBounds);
-    for (const Ref<Renderer>& keep : candidates) {
-        Renderer* r = keep.get();
+    const std::vector<Renderer*>& candidates = render_detail::PassCandidates(viewBounds);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        Renderer* r = candidates[i];
         if (!r) continue;
         bool onScreen = r->drawsOnScreen();
         bool inView = r->bounds().Intersects(onScreen ? screenBounds : viewBounds);
-        r->SetVisible(inView);  // callbacks may destroy or disable it
-        if (!keep || !r->isActiveAndEnabled()) continue;
+        r->SetVisible(inView);  // callbacks may destroy or disable it (its entry then reads null)
+        if (!candidates[i] || !r->isActiveAndEnabled()) continue;
         if (painting && inView) r->Draw(onScreen ? DrawList::Screen() : world);
     }
-    RendererRegistry::NoteShown(candidates);
+    render_detail::EndPass();
     if (shotDue) s.backend->CaptureNextPaint();
     s.backend->Paint(s.view, world, DrawList::Screen());
     world.Clear();

@@ -1,4 +1,5 @@
 #include "engine/render/Renderer.h"
+#include "engine/render/RenderIndex.h"
 
 #include "engine/render/Masks.h"
 #include "engine/render/SortingLayers.h"
@@ -130,7 +131,11 @@ struct RenderIndex {
     std::size_t holes = 0;
     std::vector<Renderer*> loose;
     std::unordered_map<long long, std::vector<Renderer*>> cells;
-    std::vector<Ref<Renderer>> shown;  // visible after the last pass
+    // Visible after the last pass, and the candidates of the one running: a renderer that leaves
+    // the registry meanwhile is taken out of both (its entry set to null).
+    std::vector<Renderer*> shown;
+    std::vector<Renderer*> passList;
+    bool inPass = false;
     long long pass = 0;
 
     static long long CellKey(int cx, int cy) {
@@ -182,6 +187,8 @@ struct RenderIndex {
     }
     void Remove(Renderer* r) {
         if (r->slot_ < 0) return;
+        if (r->visible_) std::replace(shown.begin(), shown.end(), r, static_cast<Renderer*>(nullptr));
+        if (inPass) std::replace(passList.begin(), passList.end(), r, static_cast<Renderer*>(nullptr));
         Unbin(r);
         slots[static_cast<std::size_t>(r->slot_)] = nullptr;
         r->slot_ = -1;
@@ -216,8 +223,11 @@ struct RenderIndex {
         for (const Ref<Transform>& ref : Transform::TakeMoved()) {
             Transform* t = ref.get();
             if (!t) continue;
-            for (Renderer* r : t->gameObject().GetComponents<Renderer>()) {
-                if (r->slot_ < 0) continue;
+            // Walked in place: a list made for each moved object cost more than the walk.
+            for (const auto& comp : t->gameObject().components()) {
+                if (comp->destroyed()) continue;
+                auto* r = detail::CastComponent<Renderer>(comp.get());
+                if (!r || r->slot_ < 0) continue;
                 r->lastMove_ = pass;
                 if (r->inGrid_) {
                     Unbin(r);
@@ -226,7 +236,7 @@ struct RenderIndex {
             }
         }
     }
-    std::vector<Ref<Renderer>> Candidates(const Bounds& view) {
+    const std::vector<Renderer*>& Candidates(const Bounds& view) {
         ++pass;
         TakeMoves();
         std::vector<Renderer*> out;
@@ -244,7 +254,7 @@ struct RenderIndex {
             take(r);
             ++i;
         }
-        for (const Ref<Renderer>& s : shown) take(s.get());
+        for (Renderer* s : shown) take(s);
         const int x0 = CellOf(view.min().x - kMaxHalf), x1 = CellOf(view.max().x + kMaxHalf);
         const int y0 = CellOf(view.min().y - kMaxHalf), y1 = CellOf(view.max().y + kMaxHalf);
         if (static_cast<long long>(x1 - x0 + 1) * (y1 - y0 + 1) > static_cast<long long>(cells.size())) {
@@ -264,19 +274,20 @@ struct RenderIndex {
             for (Renderer* r : slots)
                 if (r && r->visit_ == pass) out.push_back(r);
         }
-        std::vector<Ref<Renderer>> refs;
-        refs.reserve(out.size());
+        passList.clear();
         for (Renderer* r : out) {
             if (!r->isActiveAndEnabled() || r->destroyed()) continue;
-            refs.emplace_back(r);
+            passList.push_back(r);
         }
-        return refs;
+        inPass = true;
+        return passList;
     }
     // After the pass: the visible ones, for the next pass to look at again.
-    void NoteShown(const std::vector<Ref<Renderer>>& passed) {
+    void EndPass() {
         shown.clear();
-        for (const Ref<Renderer>& r : passed)
-            if (Renderer* p = r.get(); p && p->isVisible()) shown.push_back(p);
+        for (Renderer* p : passList)
+            if (p && p->isVisible()) shown.push_back(p);
+        inPass = false;
     }
 };
 
@@ -295,8 +306,13 @@ std::vector<Renderer*> RendererRegistry::Active() {
         if (r && r->isActiveAndEnabled() && !r->destroyed()) out.push_back(r);
     return out;
 }
-std::vector<Ref<Renderer>> RendererRegistry::Candidates(const Bounds& worldView) { return Index().Candidates(worldView); }
-void RendererRegistry::NoteShown(const std::vector<Ref<Renderer>>& passed) { Index().NoteShown(passed); }
+std::vector<Ref<Renderer>> RendererRegistry::Candidates(const Bounds& worldView) {
+    const std::vector<Renderer*>& list = Index().Candidates(worldView);
+    return {list.begin(), list.end()};
+}
+void RendererRegistry::NoteShown(const std::vector<Ref<Renderer>>&) { Index().EndPass(); }
+const std::vector<Renderer*>& render_detail::PassCandidates(const Bounds& worldView) { return Index().Candidates(worldView); }
+void render_detail::EndPass() { Index().EndPass(); }
 std::size_t RendererRegistry::gridCount() {
     std::size_t n = 0;
     for (auto& [key, cell] : Index().cells) n += cell.size();

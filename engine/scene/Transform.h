@@ -70,6 +70,8 @@ public:
     static std::vector<Ref<Transform>> TakeMoved(Watcher w = Watcher::Render);
     // Whether the watcher's moved list has anything in it.
     static bool AnyMoved(Watcher w);
+    // Whether this transform is in the watcher's moved list (changed since the list was taken).
+    bool inMovedList(Watcher w) const { return (inMoved_ & Bit(w)) != 0; }
     // While muted, changes go into no list of that watcher (the physics writing back its poses).
     static void Mute(Watcher w, bool on);
     // Marks a transform a canvas has laid out: its changes, and those of its object's activity,

@@ -1,6 +1,8 @@
 #include "tests/engine/physics/PhysicsScene.h"
 
 #include "engine/physics/ContactHooks.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/World.h"
 
 #include <gtest/gtest.h>
 
@@ -313,6 +315,67 @@ TEST_F(ContactTest, KinematicBodiesMeetStaticAndKinematicTriggers) {
     auto* rec = a->AddComponent<ContactRecorder>();
     Steps(5);
     EXPECT_TRUE(rec->events.empty());
+}
+
+// The kinematic-trigger scan looks again only at bodies that moved: pairs of bodies that stayed
+// put go on as they were, a still world costs no look at all, and a static trigger moved onto a
+// resting kinematic body is found from the trigger's side.
+TEST_F(ContactTest, KinematicTriggerScanFollowsWhatMoved) {
+    auto& contacts = physics_detail::World::Get().contacts;
+    ZoneScene();
+    auto* rb = ball->GetComponent<Rigidbody2D>();
+    rb->setBodyType(RigidbodyType2D::Kinematic);
+    rb->setVelocity({5, 0});
+    Steps(20);  // from x = -2 to the middle of the zone
+    ASSERT_EQ(zoneRec->Count("TriggerEnter:ball"), 1) << zoneRec->Sequence();
+    rb->setVelocity({});
+    Steps(2);  // the last move is looked at
+    const long long looked = contacts.scannedBodies;
+    const int stays = zoneRec->Count("TriggerStay:ball");
+    Steps(10);
+    EXPECT_EQ(contacts.scannedBodies, looked) << "nothing moved: no body is looked at";
+    EXPECT_EQ(zoneRec->Count("TriggerStay:ball"), stays + 10);
+    EXPECT_EQ(zoneRec->Count("TriggerExit:ball"), 0);
+
+    // The zone moved away (its first move gives it a body of its own), back onto the resting
+    // ball, and away again: each time found from the zone's side, without a look at every body.
+    zone->transform().setPosition({6, 0});
+    Steps(3);
+    const long long full = contacts.fullScans;
+    for (float x : {0.0f, -6.0f, 0.0f}) {
+        zone->transform().setPosition({x, 0});
+        Steps(3);
+    }
+    EXPECT_EQ(zoneRec->Sequence(), "TriggerEnter:ball,TriggerStay:ball,TriggerExit:ball,TriggerEnter:ball,"
+                                   "TriggerStay:ball,TriggerExit:ball,TriggerEnter:ball,TriggerStay:ball");
+    EXPECT_EQ(ballRec->Count("TriggerEnter:zone"), 3);
+    EXPECT_EQ(contacts.fullScans, full);
+
+    // Two kinematic triggers, one moving through the other: found from the moving one.
+    Runtime::Reset();
+    auto* a = test::MakeZone({0, 0}, {1, 1}, "a");
+    auto* b = test::MakeZone({-3, 0}, {1, 1}, "b");
+    for (GameObject* go : {a, b}) go->AddComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Kinematic);
+    auto* rec = a->AddComponent<ContactRecorder>();
+    b->GetComponent<Rigidbody2D>()->setVelocity({10, 0});
+    Steps(30);
+    EXPECT_EQ(rec->Sequence(), "TriggerEnter:b,TriggerStay:b,TriggerExit:b");
+}
+
+// A kinematic trigger pair that no component could hear is passed over; a listener added later
+// while the two overlap hears them meet then.
+TEST_F(ContactTest, UnheardKinematicTriggerPairsWaitForAListener) {
+    auto* zone = test::MakeZone({0, 0}, {2, 2}, "zone");
+    auto* box = test::MakeZone({0, 0}, {1, 1}, "box");
+    box->AddComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Kinematic);
+    Steps(3);
+    auto* zc = zone->GetComponent<Collider2D>();
+    auto* bc = box->GetComponent<Collider2D>();
+    EXPECT_FALSE(Physics2D::IsTouching(zc, bc));
+    auto* rec = zone->AddComponent<ContactRecorder>();
+    Steps(2);
+    EXPECT_EQ(rec->Sequence(), "TriggerEnter:box,TriggerStay:box");
+    EXPECT_TRUE(Physics2D::IsTouching(zc, bc));
 }
 
 TEST_F(ContactTest, ListenersAddedLaterHearContacts) {

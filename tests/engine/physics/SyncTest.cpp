@@ -56,6 +56,39 @@ TEST_F(SyncTest, EachKindOfChangeReachesTheNextQuery) {
     }
 }
 
+// A collider's bounds read its own shapes: a still collider's answer leaves the moves of others
+// for the next sync, and a collider that moved, was resized or rides on a moved body answers
+// from where it is now.
+TEST_F(SyncTest, BoundsOfOneColliderSyncOnlyWhatItNeeds) {
+    auto* wall = GameObject::Create("wall");
+    auto* wallBox = wall->AddComponent<BoxCollider2D>();
+    auto* post = GameObject::Create("post");
+    post->transform().setPosition({10, 0});
+    auto* postBox = post->AddComponent<BoxCollider2D>();
+    auto* cart = GameObject::Create("cart");
+    cart->AddComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Kinematic);
+    auto* seat = GameObject::Create("seat", &cart->transform());
+    seat->transform().setLocalPosition({0, 2, 0});
+    auto* seatBox = seat->AddComponent<BoxCollider2D>();
+    Steps(3);
+
+    wall->transform().setPosition({5, 0});
+    EXPECT_EQ(postBox->bounds().center, (Vec2{10, 0}));
+    EXPECT_TRUE(Transform::AnyMoved(Transform::Watcher::Physics)) << "the wall's move waits for the next sync";
+    EXPECT_EQ(wallBox->bounds().center, (Vec2{5, 0}));
+
+    postBox->size = {4, 2};
+    EXPECT_EQ(postBox->bounds().extents, (Vec2{2, 1}));
+    post->setLayer(8);
+    EXPECT_EQ(postBox->bounds().extents, (Vec2{2, 1}));
+
+    cart->transform().setPosition({-4, 0});
+    EXPECT_EQ(seatBox->bounds().center, (Vec2{-4, 2}));
+    cart->GetComponent<Rigidbody2D>()->setVelocity({0, 5});
+    Steps(1);
+    EXPECT_NEAR(seatBox->bounds().center.y, 2.1f, 1e-4f);
+}
+
 // Pickups that never move cost the simulation a handful of bodies, not one each; each is still
 // found where it is, one that moves is found at its new place, and one taken away is gone.
 TEST_F(SyncTest, StillTriggersShareBodiesUntilTheyMove) {
