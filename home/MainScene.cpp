@@ -95,9 +95,11 @@ void MainScene::Start() {
     MainController::UpdateUI();
     MainController::UpdateCoin(0);  // the coin counter counts its total up
     StartRoutine(SceneIn());
+    StartRoutine(IChestClock());
 }
 
 void MainScene::OnDestroy() {
+    HoldPopupsForPanel(false);
     m_subs.Clear();
     if (s_current.get() == this) s_current.reset();
 }
@@ -453,16 +455,16 @@ eng::Routine MainScene::SceneIn() {
             // Every skin freed in the level is offered, one popup after another; owned ones are not.
             m_skinOffers = m_levelResult ? SkinsToOffer(*m_levelResult) : std::vector<int>{};
             if (m_skinOffers.empty()) break;
-            m_hasPopup = true;
+            PopupsBeforePanel();
             OfferNextSkin();
             break;
         case FollowUp::Treasure:
-            m_hasPopup = true;
+            PopupsBeforePanel();
             MainController::OpenPopup(PopupType::Treasure, false);
             break;
         case FollowUp::DailyReward:
             m_showDaily = true;
-            m_hasPopup = true;
+            PopupsBeforePanel();
             MainController::OpenPopup(PopupType::DailyReward, true);
             break;
         case FollowUp::IntroduceModes:
@@ -487,12 +489,12 @@ void MainScene::ShowLevelComplete(const LevelResult& result) {
     const int l = ResultL(result);
     if (!result.isReplay) {
         if (l == RemoteConfig::levelShowLuckySpin) {
-            m_hasPopup = true;
+            PopupsBeforePanel();
             StartRoutine(ScheduleShowLuckySpin());
         }
         auto listed = [l](const std::vector<std::string>& v) { return std::find(v.begin(), v.end(), std::to_string(l)) != v.end(); };
         if (listed(RemoteConfig::levelsSpecialShop)) {
-            m_hasPopup = true;
+            PopupsBeforePanel();
             auto self = eng::Ref<MainScene>(this);
             StartRoutine([](eng::Ref<MainScene> s) -> eng::Routine {
                 co_await eng::Wait::Seconds(0.5f);
@@ -500,7 +502,7 @@ void MainScene::ShowLevelComplete(const LevelResult& result) {
             }(self));
         }
         if (listed(RemoteConfig::levelsShowBoosterStore)) {
-            m_hasPopup = true;
+            PopupsBeforePanel();
             StartRoutine([](eng::Ref<MainScene> s) -> eng::Routine {
                 co_await eng::Wait::Seconds(0.6f);
                 if (!s) co_return;
@@ -524,8 +526,23 @@ eng::Routine MainScene::ScheduleShowLuckySpin() {
     MainController::OpenPopup(PopupType::LuckySpin, true);
 }
 
+// The level-complete panel and the popups take turns: the popups that follow a level stand while
+// the panel is hidden, and popups asked for while its win display stands wait until the player
+// leaves it (x2 taken, or the map).
+void MainScene::PopupsBeforePanel() {
+    m_hasPopup = true;
+    if (m_levelResult && m_levelResult->isComplete) eng::SetActive(m_objComplete.get(), false);
+}
+
+void MainScene::HoldPopupsForPanel(bool hold) {
+    if (m_holdingPopups == hold) return;
+    m_holdingPopups = hold;
+    MainController::HoldPopups(hold);
+}
+
 void MainScene::ShowEffectWin(const LevelResult& result) {
     m_levelResult.reset();
+    eng::SetActive(m_objComplete.get(), true);
     SoundManager::PlaySound(m_audioVictory);
     eng::SetActive(m_effectWin.get(), true);
     StartRoutine(IHideLater(m_effectWin, 5));
@@ -538,12 +555,14 @@ void MainScene::ShowEffectWin(const LevelResult& result) {
         eng::SetActive(m_buttonPlay.get(), true);
         eng::SetActive(m_buttonSelectLevel.get(), true);
     } else if (result.isReplay || l > RemoteConfig::levelShowX2Reward) {
+        HoldPopupsForPanel(true);
         const int m = std::max(RemoteConfig::levelModX2Button, 1);
         eng::SetActive(ads, l % m == 0);
         eng::SetActive(free, false);
         StopRoutine(m_showNoThanksRoutine);
         m_showNoThanksRoutine = StartRoutine(ScheduleShowNoThanks());
     } else {
+        HoldPopupsForPanel(true);
         eng::SetActive(ads, false);
         eng::SetActive(free, true);
         if (free) eng::SetActive(Child(eng::Ref<eng::GameObject>(free), "hand"), l < 3);
@@ -735,6 +754,7 @@ void MainScene::SkipLevelOnclick() {
 
 void MainScene::SelectLevelOnclick() {
     SoundManager::PlaySound("click");
+    HoldPopupsForPanel(false);
     ConfigLoader* cl = ConfigLoader::instance.get();
     MainController::ShowWorldLevels(cl ? cl->worldLevel() : 0);
 }
@@ -982,6 +1002,7 @@ eng::Routine MainScene::IFlyCoins(std::vector<int> steps, int amount, float wait
 }
 
 void MainScene::OnResetUi() {
+    HoldPopupsForPanel(false);
     for (const char* n : {"button-select-level", "button-x2-reward", "button-x2-reward-ads", "text-nothanks"}) eng::SetActive(Child(m_objComplete, n), false);
     eng::SetActive(m_objComplete.get(), false);
     eng::SetActive(m_buttonPlay.get(), true);
@@ -995,6 +1016,29 @@ void MainScene::OnUpdateSpin() {
         return;
     }
     m_luckyTimer = StartRoutine(ScheduleLuckySpin());
+}
+
+// The chest button tells what it waits for: greyed with its countdown (or where it fills) until
+// it is due, then lit with its dot.
+void MainScene::ShowChestState() {
+    eng::GameObject* button = Child(m_mainPanel, "button-chest");
+    if (!button) return;
+    const double now = eng::WallClock::NowUnix();
+    const bool due = HasChestReward(now);
+    if (eng::Text* t = LabelOf(button)) {
+        t->setText(ChestButtonLabel(now));
+        t->m_BestFit = true;
+        t->setColor(Hex(due ? kWhite : kInk));
+    }
+    if (auto* img = button->GetComponent<eng::Image>()) img->setColor(Hex(due ? kPanelLight : kGrey));
+    SetShown("main-panel/button-chest/noti", due);
+}
+
+eng::Routine MainScene::IChestClock() {
+    while (true) {
+        ShowChestState();
+        co_await eng::Wait::Seconds(1);
+    }
 }
 
 eng::Routine MainScene::ScheduleLuckySpin() {
@@ -1049,6 +1093,10 @@ void MainScene::OnWorldChange(bool init) {
 
 const std::string& MainScene::spinLabel() const { return m_textTimeLuckySpin ? m_textTimeLuckySpin->text() : kNoText; }
 const std::string& MainScene::coinLabel() const { return m_textCoin ? m_textCoin->text() : kNoText; }
+const std::string& MainScene::chestLabel() const {
+    eng::Text* t = LabelOf(Child(m_mainPanel, "button-chest"));
+    return t ? t->text() : kNoText;
+}
 const std::string& MainScene::levelLabel() const { return m_textLevel ? m_textLevel->text() : kNoText; }
 
 ENGINE_REGISTER(MainScene)

@@ -192,7 +192,7 @@ def rb_level4(L):
     monster_pit(L, 50.2, 55.8, "monster-boom", "Bomb", depth=2.5)
     L.coins(57, 0.8, 59, 0.8, 3)
     place(L, "twoball/spring", "Spring", 60.5, 0)
-    rb_star(L, 64.6, 6.15)
+    rb_star(L, 62.6, 6.0)
     L.coins(63, 4.8, 67, 4.8, 4)
     monster_pit(L, 70.2, 75.8, "monster-square", "Square")
     L.coins(77, 0.8, 81, 0.8, 4)

@@ -390,7 +390,7 @@ TEST_F(HomeScene, LeavingALevelWithHomeShowsItOnItsWorld) {
             game::MainModel::levelResult.reset();  // what leaving with HOME does
         }
         auto* home = Home();
-        Frames(2);
+        Frames(6);  // the world view settles its pages over a few frames
         auto* snap = home->worldStrip()->GetComponent<eng::HorizontalScrollSnap>();
         ASSERT_NE(snap, nullptr);
         EXPECT_EQ(snap->CurrentPage(), c.page);

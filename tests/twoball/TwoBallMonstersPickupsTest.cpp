@@ -22,6 +22,7 @@
 #include "twoball/ObjectMonsterSquareRedBlue.h"
 #include "twoball/ObjectSpringsRedBlue.h"
 
+#include <map>
 #include <functional>
 #include <string>
 #include <vector>
@@ -357,11 +358,16 @@ TEST_F(TwoBallMonsters, CoinsThatCollectThemselvesFlyToTheRedBallEvenWithTheBlue
     burst->m_numberCoin = 4;
     burst->m_autoCollect = true;
     go->SetActive(true);
-    Seconds(2.5f);
-    ASSERT_EQ(burst->m_coins.size(), 4u);
-    for (const auto& c : burst->m_coins) {
-        ASSERT_TRUE(c.get());
-        const float toRed = (c->transform().position().xy() - red.view->transform().position().xy()).Length();
+    // Where each coin was last seen: a coin that reaches its ball is taken, so it ends there.
+    std::map<const eng::GameObject*, Vec2> last;
+    for (int i = 0; i < 150; ++i) {
+        Frames(1);
+        for (const auto& c : burst->m_coins)
+            if (c.get()) last[c.get()] = c->transform().position().xy();
+    }
+    ASSERT_EQ(last.size(), 4u);
+    for (const auto& [coin, at] : last) {
+        const float toRed = (at - red.view->transform().position().xy()).Length();
         EXPECT_LT(toRed, 3.0f) << "every coin homes on the red ball";
     }
     burst->UpdateCoin(250);
