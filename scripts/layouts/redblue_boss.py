@@ -47,7 +47,7 @@ def rb_level5_boss(L):
     for i, hx in enumerate((25.2, 23.0)):
         L.objects.append({"name": f"EnergyHolder{i}", "transform": {"position": [hx, 0.9, 0]}})
         energy.append({"ref": f"EnergyHolder{i}"})
-    laser = trap(L, "hazards/laser", RB_LEDGE_X + 0.5, RB_LEDGE_TOP - 0.7, "AlcoveLaser", rotation=-90, scale=(0.6, 0.6),
+    laser = trap(L, "hazards/laser", RB_LEDGE_X + 0.5, RB_LEDGE_TOP - 0.7, "AlcoveLaser", rotation=-90,
                  overrides={"ObjectLaser": {"m_lockRotate": True}})
     # the lamp's two holders on the floor before the alcove, within its light's reach of the
     # volley; it starts at the second and the ghost hangs it at the other first
@@ -63,6 +63,10 @@ def rb_level5_boss(L):
     boss(L, "boss-redblue", 13, 4, name="BossRedBlue",
          overrides={"ObjectBossRedBlue": {"m_lamp": {"ref": "LampHolder1/BossLamp"}, "m_lampHolder": holders,
                                           "m_energyHolder": energy, "m_lasers": [{"ref": laser["name"]}]}})
+    # the hall shows whole to the ball under control inside it, the ghost's volley corner too
+    place(L, "twoball/zoom-zone", "HallZoom", RB_ARENA_W / 2, 0,
+          BoxCollider2D={"size": [RB_ARENA_W, RB_CEILING], "offset": [0, RB_CEILING / 2]},
+          ObjectZoomCameraRedBlue={"m_ratio": 1.6, "m_time": 1})
     place(L, "level/door", "ExitDoor", RB_ARENA_W + 1, 0, ObjectDoor={"m_key": "redblue-beaten"})
     L.coins(31, 0.8, 34, 0.8, 4)
     colour_home(L, RED, 37, 0)
