@@ -63,10 +63,6 @@ def rb_level5_boss(L):
     boss(L, "boss-redblue", 13, 4, name="BossRedBlue",
          overrides={"ObjectBossRedBlue": {"m_lamp": {"ref": "LampHolder1/BossLamp"}, "m_lampHolder": holders,
                                           "m_energyHolder": energy, "m_lasers": [{"ref": laser["name"]}]}})
-    # the hall shows whole to the ball under control inside it, the ghost's volley corner too
-    place(L, "twoball/zoom-zone", "HallZoom", RB_ARENA_W / 2, 0,
-          BoxCollider2D={"size": [RB_ARENA_W, RB_CEILING], "offset": [0, RB_CEILING / 2]},
-          ObjectZoomCameraRedBlue={"m_ratio": 1.6, "m_time": 1})
     place(L, "level/door", "ExitDoor", RB_ARENA_W + 1, 0, ObjectDoor={"m_key": "redblue-beaten"})
     L.coins(31, 0.8, 34, 0.8, 4)
     colour_home(L, RED, 37, 0)
