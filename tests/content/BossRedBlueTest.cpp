@@ -234,6 +234,18 @@ TEST_F(RedBlueBoss, TwoCrossingsThenAVolleyOfThreeAtTheRedBallThenAgain) {
     })) << "the next cycle brought no crossing";
 }
 
+// The hub's ready signal can come again (a second boost panel): the running cycle goes on.
+TEST_F(RedBlueBoss, ASecondReadySignalDoesNotRestartTheCycle) {
+    ObjectBossRedBlue* b = MakeBoss(5);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(Begin());
+    Place(red, {4, 1});
+    Seconds(3);
+    GameController::BossReady();
+    // Faded out in 2 s and 2 s more: it shows up at 4 s, not 4 s after the second signal.
+    EXPECT_TRUE(StepUntil(1.5f, [&] { return b->transform().position().x < 0; })) << "the second signal restarted the cycle";
+}
+
 // ---- the lasers, stuns and hits
 
 TEST_F(RedBlueBoss, LasersGoOutInOrderForAStunAndAHitEndsTheCountdownOnce) {
