@@ -1,5 +1,6 @@
 #include "bosses/ObjectBossGhost.h"
 
+#include "bosses/base/BossLamp.h"
 #include "core/AudioHelper.h"
 #include "core/SoundManager.h"
 #include "engine/assets/Template.h"
@@ -35,16 +36,6 @@ const eng::MessageTable* ObjectBossGhost::Messages() const {
     return &t;
 }
 
-namespace {
-eng::GameObject* Make(const eng::TemplateRef& tpl, eng::Vec3 at, eng::Transform* parent) {
-    if (tpl.empty()) return nullptr;
-    eng::InstantiateOptions opt;
-    opt.parent = parent;
-    opt.position = at;
-    opt.rotation = 0;
-    return eng::Templates::Instantiate(tpl.key, opt);
-}
-} // namespace
 
 void ObjectBossGhost::Init() {
     m_aliveChilds.clear();
@@ -77,27 +68,7 @@ void ObjectBossGhost::OnAppear() {
     // The wide sensor only wakes the ghost: left on, its edge would meet a lamp's light far from
     // the body and hold the ghost hiding with no way out of the light.
     if (eng::CircleCollider2D* range = visibleCollider.get()) range->setEnabled(false);
-    StartRoutine(IVisible());
-}
-
-eng::Routine ObjectBossGhost::IVisible() {
-    if (AudioHelper* a = m_soundLaugh.get()) a->Stop();
-    if (m_audioLaugh.clip) m_soundLaugh = SoundManager::PlaySound(m_audioLaugh.clip, false, false, false);
-    PlayLoop(ANIM_APPEARANCE);
-    SetActive(m_virtualCamera, true);
-    co_await eng::Wait::Seconds(2);
-    StartRoutine(IDelayStart());
-}
-
-eng::Routine ObjectBossGhost::IDelayStart() {
-    float wait = 0;
-    if (eng::TrackEntryPtr e = PlayOnce(animIdle); e && e->animation()) wait = e->animation()->duration;
-    co_await eng::Wait::Seconds(wait);
-    PlayLoop(ANIM_IDLE);
-    if (eng::Rigidbody2D* rb = body()) rb->setSimulated(true);
-    SetActive(m_virtualCamera, false);
-    co_await eng::Wait::Seconds(2);
-    OfferBoostItems();
+    StartRoutine(IGhostIntro(m_virtualCamera, m_audioLaugh, &m_soundLaugh));
 }
 
 void ObjectBossGhost::StartBoss() {
@@ -149,12 +120,12 @@ void ObjectBossGhost::SpawnChild(int n) {
     const eng::Vec3 at = transform().position();
     for (int i = 0; i < n; ++i) {
         const float d = i % 2 == 0 ? -1.0f : 1.0f;
-        eng::GameObject* child = Make(m_child, {at.x + d, at.y + d, 0}, transform().parent());
+        eng::GameObject* child = BossLamp::Make(m_child, {at.x + d, at.y + d, 0}, transform().parent());
         if (!child) {
             eng::Log::Warning("ghost boss '{}': its child template '{}' made nothing", gameObject().name(), m_child.key);
             return;
         }
-        Make(m_spawnEff, child->transform().position(), transform().parent());
+        BossLamp::Make(m_spawnEff, child->transform().position(), transform().parent());
         child->SetActive(true);
         m_aliveChilds.emplace_back(child);
     }
@@ -215,41 +186,15 @@ void ObjectBossGhost::Resume() {
     Move();
 }
 
-int ObjectBossGhost::NextLampHolder() const {
-    const int n = static_cast<int>(m_lampHolder.size());
-    if (n == 0) return -1;
-    if (n == 1) return 0;
-    const eng::GameObject* lamp = m_lamp.get();
-    const eng::Transform* at = lamp ? lamp->transform().parent() : nullptr;
-    int current = -1;
-    for (int i = 0; i < n; ++i)
-        if (at && m_lampHolder[static_cast<std::size_t>(i)].get() == at) current = i;
-    if (current < 0) return eng::Random::Range(0, n);
-    // Drawn among the other holders: one draw, never a loop.
-    int i = eng::Random::Range(0, n - 1);
-    if (i >= current) ++i;
-    return i;
-}
+int ObjectBossGhost::NextLampHolder() const { return BossLamp::NextHolder(m_lampHolder, m_lamp.get()); }
 
-void ObjectBossGhost::ActiveLamp(int index) {
-    eng::GameObject* lamp = m_lamp.get();
-    if (!lamp || index < 0 || index >= static_cast<int>(m_lampHolder.size())) return;
-    eng::Transform* holder = m_lampHolder[static_cast<std::size_t>(index)].get();
-    if (!holder) {
-        eng::Log::Warning("ghost boss '{}': lamp holder {} is gone", gameObject().name(), index);
-        return;
-    }
-    lamp->transform().SetParent(holder, false);
-    lamp->transform().setLocalPosition({0, 0, 0});
-    lamp->SetActive(true);
-    Make(m_smoke, lamp->transform().position(), nullptr);
-}
+void ObjectBossGhost::ActiveLamp(int index) { BossLamp::Hang(m_lamp.get(), m_lampHolder, index, m_smoke, nullptr); }
 
 void ObjectBossGhost::OnLampOut() {
     if (isDead()) return;
     m_activeLampRoutine.Stop();
     m_activeLampRoutine = StartRoutine(IDelayActiveLamp());
-    if (eng::GameObject* lamp = m_lamp.get()) Make(m_smoke, lamp->transform().position(), transform().parent());
+    if (eng::GameObject* lamp = m_lamp.get()) BossLamp::Make(m_smoke, lamp->transform().position(), transform().parent());
 }
 
 eng::Routine ObjectBossGhost::IDelayActiveLamp() {

@@ -69,8 +69,6 @@ private:
     void Stun();
     void DropGoneChildren();
     void OnAnimComplete(eng::TrackEntry& entry);
-    eng::Routine IVisible();
-    eng::Routine IDelayStart();
     eng::Routine IDelayActiveLamp();
 
     bool m_start = false;

@@ -19,6 +19,11 @@ void ObjectLamp::DeclareFields(eng::FieldSet<ObjectLamp>& f) {
         .Field("m_audioCollect", &ObjectLamp::m_audioCollect);
 }
 
+const eng::MessageTable* ObjectLamp::Messages() const {
+    static const eng::MessageTable t = eng::MessageTable::Of<ObjectLamp>({{"SpreadOutComplete", &ObjectLamp::SpreadOutComplete}});
+    return &t;
+}
+
 void ObjectLamp::Awake() {
     Rest();
 }

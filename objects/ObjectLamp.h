@@ -49,6 +49,8 @@ public:
     void OnDestroy() override;
     void OnTriggerEnter2D(eng::Collider2D& other) override;
     void SpreadOutComplete();
+    // A boss that keeps the lamp puts it out by message ("SpreadOutComplete").
+    const eng::MessageTable* Messages() const override;
 
 private:
     void Rest();

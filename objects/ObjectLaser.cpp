@@ -33,6 +33,11 @@ void ObjectLaser::DeclareFields(eng::FieldSet<ObjectLaser>& f) {
         .Field("m_lockRotate", &ObjectLaser::m_lockRotate);
 }
 
+const eng::MessageTable* ObjectLaser::Messages() const {
+    static const eng::MessageTable t = eng::MessageTable::Of<ObjectLaser>({{"Active", &ObjectLaser::Active}});
+    return &t;
+}
+
 void ObjectLaser::Awake() {
     bool paired = !m_lines.empty() && m_lines.size() == m_endPoints.size() && m_startPoint.get();
     for (std::size_t i = 0; paired && i < m_lines.size(); ++i) paired = m_lines[i].get() && m_endPoints[i].get();

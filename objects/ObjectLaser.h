@@ -40,6 +40,8 @@ public:
 
     // Beams on or off (off: drawn nowhere, harmless, sparks stopped).
     void Active(bool on);
+    // A boss switches its arena's lasers by message ("Active" with on or off).
+    const eng::MessageTable* Messages() const override;
     // A template whose beams, end points and sparks do not pair up is refused.
     bool refused() const { return m_refused; }
 

@@ -1,6 +1,8 @@
 #include "bosses/base/ObjectBoss.h"
 
+#include "core/AudioHelper.h"
 #include "core/MainController.h"
+#include "core/SoundManager.h"
 #include "core/PresentationHelpers.h"
 #include "engine/anim/Tween.h"
 #include "engine/base/Log.h"
@@ -225,6 +227,23 @@ eng::Routine ObjectBoss::IPortalIntro(eng::Ref<eng::GameObject> virtualCamera, e
     if (eng::GameObject* p = portal.get()) eng::DOScale(p->transform(), eng::Vec3{0, 0, 0}, 0.5f);
     if (eng::Rigidbody2D* rb = body()) rb->setSimulated(true);
     if (eng::GameObject* cam = virtualCamera.get()) cam->SetActive(false);
+    co_await eng::Wait::Seconds(2);
+    OfferBoostItems();
+}
+
+eng::Routine ObjectBoss::IGhostIntro(eng::Ref<eng::GameObject> virtualCamera, eng::AudioClipRef laugh, eng::Ref<AudioHelper>* sound) {
+    if (AudioHelper* a = sound->get()) a->Stop();
+    sound->reset();
+    if (laugh.clip) *sound = SoundManager::PlaySound(laugh.clip, false, false, false);
+    PlayLoop("appreance");
+    SetActive(virtualCamera, true);
+    co_await eng::Wait::Seconds(2);
+    float wait = 0;
+    if (eng::TrackEntryPtr e = PlayOnce(animIdle); e && e->animation()) wait = e->animation()->duration;
+    co_await eng::Wait::Seconds(wait);
+    PlayLoop("idle");
+    if (eng::Rigidbody2D* rb = body()) rb->setSimulated(true);
+    SetActive(virtualCamera, false);
     co_await eng::Wait::Seconds(2);
     OfferBoostItems();
 }

@@ -105,6 +105,11 @@ protected:
     eng::Routine IPortalIntro(eng::Ref<eng::GameObject> virtualCamera, eng::Ref<eng::GameObject> portal,
                               eng::Vec3 portalScale, eng::Vec3 monsterScale);
 
+    // The ghosts' intro: a laugh (its handle kept in `sound`), the appearing look under the intro
+    // camera for 2 s, the intro animation once, then idle with the body awake and the camera
+    // back, and 2 s later the boost items.
+    eng::Routine IGhostIntro(eng::Ref<eng::GameObject> virtualCamera, eng::AudioClipRef laugh, eng::Ref<AudioHelper>* sound);
+
 private:
     eng::Routine WaitBegin();
     bool m_appeared = false;

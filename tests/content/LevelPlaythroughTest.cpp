@@ -1103,7 +1103,9 @@ TEST_P(TwoBallPlaythrough, ScriptBringsBothBallsHomeAndTheModeStepsOn) {
     for (ObjectHomeRedBlue* h : Scene::FindObjectsOfType<ObjectHomeRedBlue>()) homes[h->m_playerType] = h;
     ASSERT_EQ(homes.size(), 2u) << c.path;
     EXPECT_GE(Scene::FindObjectsOfType<ObjectSavePointRedBlue>().size(), 1u) << c.path;
-    EXPECT_EQ(CountOf("star"), 3) << c.path;
+    // The boss's arena places no stars: its beaten boss pays the three.
+    const bool bossLevel = !Scene::FindObjectsOfType<ObjectBoss>().empty();
+    EXPECT_EQ(CountOf("star"), bossLevel ? 0 : 3) << c.path;
     const int coins = CountOf("coin");
     const int hearts = MainModel::totalHeart;
 
@@ -1115,6 +1117,9 @@ TEST_P(TwoBallPlaythrough, ScriptBringsBothBallsHomeAndTheModeStepsOn) {
         for (auto& [type, ball] : balls) revivedAt[type] = ball->transform().position();
     });
     EventToken hand = GameController::changePlayerEvent.Add([&](PlayerType, GameObject*) { ++handOvers; });
+    // The boss bar came in with the boss and slid away once it was down.
+    bool barShown = false;
+    EventToken bar = GameController::bossAppearEvent.Add([&] { barShown = true; });
     // Where each ball stands when the level is won.
     std::map<PlayerType, bool> inHome;
     EventToken won = GameController::finishEvent.Add([&](Vec2, Vec2) {
@@ -1129,7 +1134,15 @@ TEST_P(TwoBallPlaythrough, ScriptBringsBothBallsHomeAndTheModeStepsOn) {
     GameController::loadSavePointEvent.Remove(back);
     GameController::changePlayerEvent.Remove(hand);
     GameController::finishEvent.Remove(won);
+    GameController::bossAppearEvent.Remove(bar);
     ASSERT_TRUE(finished) << c.path << ": the level was not won";
+    if (bossLevel) {
+        EXPECT_TRUE(barShown) << c.path;
+        EXPECT_TRUE(Scene::FindObjectsOfType<ObjectBoss>().empty()) << c.path << ": the boss still stands";
+        ASSERT_TRUE(GamePlayScene::Instance.get());
+        EXPECT_EQ(GamePlayScene::Instance->hud.bossBarValue, 0) << c.path;
+        EXPECT_EQ(GamePlayScene::Instance->hud.bossBarY, GamePlayScene::kBossBarHiddenY) << c.path << ": the boss bar stayed";
+    }
     EXPECT_TRUE(inHome[PlayerType::Red]) << c.path << ": the red ball is not in the red home";
     EXPECT_TRUE(inHome[PlayerType::Blue]) << c.path << ": the blue ball is not in the blue home";
     EXPECT_GE(handOvers, 2) << c.path << ": the level's first hand-over and the player's";
@@ -1143,7 +1156,9 @@ TEST_P(TwoBallPlaythrough, ScriptBringsBothBallsHomeAndTheModeStepsOn) {
         EXPECT_NEAR(revivedAt[PlayerType::Blue].x, MainModel::blueSavePoint->x - 1, 0.01);
         EXPECT_NE(MainModel::redSavePoint->x, MainModel::blueSavePoint->x) << "each ball saved at its own post";
     }
-    EXPECT_EQ(3 - CountOf("star"), 3) << c.path << ": stars collected";
+    if (!bossLevel) {
+        EXPECT_EQ(3 - CountOf("star"), 3) << c.path << ": stars collected";
+    }
     EXPECT_GE(MainModel::gameInfo->levelCoin, coins) << c.path << ": coins collected";
 
     std::shared_ptr<LevelResult> result = MainModel::levelResult;
@@ -1153,7 +1168,9 @@ TEST_P(TwoBallPlaythrough, ScriptBringsBothBallsHomeAndTheModeStepsOn) {
     EXPECT_TRUE(result->isComplete) << c.path;
     EXPECT_TRUE(home()) << c.path << ": no way back home";
     EXPECT_EQ(reported, std::vector<int>{c.index});
-    EXPECT_EQ(PrefStore::GetInt(DataKey::RED_BLUE_MAP_LEVEL, -1), c.index + 1) << c.path;
+    // The progress stays on the mode's last level once that is won.
+    const int last = ConfigLoader::instance.get() ? static_cast<int>(ConfigLoader::instance->redBlueLevelList().size()) - 1 : c.index;
+    EXPECT_EQ(PrefStore::GetInt(DataKey::RED_BLUE_MAP_LEVEL, -1), std::min(c.index + 1, last)) << c.path;
     const std::vector<int> points = ConfigLoader::LoadRedBluePoints();
     ASSERT_GT(points.size(), static_cast<std::size_t>(c.index));
     EXPECT_EQ(points[c.index], 3);
@@ -1201,11 +1218,33 @@ TEST_F(TwoBallPlaythrough, WithNoHeartLeftTheDeathOpensTheTwoBallRevivePanel) {
     EXPECT_LT(run.finishedAt, 0);
 }
 
+// The two-ball boss can win: a red ball that rolls into its hall and waits there, with no heart
+// left, falls to its volleys and the two-ball revive panel opens; the boss still stands.
+TEST_F(TwoBallPlaythrough, TheTwoBallBossBeatsBallsThatStandStill) {
+    GameRun run(0, 4, "t=8.00 down RightArrow\nt=10.90 up RightArrow\n", 0, false, PlayMode::RedBlue);
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+    ASSERT_EQ(run.loaded.front(), "RedBlue/Level5_BossSnail");
+    int hurts = 0;
+    EventToken hurt = GameController::ballHurtEvent.Add([&](bool) { ++hurts; });
+    const bool shown = run.StepUntil(150, [&] {
+        PanelReviveRedBlue* panel = Scene::FindObjectOfType<PanelReviveRedBlue>();
+        return panel && panel->gameObject().activeInHierarchy();
+    });
+    GameController::ballHurtEvent.Remove(hurt);
+    EXPECT_TRUE(shown) << "the boss never beat the waiting balls";
+    EXPECT_GE(hurts, 3);
+    EXPECT_LT(MainModel::gameInfo->health, 1);
+    EXPECT_LT(run.finishedAt, 0);
+    EXPECT_FALSE(Scene::FindObjectsOfType<ObjectBoss>().empty());
+}
+
 const TwoBallCase kTwoBallLevels[] = {
     {0, "RedBlue/Level1", 0},
     {1, "RedBlue/Level2", 1},
     {2, "RedBlue/Level3", 0},
     {3, "RedBlue/Level4", 0},
+    {4, "RedBlue/Level5_BossSnail", 0},
 };
 INSTANTIATE_TEST_SUITE_P(TwoBallLevels, TwoBallPlaythrough, ::testing::ValuesIn(kTwoBallLevels), [](const auto& info) {
     std::string n = info.param.path;
