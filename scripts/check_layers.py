@@ -49,9 +49,7 @@ FOLDERS = {
     "popups": "game_popups",
     "home": "game_home",
     "pets": "game_pets",
-    "play/scene": "game_scene",
-    "play/hud": "game_scene",
-    "play/camera": "game_scene",
+    "scene": "game_scene",
     "app": "game_app",
 }
 # Folders of sources that are no library's: tools and benchmarks stand beside the layers.
