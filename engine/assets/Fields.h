@@ -9,13 +9,17 @@
 //       float m_force = 10;
 //       eng::Ref<eng::GameObject> m_target;
 //       eng::TemplateRef m_effect;
+//       int m_coils = 3;
 //       static void DeclareFields(eng::FieldSet<Spring>& f) {  // Pusher's fields are already in
-//           f.Field("m_force", &Spring::m_force);
-//           f.Field("m_target", &Spring::m_target);
-//           f.Field("m_effect", &Spring::m_effect);
+//           ENGINE_FIELDS(f, m_force, m_target, m_effect);      // stored under the members' names
+//           f.Field("coils", &Spring::m_coils);                 // a stored name of its own
 //       }
 //   };
 //   ENGINE_REGISTER(Spring)                 // in Spring.cpp: registers it, once
+//
+// A field is named once: ENGINE_FIELDS stores each member under the member's own name, so a
+// renamed member or a misspelt one fails to compile. Only a field whose stored name is not its
+// member's is written out with Field.
 //
 // A base no template names (abstract, or built only by code) says ENGINE_COMPONENT_BASE(T, Base)
 // instead, so its fields still pass down. A class deriving from a declared class must declare
@@ -66,6 +70,8 @@ public:
 };
 
 template <typename T> class FieldSet;
+// The class of a field set, from the set's expression (ENGINE_FIELDS).
+template <typename S> using FieldOwner = typename std::remove_cvref_t<S>::Owner;
 
 namespace fields {
 
@@ -242,7 +248,13 @@ template <typename T> struct FieldInfo {
 
 template <typename T> class FieldSet {
 public:
-    template <typename M> FieldSet& Field(std::string name, M T::*member) {
+    using Owner = T;  // the class whose fields these are (ENGINE_FIELDS names its members)
+
+    // The member may be one of a base class that the base itself does not declare as a field.
+    template <typename M, typename C>
+        requires std::is_base_of_v<C, T>
+    FieldSet& Field(std::string name, M C::*declared) {
+        M T::*member = declared;
         FieldInfo<T> fi;
         fi.name = name;
         fi.read = [member](T& obj, const Json& v, FieldContext& ctx) { return fields::Read(obj.*member, v, ctx); };
@@ -414,3 +426,18 @@ private:
         static_assert(std::is_base_of_v<BASE, T> && std::is_base_of_v<::eng::Component, T>,          \
                       "the declaration must name a component class this class derives from");        \
     }
+
+// In a DeclareFields body: each member stored under its own name, in order.
+//   ENGINE_FIELDS(f, m_speed, m_target);
+// is f.Field("m_speed", &T::m_speed).Field("m_target", &T::m_target) for the set's class T (up to
+// 256 members a call).
+#define ENGINE_FIELDS(f, ...) (f) __VA_OPT__(ENGINE_FIELDS_EXPAND(ENGINE_FIELDS_EACH(f, __VA_ARGS__)))
+#define ENGINE_FIELDS_EACH(f, m, ...)                                                                \
+    .Field(#m, &::eng::FieldOwner<decltype(f)>::m) __VA_OPT__(ENGINE_FIELDS_AGAIN ENGINE_FIELDS_PARENS(f, __VA_ARGS__))
+#define ENGINE_FIELDS_PARENS ()
+#define ENGINE_FIELDS_AGAIN() ENGINE_FIELDS_EACH
+#define ENGINE_FIELDS_EXPAND(...) ENGINE_FIELDS_EXPAND3(ENGINE_FIELDS_EXPAND3(ENGINE_FIELDS_EXPAND3(ENGINE_FIELDS_EXPAND3(__VA_ARGS__))))
+#define ENGINE_FIELDS_EXPAND3(...) ENGINE_FIELDS_EXPAND2(ENGINE_FIELDS_EXPAND2(ENGINE_FIELDS_EXPAND2(ENGINE_FIELDS_EXPAND2(__VA_ARGS__))))
+#define ENGINE_FIELDS_EXPAND2(...) ENGINE_FIELDS_EXPAND1(ENGINE_FIELDS_EXPAND1(ENGINE_FIELDS_EXPAND1(ENGINE_FIELDS_EXPAND1(__VA_ARGS__))))
+#define ENGINE_FIELDS_EXPAND1(...) ENGINE_FIELDS_EXPAND0(ENGINE_FIELDS_EXPAND0(ENGINE_FIELDS_EXPAND0(ENGINE_FIELDS_EXPAND0(__VA_ARGS__))))
+#define ENGINE_FIELDS_EXPAND0(...) __VA_ARGS__
