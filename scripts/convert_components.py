@@ -231,6 +231,25 @@ def ensure_fields_include(text):
     return text[:at] + inc + text[at:]
 
 
+def ensure_field_list_include(text):
+    """A DeclareFields that takes any set (`template <typename F> ... DeclareFields(F& f)`) may stand
+    in a header that sees no FieldSet, and so no ENGINE_FIELDS: it gets the macros' own header."""
+    if not re.search(r"DeclareFields\s*\(\s*\w+\s*&", text):
+        return text
+    if re.search(r'#include\s+"engine/assets/(Fields|FieldList)\.h"', text):
+        return text
+    inc = '#include "engine/assets/FieldList.h"\n'
+    quoted = list(re.finditer(r'^#include "([^"]+)"[^\n]*\n', text, re.M))
+    for m in quoted:
+        if m.group(1) > "engine/assets/FieldList.h":
+            return text[:m.start()] + inc + text[m.start():]
+    if quoted:
+        return text[:quoted[-1].end()] + inc + text[quoted[-1].end():]
+    m = re.search(r"^#pragma once[^\n]*\n", text, re.M)
+    at = m.end() if m else 0
+    return text[:at] + inc + text[at:]
+
+
 def cmake_mentions(root, filename):
     for d, dirs, files in os.walk(root):
         dirs[:] = [x for x in dirs if x not in SKIP_DIRS and not x.startswith("build") and not x.startswith(".")]
@@ -548,7 +567,7 @@ def main(argv):
             continue
         text, n, problems = convert_fields(new[path])
         if n:
-            new[path] = text
+            new[path] = ensure_field_list_include(text)
             changes.append("%s: %d field(s) declared by their members' names" % (path, n))
         for p in problems:
             hand.append("%s: %s" % (path, p))

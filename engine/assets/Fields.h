@@ -30,6 +30,7 @@
 // enums as their integer; arrays for std::vector; an object for a record that has DeclareFields;
 // a reference to an object or component of the same template as {"ref": "child/path"} ("" is the
 // template's root); a template by catalogue key as a plain string (TemplateRef).
+#include "engine/assets/FieldList.h"
 #include "engine/base/Checked.h"
 #include "engine/base/Math.h"
 #include "engine/base/Watched.h"
@@ -70,8 +71,6 @@ public:
 };
 
 template <typename T> class FieldSet;
-// The class of a field set, from the set's expression (ENGINE_FIELDS).
-template <typename S> using FieldOwner = typename std::remove_cvref_t<S>::Owner;
 
 namespace fields {
 
@@ -426,18 +425,3 @@ private:
         static_assert(std::is_base_of_v<BASE, T> && std::is_base_of_v<::eng::Component, T>,          \
                       "the declaration must name a component class this class derives from");        \
     }
-
-// In a DeclareFields body: each member stored under its own name, in order.
-//   ENGINE_FIELDS(f, m_speed, m_target);
-// is f.Field("m_speed", &T::m_speed).Field("m_target", &T::m_target) for the set's class T (up to
-// 256 members a call).
-#define ENGINE_FIELDS(f, ...) (f) __VA_OPT__(ENGINE_FIELDS_EXPAND(ENGINE_FIELDS_EACH(f, __VA_ARGS__)))
-#define ENGINE_FIELDS_EACH(f, m, ...)                                                                \
-    .Field(#m, &::eng::FieldOwner<decltype(f)>::m) __VA_OPT__(ENGINE_FIELDS_AGAIN ENGINE_FIELDS_PARENS(f, __VA_ARGS__))
-#define ENGINE_FIELDS_PARENS ()
-#define ENGINE_FIELDS_AGAIN() ENGINE_FIELDS_EACH
-#define ENGINE_FIELDS_EXPAND(...) ENGINE_FIELDS_EXPAND3(ENGINE_FIELDS_EXPAND3(ENGINE_FIELDS_EXPAND3(ENGINE_FIELDS_EXPAND3(__VA_ARGS__))))
-#define ENGINE_FIELDS_EXPAND3(...) ENGINE_FIELDS_EXPAND2(ENGINE_FIELDS_EXPAND2(ENGINE_FIELDS_EXPAND2(ENGINE_FIELDS_EXPAND2(__VA_ARGS__))))
-#define ENGINE_FIELDS_EXPAND2(...) ENGINE_FIELDS_EXPAND1(ENGINE_FIELDS_EXPAND1(ENGINE_FIELDS_EXPAND1(ENGINE_FIELDS_EXPAND1(__VA_ARGS__))))
-#define ENGINE_FIELDS_EXPAND1(...) ENGINE_FIELDS_EXPAND0(ENGINE_FIELDS_EXPAND0(ENGINE_FIELDS_EXPAND0(ENGINE_FIELDS_EXPAND0(__VA_ARGS__))))
-#define ENGINE_FIELDS_EXPAND0(...) __VA_ARGS__
