@@ -10,12 +10,12 @@ namespace game {
 
 // The path pickup's fields come with it; these are the skin's own.
 void ObjectAdsSkin::DeclareFields(eng::FieldSet<ObjectAdsSkin>& f) {
-    f.Field("m_skin", &ObjectAdsSkin::m_skin).Field("m_skeleton", &ObjectAdsSkin::m_skeleton);
+    ENGINE_FIELDS(f, m_skin, m_skeleton);
 }
 
 // The path pickup's fields come with it; the running skin pickup authors its vision too.
 void ObjectAdsSkinPath::DeclareFields(eng::FieldSet<ObjectAdsSkinPath>& f) {
-    f.Field<eng::Ref<eng::GameObject>>("m_vision", &ObjectAdsSkinPath::m_vision);
+    ENGINE_FIELDS(f, m_vision);
 }
 
 void ObjectAdsSkin::Start() {

@@ -56,29 +56,10 @@ int ChildCount(eng::Transform* t) { return t ? t->childCount() : 0; }
 } // namespace
 
 void GamePlayScene::DeclareFields(eng::FieldSet<GamePlayScene>& f) {
-    f.Field("m_avatar", &GamePlayScene::m_avatar)
-        .Field("m_coinUI", &GamePlayScene::m_coinUI)
-        .Field("m_levelCoinText", &GamePlayScene::m_levelCoinText)
-        .Field("m_textHeart", &GamePlayScene::m_textHeart)
-        .Field("m_adsTokenText", &GamePlayScene::m_adsTokenText)
-        .Field("m_progresHp", &GamePlayScene::m_progresHp)
-        .Field("m_pointObject", &GamePlayScene::m_pointObject)
-        .Field("m_objectTreasureKeys", &GamePlayScene::m_objectTreasureKeys)
-        .Field("m_bossPoint", &GamePlayScene::m_bossPoint)
-        .Field("m_bossTarget", &GamePlayScene::m_bossTarget)
-        .Field("m_keyTarget", &GamePlayScene::m_keyTarget)
-        .Field("m_effectKey", &GamePlayScene::m_effectKey)
-        .Field("m_textKey", &GamePlayScene::m_textKey)
-        .Field("m_hiddenCutSceneUI", &GamePlayScene::m_hiddenCutSceneUI)
-        .Field("m_buttonIdleChest", &GamePlayScene::m_buttonIdleChest)
-        .Field("m_buttonPause", &GamePlayScene::m_buttonPause)
-        .Field("m_boardScore", &GamePlayScene::m_boardScore)
-        .Field("m_canShowScoreUI", &GamePlayScene::m_canShowScoreUI)
-        .Field("m_questListUI", &GamePlayScene::m_questListUI)
-        .Field("m_musicNormal", &GamePlayScene::m_musicNormal)
-        .Field("m_musicBoss", &GamePlayScene::m_musicBoss)
-        .Field("m_musicWinBoss", &GamePlayScene::m_musicWinBoss)
-        .Field("m_musicDezEzur", &GamePlayScene::m_musicDezEzur);
+    ENGINE_FIELDS(f, m_avatar, m_coinUI, m_levelCoinText, m_textHeart, m_adsTokenText, m_progresHp, m_pointObject,
+        m_objectTreasureKeys, m_bossPoint, m_bossTarget, m_keyTarget, m_effectKey, m_textKey, m_hiddenCutSceneUI,
+        m_buttonIdleChest, m_buttonPause, m_boardScore, m_canShowScoreUI, m_questListUI, m_musicNormal, m_musicBoss,
+        m_musicWinBoss, m_musicDezEzur);
 }
 
 void GamePlayScene::Awake() {

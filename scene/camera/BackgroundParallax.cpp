@@ -8,9 +8,7 @@
 namespace game {
 
 void BackgroundParallax::DeclareFields(eng::FieldSet<BackgroundParallax>& f) {
-    f.Field("m_parallaxEffect", &BackgroundParallax::m_parallaxEffect)
-        .Field("m_pivot", &BackgroundParallax::m_pivot)
-        .Field("fitHeight", &BackgroundParallax::fitHeight);
+    ENGINE_FIELDS(f, m_parallaxEffect, m_pivot, fitHeight);
 }
 
 

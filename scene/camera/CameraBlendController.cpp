@@ -7,7 +7,7 @@
 namespace game {
 
 void CameraBlendController::DeclareFields(eng::FieldSet<CameraBlendController>& f) {
-    f.Field("m_blendTime", &CameraBlendController::m_blendTime).Field("m_hasToBeDisable", &CameraBlendController::m_hasToBeDisable);
+    ENGINE_FIELDS(f, m_blendTime, m_hasToBeDisable);
 }
 
 

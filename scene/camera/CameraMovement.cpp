@@ -34,15 +34,8 @@ bool Approx(float a, float b) {
 } // namespace
 
 void CameraMovement::DeclareFields(eng::FieldSet<CameraMovement>& f) {
-    f.Field("m_scale", &CameraMovement::m_scale)
-        .Field("m_smoothTime", &CameraMovement::m_smoothTime)
-        .Field("m_cameraFollowTarget", &CameraMovement::m_cameraFollowTarget)
-        .Field("m_background", &CameraMovement::m_background)
-        .Field("m_camera", &CameraMovement::m_camera)
-        .Field("m_shaker", &CameraMovement::m_shaker)
-        .Field("m_shakeLoopCurve", &CameraMovement::m_shakeLoopCurve)
-        .Field("m_borders", &CameraMovement::m_borders)
-        .Field("m_audioRain", &CameraMovement::m_audioRain);
+    ENGINE_FIELDS(f, m_scale, m_smoothTime, m_cameraFollowTarget, m_background, m_camera, m_shaker, m_shakeLoopCurve,
+        m_borders, m_audioRain);
 }
 
 

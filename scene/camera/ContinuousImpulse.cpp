@@ -6,7 +6,7 @@
 namespace game {
 
 void ContinuousImpulse::DeclareFields(eng::FieldSet<ContinuousImpulse>& f) {
-    f.Field("m_active", &ContinuousImpulse::m_active).Field("m_impulseDefinition", &ContinuousImpulse::m_impulseDefinition);
+    ENGINE_FIELDS(f, m_active, m_impulseDefinition);
 }
 
 

@@ -17,7 +17,7 @@ namespace game {
 // ---- Booster button.
 
 void ButtonUseBooster::DeclareFields(eng::FieldSet<ButtonUseBooster>& f) {
-    f.Field("m_type", &ButtonUseBooster::m_type).Field("m_amountText", &ButtonUseBooster::m_amountText).Field("m_content", &ButtonUseBooster::m_content);
+    ENGINE_FIELDS(f, m_type, m_amountText, m_content);
 }
 
 void ButtonUseBooster::Awake() {
@@ -72,7 +72,7 @@ void ButtonUseBooster::UseOnClick() {
 // ---- Fly bonus.
 
 void FlowerPetFlyBonus::DeclareFields(eng::FieldSet<FlowerPetFlyBonus>& f) {
-    f.Field("m_time", &FlowerPetFlyBonus::m_time).Field("m_progress", &FlowerPetFlyBonus::m_progress).Field("m_processImage", &FlowerPetFlyBonus::m_processImage);
+    ENGINE_FIELDS(f, m_time, m_progress, m_processImage);
 }
 
 void FlowerPetFlyBonus::Awake() {

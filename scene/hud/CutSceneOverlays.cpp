@@ -55,14 +55,7 @@ void HoldToSkip::Press(eng::Object* owner) {
 // ---- Letterbox.
 
 void CutSceneTransitionUI::DeclareFields(eng::FieldSet<CutSceneTransitionUI>& f) {
-    f.Field("m_condition", &CutSceneTransitionUI::m_condition)
-        .Field("m_blockInput", &CutSceneTransitionUI::m_blockInput)
-        .Field("m_top", &CutSceneTransitionUI::m_top)
-        .Field("m_bot", &CutSceneTransitionUI::m_bot)
-        .Field("m_canvas", &CutSceneTransitionUI::m_canvas)
-        .Field("m_fastForward", &CutSceneTransitionUI::m_fastForward)
-        .Field("m_process", &CutSceneTransitionUI::m_process)
-        .Field("m_arrow", &CutSceneTransitionUI::m_arrow);
+    ENGINE_FIELDS(f, m_condition, m_blockInput, m_top, m_bot, m_canvas, m_fastForward, m_process, m_arrow);
 }
 
 void CutSceneTransitionUI::Awake() {

@@ -99,7 +99,7 @@ public:
     eng::Vec3 m_startPos{};
     std::string shownText;
 
-    static void DeclareFields(eng::FieldSet<MessageUI>& f) { f.Field("m_content", &MessageUI::m_content); }
+    static void DeclareFields(eng::FieldSet<MessageUI>& f) { ENGINE_FIELDS(f, m_content); }
     void Awake() override;
     void OnDestroy() override;
     void OnNotice(const std::string& message);
@@ -117,7 +117,7 @@ public:
     eng::Ref<eng::GameObject> m_mask;
     eng::Ref<eng::GameObject> m_icon;
 
-    static void DeclareFields(eng::FieldSet<CircleLoading>& f) { f.Field("m_mask", &CircleLoading::m_mask).Field("m_icon", &CircleLoading::m_icon); }
+    static void DeclareFields(eng::FieldSet<CircleLoading>& f) { ENGINE_FIELDS(f, m_mask, m_icon); }
     void Awake() override;
     void OnDestroy() override;
     void OnActive(bool active);

@@ -30,16 +30,8 @@ void Rebuild(eng::GameObject* go) {
 // ---- Answer board.
 
 void CutSceneUI::DeclareFields(eng::FieldSet<CutSceneUI>& f) {
-    f.Field("m_board", &CutSceneUI::m_board)
-        .Field("m_textMessage", &CutSceneUI::m_textMessage)
-        .Field("m_textOk", &CutSceneUI::m_textOk)
-        .Field("m_textCancel", &CutSceneUI::m_textCancel)
-        .Field("m_iconAds", &CutSceneUI::m_iconAds)
-        .Field("m_timeProgress", &CutSceneUI::m_timeProgress)
-        .Field("m_buttonCancel", &CutSceneUI::m_buttonCancel)
-        .Field("m_buttonOk", &CutSceneUI::m_buttonOk)
-        .Field("m_messageBox", &CutSceneUI::m_messageBox)
-        .Field("m_animator", &CutSceneUI::m_animator);
+    ENGINE_FIELDS(f, m_board, m_textMessage, m_textOk, m_textCancel, m_iconAds, m_timeProgress, m_buttonCancel,
+        m_buttonOk, m_messageBox, m_animator);
 }
 
 void CutSceneUI::Awake() {
@@ -147,16 +139,8 @@ void CutSceneUI::OnBoardCancel() {
 // ---- Board trigger.
 
 void CutSceneBoardTrigger::DeclareFields(eng::FieldSet<CutSceneBoardTrigger>& f) {
-    f.Field("mesage", &CutSceneBoardTrigger::mesage)
-        .Field("textOk", &CutSceneBoardTrigger::textOk)
-        .Field("textCancel", &CutSceneBoardTrigger::textCancel)
-        .Field("m_okAction", &CutSceneBoardTrigger::m_okAction)
-        .Field("m_cancelAction", &CutSceneBoardTrigger::m_cancelAction)
-        .Field("m_showAds", &CutSceneBoardTrigger::m_showAds)
-        .Field("m_timeWaiting", &CutSceneBoardTrigger::m_timeWaiting)
-        .Field("m_hasToPause", &CutSceneBoardTrigger::m_hasToPause)
-        .Field("okGroups", &CutSceneBoardTrigger::okGroups)
-        .Field("cancelGroup", &CutSceneBoardTrigger::cancelGroup);
+    ENGINE_FIELDS(f, mesage, textOk, textCancel, m_okAction, m_cancelAction, m_showAds, m_timeWaiting, m_hasToPause,
+        okGroups, cancelGroup);
 }
 
 void CutSceneBoardTrigger::Awake() { m_subs.Add(CutSceneController::boardResultEvent, [this](bool ok) { OnBoardResult(ok); }); }
@@ -211,7 +195,7 @@ void CutSceneBoardTrigger::OnFastEnd() {
 // ---- Hold to skip.
 
 void CutsceneFastForward::DeclareFields(eng::FieldSet<CutsceneFastForward>& f) {
-    f.Field("m_condition", &CutsceneFastForward::m_condition).Field("m_process", &CutsceneFastForward::m_process).Field("m_arrow", &CutsceneFastForward::m_arrow);
+    ENGINE_FIELDS(f, m_condition, m_process, m_arrow);
 }
 
 void CutsceneFastForward::Prepare() {
@@ -244,7 +228,7 @@ void CutsceneFastForward::OnDestroy() {
 
 // ---- The ball's figure.
 
-void PlayerDummy::DeclareFields(eng::FieldSet<PlayerDummy>& f) { f.Field("m_syncSkin", &PlayerDummy::m_syncSkin).Field("m_skeleton", &PlayerDummy::m_skeleton); }
+void PlayerDummy::DeclareFields(eng::FieldSet<PlayerDummy>& f) { ENGINE_FIELDS(f, m_syncSkin, m_skeleton); }
 
 void PlayerDummy::Awake() {
     m_subs.Add(MainController::changeSkinEvent, [this](std::string, std::string) { ChangeSkin(MainModel::currentSkin()); });

@@ -136,7 +136,7 @@ class CutSceneRescue : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(CutSceneRescue, eng::Behaviour)
     int m_skin = 0;
-    static void DeclareFields(eng::FieldSet<CutSceneRescue>& f) { f.Field("m_skin", &CutSceneRescue::m_skin); }
+    static void DeclareFields(eng::FieldSet<CutSceneRescue>& f) { ENGINE_FIELDS(f, m_skin); }
     void OnRescue();
     const eng::MessageTable* Messages() const override;
 };
@@ -146,7 +146,7 @@ public:
     ENGINE_COMPONENT(CutSceneSkin, eng::Behaviour)
     int m_skin = 1;
     bool m_isTry = false;
-    static void DeclareFields(eng::FieldSet<CutSceneSkin>& f) { f.Field("m_skin", &CutSceneSkin::m_skin).Field("m_isTry", &CutSceneSkin::m_isTry); }
+    static void DeclareFields(eng::FieldSet<CutSceneSkin>& f) { ENGINE_FIELDS(f, m_skin, m_isTry); }
     void OnSkin();
     const eng::MessageTable* Messages() const override;
 };

@@ -11,9 +11,7 @@
 namespace game {
 
 void DezEzurManager::DeclareFields(eng::FieldSet<DezEzurManager>& f) {
-    f.Field("m_progress", &DezEzurManager::m_progress)
-        .Field("m_buttonAds", &DezEzurManager::m_buttonAds)
-        .Field("m_processImage", &DezEzurManager::m_processImage);
+    ENGINE_FIELDS(f, m_progress, m_buttonAds, m_processImage);
 }
 
 

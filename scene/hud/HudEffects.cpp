@@ -16,7 +16,7 @@ namespace game {
 // ---- Monster coin burst.
 
 void CoinEffect::DeclareFields(eng::FieldSet<CoinEffect>& f) {
-    f.Field("timeDelay", &CoinEffect::timeDelay).Field("m_coinEffect", &CoinEffect::m_coinEffect).Field("m_audioCollect", &CoinEffect::m_audioCollect);
+    ENGINE_FIELDS(f, timeDelay, m_coinEffect, m_audioCollect);
 }
 
 void CoinEffect::Init(int coins, eng::Transform* parent) {
@@ -92,7 +92,7 @@ void HealthSingleEffect::Init(eng::Vec3 position, eng::Transform* parent) { Floa
 
 // ---- Score board.
 
-void ScoreUI::DeclareFields(eng::FieldSet<ScoreUI>& f) { f.Field("m_textTime", &ScoreUI::m_textTime).Field("m_textScore", &ScoreUI::m_textScore); }
+void ScoreUI::DeclareFields(eng::FieldSet<ScoreUI>& f) { ENGINE_FIELDS(f, m_textTime, m_textScore); }
 
 void ScoreUI::Awake() {
     m_init = false;

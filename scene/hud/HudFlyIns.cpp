@@ -18,16 +18,8 @@ namespace game {
 
 
 void HudFlyIns::DeclareFields(eng::FieldSet<HudFlyIns>& f) {
-    f.Field("m_avatar", &HudFlyIns::m_avatar)
-        .Field("m_coinUI", &HudFlyIns::m_coinUI)
-        .Field("m_coinCompleteHolder", &HudFlyIns::m_coinCompleteHolder)
-        .Field("m_textHeart", &HudFlyIns::m_textHeart)
-        .Field("m_pointObject", &HudFlyIns::m_pointObject)
-        .Field("m_safeArea", &HudFlyIns::m_safeArea)
-        .Field("m_adsTokenText", &HudFlyIns::m_adsTokenText)
-        .Field("m_objectTreasureKeys", &HudFlyIns::m_objectTreasureKeys)
-        .Field("m_audioCollectCoin", &HudFlyIns::m_audioCollectCoin)
-        .Field("m_audioRainCoin", &HudFlyIns::m_audioRainCoin);
+    ENGINE_FIELDS(f, m_avatar, m_coinUI, m_coinCompleteHolder, m_textHeart, m_pointObject, m_safeArea, m_adsTokenText,
+        m_objectTreasureKeys, m_audioCollectCoin, m_audioRainCoin);
 }
 
 void HudFlyIns::Awake() {

@@ -49,22 +49,9 @@ std::string Decimal(double v) { return fmt::format("{}", v); }
 } // namespace
 
 void IdleChestManager::DeclareFields(eng::FieldSet<IdleChestManager>& f) {
-    f.Field("m_chestConditions", &IdleChestManager::m_chestConditions)
-        .Field("m_chestReward", &IdleChestManager::m_chestReward)
-        .Field("m_chestSkeleton", &IdleChestManager::m_chestSkeleton)
-        .Field("m_timerText", &IdleChestManager::m_timerText)
-        .Field("m_button", &IdleChestManager::m_button)
-        .Field("m_coinHeartDisplay", &IdleChestManager::m_coinHeartDisplay)
-        .Field("m_rewardIcons", &IdleChestManager::m_rewardIcons)
-        .Field("m_itemHeart", &IdleChestManager::m_itemHeart)
-        .Field("m_avatar", &IdleChestManager::m_avatar)
-        .Field("m_coinCompleteHolder", &IdleChestManager::m_coinCompleteHolder)
-        .Field("m_coinLevelStartPos", &IdleChestManager::m_coinLevelStartPos)
-        .Field("m_coinCompleteFinishPos", &IdleChestManager::m_coinCompleteFinishPos)
-        .Field("m_skinRewardEffect", &IdleChestManager::m_skinRewardEffect)
-        .Field("m_audioCollectCoin", &IdleChestManager::m_audioCollectCoin)
-        .Field("m_audioRainCoin", &IdleChestManager::m_audioRainCoin)
-        .Field("m_moveChestEase", &IdleChestManager::m_moveChestEase);
+    ENGINE_FIELDS(f, m_chestConditions, m_chestReward, m_chestSkeleton, m_timerText, m_button, m_coinHeartDisplay,
+        m_rewardIcons, m_itemHeart, m_avatar, m_coinCompleteHolder, m_coinLevelStartPos, m_coinCompleteFinishPos,
+        m_skinRewardEffect, m_audioCollectCoin, m_audioRainCoin, m_moveChestEase);
 }
 
 void IdleChestManager::Awake() {

@@ -23,7 +23,7 @@ struct IdleChestReward {
     IdleRewardType rewardType = IdleRewardType::Coin;
     int value = 0;
     static void DeclareFields(eng::FieldSet<IdleChestReward>& f) {
-        f.Field("rewardType", &IdleChestReward::rewardType).Field("value", &IdleChestReward::value);
+        ENGINE_FIELDS(f, rewardType, value);
     }
 };
 

@@ -19,12 +19,7 @@ namespace game {
 
 
 void LevelProgressUI::DeclareFields(eng::FieldSet<LevelProgressUI>& f) {
-    f.Field("m_content", &LevelProgressUI::m_content)
-        .Field("m_canvas", &LevelProgressUI::m_canvas)
-        .Field("m_endPos", &LevelProgressUI::m_endPos)
-        .Field("m_bossAvatar", &LevelProgressUI::m_bossAvatar)
-        .Field("m_spritesYellow", &LevelProgressUI::m_spritesYellow)
-        .Field("m_spritesGreen", &LevelProgressUI::m_spritesGreen);
+    ENGINE_FIELDS(f, m_content, m_canvas, m_endPos, m_bossAvatar, m_spritesYellow, m_spritesGreen);
 }
 
 void LevelProgressUI::Awake() {

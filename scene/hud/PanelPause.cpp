@@ -41,19 +41,8 @@ eng::GameObject* Child(eng::GameObject* go, const char* path) {
 // ---- Pause.
 
 void PanelPause::DeclareFields(eng::FieldSet<PanelPause>& f) {
-    f.Field("m_music", &PanelPause::m_music)
-        .Field("m_sound", &PanelPause::m_sound)
-        .Field("m_vibration", &PanelPause::m_vibration)
-        .Field("m_buttonSkip", &PanelPause::m_buttonSkip)
-        .Field("m_mainPanel", &PanelPause::m_mainPanel)
-        .Field("m_adsPubScale", &PanelPause::m_adsPubScale)
-        .Field("m_nativeAdHolderPubscale", &PanelPause::m_nativeAdHolderPubscale)
-        .Field("m_buttonClose", &PanelPause::m_buttonClose)
-        .Field("m_buttonRestart", &PanelPause::m_buttonRestart)
-        .Field("m_buttonHome", &PanelPause::m_buttonHome)
-        .Field("m_buttonRating", &PanelPause::m_buttonRating)
-        .Field("m_buttonFacebook", &PanelPause::m_buttonFacebook)
-        .Field("m_socialPageUrl", &PanelPause::m_socialPageUrl);
+    ENGINE_FIELDS(f, m_music, m_sound, m_vibration, m_buttonSkip, m_mainPanel, m_adsPubScale, m_nativeAdHolderPubscale,
+        m_buttonClose, m_buttonRestart, m_buttonHome, m_buttonRating, m_buttonFacebook, m_socialPageUrl);
 }
 
 void PanelPause::Start() {
@@ -163,10 +152,8 @@ void PanelPause::OnAdClicked() {
 // ---- Boost items.
 
 void PanelBoostItems::DeclareFields(eng::FieldSet<PanelBoostItems>& f) {
-    f.Field("m_itemDamage", &PanelBoostItems::m_itemDamage)
-        .Field("m_itemHealth", &PanelBoostItems::m_itemHealth)
-        .Field("m_buttonClose", &PanelBoostItems::m_buttonClose)
-        .Field("m_damage", &PanelBoostItems::m_damageRecord)
+    ENGINE_FIELDS(f, m_itemDamage, m_itemHealth, m_buttonClose);
+    f.Field("m_damage", &PanelBoostItems::m_damageRecord)
         .Field("m_health", &PanelBoostItems::m_healthRecord);
 }
 

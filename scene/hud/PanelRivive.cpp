@@ -71,16 +71,11 @@ void RevivePanelCountdown::CloseOnclick() {
 }
 
 void RevivePanelCountdown::DeclareFields(eng::FieldSet<RevivePanelCountdown>& f) {
-    f.Field("m_textTime", &RevivePanelCountdown::m_textTime)
-        .Field("m_buttonRevive", &RevivePanelCountdown::m_buttonRevive)
-        .Field("m_buttonClose", &RevivePanelCountdown::m_buttonClose);
+    ENGINE_FIELDS(f, m_textTime, m_buttonRevive, m_buttonClose);
 }
 
 void PanelRivive::DeclareFields(eng::FieldSet<PanelRivive>& f) {
-    f.Field("m_ball", &PanelRivive::m_ball)
-        .Field("m_revive", &PanelRivive::m_revive)
-        .Field("m_pubScale", &PanelRivive::m_pubScale)
-        .Field("m_nativeAdHolderPubscale", &PanelRivive::m_nativeAdHolderPubscale);
+    ENGINE_FIELDS(f, m_ball, m_revive, m_pubScale, m_nativeAdHolderPubscale);
 }
 
 void PanelRivive::OnEnable() { GameController::DisableNativeAdPubScale(true); }
@@ -103,13 +98,7 @@ void PanelRivive::OnAdClicked() {
 // ---- Run and Fly.
 
 void PanelRiviveRunFly::DeclareFields(eng::FieldSet<PanelRiviveRunFly>& f) {
-    f.Field("m_ball", &PanelRiviveRunFly::m_ball)
-        .Field("m_process", &PanelRiviveRunFly::m_process)
-        .Field("m_rectBox", &PanelRiviveRunFly::m_rectBox)
-        .Field("m_textPercent", &PanelRiviveRunFly::m_textPercent)
-        .Field("m_maxSize", &PanelRiviveRunFly::m_maxSize)
-        .Field("m_buttonReplay", &PanelRiviveRunFly::m_buttonReplay)
-        .Field("m_buttonClose", &PanelRiviveRunFly::m_buttonClose);
+    ENGINE_FIELDS(f, m_ball, m_process, m_rectBox, m_textPercent, m_maxSize, m_buttonReplay, m_buttonClose);
 }
 
 void PanelRiviveRunFly::BindButtons() {

@@ -23,9 +23,7 @@ public:
     eng::Ref<eng::Transform> m_currentObject;
 
     static void DeclareFields(eng::FieldSet<TutorialObjectMask>& f) {
-        f.Field("m_maskObject", &TutorialObjectMask::m_maskObject)
-            .Field("m_mask", &TutorialObjectMask::m_mask)
-            .Field("m_hand", &TutorialObjectMask::m_hand);
+        ENGINE_FIELDS(f, m_maskObject, m_mask, m_hand);
     }
 
     void Start() override;

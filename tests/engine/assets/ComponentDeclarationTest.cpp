@@ -18,7 +18,7 @@ public:
     int m_unlisted = 0;  // a member no template of the pusher sets
     Ref<GameObject> m_target;
     static void DeclareFields(FieldSet<DeclPusher>& f) {
-        f.Field("m_force", &DeclPusher::m_force).Field("m_target", &DeclPusher::m_target);
+        ENGINE_FIELDS(f, m_force, m_target);
     }
 };
 
@@ -26,7 +26,7 @@ class DeclSpring : public DeclPusher {
 public:
     ENGINE_COMPONENT(DeclSpring, DeclPusher)
     int m_coils = 3;
-    static void DeclareFields(FieldSet<DeclSpring>& f) { f.Field("m_coils", &DeclSpring::m_coils); }
+    static void DeclareFields(FieldSet<DeclSpring>& f) { ENGINE_FIELDS(f, m_coils); }
 };
 ENGINE_REGISTER(DeclSpring)
 
@@ -34,7 +34,7 @@ class DeclSpringBoard : public DeclSpring {
 public:
     ENGINE_COMPONENT(DeclSpringBoard, DeclSpring)
     std::string m_label;
-    static void DeclareFields(FieldSet<DeclSpringBoard>& f) { f.Field("m_label", &DeclSpringBoard::m_label); }
+    static void DeclareFields(FieldSet<DeclSpringBoard>& f) { ENGINE_FIELDS(f, m_label); }
 };
 ENGINE_REGISTER(DeclSpringBoard)
 
