@@ -15,7 +15,7 @@ public:
     ENGINE_COMPONENT(Spinner, Behaviour)
     float m_speed = 90;
     int m_ticks = 0;
-    static void DeclareFields(FieldSet<Spinner>& f) { f.Field("m_speed", &Spinner::m_speed); }
+    static void DeclareFields(FieldSet<Spinner>& f) { ENGINE_FIELDS(f, m_speed); }
     void Update() override { transform().Rotate(m_speed * 0.016f); }
 };
 ENGINE_REGISTER(Spinner)

@@ -18,24 +18,9 @@ namespace game {
 using BFF = ObjectBossBFF;
 
 void BFF::DeclareFields(eng::FieldSet<BFF>& f) {
-    f.Field("m_moveSpeed", &BFF::m_moveSpeed)
-        .Field("m_wallCheckDistance", &BFF::m_wallCheckDistance)
-        .Field("m_groundLayer", &BFF::m_groundLayer)
-        .Field("m_stunTime", &BFF::m_stunTime)
-        .Field("m_bulletSpeed", &BFF::m_bulletSpeed)
-        .Field("m_virtualCamera", &BFF::m_virtualCamera)
-        .Field("m_portal", &BFF::m_portal)
-        .Field("m_collider", &BFF::m_collider)
-        .Field("m_skill2", &BFF::m_skill2)
-        .Field("m_detectPlayerArea", &BFF::m_detectPlayerArea)
-        .Field("m_body", &BFF::m_body)
-        .Field("m_heartBullet", &BFF::m_heartBullet)
-        .Field("m_energyPrepare", &BFF::m_energyPrepare)
-        .Field("m_energyExplosion", &BFF::m_energyExplosion)
-        .Field("m_audioHitWall", &BFF::m_audioHitWall)
-        .Field("m_audioKiss", &BFF::m_audioKiss)
-        .Field("m_audioEnergyIn", &BFF::m_audioEnergyIn)
-        .Field("m_audioSkill2", &BFF::m_audioSkill2);
+    ENGINE_FIELDS(f, m_moveSpeed, m_wallCheckDistance, m_groundLayer, m_stunTime, m_bulletSpeed, m_virtualCamera,
+        m_portal, m_collider, m_skill2, m_detectPlayerArea, m_body, m_heartBullet, m_energyPrepare, m_energyExplosion,
+        m_audioHitWall, m_audioKiss, m_audioEnergyIn, m_audioSkill2);
 }
 
 const eng::MessageTable* BFF::Messages() const {

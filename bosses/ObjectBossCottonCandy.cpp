@@ -11,21 +11,9 @@
 namespace game {
 
 void ObjectBossCottonCandy::DeclareFields(eng::FieldSet<ObjectBossCottonCandy>& f) {
-    f.Field("m_keyWakeUp", &ObjectBossCottonCandy::m_keyWakeUp)
-        .Field("m_keyCutscene", &ObjectBossCottonCandy::m_keyCutscene)
-        .Field("m_delayWakeupTime", &ObjectBossCottonCandy::m_delayWakeupTime)
-        .Field("m_idleTime1", &ObjectBossCottonCandy::m_idleTime1)
-        .Field("m_idleTime2", &ObjectBossCottonCandy::m_idleTime2)
-        .Field("m_idleTime3", &ObjectBossCottonCandy::m_idleTime3)
-        .Field("m_delayDeadTime", &ObjectBossCottonCandy::m_delayDeadTime)
-        .Field("m_bossWaves", &ObjectBossCottonCandy::m_bossWaves)
-        .Field("m_effectCandy", &ObjectBossCottonCandy::m_effectCandy)
-        .Field("m_virtualCamera", &ObjectBossCottonCandy::m_virtualCamera)
-        .Field("m_handLeft", &ObjectBossCottonCandy::m_handLeft)
-        .Field("m_handRight", &ObjectBossCottonCandy::m_handRight)
-        .Field("m_audioGrowlWakeup", &ObjectBossCottonCandy::m_audioGrowlWakeup)
-        .Field("m_audioGrowlAttack", &ObjectBossCottonCandy::m_audioGrowlAttack)
-        .Field("m_audioCandyImpact", &ObjectBossCottonCandy::m_audioCandyImpact);
+    ENGINE_FIELDS(f, m_keyWakeUp, m_keyCutscene, m_delayWakeupTime, m_idleTime1, m_idleTime2, m_idleTime3,
+        m_delayDeadTime, m_bossWaves, m_effectCandy, m_virtualCamera, m_handLeft, m_handRight, m_audioGrowlWakeup,
+        m_audioGrowlAttack, m_audioCandyImpact);
 }
 
 void ObjectBossCottonCandy::Awake() {

@@ -22,7 +22,7 @@ public:
         std::string keySpawn;
         float durationSpawn = 0;
         static void DeclareFields(eng::FieldSet<BossWave>& f) {
-            f.Field("keySpawn", &BossWave::keySpawn).Field("durationSpawn", &BossWave::durationSpawn);
+            ENGINE_FIELDS(f, keySpawn, durationSpawn);
         }
     };
 

@@ -18,22 +18,9 @@ namespace game {
 using Crab = ObjectBossCrab;
 
 void Crab::DeclareFields(eng::FieldSet<Crab>& f) {
-    f.Field("m_keysExecuteHurt", &Crab::m_keysExecuteHurt)
-        .Field("m_isRight", &Crab::m_isRight)
-        .Field("m_moveSpeed", &Crab::m_moveSpeed)
-        .Field("m_virtualCamera", &Crab::m_virtualCamera)
-        .Field("m_portal", &Crab::m_portal)
-        .Field("m_box", &Crab::m_box)
-        .Field("m_layerWall", &Crab::m_layerWall)
-        .Field("m_landingCheckDistance", &Crab::m_landingCheckDistance)
-        .Field("m_wallCheckDistance", &Crab::m_wallCheckDistance)
-        .Field("m_keyCutscene", &Crab::m_keyCutscene)
-        .Field("m_body", &Crab::m_body)
-        .Field("m_bodyTrigger", &Crab::m_bodyTrigger)
-        .Field("m_rotateEulerPerFrame", &Crab::m_rotateEulerPerFrame)
-        .Field("m_deadEuler", &Crab::m_deadEuler)
-        .Field("m_rotateTime", &Crab::m_rotateTime)
-        .Field("m_disapearEff", &Crab::m_disapearEff);
+    ENGINE_FIELDS(f, m_keysExecuteHurt, m_isRight, m_moveSpeed, m_virtualCamera, m_portal, m_box, m_layerWall,
+        m_landingCheckDistance, m_wallCheckDistance, m_keyCutscene, m_body, m_bodyTrigger, m_rotateEulerPerFrame,
+        m_deadEuler, m_rotateTime, m_disapearEff);
 }
 
 void Crab::Start() {

@@ -14,12 +14,7 @@ namespace game {
 using CrabNew = ObjectBossCrabNew;
 
 void CrabNew::DeclareFields(eng::FieldSet<CrabNew>& f) {
-    f.Field("m_bulletSpeed", &CrabNew::m_bulletSpeed)
-        .Field("m_spawnPressRange", &CrabNew::m_spawnPressRange)
-        .Field("m_spawnPressRangeOffset", &CrabNew::m_spawnPressRangeOffset)
-        .Field("m_press", &CrabNew::m_press)
-        .Field("m_bullet", &CrabNew::m_bullet)
-        .Field("m_smoke", &CrabNew::m_smoke);
+    ENGINE_FIELDS(f, m_bulletSpeed, m_spawnPressRange, m_spawnPressRangeOffset, m_press, m_bullet, m_smoke);
 }
 
 void CrabNew::Start() {

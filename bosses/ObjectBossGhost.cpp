@@ -15,18 +15,8 @@
 namespace game {
 
 void ObjectBossGhost::DeclareFields(eng::FieldSet<ObjectBossGhost>& f) {
-    f.Field("m_moveSpeed", &ObjectBossGhost::m_moveSpeed)
-        .Field("m_activeLampDuration", &ObjectBossGhost::m_activeLampDuration)
-        .Field("m_reduceSizePercentage", &ObjectBossGhost::m_reduceSizePercentage)
-        .Field("m_audioLaugh", &ObjectBossGhost::m_audioLaugh)
-        .Field("m_auidoShy", &ObjectBossGhost::m_auidoShy)
-        .Field("m_virtualCamera", &ObjectBossGhost::m_virtualCamera)
-        .Field("m_collider", &ObjectBossGhost::m_collider)
-        .Field("m_lamp", &ObjectBossGhost::m_lamp)
-        .Field("m_child", &ObjectBossGhost::m_child)
-        .Field("m_lampHolder", &ObjectBossGhost::m_lampHolder)
-        .Field("m_spawnEff", &ObjectBossGhost::m_spawnEff)
-        .Field("m_smoke", &ObjectBossGhost::m_smoke);
+    ENGINE_FIELDS(f, m_moveSpeed, m_activeLampDuration, m_reduceSizePercentage, m_audioLaugh, m_auidoShy,
+        m_virtualCamera, m_collider, m_lamp, m_child, m_lampHolder, m_spawnEff, m_smoke);
 }
 
 const eng::MessageTable* ObjectBossGhost::Messages() const {

@@ -14,22 +14,9 @@ namespace game {
 using Baby = ObjectBossMushroomBaby;
 
 void Baby::DeclareFields(eng::FieldSet<Baby>& f) {
-    f.Field("m_moveSpeed", &Baby::m_moveSpeed)
-        .Field("m_wallCheckDistance", &Baby::m_wallCheckDistance)
-        .Field("m_groundLayer", &Baby::m_groundLayer)
-        .Field("m_stunTime", &Baby::m_stunTime)
-        .Field("m_startFlyingForce", &Baby::m_startFlyingForce)
-        .Field("m_maxMoveCount", &Baby::m_maxMoveCount)
-        .Field("m_maxBounceCount", &Baby::m_maxBounceCount)
-        .Field("m_bounceMaterial", &Baby::m_bounceMaterial)
-        .Field("m_maxXVelocity", &Baby::m_maxXVelocity)
-        .Field("m_maxYVelocity", &Baby::m_maxYVelocity)
-        .Field("m_virtualCamera", &Baby::m_virtualCamera)
-        .Field("m_portal", &Baby::m_portal)
-        .Field("m_collider", &Baby::m_collider)
-        .Field("m_body", &Baby::m_body)
-        .Field("m_smoke", &Baby::m_smoke)
-        .Field("m_fakeGround", &Baby::m_fakeGround);
+    ENGINE_FIELDS(f, m_moveSpeed, m_wallCheckDistance, m_groundLayer, m_stunTime, m_startFlyingForce, m_maxMoveCount,
+        m_maxBounceCount, m_bounceMaterial, m_maxXVelocity, m_maxYVelocity, m_virtualCamera, m_portal, m_collider,
+        m_body, m_smoke, m_fakeGround);
 }
 
 const eng::MessageTable* Baby::Messages() const {

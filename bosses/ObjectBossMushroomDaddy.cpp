@@ -14,17 +14,8 @@ namespace game {
 using Daddy = ObjectBossMushroomDaddy;
 
 void Daddy::DeclareFields(eng::FieldSet<Daddy>& f) {
-    f.Field("m_moveSpeed", &Daddy::m_moveSpeed)
-        .Field("m_wallCheckDistance", &Daddy::m_wallCheckDistance)
-        .Field("m_groundLayer", &Daddy::m_groundLayer)
-        .Field("m_stunTime", &Daddy::m_stunTime)
-        .Field("m_jumpEase", &Daddy::m_jumpEase)
-        .Field("m_jumpDuration", &Daddy::m_jumpDuration)
-        .Field("m_collider", &Daddy::m_collider)
-        .Field("m_virtualCamera", &Daddy::m_virtualCamera)
-        .Field("m_fakeGround", &Daddy::m_fakeGround)
-        .Field("m_bulletTemplate", &Daddy::m_bulletTemplate)
-        .Field("m_shotPoints", &Daddy::m_shotPoints);
+    ENGINE_FIELDS(f, m_moveSpeed, m_wallCheckDistance, m_groundLayer, m_stunTime, m_jumpEase, m_jumpDuration,
+        m_collider, m_virtualCamera, m_fakeGround, m_bulletTemplate, m_shotPoints);
 }
 
 const eng::MessageTable* Daddy::Messages() const {

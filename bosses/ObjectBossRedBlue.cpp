@@ -15,28 +15,9 @@
 namespace game {
 
 void ObjectBossRedBlue::DeclareFields(eng::FieldSet<ObjectBossRedBlue>& f) {
-    f.Field("m_moveSpeed", &ObjectBossRedBlue::m_moveSpeed)
-        .Field("m_stunTime", &ObjectBossRedBlue::m_stunTime)
-        .Field("m_circularBulletRadius", &ObjectBossRedBlue::m_circularBulletRadius)
-        .Field("m_bulletSpeed", &ObjectBossRedBlue::m_bulletSpeed)
-        .Field("m_spawnGhostTime", &ObjectBossRedBlue::m_spawnGhostTime)
-        .Field("m_audioLaugh", &ObjectBossRedBlue::m_audioLaugh)
-        .Field("m_auidoShy", &ObjectBossRedBlue::m_auidoShy)
-        .Field("m_audioShot", &ObjectBossRedBlue::m_audioShot)
-        .Field("m_virtualCamera", &ObjectBossRedBlue::m_virtualCamera)
-        .Field("m_collider", &ObjectBossRedBlue::m_collider)
-        .Field("m_lamp", &ObjectBossRedBlue::m_lamp)
-        .Field("m_bullet", &ObjectBossRedBlue::m_bullet)
-        .Field("m_energyBullet", &ObjectBossRedBlue::m_energyBullet)
-        .Field("m_lampHolder", &ObjectBossRedBlue::m_lampHolder)
-        .Field("m_energyHolder", &ObjectBossRedBlue::m_energyHolder)
-        .Field("m_spawnEff", &ObjectBossRedBlue::m_spawnEff)
-        .Field("m_smoke", &ObjectBossRedBlue::m_smoke)
-        .Field("m_objectRotate", &ObjectBossRedBlue::m_objectRotate)
-        .Field("m_lasers", &ObjectBossRedBlue::m_lasers)
-        .Field("m_stunProcessBar", &ObjectBossRedBlue::m_stunProcessBar)
-        .Field("m_stunProcess", &ObjectBossRedBlue::m_stunProcess)
-        .Field("m_body", &ObjectBossRedBlue::m_body);
+    ENGINE_FIELDS(f, m_moveSpeed, m_stunTime, m_circularBulletRadius, m_bulletSpeed, m_spawnGhostTime, m_audioLaugh,
+        m_auidoShy, m_audioShot, m_virtualCamera, m_collider, m_lamp, m_bullet, m_energyBullet, m_lampHolder,
+        m_energyHolder, m_spawnEff, m_smoke, m_objectRotate, m_lasers, m_stunProcessBar, m_stunProcess, m_body);
 }
 
 const eng::MessageTable* ObjectBossRedBlue::Messages() const {

@@ -8,16 +8,8 @@
 namespace game {
 
 void ObjectBossRock::DeclareFields(eng::FieldSet<ObjectBossRock>& f) {
-    f.Field("m_isRight", &ObjectBossRock::m_isRight)
-        .Field("m_moveSpeed", &ObjectBossRock::m_moveSpeed)
-        .Field("m_jumpPower", &ObjectBossRock::m_jumpPower)
-        .Field("m_virtualCamera", &ObjectBossRock::m_virtualCamera)
-        .Field("m_portal", &ObjectBossRock::m_portal)
-        .Field("m_box", &ObjectBossRock::m_box)
-        .Field("m_layerGround", &ObjectBossRock::m_layerGround)
-        .Field("m_body", &ObjectBossRock::m_body)
-        .Field("m_audioJump", &ObjectBossRock::m_audioJump)
-        .Field("m_audioLanding", &ObjectBossRock::m_audioLanding);
+    ENGINE_FIELDS(f, m_isRight, m_moveSpeed, m_jumpPower, m_virtualCamera, m_portal, m_box, m_layerGround, m_body,
+        m_audioJump, m_audioLanding);
 }
 
 void ObjectBossRock::UpdateDirection() {

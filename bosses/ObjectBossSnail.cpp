@@ -17,25 +17,9 @@ namespace game {
 using Snail = ObjectBossSnail;
 
 void Snail::DeclareFields(eng::FieldSet<Snail>& f) {
-    f.Field("m_isRight", &Snail::m_isRight)
-        .Field("m_moveSpeed", &Snail::m_moveSpeed)
-        .Field("summonPositions", &Snail::summonPositions)
-        .Field("m_monsters", &Snail::m_monsters)
-        .Field("m_virtualCamera", &Snail::m_virtualCamera)
-        .Field("m_portal", &Snail::m_portal)
-        .Field("m_box", &Snail::m_box)
-        .Field("m_monsterDamgeable", &Snail::m_monsterDamgeable)
-        .Field("m_groundLayer", &Snail::m_groundLayer)
-        .Field("m_keyCutscene", &Snail::m_keyCutscene)
-        .Field("m_runSpeedRatio", &Snail::m_runSpeedRatio)
-        .Field("m_dustEff", &Snail::m_dustEff)
-        .Field("m_headCollider", &Snail::m_headCollider)
-        .Field("m_audioSummon", &Snail::m_audioSummon)
-        .Field("m_audioHitWall", &Snail::m_audioHitWall)
-        .Field("m_audioRun", &Snail::m_audioRun)
-        .Field("m_audioStun", &Snail::m_audioStun)
-        .Field("m_audioHitBall", &Snail::m_audioHitBall)
-        .Field("m_rayOffset", &Snail::m_rayOffset);
+    ENGINE_FIELDS(f, m_isRight, m_moveSpeed, summonPositions, m_monsters, m_virtualCamera, m_portal, m_box,
+        m_monsterDamgeable, m_groundLayer, m_keyCutscene, m_runSpeedRatio, m_dustEff, m_headCollider, m_audioSummon,
+        m_audioHitWall, m_audioRun, m_audioStun, m_audioHitBall, m_rayOffset);
 }
 
 const eng::MessageTable* Snail::Messages() const {

@@ -28,7 +28,7 @@ public:
         std::vector<eng::Ref<eng::GameObject>> monster;
         int hp = 0;
         static void DeclareFields(eng::FieldSet<BossWave>& f) {
-            f.Field("monster", &BossWave::monster).Field("hp", &BossWave::hp);
+            ENGINE_FIELDS(f, monster, hp);
         }
     };
 

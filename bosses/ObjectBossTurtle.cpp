@@ -15,23 +15,9 @@ namespace game {
 using Turtle = ObjectBossTurtle;
 
 void Turtle::DeclareFields(eng::FieldSet<Turtle>& f) {
-    f.Field("m_moveSpeed", &Turtle::m_moveSpeed)
-        .Field("m_maxShotAngle", &Turtle::m_maxShotAngle)
-        .Field("m_bulletSpeed", &Turtle::m_bulletSpeed)
-        .Field("m_stunTime", &Turtle::m_stunTime)
-        .Field("m_firstSkillDelay", &Turtle::m_firstSkillDelay)
-        .Field("m_skill3PrepareTime", &Turtle::m_skill3PrepareTime)
-        .Field("m_shotPoint", &Turtle::m_shotPoint)
-        .Field("m_virtualCamera", &Turtle::m_virtualCamera)
-        .Field("m_portal", &Turtle::m_portal)
-        .Field("m_collider", &Turtle::m_collider)
-        .Field("m_bullet", &Turtle::m_bullet)
-        .Field("m_audioShot", &Turtle::m_audioShot)
-        .Field("m_audioDead", &Turtle::m_audioDead)
-        .Field("m_audioSkill3Loop", &Turtle::m_audioSkill3Loop)
-        .Field("m_audioStun", &Turtle::m_audioStun)
-        .Field("m_audioHitWall", &Turtle::m_audioHitWall)
-        .Field("m_audioAppear", &Turtle::m_audioAppear);
+    ENGINE_FIELDS(f, m_moveSpeed, m_maxShotAngle, m_bulletSpeed, m_stunTime, m_firstSkillDelay, m_skill3PrepareTime,
+        m_shotPoint, m_virtualCamera, m_portal, m_collider, m_bullet, m_audioShot, m_audioDead, m_audioSkill3Loop,
+        m_audioStun, m_audioHitWall, m_audioAppear);
 }
 
 const eng::MessageTable* Turtle::Messages() const {

@@ -14,27 +14,9 @@
 namespace game {
 
 void ObjectBossUFO::DeclareFields(eng::FieldSet<ObjectBossUFO>& f) {
-    f.Field("centerMap", &ObjectBossUFO::centerMap)
-        .Field("m_keyExecute", &ObjectBossUFO::m_keyExecute)
-        .Field("m_maxShotAngle", &ObjectBossUFO::m_maxShotAngle)
-        .Field("m_maxShotFirstState", &ObjectBossUFO::m_maxShotFirstState)
-        .Field("m_firstStateDuration", &ObjectBossUFO::m_firstStateDuration)
-        .Field("m_bulletSpeed", &ObjectBossUFO::m_bulletSpeed)
-        .Field("m_thirdStateTime", &ObjectBossUFO::m_thirdStateTime)
-        .Field("m_smoothTime", &ObjectBossUFO::m_smoothTime)
-        .Field("m_shotPoints", &ObjectBossUFO::m_shotPoints)
-        .Field("m_virtualCamera", &ObjectBossUFO::m_virtualCamera)
-        .Field("m_portal", &ObjectBossUFO::m_portal)
-        .Field("m_collider", &ObjectBossUFO::m_collider)
-        .Field("m_bottomCollider", &ObjectBossUFO::m_bottomCollider)
-        .Field("m_bullet", &ObjectBossUFO::m_bullet)
-        .Field("m_bomb", &ObjectBossUFO::m_bomb)
-        .Field("m_bombYStartPos", &ObjectBossUFO::m_bombYStartPos)
-        .Field("m_bombMoveTime", &ObjectBossUFO::m_bombMoveTime)
-        .Field("m_audioShot", &ObjectBossUFO::m_audioShot)
-        .Field("m_audioSummon", &ObjectBossUFO::m_audioSummon)
-        .Field("m_audioDead", &ObjectBossUFO::m_audioDead)
-        .Field("spawnPositions", &ObjectBossUFO::spawnPositions);
+    ENGINE_FIELDS(f, centerMap, m_keyExecute, m_maxShotAngle, m_maxShotFirstState, m_firstStateDuration, m_bulletSpeed,
+        m_thirdStateTime, m_smoothTime, m_shotPoints, m_virtualCamera, m_portal, m_collider, m_bottomCollider, m_bullet,
+        m_bomb, m_bombYStartPos, m_bombMoveTime, m_audioShot, m_audioSummon, m_audioDead, spawnPositions);
 }
 
 const eng::MessageTable* ObjectBossUFO::Messages() const {

@@ -15,22 +15,9 @@ namespace game {
 ENGINE_REGISTER(ObjectBossUnderground)
 
 void ObjectBossUnderground::DeclareFields(eng::FieldSet<ObjectBossUnderground>& f) {
-    f.Field("m_moveSpeed", &ObjectBossUnderground::m_moveSpeed)
-        .Field("m_bulletSpeed", &ObjectBossUnderground::m_bulletSpeed)
-        .Field("m_circularBulletRadius", &ObjectBossUnderground::m_circularBulletRadius)
-        .Field("m_firstSkillDuration", &ObjectBossUnderground::m_firstSkillDuration)
-        .Field("m_wallCheckDistance", &ObjectBossUnderground::m_wallCheckDistance)
-        .Field("m_virtualCamera", &ObjectBossUnderground::m_virtualCamera)
-        .Field("m_portal", &ObjectBossUnderground::m_portal)
-        .Field("m_bullet", &ObjectBossUnderground::m_bullet)
-        .Field("m_bulletIgnoreGround", &ObjectBossUnderground::m_bulletIgnoreGround)
-        .Field("m_head", &ObjectBossUnderground::m_head)
-        .Field("m_body", &ObjectBossUnderground::m_body)
-        .Field("m_shotPoint", &ObjectBossUnderground::m_shotPoint)
-        .Field("m_objectRotate", &ObjectBossUnderground::m_objectRotate)
-        .Field("m_audioShot", &ObjectBossUnderground::m_audioShot)
-        .Field("m_audioDead", &ObjectBossUnderground::m_audioDead)
-        .Field("m_audioEnergyCharge", &ObjectBossUnderground::m_audioEnergyCharge);
+    ENGINE_FIELDS(f, m_moveSpeed, m_bulletSpeed, m_circularBulletRadius, m_firstSkillDuration, m_wallCheckDistance,
+        m_virtualCamera, m_portal, m_bullet, m_bulletIgnoreGround, m_head, m_body, m_shotPoint, m_objectRotate,
+        m_audioShot, m_audioDead, m_audioEnergyCharge);
 }
 
 const eng::MessageTable* ObjectBossUnderground::Messages() const {

@@ -8,18 +8,8 @@
 namespace game {
 
 void ObjectBossViking::DeclareFields(eng::FieldSet<ObjectBossViking>& f) {
-    f.Field("m_virtualCamera", &ObjectBossViking::m_virtualCamera)
-        .Field("m_portal", &ObjectBossViking::m_portal)
-        .Field("m_box", &ObjectBossViking::m_box)
-        .Field("m_layerWall", &ObjectBossViking::m_layerWall)
-        .Field("m_movementSpeed", &ObjectBossViking::m_movementSpeed)
-        .Field("m_landingCheckDistance", &ObjectBossViking::m_landingCheckDistance)
-        .Field("m_wallCheckDistance", &ObjectBossViking::m_wallCheckDistance)
-        .Field("m_groundCheckDistance", &ObjectBossViking::m_groundCheckDistance)
-        .Field("m_bottomLeft", &ObjectBossViking::m_bottomLeft)
-        .Field("m_bottomRight", &ObjectBossViking::m_bottomRight)
-        .Field("m_topLeft", &ObjectBossViking::m_topLeft)
-        .Field("m_topRight", &ObjectBossViking::m_topRight);
+    ENGINE_FIELDS(f, m_virtualCamera, m_portal, m_box, m_layerWall, m_movementSpeed, m_landingCheckDistance,
+        m_wallCheckDistance, m_groundCheckDistance, m_bottomLeft, m_bottomRight, m_topLeft, m_topRight);
 }
 
 eng::Vec2 ObjectBossViking::LaunchVelocity(eng::Vec2 from, eng::Vec2 to, float apex, float g) {

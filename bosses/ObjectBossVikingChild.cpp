@@ -12,12 +12,7 @@ namespace game {
 ENGINE_REGISTER(ObjectBossVikingChild)
 
 void ObjectBossVikingChild::DeclareFields(eng::FieldSet<ObjectBossVikingChild>& f) {
-    f.Field("m_isRight", &ObjectBossVikingChild::m_isRight)
-        .Field("m_moveSpeed", &ObjectBossVikingChild::m_moveSpeed)
-        .Field("m_jumpPower", &ObjectBossVikingChild::m_jumpPower)
-        .Field("m_layerGround", &ObjectBossVikingChild::m_layerGround)
-        .Field("m_audioJump", &ObjectBossVikingChild::m_audioJump)
-        .Field("m_audioLanding", &ObjectBossVikingChild::m_audioLanding);
+    ENGINE_FIELDS(f, m_isRight, m_moveSpeed, m_jumpPower, m_layerGround, m_audioJump, m_audioLanding);
 }
 
 const eng::MessageTable* ObjectBossVikingChild::Messages() const {

@@ -11,12 +11,7 @@ namespace game {
 ENGINE_REGISTER(ObjectBossVikingMother)
 
 void ObjectBossVikingMother::DeclareFields(eng::FieldSet<ObjectBossVikingMother>& f) {
-    f.Field("m_virtualCamera", &ObjectBossVikingMother::m_virtualCamera)
-        .Field("m_portal", &ObjectBossVikingMother::m_portal)
-        .Field("m_collider", &ObjectBossVikingMother::m_collider)
-        .Field("m_movementSpeed", &ObjectBossVikingMother::m_movementSpeed)
-        .Field("m_wallCheckDistance", &ObjectBossVikingMother::m_wallCheckDistance)
-        .Field("m_childs", &ObjectBossVikingMother::m_childs);
+    ENGINE_FIELDS(f, m_virtualCamera, m_portal, m_collider, m_movementSpeed, m_wallCheckDistance, m_childs);
 }
 
 void ObjectBossVikingMother::Init() {

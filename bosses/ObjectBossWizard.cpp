@@ -13,25 +13,10 @@
 namespace game {
 
 void ObjectBossWizard::DeclareFields(eng::FieldSet<ObjectBossWizard>& f) {
-    f.Field("m_maxShotAngle", &ObjectBossWizard::m_maxShotAngle)
-        .Field("m_maxShotBeforeTp", &ObjectBossWizard::m_maxShotBeforeTp)
-        .Field("m_bulletSpeed", &ObjectBossWizard::m_bulletSpeed)
-        .Field("m_delayTeleAfterHurt", &ObjectBossWizard::m_delayTeleAfterHurt)
-        .Field("m_delayTeleAfterAtk", &ObjectBossWizard::m_delayTeleAfterAtk)
-        .Field("m_delayTeleAfterAppear", &ObjectBossWizard::m_delayTeleAfterAppear)
-        .Field("m_delayAtkAfterAppear", &ObjectBossWizard::m_delayAtkAfterAppear)
-        .Field("m_shotPoints", &ObjectBossWizard::m_shotPoints)
-        .Field("m_virtualCamera", &ObjectBossWizard::m_virtualCamera)
-        .Field("m_portal", &ObjectBossWizard::m_portal)
-        .Field("m_colliderWeakness", &ObjectBossWizard::m_colliderWeakness)
-        .Field("m_colliderBody", &ObjectBossWizard::m_colliderBody)
-        .Field("m_bullet", &ObjectBossWizard::m_bullet)
-        .Field("m_teleportFX", &ObjectBossWizard::m_teleportFX)
-        .Field("m_audioShot", &ObjectBossWizard::m_audioShot)
-        .Field("m_audioTeleportIn", &ObjectBossWizard::m_audioTeleportIn)
-        .Field("m_audioTeleportOut", &ObjectBossWizard::m_audioTeleportOut)
-        .Field("m_audioBookFly", &ObjectBossWizard::m_audioBookFly)
-        .Field("teleportPositions", &ObjectBossWizard::teleportPositions);
+    ENGINE_FIELDS(f, m_maxShotAngle, m_maxShotBeforeTp, m_bulletSpeed, m_delayTeleAfterHurt, m_delayTeleAfterAtk,
+        m_delayTeleAfterAppear, m_delayAtkAfterAppear, m_shotPoints, m_virtualCamera, m_portal, m_colliderWeakness,
+        m_colliderBody, m_bullet, m_teleportFX, m_audioShot, m_audioTeleportIn, m_audioTeleportOut, m_audioBookFly,
+        teleportPositions);
 }
 
 namespace {

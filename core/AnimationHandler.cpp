@@ -8,11 +8,7 @@
 namespace game {
 
 void AnimationHandler::DeclareFields(eng::FieldSet<AnimationHandler>& f) {
-    f.Field("m_stateEnter", &AnimationHandler::m_stateEnter)
-        .Field("m_stateExit", &AnimationHandler::m_stateExit)
-        .Field("m_skeleton", &AnimationHandler::m_skeleton)
-        .Field("m_statesAndAnimations", &AnimationHandler::m_statesAndAnimations)
-        .Field("m_stateTransitions", &AnimationHandler::m_stateTransitions);
+    ENGINE_FIELDS(f, m_stateEnter, m_stateExit, m_skeleton, m_statesAndAnimations, m_stateTransitions);
 }
 
 ENGINE_REGISTER_STATE_BEHAVIOUR(StateMachineHandler);

@@ -20,17 +20,13 @@ public:
         std::vector<std::string> animations;
         bool loop = false;
         static void DeclareFields(eng::FieldSet<StateNameToAnimationReference>& f) {
-            f.Field("stateName", &StateNameToAnimationReference::stateName)
-                .Field("animations", &StateNameToAnimationReference::animations)
-                .Field("loop", &StateNameToAnimationReference::loop);
+            ENGINE_FIELDS(f, stateName, animations, loop);
         }
     };
     struct AnimationTransition {
         std::string from, to, transition;
         static void DeclareFields(eng::FieldSet<AnimationTransition>& f) {
-            f.Field("from", &AnimationTransition::from)
-                .Field("to", &AnimationTransition::to)
-                .Field("transition", &AnimationTransition::transition);
+            ENGINE_FIELDS(f, from, to, transition);
         }
     };
 
@@ -55,7 +51,7 @@ class StateMachineHandler final : public eng::StateMachineBehaviour {
 public:
     std::vector<std::string> m_ignoreTriggerAutoClear;
     static void DeclareFields(eng::FieldSet<StateMachineHandler>& f) {
-        f.Field("m_ignoreTriggerAutoClear", &StateMachineHandler::m_ignoreTriggerAutoClear);
+        ENGINE_FIELDS(f, m_ignoreTriggerAutoClear);
     }
     void OnStateEnter(eng::Animator& animator, const eng::AnimatorStateInfo& info, int layerIndex) override;
     void OnStateExit(eng::Animator& animator, const eng::AnimatorStateInfo& info, int layerIndex) override;

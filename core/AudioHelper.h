@@ -10,7 +10,7 @@ class AudioHelper : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(AudioHelper, eng::Behaviour)
     eng::Ref<eng::AudioSource> m_source;
-    static void DeclareFields(eng::FieldSet<AudioHelper>& f) { f.Field("m_source", &AudioHelper::m_source); }
+    static void DeclareFields(eng::FieldSet<AudioHelper>& f) { ENGINE_FIELDS(f, m_source); }
 
     void Awake() override;
     void Play(const eng::ClipPtr& clip, bool loop);

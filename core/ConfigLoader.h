@@ -38,10 +38,7 @@ public:
     DecorConfig decorConfig;
 
     static void DeclareFields(eng::FieldSet<ConfigLoader>& f) {
-        f.Field("configAsset", &ConfigLoader::configAsset)
-            .Field("uniqueSkinConfigAsset", &ConfigLoader::uniqueSkinConfigAsset)
-            .Field("buttonStyleConfigAsset", &ConfigLoader::buttonStyleConfigAsset)
-            .Field("decorAsset", &ConfigLoader::decorAsset);
+        ENGINE_FIELDS(f, configAsset, uniqueSkinConfigAsset, buttonStyleConfigAsset, decorAsset);
     }
 
     void Awake() override;

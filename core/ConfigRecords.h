@@ -19,7 +19,7 @@ struct LevelConfig {
     std::string levelName;
     std::string levelPath;  // the level template's key without its "level-" prefix
     static void DeclareFields(eng::FieldSet<LevelConfig>& f) {
-        f.Field("levelName", &LevelConfig::levelName).Field("levelPath", &LevelConfig::levelPath);
+        ENGINE_FIELDS(f, levelName, levelPath);
     }
 };
 
@@ -33,14 +33,8 @@ struct WorldLevelConfig {
     std::vector<LevelConfig> levels;
     std::vector<LevelConfig> premiumLevels;
     static void DeclareFields(eng::FieldSet<WorldLevelConfig>& f) {
-        f.Field("worldName", &WorldLevelConfig::worldName)
-            .Field("worldTemplate", &WorldLevelConfig::worldTemplate)
-            .Field("levelTemplate", &WorldLevelConfig::levelTemplate)
-            .Field("levelPremiumTemplate", &WorldLevelConfig::levelPremiumTemplate)
-            .Field("background", &WorldLevelConfig::background)
-            .Field("music", &WorldLevelConfig::music)
-            .Field("levels", &WorldLevelConfig::levels)
-            .Field("premiumLevels", &WorldLevelConfig::premiumLevels);
+        ENGINE_FIELDS(f, worldName, worldTemplate, levelTemplate, levelPremiumTemplate, background, music, levels,
+            premiumLevels);
     }
 };
 
@@ -48,14 +42,14 @@ struct LevelRamadanConfig {
     LevelConfig level;
     std::string rescueSkinId;
     static void DeclareFields(eng::FieldSet<LevelRamadanConfig>& f) {
-        f.Field("level", &LevelRamadanConfig::level).Field("rescueSkinId", &LevelRamadanConfig::rescueSkinId);
+        ENGINE_FIELDS(f, level, rescueSkinId);
     }
 };
 
 // The two-ball, Run and Fly lists wrap just a level.
 template <int Kind> struct LevelModeConfig {
     LevelConfig level;
-    static void DeclareFields(eng::FieldSet<LevelModeConfig>& f) { f.Field("level", &LevelModeConfig::level); }
+    static void DeclareFields(eng::FieldSet<LevelModeConfig>& f) { ENGINE_FIELDS(f, level); }
 };
 using LevelRedBlueConfig = LevelModeConfig<0>;
 using LevelRunConfig = LevelModeConfig<1>;
@@ -65,7 +59,7 @@ struct BackgroundSource {
     Season season = Season::Spring;
     eng::TemplateRef background;
     static void DeclareFields(eng::FieldSet<BackgroundSource>& f) {
-        f.Field("season", &BackgroundSource::season).Field("background", &BackgroundSource::background);
+        ENGINE_FIELDS(f, season, background);
     }
 };
 
@@ -73,10 +67,7 @@ struct MusicByGameMode {
     PlayMode playMode = PlayMode::Normal;
     ClipName ingameMusic, homeMusic, bossFightMusic;
     static void DeclareFields(eng::FieldSet<MusicByGameMode>& f) {
-        f.Field("playMode", &MusicByGameMode::playMode)
-            .Field("ingameMusic", &MusicByGameMode::ingameMusic)
-            .Field("homeMusic", &MusicByGameMode::homeMusic)
-            .Field("bossFightMusic", &MusicByGameMode::bossFightMusic);
+        ENGINE_FIELDS(f, playMode, ingameMusic, homeMusic, bossFightMusic);
     }
 };
 
@@ -100,19 +91,8 @@ struct GameConfigObject {
     const eng::TemplateRef* GetBackground(Season season) const;
 
     static void DeclareFields(eng::FieldSet<GameConfigObject>& f) {
-        f.Field("worlds", &GameConfigObject::worlds)
-            .Field("ramadanLevels", &GameConfigObject::ramadanLevels)
-            .Field("ramadanEventLevels", &GameConfigObject::ramadanEventLevels)
-            .Field("redBlueLevels", &GameConfigObject::redBlueLevels)
-            .Field("runLevels", &GameConfigObject::runLevels)
-            .Field("flyLevels", &GameConfigObject::flyLevels)
-            .Field("m_playerAvatars", &GameConfigObject::m_playerAvatars)
-            .Field("bossAvatars", &GameConfigObject::bossAvatars)
-            .Field("m_backgrounds", &GameConfigObject::m_backgrounds)
-            .Field("m_musicsByMode", &GameConfigObject::m_musicsByMode)
-            .Field("audioHelper", &GameConfigObject::audioHelper)
-            .Field("effectMonsterDead", &GameConfigObject::effectMonsterDead)
-            .Field("effectCoin", &GameConfigObject::effectCoin);
+        ENGINE_FIELDS(f, worlds, ramadanLevels, ramadanEventLevels, redBlueLevels, runLevels, flyLevels,
+            m_playerAvatars, bossAvatars, m_backgrounds, m_musicsByMode, audioHelper, effectMonsterDead, effectCoin);
     }
 };
 
@@ -122,10 +102,7 @@ struct UniqueSkin {
     int condition = 5;  // rewarded videos to watch for it in the store
     bool isSpecial = false;
     static void DeclareFields(eng::FieldSet<UniqueSkin>& f) {
-        f.Field("skinID", &UniqueSkin::skinID)
-            .Field("skill", &UniqueSkin::skill)
-            .Field("condition", &UniqueSkin::condition)
-            .Field("isSpecial", &UniqueSkin::isSpecial);
+        ENGINE_FIELDS(f, skinID, skill, condition, isSpecial);
     }
 };
 
@@ -133,11 +110,7 @@ struct SkillDisplay {
     BoosterType boosterType = BoosterType::GoldPotion;
     eng::TemplateRef topRightIcon, underBallIcon, overBallIcon, effect;
     static void DeclareFields(eng::FieldSet<SkillDisplay>& f) {
-        f.Field("boosterType", &SkillDisplay::boosterType)
-            .Field("topRightIcon", &SkillDisplay::topRightIcon)
-            .Field("underBallIcon", &SkillDisplay::underBallIcon)
-            .Field("overBallIcon", &SkillDisplay::overBallIcon)
-            .Field("effect", &SkillDisplay::effect);
+        ENGINE_FIELDS(f, boosterType, topRightIcon, underBallIcon, overBallIcon, effect);
     }
 };
 
@@ -147,7 +120,7 @@ struct UniqueSkinConfig {
     const UniqueSkin* GetUniqueSkin(const std::string& skinID) const;
     bool SkinContainSkill(const std::string& skinID, BoosterType skill) const;
     static void DeclareFields(eng::FieldSet<UniqueSkinConfig>& f) {
-        f.Field("configs", &UniqueSkinConfig::configs).Field("skillDisplays", &UniqueSkinConfig::skillDisplays);
+        ENGINE_FIELDS(f, configs, skillDisplays);
     }
 };
 
@@ -156,9 +129,7 @@ struct ButtonStyle {
     PictureName processSprite;
     eng::Color color{1, 1, 1, 1};  // applied only for style indexes above 0
     static void DeclareFields(eng::FieldSet<ButtonStyle>& f) {
-        f.Field("buttonOkSprite", &ButtonStyle::buttonOkSprite)
-            .Field("processSprite", &ButtonStyle::processSprite)
-            .Field("color", &ButtonStyle::color);
+        ENGINE_FIELDS(f, buttonOkSprite, processSprite, color);
     }
 };
 
@@ -167,14 +138,14 @@ struct CutsceneButtonStyleConfig {
     // The style at a (remote) index; an index outside the list falls back to the first style with
     // a log line, and nullptr only when there are no styles.
     const ButtonStyle* GetStyle(int index) const;
-    static void DeclareFields(eng::FieldSet<CutsceneButtonStyleConfig>& f) { f.Field("styles", &CutsceneButtonStyleConfig::styles); }
+    static void DeclareFields(eng::FieldSet<CutsceneButtonStyleConfig>& f) { ENGINE_FIELDS(f, styles); }
 };
 
 struct ObjectDecorInfo {
     std::string nameDecor;
     int unitLeaf = 0;
     static void DeclareFields(eng::FieldSet<ObjectDecorInfo>& f) {
-        f.Field("nameDecor", &ObjectDecorInfo::nameDecor).Field("unitLeaf", &ObjectDecorInfo::unitLeaf);
+        ENGINE_FIELDS(f, nameDecor, unitLeaf);
     }
 };
 
@@ -186,12 +157,7 @@ struct ProcessInfo {
     float timeSpeedUp = 0;
     std::vector<ObjectDecorInfo> unlockObjects;
     static void DeclareFields(eng::FieldSet<ProcessInfo>& f) {
-        f.Field("processId", &ProcessInfo::processId)
-            .Field("unitProcess", &ProcessInfo::unitProcess)
-            .Field("unitStar", &ProcessInfo::unitStar)
-            .Field("executionTime", &ProcessInfo::executionTime)
-            .Field("timeSpeedUp", &ProcessInfo::timeSpeedUp)
-            .Field("unlockObjects", &ProcessInfo::unlockObjects);
+        ENGINE_FIELDS(f, processId, unitProcess, unitStar, executionTime, timeSpeedUp, unlockObjects);
     }
 };
 
@@ -204,13 +170,7 @@ struct CarePetConfig {
     float timeSpeedUp = 0;
     std::vector<ProcessInfo> processInfo;
     static void DeclareFields(eng::FieldSet<CarePetConfig>& f) {
-        f.Field("nameCarePet", &CarePetConfig::nameCarePet)
-            .Field("careState", &CarePetConfig::careState)
-            .Field("unitLeaf", &CarePetConfig::unitLeaf)
-            .Field("unitStar", &CarePetConfig::unitStar)
-            .Field("executionTime", &CarePetConfig::executionTime)
-            .Field("timeSpeedUp", &CarePetConfig::timeSpeedUp)
-            .Field("processInfo", &CarePetConfig::processInfo);
+        ENGINE_FIELDS(f, nameCarePet, careState, unitLeaf, unitStar, executionTime, timeSpeedUp, processInfo);
     }
 };
 
@@ -220,53 +180,51 @@ struct PetActivities {
     std::vector<CarePetConfig> carePet;
     const CarePetConfig* GetPetConfig(CareState state) const;
     static void DeclareFields(eng::FieldSet<PetActivities>& f) {
-        f.Field("nameProcess", &PetActivities::nameProcess)
-            .Field("firstObjectUnlock", &PetActivities::firstObjectUnlock)
-            .Field("carePet", &PetActivities::carePet);
+        ENGINE_FIELDS(f, nameProcess, firstObjectUnlock, carePet);
     }
 };
 
 struct DecorConfig {
     std::vector<PetActivities> petActivities;
-    static void DeclareFields(eng::FieldSet<DecorConfig>& f) { f.Field("petActivities", &DecorConfig::petActivities); }
+    static void DeclareFields(eng::FieldSet<DecorConfig>& f) { ENGINE_FIELDS(f, petActivities); }
 };
 
 // The store configuration text (field names as written in the JSON).
 struct PremiumSkinConfig {
     std::string skin;
-    static void DeclareFields(eng::FieldSet<PremiumSkinConfig>& f) { f.Field("skin", &PremiumSkinConfig::skin); }
+    static void DeclareFields(eng::FieldSet<PremiumSkinConfig>& f) { ENGINE_FIELDS(f, skin); }
 };
 struct CoinSkinConfig {
     int price = 0;
     std::string skin;
     static void DeclareFields(eng::FieldSet<CoinSkinConfig>& f) {
-        f.Field("price", &CoinSkinConfig::price).Field("skin", &CoinSkinConfig::skin);
+        ENGINE_FIELDS(f, price, skin);
     }
 };
 struct RescueSkinConfig {
     std::string skin;
     int level = 0;  // reached once the global progress is past it
     static void DeclareFields(eng::FieldSet<RescueSkinConfig>& f) {
-        f.Field("skin", &RescueSkinConfig::skin).Field("level", &RescueSkinConfig::level);
+        ENGINE_FIELDS(f, skin, level);
     }
 };
 struct TreasureSkin {
     std::string skin;
     int level = 0;
     static void DeclareFields(eng::FieldSet<TreasureSkin>& f) {
-        f.Field("skin", &TreasureSkin::skin).Field("level", &TreasureSkin::level);
+        ENGINE_FIELDS(f, skin, level);
     }
 };
 struct UniqueSkinDefine {
     std::string skin;
-    static void DeclareFields(eng::FieldSet<UniqueSkinDefine>& f) { f.Field("skin", &UniqueSkinDefine::skin); }
+    static void DeclareFields(eng::FieldSet<UniqueSkinDefine>& f) { ENGINE_FIELDS(f, skin); }
 };
 struct PackageConfig {
     int id = 0;
     std::string name;
     std::string description;
     static void DeclareFields(eng::FieldSet<PackageConfig>& f) {
-        f.Field("id", &PackageConfig::id).Field("name", &PackageConfig::name).Field("description", &PackageConfig::description);
+        ENGINE_FIELDS(f, id, name, description);
     }
 };
 
@@ -286,12 +244,7 @@ struct StoreConfig {
     static StoreConfig Parse(const std::string& text);
 
     static void DeclareFields(eng::FieldSet<StoreConfig>& f) {
-        f.Field("premium_skins", &StoreConfig::premium_skins)
-            .Field("coin_skins", &StoreConfig::coin_skins)
-            .Field("rescue_skins", &StoreConfig::rescue_skins)
-            .Field("treasure_skins", &StoreConfig::treasure_skins)
-            .Field("unique_skins", &StoreConfig::unique_skins)
-            .Field("package", &StoreConfig::package);
+        ENGINE_FIELDS(f, premium_skins, coin_skins, rescue_skins, treasure_skins, unique_skins, package);
     }
 };
 

@@ -80,7 +80,7 @@ struct BoostDamageItem {
     bool active = false;
     const void* offeredBy = nullptr;  // the boss that offers it, at run time (not authored)
     static void DeclareFields(eng::FieldSet<BoostDamageItem>& f) {
-        f.Field("price", &BoostDamageItem::price).Field("ratio", &BoostDamageItem::ratio).Field("active", &BoostDamageItem::active);
+        ENGINE_FIELDS(f, price, ratio, active);
     }
 };
 
@@ -90,7 +90,7 @@ struct BoostHealthItem {
     bool active = false;
     const void* offeredBy = nullptr;  // the boss that offers it, at run time (not authored)
     static void DeclareFields(eng::FieldSet<BoostHealthItem>& f) {
-        f.Field("price", &BoostHealthItem::price).Field("ratio", &BoostHealthItem::ratio).Field("active", &BoostHealthItem::active);
+        ENGINE_FIELDS(f, price, ratio, active);
     }
 };
 

@@ -17,11 +17,7 @@ namespace game {
 
 
 void GameSceneManager::DeclareFields(eng::FieldSet<GameSceneManager>& f) {
-    f.Field("m_home", &GameSceneManager::m_home)
-        .Field("m_game", &GameSceneManager::m_game)
-        .Field("m_mainAudio", &GameSceneManager::m_mainAudio)
-        .Field("m_uiCamera", &GameSceneManager::m_uiCamera)
-        .Field("m_canvas", &GameSceneManager::m_canvas);
+    ENGINE_FIELDS(f, m_home, m_game, m_mainAudio, m_uiCamera, m_canvas);
 }
 
 void GameSceneManager::Awake() {

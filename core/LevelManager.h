@@ -19,7 +19,7 @@ public:
     ENGINE_COMPONENT(LevelManager, eng::Behaviour)
     // Without an in-game hub to raise the load event (a bare game content), load on the first frame.
     bool m_loadOnStart = false;
-    static void DeclareFields(eng::FieldSet<LevelManager>& f) { f.Field("m_loadOnStart", &LevelManager::m_loadOnStart); }
+    static void DeclareFields(eng::FieldSet<LevelManager>& f) { ENGINE_FIELDS(f, m_loadOnStart); }
 
     // The in-game hub's side: its load-map event and its level-ready operation. The hub connects
     // these when it exists; until then they stay empty.

@@ -22,11 +22,7 @@ namespace game {
 // --- loading screen ---
 
 void LoadingScene::DeclareFields(eng::FieldSet<LoadingScene>& f) {
-    f.Field("m_process", &LoadingScene::m_process)
-        .Field("m_storeConfig", &LoadingScene::m_storeConfig)
-        .Field("m_background", &LoadingScene::m_background)
-        .Field("m_ramadanSprite", &LoadingScene::m_ramadanSprite)
-        .Field("m_ball", &LoadingScene::m_ball);
+    ENGINE_FIELDS(f, m_process, m_storeConfig, m_background, m_ramadanSprite, m_ball);
 }
 
 void LoadingScene::Awake() {
@@ -94,7 +90,7 @@ eng::Routine LoadingScene::ICompletion() {
 // --- asset manager ---
 
 void GameAssetManager::DeclareFields(eng::FieldSet<GameAssetManager>& f) {
-    f.Field("m_preloadAssets", &GameAssetManager::m_preloadAssets).Field("m_mainScene", &GameAssetManager::m_mainScene);
+    ENGINE_FIELDS(f, m_preloadAssets, m_mainScene);
 }
 
 void GameAssetManager::Awake() {

@@ -94,7 +94,7 @@ class InternetUI : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(InternetUI, eng::Behaviour)
     eng::Ref<eng::GameObject> m_panel;
-    static void DeclareFields(eng::FieldSet<InternetUI>& f) { f.Field("m_panel", &InternetUI::m_panel); }
+    static void DeclareFields(eng::FieldSet<InternetUI>& f) { ENGINE_FIELDS(f, m_panel); }
     void Start() override;
     void Check();
 

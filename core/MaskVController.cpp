@@ -10,15 +10,8 @@ namespace game {
 
 
 void MaskVController::DeclareFields(eng::FieldSet<MaskVController>& f) {
-    f.Field("m_sceneTransition", &MaskVController::m_sceneTransition)
-        .Field("m_animator", &MaskVController::m_animator)
-        .Field("m_mask", &MaskVController::m_mask)
-        .Field("m_bg", &MaskVController::m_bg)
-        .Field("m_vImage", &MaskVController::m_vImage)
-        .Field("m_resumeMusicDuration", &MaskVController::m_resumeMusicDuration)
-        .Field("m_audioIn", &MaskVController::m_audioIn)
-        .Field("m_audioOut", &MaskVController::m_audioOut)
-        .Field("m_fallbackDuration", &MaskVController::m_fallbackDuration);
+    ENGINE_FIELDS(f, m_sceneTransition, m_animator, m_mask, m_bg, m_vImage, m_resumeMusicDuration, m_audioIn,
+        m_audioOut, m_fallbackDuration);
 }
 
 void MaskVController::OnDestroy() { m_adjustMusicVolumeTween.Kill(); }

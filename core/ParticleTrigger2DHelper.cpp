@@ -6,10 +6,7 @@
 namespace game {
 
 void ParticleTrigger2DHelper::DeclareFields(eng::FieldSet<ParticleTrigger2DHelper>& f) {
-    f.Field("m_layerMask", &ParticleTrigger2DHelper::m_layerMask)
-        .Field("m_tagParticleTrigger", &ParticleTrigger2DHelper::m_tagParticleTrigger)
-        .Field("m_onParticleTriggerEnter", &ParticleTrigger2DHelper::m_onParticleTriggerEnter)
-        .Field("m_onParticleCollision", &ParticleTrigger2DHelper::m_onParticleCollision);
+    ENGINE_FIELDS(f, m_layerMask, m_tagParticleTrigger, m_onParticleTriggerEnter, m_onParticleCollision);
 }
 
 

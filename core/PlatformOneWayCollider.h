@@ -15,7 +15,7 @@ public:
     ENGINE_COMPONENT(PlatformOneWayCollider, eng::Behaviour)
     eng::Vec2 m_offset;
     static void DeclareFields(eng::FieldSet<PlatformOneWayCollider>& f) {
-        f.Field("m_offset", &PlatformOneWayCollider::m_offset);
+        ENGINE_FIELDS(f, m_offset);
     }
     void Start() override;
 };
@@ -26,7 +26,7 @@ public:
     // Only a preview offset: the colliders follow the spline's own points.
     eng::Vec2 m_offset;
     static void DeclareFields(eng::FieldSet<ShapeOneWayCollider>& f) {
-        f.Field("m_offset", &ShapeOneWayCollider::m_offset);
+        ENGINE_FIELDS(f, m_offset);
     }
     void Start() override;
 
@@ -43,7 +43,7 @@ public:
     float m_radius = 5;
     int m_piceCut = 1;
     static void DeclareFields(eng::FieldSet<ShapeCircle>& f) {
-        f.Field("m_radius", &ShapeCircle::m_radius).Field("m_piceCut", &ShapeCircle::m_piceCut);
+        ENGINE_FIELDS(f, m_radius, m_piceCut);
     }
     void UpdateCirCle();
 };

@@ -27,7 +27,7 @@ public:
     eng::TemplateRef m_audioHelper;
     eng::TemplateRef m_effectCoin;
     static void DeclareFields(eng::FieldSet<PoolManager>& f) {
-        f.Field("m_audioHelper", &PoolManager::m_audioHelper).Field("m_effectCoin", &PoolManager::m_effectCoin);
+        ENGINE_FIELDS(f, m_audioHelper, m_effectCoin);
     }
 
     static PoolManager* instance() { return s_instance.get(); }
@@ -71,8 +71,7 @@ public:
     std::string m_particleName;
     eng::Ref<eng::GameObject> m_particle;
     static void DeclareFields(eng::FieldSet<ReleaseParticleToPool>& f) {
-        f.Field("m_particleName", &ReleaseParticleToPool::m_particleName)
-            .Field("m_particle", &ReleaseParticleToPool::m_particle);
+        ENGINE_FIELDS(f, m_particleName, m_particle);
     }
     // The particle system's stop notification.
     void OnParticleSystemStopped();

@@ -12,12 +12,7 @@
 namespace game {
 
 void HurtFlashEffect::DeclareFields(eng::FieldSet<HurtFlashEffect>& f) {
-    f.Field("flashCount", &HurtFlashEffect::flashCount)
-        .Field("flashColor", &HurtFlashEffect::flashColor)
-        .Field("interval", &HurtFlashEffect::interval)
-        .Field("fadeTime", &HurtFlashEffect::fadeTime)
-        .Field("fillPhaseProperty", &HurtFlashEffect::fillPhaseProperty)
-        .Field("fillColorProperty", &HurtFlashEffect::fillColorProperty);
+    ENGINE_FIELDS(f, flashCount, flashColor, interval, fadeTime, fillPhaseProperty, fillColorProperty);
 }
 
 

@@ -20,9 +20,7 @@ struct InterstitialConfig {
     int level_end = 0;
     int time = 0;  // seconds
     static void DeclareFields(eng::FieldSet<InterstitialConfig>& f) {
-        f.Field("level_start", &InterstitialConfig::level_start)
-            .Field("level_end", &InterstitialConfig::level_end)
-            .Field("time", &InterstitialConfig::time);
+        ENGINE_FIELDS(f, level_start, level_end, time);
     }
 };
 
@@ -33,7 +31,7 @@ struct InterstitialTimeConfig {
     int GetTime(int level) const;
     // nullopt (with a log line) when the text is not a well-formed table.
     static std::optional<InterstitialTimeConfig> Parse(const std::string& json);
-    static void DeclareFields(eng::FieldSet<InterstitialTimeConfig>& f) { f.Field("data", &InterstitialTimeConfig::data); }
+    static void DeclareFields(eng::FieldSet<InterstitialTimeConfig>& f) { ENGINE_FIELDS(f, data); }
 };
 
 // The outside remote-configuration service. Its callbacks must run on the main thread.

@@ -12,12 +12,7 @@ namespace game {
 
 
 void SceneTransition::DeclareFields(eng::FieldSet<SceneTransition>& f) {
-    f.Field("m_blockInput", &SceneTransition::m_blockInput)
-        .Field("m_top", &SceneTransition::m_top)
-        .Field("m_bot", &SceneTransition::m_bot)
-        .Field("m_canvas", &SceneTransition::m_canvas)
-        .Field("m_maskV", &SceneTransition::m_maskV)
-        .Field("m_fastForward", &SceneTransition::m_fastForward);
+    ENGINE_FIELDS(f, m_blockInput, m_top, m_bot, m_canvas, m_maskV, m_fastForward);
 }
 
 namespace {

@@ -20,7 +20,7 @@ public:
     static inline const std::string M_KEY_SOUND = "sound-setting";
 
     std::vector<eng::AudioClipRef> m_clips;
-    static void DeclareFields(eng::FieldSet<SoundManager>& f) { f.Field("m_clips", &SoundManager::m_clips); }
+    static void DeclareFields(eng::FieldSet<SoundManager>& f) { ENGINE_FIELDS(f, m_clips); }
 
     void Awake() override;
     void OnDestroy() override;

@@ -12,7 +12,7 @@ public:
     std::string m_action = "play";  // "play" or "home"
     std::string m_placement = "INTERSTITIAL_PLAY_LEVEL";
     static void DeclareFields(eng::FieldSet<StartupButton>& f) {
-        f.Field("m_action", &StartupButton::m_action).Field("m_placement", &StartupButton::m_placement);
+        ENGINE_FIELDS(f, m_action, m_placement);
     }
     void Awake() override;
     void OnDestroy() override;

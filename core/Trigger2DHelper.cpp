@@ -5,13 +5,8 @@
 namespace game {
 
 void Trigger2DHelper::DeclareFields(eng::FieldSet<Trigger2DHelper>& f) {
-    f.Field("m_layerMask", &Trigger2DHelper::m_layerMask)
-        .Field("m_onTriggerEnter2D", &Trigger2DHelper::m_onTriggerEnter2D)
-        .Field("m_onTriggerExit2D", &Trigger2DHelper::m_onTriggerExit2D)
-        .Field("m_onTriggerStay2D", &Trigger2DHelper::m_onTriggerStay2D)
-        .Field("m_onCollisionEnter2D", &Trigger2DHelper::m_onCollisionEnter2D)
-        .Field("m_onCollisionExit2D", &Trigger2DHelper::m_onCollisionExit2D)
-        .Field("m_onCollisionStay2D", &Trigger2DHelper::m_onCollisionStay2D);
+    ENGINE_FIELDS(f, m_layerMask, m_onTriggerEnter2D, m_onTriggerExit2D, m_onTriggerStay2D, m_onCollisionEnter2D,
+        m_onCollisionExit2D, m_onCollisionStay2D);
 }
 
 std::uint8_t Trigger2DHelper::ContactHooksNeeded() const {

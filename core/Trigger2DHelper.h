@@ -23,9 +23,7 @@ public:
         eng::Ref<eng::GameObject> targetObject;
         std::string method;
         static void DeclareFields(eng::FieldSet<TriggerHandler>& f) {
-            f.Field("sender", &TriggerHandler::sender)
-                .Field("targetObject", &TriggerHandler::targetObject)
-                .Field("method", &TriggerHandler::method);
+            ENGINE_FIELDS(f, sender, targetObject, method);
         }
     };
 

@@ -9,7 +9,7 @@
 
 namespace game {
 
-void BallUi::DeclareFields(eng::FieldSet<BallUi>& f) { f.Field("m_customAnim", &BallUi::m_customAnim); }
+void BallUi::DeclareFields(eng::FieldSet<BallUi>& f) { ENGINE_FIELDS(f, m_customAnim); }
 
 float BallUi::LoopLength(const std::string& animation) { return animation == kIdle ? 1.6f : 1.2f; }
 

@@ -18,7 +18,7 @@ namespace game {
 using namespace homeui;
 
 void BonusFlyIn::DeclareFields(eng::FieldSet<BonusFlyIn>& f) {
-    f.Field("m_kind", &BonusFlyIn::m_kind).Field("m_audioBonus", &BonusFlyIn::m_audioBonus).Field("m_audioCollect", &BonusFlyIn::m_audioCollect);
+    ENGINE_FIELDS(f, m_kind, m_audioBonus, m_audioCollect);
 }
 
 void BonusFlyIn::Awake() {

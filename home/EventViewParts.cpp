@@ -24,11 +24,8 @@ using namespace homeui;
 // ---- the coin rain -----------------------------------------------------------------------------
 
 void CoinRain::DeclareFields(eng::FieldSet<CoinRain>& f) {
-    f.Field("m_coinCompleteHolder", &CoinRain::m_coinCompleteHolder)
-        .Field("m_coinLevelStartPos", &CoinRain::m_coinLevelStartPos)
-        .Field("m_coinCompleteFinishPos", &CoinRain::m_coinCompleteFinishPos)
-        .Field("m_audioRainCoin", &CoinRain::m_audioRainCoin)
-        .Field("m_audioCollectCoin", &CoinRain::m_audioCollectCoin);
+    ENGINE_FIELDS(f, m_coinCompleteHolder, m_coinLevelStartPos, m_coinCompleteFinishPos, m_audioRainCoin,
+        m_audioCollectCoin);
 }
 
 void CoinRain::CreateCompleteCoin(int count) {

@@ -13,12 +13,12 @@ struct LevelSurvival {
     std::string levelName;  // a level's path ("level-" in front is ignored)
     // Its number is both the island's picture and the world the level is looked up in.
     Season season = Season::Spring;
-    static void DeclareFields(eng::FieldSet<LevelSurvival>& f) { f.Field("levelName", &LevelSurvival::levelName).Field("season", &LevelSurvival::season); }
+    static void DeclareFields(eng::FieldSet<LevelSurvival>& f) { ENGINE_FIELDS(f, levelName, season); }
 };
 
 struct LevelSurvivalConfig {
     std::vector<LevelSurvival> levelList;
-    static void DeclareFields(eng::FieldSet<LevelSurvivalConfig>& f) { f.Field("levelList", &LevelSurvivalConfig::levelList); }
+    static void DeclareFields(eng::FieldSet<LevelSurvivalConfig>& f) { ENGINE_FIELDS(f, levelList); }
 };
 
 } // namespace game

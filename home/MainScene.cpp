@@ -60,7 +60,7 @@ eng::GameObject* Child(const eng::Ref<eng::GameObject>& parent, const char* name
 } // namespace
 
 void MainScene::DeclareFields(eng::FieldSet<MainScene>& f) {
-    f.Field("m_music", &MainScene::m_music).Field("m_audioVictory", &MainScene::m_audioVictory).Field("m_audioGameOver", &MainScene::m_audioGameOver);
+    ENGINE_FIELDS(f, m_music, m_audioVictory, m_audioGameOver);
 }
 
 void MainScene::Bind(eng::Button* b, void (MainScene::*m)()) {

@@ -14,17 +14,8 @@
 namespace game {
 
 void ModeIntroduction::DeclareFields(eng::FieldSet<ModeIntroduction>& f) {
-    f.Field("m_panel", &ModeIntroduction::m_panel)
-        .Field("m_ramadan", &ModeIntroduction::m_ramadan)
-        .Field("m_redBlue", &ModeIntroduction::m_redBlue)
-        .Field("m_run", &ModeIntroduction::m_run)
-        .Field("m_fly", &ModeIntroduction::m_fly)
-        .Field("m_buttonModeSelection", &ModeIntroduction::m_buttonModeSelection)
-        .Field("m_buttonMegaSelection", &ModeIntroduction::m_buttonMegaSelection)
-        .Field("m_iconStartPos", &ModeIntroduction::m_iconStartPos)
-        .Field("m_moveInTime", &ModeIntroduction::m_moveInTime)
-        .Field("m_moveOutTime", &ModeIntroduction::m_moveOutTime)
-        .Field("m_idleTime", &ModeIntroduction::m_idleTime);
+    ENGINE_FIELDS(f, m_panel, m_ramadan, m_redBlue, m_run, m_fly, m_buttonModeSelection, m_buttonMegaSelection,
+        m_iconStartPos, m_moveInTime, m_moveOutTime, m_idleTime);
 }
 
 void ModeIntroduction::Start() {

@@ -18,7 +18,7 @@ namespace game {
 using namespace homeui;
 
 void SurvivalChest::DeclareFields(eng::FieldSet<SurvivalChest>& f) {
-    f.Field("coinReward", &SurvivalChest::coinReward).Field("m_soundSkin", &SurvivalChest::m_soundSkin);
+    ENGINE_FIELDS(f, coinReward, m_soundSkin);
 }
 
 std::string SurvivalChest::FirstUnownedPremiumSkin() {

@@ -42,12 +42,7 @@ std::string SurvivalTrimmed(std::string s) {
 } // namespace
 
 void SurvivalViewManager::DeclareFields(eng::FieldSet<SurvivalViewManager>& f) {
-    f.Field("config", &SurvivalViewManager::config)
-        .Field("m_levelCount", &SurvivalViewManager::m_levelCount)
-        .Field("ballJumpHeight", &SurvivalViewManager::ballJumpHeight)
-        .Field("ballJumpTime", &SurvivalViewManager::ballJumpTime)
-        .Field("m_audioVictory", &SurvivalViewManager::m_audioVictory)
-        .Field("m_audioFail", &SurvivalViewManager::m_audioFail);
+    ENGINE_FIELDS(f, config, m_levelCount, ballJumpHeight, ballJumpTime, m_audioVictory, m_audioFail);
 }
 
 std::vector<LevelSurvivalConfig> SurvivalViewManager::DefaultConfig() {

@@ -20,7 +20,7 @@ namespace game {
 using namespace homeui;
 
 void WorldView::DeclareFields(eng::FieldSet<WorldView>& f) {
-    f.Field("m_textWorld", &WorldView::m_textWorld).Field("m_worldContent", &WorldView::m_worldContent).Field("m_scroll", &WorldView::m_scroll);
+    ENGINE_FIELDS(f, m_textWorld, m_worldContent, m_scroll);
 }
 
 void WorldView::Awake() { m_subs.Add(MainController::changeSkinEvent, this, &WorldView::OnChangeSkin); }

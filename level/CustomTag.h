@@ -13,7 +13,7 @@ public:
     ENGINE_COMPONENT(CustomTag, eng::Behaviour)
     std::vector<std::string> tags;
 
-    static void DeclareFields(eng::FieldSet<CustomTag>& f) { f.Field("tags", &CustomTag::tags); }
+    static void DeclareFields(eng::FieldSet<CustomTag>& f) { ENGINE_FIELDS(f, tags); }
 
     bool HasTag(const std::string& tag) const;
     const std::vector<std::string>& GetTags() const { return tags; }

@@ -14,7 +14,7 @@ struct DialogueCall {
     std::string message;
     std::string argument;  // sent as text when not empty
     static void DeclareFields(eng::FieldSet<DialogueCall>& f) {
-        f.Field("target", &DialogueCall::target).Field("message", &DialogueCall::message).Field("argument", &DialogueCall::argument);
+        ENGINE_FIELDS(f, target, message, argument);
     }
 };
 
@@ -24,7 +24,7 @@ public:
     std::string action;
     std::vector<DialogueCall> onTrigger;
 
-    static void DeclareFields(eng::FieldSet<DialogueTrigger>& f) { f.Field("action", &DialogueTrigger::action).Field("onTrigger", &DialogueTrigger::onTrigger); }
+    static void DeclareFields(eng::FieldSet<DialogueTrigger>& f) { ENGINE_FIELDS(f, action, onTrigger); }
 
     void Trigger(const std::string& actionToTrigger);
 };

@@ -41,11 +41,7 @@ public:
     bool m_baseStart = false;
 
     static void DeclareFields(eng::FieldSet<MovingPlatform>& f) {
-        f.Field("autoStart", &MovingPlatform::autoStart)
-            .Field("speed", &MovingPlatform::speed)
-            .Field("platformType", &MovingPlatform::platformType)
-            .Field("localNodes", &MovingPlatform::localNodes)
-            .Field("waitTimes", &MovingPlatform::waitTimes);
+        ENGINE_FIELDS(f, autoStart, speed, platformType, localNodes, waitTimes);
     }
 
     void Awake() override;
@@ -91,11 +87,7 @@ public:
     float m_slowSpeedRatio = 1;
 
     static void DeclareFields(eng::FieldSet<MovingPlatformByKey>& f) {
-        f.Field("speed", &MovingPlatformByKey::speed)
-            .Field("platformType", &MovingPlatformByKey::platformType)
-            .Field("localNodes", &MovingPlatformByKey::localNodes)
-            .Field("waitTimes", &MovingPlatformByKey::waitTimes)
-            .Field("keys", &MovingPlatformByKey::keys);
+        ENGINE_FIELDS(f, speed, platformType, localNodes, waitTimes, keys);
     }
 
     void Awake() override;

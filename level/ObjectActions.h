@@ -35,12 +35,8 @@ public:
     bool m_actived = false;
 
     static void DeclareFields(eng::FieldSet<ObjectActions>& f) {
-        f.Field("triggerKey", &ObjectActions::triggerKey)
-            .Field("transitionDuration", &ObjectActions::transitionDuration)
-            .Field("activeBeginTransition", &ObjectActions::activeBeginTransition)
-            .Field("activeFinishTransition", &ObjectActions::activeFinishTransition)
-            .Field("stopMusic", &ObjectActions::stopMusic)
-            .Field("m_canSkip", &ObjectActions::m_canSkip);
+        ENGINE_FIELDS(f, triggerKey, transitionDuration, activeBeginTransition, activeFinishTransition, stopMusic,
+            m_canSkip);
     }
     const eng::MessageTable* Messages() const override;
 

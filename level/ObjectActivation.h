@@ -29,14 +29,8 @@ public:
     bool m_actived = false;
 
     static void DeclareFields(eng::FieldSet<ObjectActivation>& f) {
-        f.Field("m_key", &ObjectActivation::m_key)
-            .Field("m_activationType", &ObjectActivation::m_activationType)
-            .Field("m_childAppearance", &ObjectActivation::m_childAppearance)
-            .Field("m_objects", &ObjectActivation::m_objects)
-            .Field("m_ease", &ObjectActivation::m_ease)
-            .Field("m_delaySpawnTime", &ObjectActivation::m_delaySpawnTime)
-            .Field("m_childAppearanceTime", &ObjectActivation::m_childAppearanceTime)
-            .Field("m_childJumpHeight", &ObjectActivation::m_childJumpHeight);
+        ENGINE_FIELDS(f, m_key, m_activationType, m_childAppearance, m_objects, m_ease, m_delaySpawnTime,
+            m_childAppearanceTime, m_childJumpHeight);
     }
 
     void Awake() override;

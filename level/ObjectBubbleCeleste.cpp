@@ -16,15 +16,8 @@ constexpr float kBurstEffectTime = 1;
 } // namespace
 
 void ObjectBubbleCeleste::DeclareFields(eng::FieldSet<ObjectBubbleCeleste>& f) {
-    f.Field("m_wallLayer", &ObjectBubbleCeleste::m_wallLayer)
-        .Field("m_skeleton", &ObjectBubbleCeleste::m_skeleton)
-        .Field("m_crackVfx", &ObjectBubbleCeleste::m_crackVfx)
-        .Field("m_trailVfx", &ObjectBubbleCeleste::m_trailVfx)
-        .Field("m_rigidbody", &ObjectBubbleCeleste::m_rigidbody)
-        .Field("m_circleCollider", &ObjectBubbleCeleste::m_circleCollider)
-        .Field("m_audioPlayerIn", &ObjectBubbleCeleste::m_audioPlayerIn)
-        .Field("m_audioExplode", &ObjectBubbleCeleste::m_audioExplode)
-        .Field("m_audioShoot", &ObjectBubbleCeleste::m_audioShoot);
+    ENGINE_FIELDS(f, m_wallLayer, m_skeleton, m_crackVfx, m_trailVfx, m_rigidbody, m_circleCollider, m_audioPlayerIn,
+        m_audioExplode, m_audioShoot);
 }
 
 void ObjectBubbleCeleste::Init(float speed, eng::Vec2 direction, float timeStartDelay, ObjectBubbleCelesteSpawner* spawner) {
@@ -112,11 +105,7 @@ void ObjectBubbleCeleste::Explode() {
 // ---- spawner
 
 void ObjectBubbleCelesteSpawner::DeclareFields(eng::FieldSet<ObjectBubbleCelesteSpawner>& f) {
-    f.Field("m_duration", &ObjectBubbleCelesteSpawner::m_duration)
-        .Field("m_bubbleSpeed", &ObjectBubbleCelesteSpawner::m_bubbleSpeed)
-        .Field("m_bubbleDelayTime", &ObjectBubbleCelesteSpawner::m_bubbleDelayTime)
-        .Field("m_bubbleTemplate", &ObjectBubbleCelesteSpawner::m_bubbleTemplate)
-        .Field("m_target", &ObjectBubbleCelesteSpawner::m_target);
+    ENGINE_FIELDS(f, m_duration, m_bubbleSpeed, m_bubbleDelayTime, m_bubbleTemplate, m_target);
 }
 
 void ObjectBubbleCelesteSpawner::Start() { StartRoutine(ISpawn(true)); }

@@ -14,7 +14,7 @@ public:
     eng::Ref<eng::VirtualCamera> m_virtualCamera;
     float m_shakeTimer = 0, m_shakeTimerTotal = 0, m_startingIntensity = 0;
 
-    static void DeclareFields(eng::FieldSet<ObjectCameraPath>& f) { f.Field("m_virtualCamera", &ObjectCameraPath::m_virtualCamera); }
+    static void DeclareFields(eng::FieldSet<ObjectCameraPath>& f) { ENGINE_FIELDS(f, m_virtualCamera); }
 
     void Start() override;
     void OnTriggerEnter2D(eng::Collider2D& other) override;

@@ -29,12 +29,7 @@ bool HasAttackEvent(const eng::SkeletonAnimation* s) {
 } // namespace
 
 void ObjectCanonBall::DeclareFields(eng::FieldSet<ObjectCanonBall>& f) {
-    f.Field("m_speed", &ObjectCanonBall::m_speed)
-        .Field("m_skeleton", &ObjectCanonBall::m_skeleton)
-        .Field("m_target", &ObjectCanonBall::m_target)
-        .Field("m_rootBone", &ObjectCanonBall::m_rootBone)
-        .Field("m_audioSwallow", &ObjectCanonBall::m_audioSwallow)
-        .Field("m_audioShoot", &ObjectCanonBall::m_audioShoot);
+    ENGINE_FIELDS(f, m_speed, m_skeleton, m_target, m_rootBone, m_audioSwallow, m_audioShoot);
 }
 
 eng::Vec2 ObjectCanonBall::Muzzle() const {

@@ -8,7 +8,7 @@
 namespace game {
 
 void ObjectCanonBallDynamic::DeclareFields(eng::FieldSet<ObjectCanonBallDynamic>& f) {
-    f.Field("m_aimBone", &ObjectCanonBallDynamic::m_aimBone).Field("m_shotPoint", &ObjectCanonBallDynamic::m_shotPoint);
+    ENGINE_FIELDS(f, m_aimBone, m_shotPoint);
 }
 
 void ObjectCanonBallDynamic::Aim() {

@@ -14,9 +14,7 @@ public:
     eng::Ref<eng::Transform> m_rootBone;  // its muzzle
 
     static void DeclareFields(eng::FieldSet<ObjectCanonBallRotate>& f) {
-        f.Field("m_target", &ObjectCanonBallRotate::m_target)
-            .Field("m_aimBone", &ObjectCanonBallRotate::m_aimBone)
-            .Field("m_rootBone", &ObjectCanonBallRotate::m_rootBone);
+        ENGINE_FIELDS(f, m_target, m_aimBone, m_rootBone);
     }
 
     void Awake() override { Aim(); }

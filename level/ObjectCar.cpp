@@ -19,7 +19,7 @@ constexpr float kArrived = 0.05f;
 // ---- rail car
 
 void ObjectCar::DeclareFields(eng::FieldSet<ObjectCar>& f) {
-    f.Field("m_speed", &ObjectCar::m_speed).Field("m_line", &ObjectCar::m_line).Field("m_truckle", &ObjectCar::m_truckle);
+    ENGINE_FIELDS(f, m_speed, m_line, m_truckle);
 }
 
 const eng::MessageTable* ObjectCar::Messages() const {
@@ -96,10 +96,7 @@ void ObjectCar::FixedUpdate() {
 // ---- ground car
 
 void ObjectCarGround::DeclareFields(eng::FieldSet<ObjectCarGround>& f) {
-    f.Field("m_speed", &ObjectCarGround::m_speed)
-        .Field("m_rigidbody", &ObjectCarGround::m_rigidbody)
-        .Field("m_wheelLeft", &ObjectCarGround::m_wheelLeft)
-        .Field("m_wheelRight", &ObjectCarGround::m_wheelRight);
+    ENGINE_FIELDS(f, m_speed, m_rigidbody, m_wheelLeft, m_wheelRight);
 }
 
 const eng::MessageTable* ObjectCarGround::Messages() const {
@@ -187,10 +184,7 @@ void ObjectCarGround::FixedUpdate() {
 // ---- circular movers
 
 void ObjectCircularMove::DeclareFields(eng::FieldSet<ObjectCircularMove>& f) {
-    f.Field("m_speed", &ObjectCircularMove::m_speed)
-        .Field("m_clockwise", &ObjectCircularMove::m_clockwise)
-        .Field("m_centerOffset", &ObjectCircularMove::m_centerOffset)
-        .Field("localStartPos", &ObjectCircularMove::localStartPos);
+    ENGINE_FIELDS(f, m_speed, m_clockwise, m_centerOffset, localStartPos);
 }
 
 void ObjectCircularMove::Awake() {
@@ -233,12 +227,7 @@ void ObjectCircularMove::Update() {
 }
 
 void ObjectCircularMoveTrigger::DeclareFields(eng::FieldSet<ObjectCircularMoveTrigger>& f) {
-    f.Field("m_childs", &ObjectCircularMoveTrigger::m_childs)
-        .Field("m_childUseMyParams", &ObjectCircularMoveTrigger::m_childUseMyParams)
-        .Field("m_clockwise", &ObjectCircularMoveTrigger::m_clockwise)
-        .Field("m_speed", &ObjectCircularMoveTrigger::m_speed)
-        .Field("m_centerOffset", &ObjectCircularMoveTrigger::m_centerOffset)
-        .Field("startPos", &ObjectCircularMoveTrigger::startPos);
+    ENGINE_FIELDS(f, m_childs, m_childUseMyParams, m_clockwise, m_speed, m_centerOffset, startPos);
 }
 
 void ObjectCircularMoveTrigger::Start() {

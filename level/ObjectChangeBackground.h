@@ -21,10 +21,7 @@ public:
     bool m_ballDead = false;
 
     static void DeclareFields(eng::FieldSet<ObjectChangeBackground>& f) {
-        f.Field("m_startSeason", &ObjectChangeBackground::m_startSeason)
-            .Field("m_endSeason", &ObjectChangeBackground::m_endSeason)
-            .Field("m_fadeTime", &ObjectChangeBackground::m_fadeTime)
-            .Field("m_useArea", &ObjectChangeBackground::m_useArea);
+        ENGINE_FIELDS(f, m_startSeason, m_endSeason, m_fadeTime, m_useArea);
     }
 
     void Awake() override;

@@ -24,9 +24,7 @@ public:
     eng::Ref<eng::SkeletonAnimation> skeleton;
 
     static void DeclareFields(eng::FieldSet<ObjectChooseableDoor>& f) {
-        f.Field("m_teleport", &ObjectChooseableDoor::m_teleport)
-            .Field("m_finishPos", &ObjectChooseableDoor::m_finishPos)
-            .Field("m_group", &ObjectChooseableDoor::m_group);
+        ENGINE_FIELDS(f, m_teleport, m_finishPos, m_group);
     }
 
     void Awake() override;

@@ -14,9 +14,7 @@ public:
     eng::Ref<eng::GameObject> m_textCointEffect;
 
     static void DeclareFields(eng::FieldSet<ObjectChooseablePotion>& f) {
-        f.Field("m_type", &ObjectChooseablePotion::m_type)
-            .Field("m_value", &ObjectChooseablePotion::m_value)
-            .Field("m_textCointEffect", &ObjectChooseablePotion::m_textCointEffect);
+        ENGINE_FIELDS(f, m_type, m_value, m_textCointEffect);
     }
 
     void OnPlayerMakeChoice(ChoiceOffer* chosen) override;

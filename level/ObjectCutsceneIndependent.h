@@ -20,7 +20,7 @@ public:
     eng::Ref<eng::CutscenePlayer> m_sequencePlayer;
 
     static void DeclareFields(eng::FieldSet<ObjectCutsceneIndependent>& f) {
-        f.Field("m_triggerKey", &ObjectCutsceneIndependent::m_triggerKey);
+        ENGINE_FIELDS(f, m_triggerKey);
     }
 
     void Start() override;

@@ -13,7 +13,7 @@ public:
     eng::TemplateRef dummyObject;
     bool m_isQuitting = false;
 
-    static void DeclareFields(eng::FieldSet<ObjectDummy>& f) { f.Field("dummyObject", &ObjectDummy::dummyObject); }
+    static void DeclareFields(eng::FieldSet<ObjectDummy>& f) { ENGINE_FIELDS(f, dummyObject); }
 
     void Awake() override;
     void OnApplicationQuit() override { m_isQuitting = true; }

@@ -15,7 +15,7 @@ public:
     eng::Ref<eng::GameObject> m_anim;
     bool m_active = false;
 
-    static void DeclareFields(eng::FieldSet<ObjectHint>& f) { f.Field("m_time", &ObjectHint::m_time).Field("m_anim", &ObjectHint::m_anim); }
+    static void DeclareFields(eng::FieldSet<ObjectHint>& f) { ENGINE_FIELDS(f, m_time, m_anim); }
 
     void Start() override;
     void OnTriggerStay2D(eng::Collider2D& other) override;

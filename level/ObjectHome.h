@@ -28,11 +28,7 @@ public:
     eng::Ref<AudioHelper> m_soundWheel;
 
     static void DeclareFields(eng::FieldSet<ObjectHome>& f) {
-        f.Field("m_finishPoint", &ObjectHome::m_finishPoint)
-            .Field("m_startFinishPont", &ObjectHome::m_startFinishPont)
-            .Field("m_skeleton", &ObjectHome::m_skeleton)
-            .Field("m_audioOpen", &ObjectHome::m_audioOpen)
-            .Field("m_audioWheel", &ObjectHome::m_audioWheel);
+        ENGINE_FIELDS(f, m_finishPoint, m_startFinishPont, m_skeleton, m_audioOpen, m_audioWheel);
     }
 
     void Awake() override { m_stop = false; }
@@ -56,7 +52,7 @@ class ObjectHomeChild : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(ObjectHomeChild, eng::Behaviour)
     eng::Ref<ObjectHome> m_home;
-    static void DeclareFields(eng::FieldSet<ObjectHomeChild>& f) { f.Field("m_home", &ObjectHomeChild::m_home); }
+    static void DeclareFields(eng::FieldSet<ObjectHomeChild>& f) { ENGINE_FIELDS(f, m_home); }
 
     void OnTriggerEnter2D(eng::Collider2D& other) override;
     void OnTriggerExit2D(eng::Collider2D& other) override;
@@ -76,12 +72,7 @@ public:
     bool m_complete = false;
 
     static void DeclareFields(eng::FieldSet<ObjectHome2>& f) {
-        f.Field("m_key", &ObjectHome2::m_key)
-            .Field("m_skin", &ObjectHome2::m_skin)
-            .Field("m_startFinishPont", &ObjectHome2::m_startFinishPont)
-            .Field("m_door", &ObjectHome2::m_door)
-            .Field("m_skinSkeleton", &ObjectHome2::m_skinSkeleton)
-            .Field("m_audioOpen", &ObjectHome2::m_audioOpen);
+        ENGINE_FIELDS(f, m_key, m_skin, m_startFinishPont, m_door, m_skinSkeleton, m_audioOpen);
     }
 
     void Awake() override;

@@ -29,11 +29,7 @@ public:
     std::vector<eng::Vec3> m_worldNodes;
 
     static void DeclareFields(eng::FieldSet<ObjectInfinityIsland>& f) {
-        f.Field("localNodes", &ObjectInfinityIsland::localNodes)
-            .Field("islandSpeed", &ObjectInfinityIsland::islandSpeed)
-            .Field("loop", &ObjectInfinityIsland::loop)
-            .Field("islands", &ObjectInfinityIsland::islands)
-            .Field("childStartIndexs", &ObjectInfinityIsland::childStartIndexs);
+        ENGINE_FIELDS(f, localNodes, islandSpeed, loop, islands, childStartIndexs);
     }
     void Awake() override;
     void Start() override;
@@ -53,7 +49,7 @@ public:
     eng::Ref<ObjectInfinityIsland> m_parent;
     eng::Ref<eng::Animation> m_gearAnimation;
 
-    static void DeclareFields(eng::FieldSet<ObjectIslandInfinityChild>& f) { f.Field("m_speed", &ObjectIslandInfinityChild::m_speed); }
+    static void DeclareFields(eng::FieldSet<ObjectIslandInfinityChild>& f) { ENGINE_FIELDS(f, m_speed); }
     void Awake() override;
     void FixedUpdate() override;
     void OnDestroy() override;
@@ -74,7 +70,7 @@ public:
     ENGINE_COMPONENT(ObjectIsland, eng::Behaviour)
     eng::Ref<eng::GameObject> m_point;
     eng::Ref<eng::LineRenderer> m_line;
-    static void DeclareFields(eng::FieldSet<ObjectIsland>& f) { f.Field("m_point", &ObjectIsland::m_point).Field("m_line", &ObjectIsland::m_line); }
+    static void DeclareFields(eng::FieldSet<ObjectIsland>& f) { ENGINE_FIELDS(f, m_point, m_line); }
     void Start() override;
 };
 
@@ -88,9 +84,7 @@ public:
     int childCount = 0;
 
     static void DeclareFields(eng::FieldSet<ObjectIslandScaleFloor>& f) {
-        f.Field("m_layerMask", &ObjectIslandScaleFloor::m_layerMask)
-            .Field("m_collider", &ObjectIslandScaleFloor::m_collider)
-            .Field("m_offset", &ObjectIslandScaleFloor::m_offset);
+        ENGINE_FIELDS(f, m_layerMask, m_collider, m_offset);
     }
     void Awake() override { m_platformCatcher = GetComponent<PlatformCatcher>(); }
     void FixedUpdate() override;
@@ -111,15 +105,8 @@ public:
     float m_weightRate = 0;
 
     static void DeclareFields(eng::FieldSet<ObjectIslandScale>& f) {
-        f.Field("m_moveSpeed", &ObjectIslandScale::m_moveSpeed)
-            .Field("m_revertSpeed", &ObjectIslandScale::m_revertSpeed)
-            .Field("m_leftFloor", &ObjectIslandScale::m_leftFloor)
-            .Field("m_rightFloor", &ObjectIslandScale::m_rightFloor)
-            .Field("m_leftRope", &ObjectIslandScale::m_leftRope)
-            .Field("m_rightRope", &ObjectIslandScale::m_rightRope)
-            .Field("m_centerRope", &ObjectIslandScale::m_centerRope)
-            .Field("m_leftCircle", &ObjectIslandScale::m_leftCircle)
-            .Field("m_rightCircle", &ObjectIslandScale::m_rightCircle);
+        ENGINE_FIELDS(f, m_moveSpeed, m_revertSpeed, m_leftFloor, m_rightFloor, m_leftRope, m_rightRope, m_centerRope,
+            m_leftCircle, m_rightCircle);
     }
     void Awake() override;
     void Start() override;

@@ -52,27 +52,10 @@ public:
     bool m_activeKey = false;
 
     static void DeclareFields(eng::FieldSet<ObjectJelly>& f) {
-        f.Field("m_skinJelly", &ObjectJelly::m_skinJelly)
-            .Field("m_timeRotate", &ObjectJelly::m_timeRotate)
-            .Field("m_useLimits", &ObjectJelly::m_useLimits)
-            .Field("m_minAngle", &ObjectJelly::m_minAngle)
-            .Field("m_maxAngle", &ObjectJelly::m_maxAngle)
-            .Field("m_clockwise", &ObjectJelly::m_clockwise)
-            .Field("m_startPoint", &ObjectJelly::m_startPoint)
-            .Field("m_skeleton", &ObjectJelly::m_skeleton)
-            .Field("m_lockRotate", &ObjectJelly::m_lockRotate)
-            .Field("m_keyTrigger", &ObjectJelly::m_keyTrigger)
-            .Field("m_spring", &ObjectJelly::m_spring)
-            .Field("m_force", &ObjectJelly::m_force)
-            .Field("m_detectSpring", &ObjectJelly::m_detectSpring)
-            .Field("m_graduallySink", &ObjectJelly::m_graduallySink)
-            .Field("m_timeGraduallySink", &ObjectJelly::m_timeGraduallySink)
-            .Field("m_timeDown", &ObjectJelly::m_timeDown)
-            .Field("m_detectMove", &ObjectJelly::m_detectMove)
-            .Field("m_movingPlatform", &ObjectJelly::m_movingPlatform)
-            .Field("m_audioSpring", &ObjectJelly::m_audioSpring)
-            .Field("m_radiusAudioChocolateDown", &ObjectJelly::m_radiusAudioChocolateDown)
-            .Field("m_audioChocolateDown", &ObjectJelly::m_audioChocolateDown);
+        ENGINE_FIELDS(f, m_skinJelly, m_timeRotate, m_useLimits, m_minAngle, m_maxAngle, m_clockwise, m_startPoint,
+            m_skeleton, m_lockRotate, m_keyTrigger, m_spring, m_force, m_detectSpring, m_graduallySink,
+            m_timeGraduallySink, m_timeDown, m_detectMove, m_movingPlatform, m_audioSpring, m_radiusAudioChocolateDown,
+            m_audioChocolateDown);
     }
     const eng::MessageTable* Messages() const override;
 

@@ -34,11 +34,7 @@ public:
     eng::Ref<eng::SortingGroup> m_sortingGroup;
 
     static void DeclareFields(eng::FieldSet<ObjectKey>& f) {
-        f.Field("m_key", &ObjectKey::m_key)
-            .Field("m_effect", &ObjectKey::m_effect)
-            .Field("m_audio", &ObjectKey::m_audio)
-            .Field("m_smoothTime", &ObjectKey::m_smoothTime)
-            .Field("m_lightEff", &ObjectKey::m_lightEff);
+        ENGINE_FIELDS(f, m_key, m_effect, m_audio, m_smoothTime, m_lightEff);
     }
 
     void Awake() override { m_baseScale = transform().localScale(); }
@@ -69,12 +65,7 @@ public:
     eng::Ref<eng::BoxCollider2D> m_collider;
 
     static void DeclareFields(eng::FieldSet<ObjectDoorKey>& f) {
-        f.Field("m_key", &ObjectDoorKey::m_key)
-            .Field("m_top", &ObjectDoorKey::m_top)
-            .Field("m_bot", &ObjectDoorKey::m_bot)
-            .Field("m_topCollider", &ObjectDoorKey::m_topCollider)
-            .Field("m_botCollider", &ObjectDoorKey::m_botCollider)
-            .Field("m_audioOpen", &ObjectDoorKey::m_audioOpen);
+        ENGINE_FIELDS(f, m_key, m_top, m_bot, m_topCollider, m_botCollider, m_audioOpen);
     }
 
     void Start() override;
@@ -105,17 +96,8 @@ public:
     bool m_first = false;
 
     static void DeclareFields(eng::FieldSet<ObjectDoor>& f) {
-        f.Field("m_key", &ObjectDoor::m_key)
-            .Field("m_time", &ObjectDoor::m_time)
-            .Field("m_distance", &ObjectDoor::m_distance)
-            .Field("m_activeCamera", &ObjectDoor::m_activeCamera)
-            .Field("m_maskInteraction", &ObjectDoor::m_maskInteraction)
-            .Field("m_door", &ObjectDoor::m_door)
-            .Field("m_collider", &ObjectDoor::m_collider)
-            .Field("m_sprite", &ObjectDoor::m_sprite)
-            .Field("m_virtualCamera", &ObjectDoor::m_virtualCamera)
-            .Field("m_openFirst", &ObjectDoor::m_openFirst)
-            .Field("m_audioOpen", &ObjectDoor::m_audioOpen);
+        ENGINE_FIELDS(f, m_key, m_time, m_distance, m_activeCamera, m_maskInteraction, m_door, m_collider, m_sprite,
+            m_virtualCamera, m_openFirst, m_audioOpen);
     }
 
     void Awake() override;

@@ -13,7 +13,7 @@ public:
     ENGINE_COMPONENT(ObjectLevel, eng::Behaviour)
     eng::Ref<eng::TextRenderer> m_text;
 
-    static void DeclareFields(eng::FieldSet<ObjectLevel>& f) { f.Field("m_text", &ObjectLevel::m_text); }
+    static void DeclareFields(eng::FieldSet<ObjectLevel>& f) { ENGINE_FIELDS(f, m_text); }
 
     void Start() override;
     // The label of the level being played.

@@ -13,7 +13,7 @@ public:
     eng::Ref<eng::GameObject> m_start, m_end;
     float m_baseScaleY = 1;
 
-    static void DeclareFields(eng::FieldSet<ObjectMagicTrail>& f) { f.Field("m_start", &ObjectMagicTrail::m_start).Field("m_end", &ObjectMagicTrail::m_end); }
+    static void DeclareFields(eng::FieldSet<ObjectMagicTrail>& f) { ENGINE_FIELDS(f, m_start, m_end); }
 
     void Awake() override { m_baseScaleY = transform().localScale().y; }
     void Start() override;

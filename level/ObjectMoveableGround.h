@@ -45,7 +45,7 @@ public:
     void AllowReset() override { canReset = true; }
 
     static void DeclareFields(eng::FieldSet<ObjectMoveableGround>& f) {
-        f.Field("m_keyTrigger", &ObjectMoveableGround::m_keyTrigger).Field("m_backupTrigger", &ObjectMoveableGround::m_backupTrigger);
+        ENGINE_FIELDS(f, m_keyTrigger, m_backupTrigger);
     }
     void Awake() override;
     void OnDestroy() override;
@@ -63,7 +63,7 @@ public:
     int resetRank() const override { return 1; }
     void AllowReset() override { canReset = true; }
 
-    static void DeclareFields(eng::FieldSet<ObjectElevatorPath>& f) { f.Field("m_key", &ObjectElevatorPath::m_key); }
+    static void DeclareFields(eng::FieldSet<ObjectElevatorPath>& f) { ENGINE_FIELDS(f, m_key); }
     void Awake() override;
     void OnDestroy() override;
     void OnBuffHeart(eng::Vec2 checkPoint);
@@ -85,12 +85,7 @@ public:
     bool m_checkStop = false;
 
     static void DeclareFields(eng::FieldSet<ObjectElevatorArrow>& f) {
-        f.Field("m_key", &ObjectElevatorArrow::m_key)
-            .Field("m_press", &ObjectElevatorArrow::m_press)
-            .Field("m_slowSpeedRatio", &ObjectElevatorArrow::m_slowSpeedRatio)
-            .Field("m_renderer", &ObjectElevatorArrow::m_renderer)
-            .Field("m_arrowRenderer", &ObjectElevatorArrow::m_arrowRenderer)
-            .Field("m_sprites", &ObjectElevatorArrow::m_sprites);
+        ENGINE_FIELDS(f, m_key, m_press, m_slowSpeedRatio, m_renderer, m_arrowRenderer, m_sprites);
     }
     void Awake() override;
     void Start() override { PointArrow(true); }

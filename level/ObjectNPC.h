@@ -30,11 +30,7 @@ public:
     bool isActived = false;
 
     static void DeclareFields(eng::FieldSet<ObjectNPC>& f) {
-        f.Field("chatDuration", &ObjectNPC::chatDuration)
-            .Field("m_chatScaleTime", &ObjectNPC::m_chatScaleTime)
-            .Field("animIdle", &ObjectNPC::animIdle)
-            .Field("funnyAnimations", &ObjectNPC::funnyAnimations)
-            .Field("chatBubbles", &ObjectNPC::chatBubbles);
+        ENGINE_FIELDS(f, chatDuration, m_chatScaleTime, animIdle, funnyAnimations, chatBubbles);
     }
 
     void Awake() override;

@@ -14,9 +14,7 @@ public:
     bool isGiver = true;
     eng::Ref<eng::GameObject> m_textCointEffect;
     static void DeclareFields(eng::FieldSet<ObjectNPCQuestGiver>& f) {
-        f.Field("quest", &ObjectNPCQuestGiver::quest)
-            .Field("isGiver", &ObjectNPCQuestGiver::isGiver)
-            .Field("m_textCointEffect", &ObjectNPCQuestGiver::m_textCointEffect);
+        ENGINE_FIELDS(f, quest, isGiver, m_textCointEffect);
     }
     void PlayerIn() override;
     void GiveQuest();

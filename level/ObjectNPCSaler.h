@@ -14,9 +14,7 @@ public:
     eng::TemplateRef m_fxExplosion;
     eng::AudioClipRef m_audioWelcome, m_audioBye;
     static void DeclareFields(eng::FieldSet<ObjectNPCSaler>& f) {
-        f.Field("m_fxExplosion", &ObjectNPCSaler::m_fxExplosion)
-            .Field("m_audioWelcome", &ObjectNPCSaler::m_audioWelcome)
-            .Field("m_audioBye", &ObjectNPCSaler::m_audioBye);
+        ENGINE_FIELDS(f, m_fxExplosion, m_audioWelcome, m_audioBye);
     }
     void Awake() override;
     void OnDestroy() override;

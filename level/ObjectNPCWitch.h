@@ -11,7 +11,7 @@ public:
     ENGINE_COMPONENT(ObjectNPCWitch, ObjectNPC)
     std::vector<eng::Ref<ObjectChooseable>> m_chooseableObjects;
     static void DeclareFields(eng::FieldSet<ObjectNPCWitch>& f) {
-        f.Field("m_chooseableObjects", &ObjectNPCWitch::m_chooseableObjects);
+        ENGINE_FIELDS(f, m_chooseableObjects);
     }
     void PlayerIn() override;
 };

@@ -33,16 +33,8 @@ public:
     float m_moveSpeed = 0;
 
     static void DeclareFields(eng::FieldSet<ObjectPlatformScaleUpDown>& f) {
-        using T = ObjectPlatformScaleUpDown;
-        f.Field("m_firstScaleUp", &T::m_firstScaleUp)
-            .Field("m_firstScaleDelay", &T::m_firstScaleDelay)
-            .Field("m_scaleDuration", &T::m_scaleDuration)
-            .Field("m_scaleTime", &T::m_scaleTime)
-            .Field("m_moveTime", &T::m_moveTime)
-            .Field("m_rigibody", &T::m_rigibody)
-            .Field("m_box", &T::m_box)
-            .Field("blocks", &T::blocks)
-            .Field("endPosition", &T::endPosition);
+        ENGINE_FIELDS(f, m_firstScaleUp, m_firstScaleDelay, m_scaleDuration, m_scaleTime, m_moveTime, m_rigibody, m_box,
+            blocks, endPosition);
     }
 
     void Awake() override;
@@ -68,9 +60,7 @@ public:
     std::vector<eng::AudioClipRef> blockSounds;
     eng::AudioClipRef m_audioDefault;
     static void DeclareFields(eng::FieldSet<ObjectPlatformScaleUpDownBlockMusic>& f) {
-        f.Field("blockColors", &ObjectPlatformScaleUpDownBlockMusic::blockColors)
-            .Field("blockSounds", &ObjectPlatformScaleUpDownBlockMusic::blockSounds)
-            .Field("m_audioDefault", &ObjectPlatformScaleUpDownBlockMusic::m_audioDefault);
+        ENGINE_FIELDS(f, blockColors, blockSounds, m_audioDefault);
     }
 };
 

@@ -36,15 +36,8 @@ public:
     bool m_tweenerKilled = false;
 
     static void DeclareFields(eng::FieldSet<ObjectRotate>& f) {
-        f.Field("m_key", &ObjectRotate::m_key)
-            .Field("m_timeRotate", &ObjectRotate::m_timeRotate)
-            .Field("m_useLimits", &ObjectRotate::m_useLimits)
-            .Field("m_minAngle", &ObjectRotate::m_minAngle)
-            .Field("m_maxAngle", &ObjectRotate::m_maxAngle)
-            .Field("m_clockwise", &ObjectRotate::m_clockwise)
-            .Field("m_loop", &ObjectRotate::m_loop)
-            .Field("m_loopType", &ObjectRotate::m_loopType)
-            .Field("m_canInvert", &ObjectRotate::m_canInvert);
+        ENGINE_FIELDS(f, m_key, m_timeRotate, m_useLimits, m_minAngle, m_maxAngle, m_clockwise, m_loop, m_loopType,
+            m_canInvert);
     }
     const eng::MessageTable* Messages() const override;
 
@@ -81,13 +74,8 @@ public:
     eng::Ref<AudioHelper> m_soundRoll, m_soundImpact;
 
     static void DeclareFields(eng::FieldSet<ObjectRock>& f) {
-        f.Field("m_rigidbody", &ObjectRock::m_rigidbody)
-            .Field("m_rock", &ObjectRock::m_rock)
-            .Field("m_groundMask", &ObjectRock::m_groundMask)
-            .Field("m_radiusAudioRoll", &ObjectRock::m_radiusAudioRoll)
-            .Field("m_audioRoll", &ObjectRock::m_audioRoll)
-            .Field("m_radiusAudioImpact", &ObjectRock::m_radiusAudioImpact)
-            .Field("m_audioImpact", &ObjectRock::m_audioImpact);
+        ENGINE_FIELDS(f, m_rigidbody, m_rock, m_groundMask, m_radiusAudioRoll, m_audioRoll, m_radiusAudioImpact,
+            m_audioImpact);
     }
     void Awake() override { m_collider = GetComponent<eng::CircleCollider2D>(); }
     void Update() override;
@@ -102,7 +90,7 @@ public:
     eng::Ref<eng::ShapeRenderer> m_floor;
     eng::Ref<eng::BoxCollider2D> m_box;
     static void DeclareFields(eng::FieldSet<ObjectSeesaw>& f) {
-        f.Field("m_size", &ObjectSeesaw::m_size).Field("m_floor", &ObjectSeesaw::m_floor).Field("m_box", &ObjectSeesaw::m_box);
+        ENGINE_FIELDS(f, m_size, m_floor, m_box);
     }
     // Applied while the level is laid out; done here at creation as the layout has no editor.
     void Awake() override;
@@ -117,14 +105,8 @@ public:
     float m_lightInner = 1, m_lightOutter = 3;
     eng::Ref<eng::GameObject> m_leftLight, m_rightLight;
     static void DeclareFields(eng::FieldSet<ObjectSeeSawLight>& f) {
-        f.Field("m_size", &ObjectSeeSawLight::m_size)
-            .Field("m_center", &ObjectSeeSawLight::m_center)
-            .Field("m_floor", &ObjectSeeSawLight::m_floor)
-            .Field("m_floorCollider", &ObjectSeeSawLight::m_floorCollider)
-            .Field("m_lightInner", &ObjectSeeSawLight::m_lightInner)
-            .Field("m_lightOutter", &ObjectSeeSawLight::m_lightOutter)
-            .Field("m_leftLight", &ObjectSeeSawLight::m_leftLight)
-            .Field("m_rightLight", &ObjectSeeSawLight::m_rightLight);
+        ENGINE_FIELDS(f, m_size, m_center, m_floor, m_floorCollider, m_lightInner, m_lightOutter, m_leftLight,
+            m_rightLight);
     }
     void Start() override;
 };
@@ -150,14 +132,8 @@ public:
     std::vector<eng::Vec3> m_paths;
 
     static void DeclareFields(eng::FieldSet<ObjectSlideRainbow>& f) {
-        f.Field("m_slideType", &ObjectSlideRainbow::m_slideType)
-            .Field("m_ratioSpeed", &ObjectSlideRainbow::m_ratioSpeed)
-            .Field("m_torqueSpeed", &ObjectSlideRainbow::m_torqueSpeed)
-            .Field("m_maxDuration", &ObjectSlideRainbow::m_maxDuration)
-            .Field("m_offsetCollider", &ObjectSlideRainbow::m_offsetCollider)
-            .Field("m_finishPoint", &ObjectSlideRainbow::m_finishPoint)
-            .Field("m_collider2D", &ObjectSlideRainbow::m_collider2D)
-            .Field("m_physicMaterials", &ObjectSlideRainbow::m_physicMaterials);
+        ENGINE_FIELDS(f, m_slideType, m_ratioSpeed, m_torqueSpeed, m_maxDuration, m_offsetCollider, m_finishPoint,
+            m_collider2D, m_physicMaterials);
     }
     void Awake() override;
     void Start() override;

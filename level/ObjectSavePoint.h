@@ -33,14 +33,7 @@ public:
     std::vector<std::optional<ObjectCache>> m_cache;
 
     static void DeclareFields(eng::FieldSet<ObjectSavePoint>& f) {
-        f.Field("m_resetObjects", &ObjectSavePoint::m_resetObjects)
-            .Field("m_skeleton", &ObjectSavePoint::m_skeleton)
-            .Field("m_effect", &ObjectSavePoint::m_effect)
-            .Field("m_text", &ObjectSavePoint::m_text)
-            .Field("m_audio", &ObjectSavePoint::m_audio)
-            .Field("m_healValue", &ObjectSavePoint::m_healValue)
-            .Field("m_objectHeal", &ObjectSavePoint::m_objectHeal)
-            .Field("m_invisible", &ObjectSavePoint::m_invisible);
+        ENGINE_FIELDS(f, m_resetObjects, m_skeleton, m_effect, m_text, m_audio, m_healValue, m_objectHeal, m_invisible);
     }
 
     void Awake() override;

@@ -44,11 +44,7 @@ public:
     static inline eng::Event<eng::Vec3, float, std::string, bool> s_syncTransformEvent;
 
     static void DeclareFields(eng::FieldSet<ObjectSwitch>& f) {
-        f.Field("m_keys", &ObjectSwitch::m_keys)
-            .Field("m_syncKey", &ObjectSwitch::m_syncKey)
-            .Field("m_invert", &ObjectSwitch::m_invert)
-            .Field("m_switchJoin", &ObjectSwitch::m_switchJoin)
-            .Field("m_audio", &ObjectSwitch::m_audio);
+        ENGINE_FIELDS(f, m_keys, m_syncKey, m_invert, m_switchJoin, m_audio);
     }
     const eng::MessageTable* Messages() const override;
 
@@ -84,11 +80,7 @@ public:
     std::vector<eng::Ref<eng::Collider2D>> m_colliders;
 
     static void DeclareFields(eng::FieldSet<ObjectSwitchPress>& f) {
-        f.Field("m_key", &ObjectSwitchPress::m_key)
-            .Field("m_button", &ObjectSwitchPress::m_button)
-            .Field("m_playerAcceptOnly", &ObjectSwitchPress::m_playerAcceptOnly)
-            .Field("m_oneWayOnly", &ObjectSwitchPress::m_oneWayOnly)
-            .Field("m_audio", &ObjectSwitchPress::m_audio);
+        ENGINE_FIELDS(f, m_key, m_button, m_playerAcceptOnly, m_oneWayOnly, m_audio);
     }
     const eng::MessageTable* Messages() const override;
 
@@ -120,11 +112,7 @@ public:
     static inline int m_total = 0;
 
     static void DeclareFields(eng::FieldSet<ObjectPressGroup>& f) {
-        f.Field("m_key", &ObjectPressGroup::m_key)
-            .Field("m_priority", &ObjectPressGroup::m_priority)
-            .Field("m_delayExcute", &ObjectPressGroup::m_delayExcute)
-            .Field("m_button", &ObjectPressGroup::m_button)
-            .Field("m_audio", &ObjectPressGroup::m_audio);
+        ENGINE_FIELDS(f, m_key, m_priority, m_delayExcute, m_button, m_audio);
     }
 
     void Awake() override;

@@ -38,11 +38,7 @@ bool Sendable(const eng::GameObject& go) {
 } // namespace
 
 void ObjectTeleport::DeclareFields(eng::FieldSet<ObjectTeleport>& f) {
-    f.Field("m_privateKey", &ObjectTeleport::m_privateKey)
-        .Field("m_publicKey", &ObjectTeleport::m_publicKey)
-        .Field("m_showPoint", &ObjectTeleport::m_showPoint)
-        .Field("m_startShowPoint", &ObjectTeleport::m_startShowPoint)
-        .Field("m_safeZone", &ObjectTeleport::m_safeZone);
+    ENGINE_FIELDS(f, m_privateKey, m_publicKey, m_showPoint, m_startShowPoint, m_safeZone);
 }
 
 void ObjectTeleport::Start() { m_subs.Add(m_trigger, this, &ObjectTeleport::OnArrive); }

@@ -55,7 +55,7 @@ class ObjectTeleportChild : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(ObjectTeleportChild, eng::Behaviour)
     eng::Ref<ObjectTeleport> m_teleport;
-    static void DeclareFields(eng::FieldSet<ObjectTeleportChild>& f) { f.Field("m_teleport", &ObjectTeleportChild::m_teleport); }
+    static void DeclareFields(eng::FieldSet<ObjectTeleportChild>& f) { ENGINE_FIELDS(f, m_teleport); }
     void OnTriggerExit2D(eng::Collider2D& other) override;
 };
 

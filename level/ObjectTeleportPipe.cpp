@@ -17,17 +17,8 @@
 namespace game {
 
 void ObjectTeleportPipe::DeclareFields(eng::FieldSet<ObjectTeleportPipe>& f) {
-    f.Field("m_speed", &ObjectTeleportPipe::m_speed)
-        .Field("m_ease", &ObjectTeleportPipe::m_ease)
-        .Field("m_delayMoveTime", &ObjectTeleportPipe::m_delayMoveTime)
-        .Field("m_destinations", &ObjectTeleportPipe::m_destinations)
-        .Field("m_firstGate", &ObjectTeleportPipe::m_firstGate)
-        .Field("m_secondGate", &ObjectTeleportPipe::m_secondGate)
-        .Field("m_pipeCollider", &ObjectTeleportPipe::m_pipeCollider)
-        .Field("m_smokeEffect", &ObjectTeleportPipe::m_smokeEffect)
-        .Field("m_charEffect", &ObjectTeleportPipe::m_charEffect)
-        .Field("m_audioBallIn", &ObjectTeleportPipe::m_audioBallIn)
-        .Field("m_audioMoving", &ObjectTeleportPipe::m_audioMoving);
+    ENGINE_FIELDS(f, m_speed, m_ease, m_delayMoveTime, m_destinations, m_firstGate, m_secondGate, m_pipeCollider,
+        m_smokeEffect, m_charEffect, m_audioBallIn, m_audioMoving);
 }
 
 const eng::MessageTable* ObjectTeleportPipe::Messages() const {

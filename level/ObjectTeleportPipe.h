@@ -74,7 +74,7 @@ public:
     bool m_hasDestroy = true;
 
     static void DeclareFields(eng::FieldSet<ObjectTeleportMask>& f) {
-        f.Field("m_destination", &ObjectTeleportMask::m_destination).Field("m_hasDestroy", &ObjectTeleportMask::m_hasDestroy);
+        ENGINE_FIELDS(f, m_destination, m_hasDestroy);
     }
 
     void Start() override;

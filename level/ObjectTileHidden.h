@@ -16,7 +16,7 @@ public:
     eng::Ref<eng::Renderer> m_tile;
     eng::Color m_baseColor = eng::Color::White();
 
-    static void DeclareFields(eng::FieldSet<ObjectTileHidden>& f) { f.Field("m_tile", &ObjectTileHidden::m_tile); }
+    static void DeclareFields(eng::FieldSet<ObjectTileHidden>& f) { ENGINE_FIELDS(f, m_tile); }
 
     void Start() override;
     void OnDestroy() override { m_tweener.Kill(); }

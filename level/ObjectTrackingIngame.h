@@ -14,7 +14,7 @@ public:
     ENGINE_COMPONENT(ObjectTrackingIngame, eng::Behaviour)
     std::string m_keyTracking;
 
-    static void DeclareFields(eng::FieldSet<ObjectTrackingIngame>& f) { f.Field("m_keyTracking", &ObjectTrackingIngame::m_keyTracking); }
+    static void DeclareFields(eng::FieldSet<ObjectTrackingIngame>& f) { ENGINE_FIELDS(f, m_keyTracking); }
 
     void OnTriggerEnter2D(eng::Collider2D& other) override;
     bool reported() const { return reported_; }

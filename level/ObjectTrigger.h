@@ -23,9 +23,7 @@ public:
     bool m_stop = false;
 
     static void DeclareFields(eng::FieldSet<ObjectTrigger>& f) {
-        f.Field("m_key", &ObjectTrigger::m_key)
-            .Field("m_value", &ObjectTrigger::m_value)
-            .Field("m_persistent", &ObjectTrigger::m_persistent);
+        ENGINE_FIELDS(f, m_key, m_value, m_persistent);
     }
 
     void OnTriggerEnter2D(eng::Collider2D& other) override;
@@ -38,7 +36,7 @@ public:
     std::vector<eng::Ref<eng::GameObject>> m_childs;
 
     static void DeclareFields(eng::FieldSet<ObjectTriggerByChild>& f) {
-        f.Field("m_key", &ObjectTriggerByChild::m_key).Field("m_childs", &ObjectTriggerByChild::m_childs);
+        ENGINE_FIELDS(f, m_key, m_childs);
     }
 
     void Awake() override;
@@ -66,11 +64,7 @@ public:
     bool m_activeKey = false;
 
     static void DeclareFields(eng::FieldSet<ObjectOnOff>& f) {
-        f.Field("m_keyTrigger", &ObjectOnOff::m_keyTrigger)
-            .Field("m_isSound", &ObjectOnOff::m_isSound)
-            .Field("m_off", &ObjectOnOff::m_off)
-            .Field("m_on", &ObjectOnOff::m_on)
-            .Field("m_audio", &ObjectOnOff::m_audio);
+        ENGINE_FIELDS(f, m_keyTrigger, m_isSound, m_off, m_on, m_audio);
     }
 
     void Awake() override;

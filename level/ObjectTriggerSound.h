@@ -37,15 +37,8 @@ public:
     eng::Ref<AudioHelper> m_sound;
 
     static void DeclareFields(eng::FieldSet<ObjectTriggerSound>& f) {
-        f.Field("m_soundType", &ObjectTriggerSound::m_soundType)
-            .Field("m_active", &ObjectTriggerSound::m_active)
-            .Field("m_keyTrigger", &ObjectTriggerSound::m_keyTrigger)
-            .Field("m_areaCollider", &ObjectTriggerSound::m_areaCollider)
-            .Field("m_audioClip", &ObjectTriggerSound::m_audioClip)
-            .Field("m_activeCount", &ObjectTriggerSound::m_activeCount)
-            .Field("m_loopSoundCount", &ObjectTriggerSound::m_loopSoundCount)
-            .Field("m_timeDelayLoopSound", &ObjectTriggerSound::m_timeDelayLoopSound)
-            .Field("m_radius", &ObjectTriggerSound::m_radius);
+        ENGINE_FIELDS(f, m_soundType, m_active, m_keyTrigger, m_areaCollider, m_audioClip, m_activeCount,
+            m_loopSoundCount, m_timeDelayLoopSound, m_radius);
     }
     const eng::MessageTable* Messages() const override;
 

@@ -38,19 +38,9 @@ public:
     bool m_movingCamera = false;
 
     static void DeclareFields(eng::FieldSet<ObjectTriggerVirtualCamera>& f) {
-        f.Field("m_virtualState", &ObjectTriggerVirtualCamera::m_virtualState)
-            .Field("m_boxCollider", &ObjectTriggerVirtualCamera::m_boxCollider)
-            .Field("m_keyTrigger", &ObjectTriggerVirtualCamera::m_keyTrigger)
-            .Field("m_timeMove", &ObjectTriggerVirtualCamera::m_timeMove)
-            .Field("m_positionCamera", &ObjectTriggerVirtualCamera::m_positionCamera)
-            .Field("m_activeState", &ObjectTriggerVirtualCamera::m_activeState)
-            .Field("m_loopCounter", &ObjectTriggerVirtualCamera::m_loopCounter)
-            .Field("m_isRevertCameraMain", &ObjectTriggerVirtualCamera::m_isRevertCameraMain)
-            .Field("m_timeDelayRevertCameraMain", &ObjectTriggerVirtualCamera::m_timeDelayRevertCameraMain)
-            .Field("m_objectVirtualCamera", &ObjectTriggerVirtualCamera::m_objectVirtualCamera)
-            .Field("m_target", &ObjectTriggerVirtualCamera::m_target)
-            .Field("m_audioClip", &ObjectTriggerVirtualCamera::m_audioClip)
-            .Field("m_loop", &ObjectTriggerVirtualCamera::m_loop);
+        ENGINE_FIELDS(f, m_virtualState, m_boxCollider, m_keyTrigger, m_timeMove, m_positionCamera, m_activeState,
+            m_loopCounter, m_isRevertCameraMain, m_timeDelayRevertCameraMain, m_objectVirtualCamera, m_target,
+            m_audioClip, m_loop);
     }
 
     bool locked() const { return m_activeState == StateActive::Counter && m_loopCount <= 0; }

@@ -15,7 +15,7 @@ public:
     eng::Ref<eng::Transform> m_focus;  // the zone itself when empty
     bool m_shown = false;
 
-    static void DeclareFields(eng::FieldSet<ObjectTutorialSpot>& f) { f.Field("m_focus", &ObjectTutorialSpot::m_focus); }
+    static void DeclareFields(eng::FieldSet<ObjectTutorialSpot>& f) { ENGINE_FIELDS(f, m_focus); }
 
     void OnTriggerEnter2D(eng::Collider2D& other) override;
     void OnTriggerExit2D(eng::Collider2D& other) override;

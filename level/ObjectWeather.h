@@ -16,10 +16,7 @@ public:
     float m_rate = 3000;
 
     static void DeclareFields(eng::FieldSet<ObjectWeather>& f) {
-        f.Field("m_weather", &ObjectWeather::m_weather)
-            .Field("m_rainEff", &ObjectWeather::m_rainEff)
-            .Field("m_radius", &ObjectWeather::m_radius)
-            .Field("m_rate", &ObjectWeather::m_rate);
+        ENGINE_FIELDS(f, m_weather, m_rainEff, m_radius, m_rate);
     }
 
     void Start() override;

@@ -14,7 +14,7 @@ public:
     float m_ratio = 1.5f;
     float m_time = 2;
 
-    static void DeclareFields(eng::FieldSet<ObjectZoomCamera>& f) { f.Field("m_ratio", &ObjectZoomCamera::m_ratio).Field("m_time", &ObjectZoomCamera::m_time); }
+    static void DeclareFields(eng::FieldSet<ObjectZoomCamera>& f) { ENGINE_FIELDS(f, m_ratio, m_time); }
 
     void OnTriggerEnter2D(eng::Collider2D& other) override;
     void OnTriggerExit2D(eng::Collider2D& other) override;

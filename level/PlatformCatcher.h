@@ -32,7 +32,7 @@ public:
     eng::Ref<eng::Collider2D> m_collider;
 
     static void DeclareFields(eng::FieldSet<PlatformCatcher>& f) {
-        f.Field("m_rootTransform", &PlatformCatcher::m_rootTransform).Field("m_layerMask", &PlatformCatcher::m_layerMask);
+        ENGINE_FIELDS(f, m_rootTransform, m_layerMask);
     }
 
     void Awake() override;
@@ -72,7 +72,7 @@ public:
     eng::Ref<eng::Rigidbody2D> m_rigidbody;
     std::uint32_t m_layerMask = eng::Physics2D::kAllLayers;
 
-    static void DeclareFields(eng::FieldSet<STPlatformCatcher>& f) { f.Field("m_layerMask", &STPlatformCatcher::m_layerMask); }
+    static void DeclareFields(eng::FieldSet<STPlatformCatcher>& f) { ENGINE_FIELDS(f, m_layerMask); }
 
     void Awake() override;
     void FixedUpdate() override;

@@ -19,12 +19,7 @@ public:
     float m_deadForce = 5000;
 
     static void DeclareFields(eng::FieldSet<MonsterBatFlier>& f) {
-        f.Field("m_healthReduce", &MonsterBatFlier::m_healthReduce)
-            .Field("m_distance", &MonsterBatFlier::m_distance)
-            .Field("m_ignoreFlip", &MonsterBatFlier::m_ignoreFlip)
-            .Field("m_bodyEffector", &MonsterBatFlier::m_bodyEffector)
-            .Field("m_audioHurt", &MonsterBatFlier::m_audioHurt)
-            .Field("m_deadForce", &MonsterBatFlier::m_deadForce);
+        ENGINE_FIELDS(f, m_healthReduce, m_distance, m_ignoreFlip, m_bodyEffector, m_audioHurt, m_deadForce);
     }
     static const eng::MessageTable* BatMessages();
 

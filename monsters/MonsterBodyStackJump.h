@@ -10,7 +10,7 @@ class MonsterBodyStackJump : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(MonsterBodyStackJump, eng::Behaviour)
     float m_ballForce = 3000;
-    static void DeclareFields(eng::FieldSet<MonsterBodyStackJump>& f) { f.Field("m_ballForce", &MonsterBodyStackJump::m_ballForce); }
+    static void DeclareFields(eng::FieldSet<MonsterBodyStackJump>& f) { ENGINE_FIELDS(f, m_ballForce); }
     void Start() override;
     void OnTriggerEnter2D(eng::Collider2D& other) override;
 

@@ -11,7 +11,7 @@ public:
     ENGINE_COMPONENT(MonsterBodyStackSquare, eng::Behaviour)
     enum class Direction { Top = 0, Bottom = 1, Right = 2, Left = 3 };
     float m_ballForce = 3000;
-    static void DeclareFields(eng::FieldSet<MonsterBodyStackSquare>& f) { f.Field("m_ballForce", &MonsterBodyStackSquare::m_ballForce); }
+    static void DeclareFields(eng::FieldSet<MonsterBodyStackSquare>& f) { ENGINE_FIELDS(f, m_ballForce); }
     void Awake() override;
     void Start() override;
     void OnTriggerEnter2D(eng::Collider2D& other) override;

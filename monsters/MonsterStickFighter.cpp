@@ -9,15 +9,8 @@
 namespace game {
 
 void MonsterStickFighter::DeclareFields(eng::FieldSet<MonsterStickFighter>& f) {
-    f.Field("m_moveSpeed", &MonsterStickFighter::m_moveSpeed)
-        .Field("m_rangeMoveAuto", &MonsterStickFighter::m_rangeMoveAuto)
-        .Field("m_rangeFollow", &MonsterStickFighter::m_rangeFollow)
-        .Field("m_rangeAttack", &MonsterStickFighter::m_rangeAttack)
-        .Field("m_skeleton", &MonsterStickFighter::m_skeleton)
-        .Field("m_body", &MonsterStickFighter::m_body)
-        .Field("m_boxFollow", &MonsterStickFighter::m_boxFollow)
-        .Field("m_boxAttack", &MonsterStickFighter::m_boxAttack)
-        .Field("m_audioHurt", &MonsterStickFighter::m_audioHurt);
+    ENGINE_FIELDS(f, m_moveSpeed, m_rangeMoveAuto, m_rangeFollow, m_rangeAttack, m_skeleton, m_body, m_boxFollow,
+        m_boxAttack, m_audioHurt);
 }
 
 const eng::MessageTable* MonsterStickFighter::Messages() const {

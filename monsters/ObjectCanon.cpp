@@ -48,14 +48,7 @@ void CanonShot::Attack(eng::SkeletonAnimation* gun, const std::function<void()>&
 }
 
 void ObjectCanon::DeclareFields(eng::FieldSet<ObjectCanon>& f) {
-    f.Field("m_attackTime", &ObjectCanon::m_attackTime)
-        .Field("m_bulletSpeed", &ObjectCanon::m_bulletSpeed)
-        .Field("m_bullet", &ObjectCanon::m_bullet)
-        .Field("m_gun", &ObjectCanon::m_gun)
-        .Field("m_head", &ObjectCanon::m_head)
-        .Field("m_firstDelay", &ObjectCanon::m_firstDelay)
-        .Field("m_radiusSound", &ObjectCanon::m_radiusSound)
-        .Field("m_audioShoot", &ObjectCanon::m_audioShoot);
+    ENGINE_FIELDS(f, m_attackTime, m_bulletSpeed, m_bullet, m_gun, m_head, m_firstDelay, m_radiusSound, m_audioShoot);
 }
 
 void ObjectCanon::Start() {

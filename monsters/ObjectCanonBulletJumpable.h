@@ -27,12 +27,7 @@ public:
     eng::AudioClipRef m_audioExplode;
 
     static void DeclareFields(eng::FieldSet<ObjectCanonBulletJumpable>& f) {
-        f.Field("m_fxExplosion", &ObjectCanonBulletJumpable::m_fxExplosion)
-            .Field("m_autoDestroy", &ObjectCanonBulletJumpable::m_autoDestroy)
-            .Field("m_ballForce", &ObjectCanonBulletJumpable::m_ballForce)
-            .Field("m_timeDelayExplode", &ObjectCanonBulletJumpable::m_timeDelayExplode)
-            .Field("m_rigidbody", &ObjectCanonBulletJumpable::m_rigidbody)
-            .Field("m_audioExplode", &ObjectCanonBulletJumpable::m_audioExplode);
+        ENGINE_FIELDS(f, m_fxExplosion, m_autoDestroy, m_ballForce, m_timeDelayExplode, m_rigidbody, m_audioExplode);
     }
 
     void Init(eng::Vec2 direction, float speed);

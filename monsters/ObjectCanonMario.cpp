@@ -12,15 +12,8 @@
 namespace game {
 
 void ObjectCanonMario::DeclareFields(eng::FieldSet<ObjectCanonMario>& f) {
-    f.Field("m_key", &ObjectCanonMario::m_key)
-        .Field("m_bulletSpeed", &ObjectCanonMario::m_bulletSpeed)
-        .Field("m_shotDuration", &ObjectCanonMario::m_shotDuration)
-        .Field("m_skeleton", &ObjectCanonMario::m_skeleton)
-        .Field("m_bullet", &ObjectCanonMario::m_bullet)
-        .Field("m_target", &ObjectCanonMario::m_target)
-        .Field("m_audioShoot", &ObjectCanonMario::m_audioShoot)
-        .Field("m_audioReload", &ObjectCanonMario::m_audioReload)
-        .Field("m_barrel", &ObjectCanonMario::m_barrel);
+    ENGINE_FIELDS(f, m_key, m_bulletSpeed, m_shotDuration, m_skeleton, m_bullet, m_target, m_audioShoot, m_audioReload,
+        m_barrel);
 }
 
 void ObjectCanonMario::Awake() {

@@ -24,12 +24,7 @@ public:
     bool m_invisible = false;
 
     static void DeclareFields(eng::FieldSet<ObjectCanonTrigger>& f) {
-        f.Field("m_key", &ObjectCanonTrigger::m_key)
-            .Field("m_bulletSpeed", &ObjectCanonTrigger::m_bulletSpeed)
-            .Field("m_bullet", &ObjectCanonTrigger::m_bullet)
-            .Field("m_gun", &ObjectCanonTrigger::m_gun)
-            .Field("m_head", &ObjectCanonTrigger::m_head)
-            .Field("m_invisible", &ObjectCanonTrigger::m_invisible);
+        ENGINE_FIELDS(f, m_key, m_bulletSpeed, m_bullet, m_gun, m_head, m_invisible);
     }
 
     void Awake() override;

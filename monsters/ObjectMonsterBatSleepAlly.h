@@ -19,14 +19,7 @@ struct MonsterAlly {
     int healthReduce = 0;
     float force = 2000;
     static void DeclareFields(eng::FieldSet<MonsterAlly>& f) {
-        f.Field("name", &MonsterAlly::name)
-            .Field("position", &MonsterAlly::position)
-            .Field("timeLife", &MonsterAlly::timeLife)
-            .Field("distance", &MonsterAlly::distance)
-            .Field("coin", &MonsterAlly::coin)
-            .Field("health", &MonsterAlly::health)
-            .Field("healthReduce", &MonsterAlly::healthReduce)
-            .Field("force", &MonsterAlly::force);
+        ENGINE_FIELDS(f, name, position, timeLife, distance, coin, health, healthReduce, force);
     }
 };
 
@@ -37,7 +30,7 @@ public:
     float m_timeLife = 10;
 
     static void DeclareFields(eng::FieldSet<ObjectMonsterBatSleepAlly>& f) {
-        f.Field("m_timeLife", &ObjectMonsterBatSleepAlly::m_timeLife);
+        ENGINE_FIELDS(f, m_timeLife);
     }
     const eng::MessageTable* Messages() const override { return BatMessages(); }
     void Awake() override;

@@ -15,23 +15,9 @@ namespace game {
 using Boom = ObjectMonsterBoomUniverse;
 
 void Boom::DeclareFields(eng::FieldSet<Boom>& f) {
-    f.Field("m_explosionTime", &Boom::m_explosionTime)
-        .Field("m_observerRange", &Boom::m_observerRange)
-        .Field("m_ballForce", &Boom::m_ballForce)
-        .Field("m_moveSpeed", &Boom::m_moveSpeed)
-        .Field("m_collider", &Boom::m_collider)
-        .Field("m_bubble", &Boom::m_bubble)
-        .Field("m_effBubbleExplode", &Boom::m_effBubbleExplode)
-        .Field("m_effDead", &Boom::m_effDead)
-        .Field("m_body", &Boom::m_body)
-        .Field("m_observer", &Boom::m_observer)
-        .Field("m_rotateSpeed", &Boom::m_rotateSpeed)
-        .Field("m_skeletonHolder", &Boom::m_skeletonHolder)
-        .Field("m_audioDead", &Boom::m_audioDead)
-        .Field("m_audioTiktok", &Boom::m_audioTiktok)
-        .Field("m_audioTiktokFast", &Boom::m_audioTiktokFast)
-        .Field("m_audioExplode", &Boom::m_audioExplode)
-        .Field("bomb", &Boom::bomb);
+    ENGINE_FIELDS(f, m_explosionTime, m_observerRange, m_ballForce, m_moveSpeed, m_collider, m_bubble,
+        m_effBubbleExplode, m_effDead, m_body, m_observer, m_rotateSpeed, m_skeletonHolder, m_audioDead, m_audioTiktok,
+        m_audioTiktokFast, m_audioExplode, bomb);
 }
 
 const eng::MessageTable* Boom::Messages() const {

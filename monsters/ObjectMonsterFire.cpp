@@ -9,12 +9,7 @@
 namespace game {
 
 void ObjectMonsterFire::DeclareFields(eng::FieldSet<ObjectMonsterFire>& f) {
-    f.Field("m_damage", &ObjectMonsterFire::m_damage)
-        .Field("m_bulletSpeed", &ObjectMonsterFire::m_bulletSpeed)
-        .Field("m_timeShoot", &ObjectMonsterFire::m_timeShoot)
-        .Field("m_bullet", &ObjectMonsterFire::m_bullet)
-        .Field("m_body", &ObjectMonsterFire::m_body)
-        .Field("m_audioHurt", &ObjectMonsterFire::m_audioHurt);
+    ENGINE_FIELDS(f, m_damage, m_bulletSpeed, m_timeShoot, m_bullet, m_body, m_audioHurt);
 }
 
 void ObjectMonsterFire::Start() {

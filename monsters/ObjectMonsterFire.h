@@ -46,10 +46,7 @@ public:
     ENGINE_COMPONENT(ObjectMonsterFireBall, eng::Behaviour)
     float m_jumpDuration = 3, m_jumpHeight = 5, m_jumpTime = 2, m_firstJumpDelay = 0;
     static void DeclareFields(eng::FieldSet<ObjectMonsterFireBall>& f) {
-        f.Field("m_jumpDuration", &ObjectMonsterFireBall::m_jumpDuration)
-            .Field("m_jumpHeight", &ObjectMonsterFireBall::m_jumpHeight)
-            .Field("m_jumpTime", &ObjectMonsterFireBall::m_jumpTime)
-            .Field("m_firstJumpDelay", &ObjectMonsterFireBall::m_firstJumpDelay);
+        ENGINE_FIELDS(f, m_jumpDuration, m_jumpHeight, m_jumpTime, m_firstJumpDelay);
     }
     void Start() override { StartRoutine(IHop()); }
     void OnDestroy() override { m_hop.Kill(); }

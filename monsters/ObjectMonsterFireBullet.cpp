@@ -8,10 +8,7 @@
 namespace game {
 
 void ObjectMonsterFireBullet::DeclareFields(eng::FieldSet<ObjectMonsterFireBullet>& f) {
-    f.Field("m_shootPoint", &ObjectMonsterFireBullet::m_shootPoint)
-        .Field("m_skeleton", &ObjectMonsterFireBullet::m_skeleton)
-        .Field("m_audioBullet", &ObjectMonsterFireBullet::m_audioBullet)
-        .Field("m_audioShoot", &ObjectMonsterFireBullet::m_audioShoot);
+    ENGINE_FIELDS(f, m_shootPoint, m_skeleton, m_audioBullet, m_audioShoot);
 }
 
 void ObjectMonsterFireBullet::Init(int damage, float bulletSpeed, int direction, const std::string&, bool soundDefault) {

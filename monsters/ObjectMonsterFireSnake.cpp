@@ -14,19 +14,8 @@ namespace game {
 using Snake = ObjectMonsterFireSnake;
 
 void Snake::DeclareFields(eng::FieldSet<Snake>& f) {
-    f.Field("m_tailCount", &Snake::m_tailCount)
-        .Field("m_dealDamageDuration", &Snake::m_dealDamageDuration)
-        .Field("m_jumpDuration", &Snake::m_jumpDuration)
-        .Field("m_jumpForce", &Snake::m_jumpForce)
-        .Field("m_horizontalMoveSpeed", &Snake::m_horizontalMoveSpeed)
-        .Field("m_borderLenght", &Snake::m_borderLenght)
-        .Field("m_startLeft", &Snake::m_startLeft)
-        .Field("m_groundLayer", &Snake::m_groundLayer)
-        .Field("m_slerpTime", &Snake::m_slerpTime)
-        .Field("m_head", &Snake::m_head)
-        .Field("m_tail", &Snake::m_tail)
-        .Field("m_headRigidbody", &Snake::m_headRigidbody)
-        .Field("m_headCollider", &Snake::m_headCollider);
+    ENGINE_FIELDS(f, m_tailCount, m_dealDamageDuration, m_jumpDuration, m_jumpForce, m_horizontalMoveSpeed,
+        m_borderLenght, m_startLeft, m_groundLayer, m_slerpTime, m_head, m_tail, m_headRigidbody, m_headCollider);
 }
 
 const eng::MessageTable* Snake::Messages() const {

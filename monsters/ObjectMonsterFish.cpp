@@ -11,19 +11,8 @@ namespace game {
 using Fish = ObjectMonsterFish;
 
 void Fish::DeclareFields(eng::FieldSet<Fish>& f) {
-    f.Field("m_wallCheckDistance", &Fish::m_wallCheckDistance)
-        .Field("m_moveSpeed", &Fish::m_moveSpeed)
-        .Field("m_jumpHeight", &Fish::m_jumpHeight)
-        .Field("m_jumpTime", &Fish::m_jumpTime)
-        .Field("m_jumpDuration", &Fish::m_jumpDuration)
-        .Field("m_alertTime", &Fish::m_alertTime)
-        .Field("m_audioDead", &Fish::m_audioDead)
-        .Field("m_impactForce", &Fish::m_impactForce)
-        .Field("m_deadKey", &Fish::m_deadKey)
-        .Field("m_collider", &Fish::m_collider)
-        .Field("m_alert", &Fish::m_alert)
-        .Field("m_top", &Fish::m_top)
-        .Field("m_body", &Fish::m_body);
+    ENGINE_FIELDS(f, m_wallCheckDistance, m_moveSpeed, m_jumpHeight, m_jumpTime, m_jumpDuration, m_alertTime,
+        m_audioDead, m_impactForce, m_deadKey, m_collider, m_alert, m_top, m_body);
 }
 
 const eng::MessageTable* Fish::Messages() const {

@@ -11,16 +11,8 @@ namespace game {
 using Fly1 = ObjectMonsterFly1;
 
 void Fly1::DeclareFields(eng::FieldSet<Fly1>& f) {
-    f.Field("m_path", &Fly1::m_path)
-        .Field("m_moveTime", &Fly1::m_moveTime)
-        .Field("m_body", &Fly1::m_body)
-        .Field("m_skeleton", &Fly1::m_skeleton)
-        .Field("m_effectDead", &Fly1::m_effectDead)
-        .Field("m_rigidbody", &Fly1::m_rigidbody)
-        .Field("m_effectBlood", &Fly1::m_effectBlood)
-        .Field("m_audioHit", &Fly1::m_audioHit)
-        .Field("m_audioHurt", &Fly1::m_audioHurt)
-        .Field("m_dead", &Fly1::m_dead);
+    ENGINE_FIELDS(f, m_path, m_moveTime, m_body, m_skeleton, m_effectDead, m_rigidbody, m_effectBlood, m_audioHit,
+        m_audioHurt, m_dead);
 }
 
 void Fly1::Start() { PathFlight::Start(transform(), m_path, m_moveTime); }

@@ -11,16 +11,8 @@ namespace game {
 using Fly3 = ObjectMonsterFly3;
 
 void Fly3::DeclareFields(eng::FieldSet<Fly3>& f) {
-    f.Field("m_path", &Fly3::m_path)
-        .Field("m_moveTime", &Fly3::m_moveTime)
-        .Field("m_bulletSpeed", &Fly3::m_bulletSpeed)
-        .Field("m_timeShoot", &Fly3::m_timeShoot)
-        .Field("m_damage", &Fly3::m_damage)
-        .Field("m_ignoreFlip", &Fly3::m_ignoreFlip)
-        .Field("m_fireDirectionX", &Fly3::m_fireDirectionX)
-        .Field("m_body", &Fly3::m_body)
-        .Field("m_bullet", &Fly3::m_bullet)
-        .Field("m_audioHurt", &Fly3::m_audioHurt);
+    ENGINE_FIELDS(f, m_path, m_moveTime, m_bulletSpeed, m_timeShoot, m_damage, m_ignoreFlip, m_fireDirectionX, m_body,
+        m_bullet, m_audioHurt);
 }
 
 // No stomp, weak point or bullet reaches it: it answers none of the contact messages.

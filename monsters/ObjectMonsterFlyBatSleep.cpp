@@ -15,20 +15,9 @@ namespace game {
 using Bat = ObjectMonsterFlyBatSleep;
 
 void Bat::DeclareFields(eng::FieldSet<Bat>& f) {
-    f.Field("m_batType", &Bat::m_batType)
-        .Field("m_coinEffect", &Bat::m_coinEffect)
-        .Field("m_areaWakeUp", &Bat::m_areaWakeUp)
-        .Field("m_monsterAlly", &Bat::m_monsterAlly)
-        .Field("m_portalEffect", &Bat::m_portalEffect)
-        .Field("m_coinPhysic", &Bat::m_coinPhysic)
-        .Field("m_ratioTimeWakeUp", &Bat::m_ratioTimeWakeUp)
-        .Field("m_speedIdleFly", &Bat::m_speedIdleFly)
-        .Field("m_transformBackScreen", &Bat::m_transformBackScreen)
-        .Field("m_timeMoveCallAlly", &Bat::m_timeMoveCallAlly)
-        .Field("m_delayTimeCallAlly", &Bat::m_delayTimeCallAlly)
-        .Field("m_monsterAllys", &Bat::m_monsterAllys)
-        .Field("m_speedAngryCallAlly", &Bat::m_speedAngryCallAlly)
-        .Field("label", &Bat::label);
+    ENGINE_FIELDS(f, m_batType, m_coinEffect, m_areaWakeUp, m_monsterAlly, m_portalEffect, m_coinPhysic,
+        m_ratioTimeWakeUp, m_speedIdleFly, m_transformBackScreen, m_timeMoveCallAlly, m_delayTimeCallAlly,
+        m_monsterAllys, m_speedAngryCallAlly, label);
 }
 
 const eng::MessageTable* Bat::Messages() const {

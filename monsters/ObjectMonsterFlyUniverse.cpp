@@ -16,22 +16,9 @@ namespace game {
 using Flier = ObjectMonsterFlyUniverse;
 
 void Flier::DeclareFields(eng::FieldSet<Flier>& f) {
-    f.Field("m_path", &Flier::m_path)
-        .Field("m_moveTime", &Flier::m_moveTime)
-        .Field("m_ignoreFlip", &Flier::m_ignoreFlip)
-        .Field("m_observerRange", &Flier::m_observerRange)
-        .Field("m_ballForce", &Flier::m_ballForce)
-        .Field("m_bulletSpeed", &Flier::m_bulletSpeed)
-        .Field("m_attackDelay", &Flier::m_attackDelay)
-        .Field("m_coinEffect", &Flier::m_coinEffect)
-        .Field("m_shotPoint", &Flier::m_shotPoint)
-        .Field("m_bullet", &Flier::m_bullet)
-        .Field("m_targetMask", &Flier::m_targetMask)
-        .Field("m_observerCollider", &Flier::m_observerCollider)
-        .Field("m_bubble", &Flier::m_bubble)
-        .Field("m_bubbleExplode", &Flier::m_bubbleExplode)
-        .Field("m_audioHurt", &Flier::m_audioHurt)
-        .Field("m_audioShoot", &Flier::m_audioShoot);
+    ENGINE_FIELDS(f, m_path, m_moveTime, m_ignoreFlip, m_observerRange, m_ballForce, m_bulletSpeed, m_attackDelay,
+        m_coinEffect, m_shotPoint, m_bullet, m_targetMask, m_observerCollider, m_bubble, m_bubbleExplode, m_audioHurt,
+        m_audioShoot);
 }
 
 const eng::MessageTable* Flier::Messages() const {

@@ -7,13 +7,7 @@
 namespace game {
 
 void ObjectMonsterFollow::DeclareFields(eng::FieldSet<ObjectMonsterFollow>& f) {
-    f.Field("m_force", &ObjectMonsterFollow::m_force)
-        .Field("m_timeWaitToHit", &ObjectMonsterFollow::m_timeWaitToHit)
-        .Field("m_coin", &ObjectMonsterFollow::m_coin)
-        .Field("m_playerLayer", &ObjectMonsterFollow::m_playerLayer)
-        .Field("m_collider", &ObjectMonsterFollow::m_collider)
-        .Field("m_body", &ObjectMonsterFollow::m_body)
-        .Field("m_audioHurt", &ObjectMonsterFollow::m_audioHurt);
+    ENGINE_FIELDS(f, m_force, m_timeWaitToHit, m_coin, m_playerLayer, m_collider, m_body, m_audioHurt);
 }
 
 void ObjectMonsterFollow::Start() {

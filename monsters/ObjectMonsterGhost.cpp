@@ -12,17 +12,8 @@ namespace game {
 using Ghost = ObjectMonsterGhost;
 
 void Ghost::DeclareFields(eng::FieldSet<Ghost>& f) {
-    f.Field("m_movementSpeed", &Ghost::m_movementSpeed)
-        .Field("m_followRange", &Ghost::m_followRange)
-        .Field("m_unfollowRange", &Ghost::m_unfollowRange)
-        .Field("m_explosion", &Ghost::m_explosion)
-        .Field("m_deadMoveRange", &Ghost::m_deadMoveRange)
-        .Field("m_fadeOutTime", &Ghost::m_fadeOutTime)
-        .Field("m_resumeDelayTime", &Ghost::m_resumeDelayTime)
-        .Field("m_activeRangeCollider", &Ghost::m_activeRangeCollider)
-        .Field("m_light", &Ghost::m_light)
-        .Field("m_audioFollow", &Ghost::m_audioFollow)
-        .Field("m_audioDead", &Ghost::m_audioDead);
+    ENGINE_FIELDS(f, m_movementSpeed, m_followRange, m_unfollowRange, m_explosion, m_deadMoveRange, m_fadeOutTime,
+        m_resumeDelayTime, m_activeRangeCollider, m_light, m_audioFollow, m_audioDead);
 }
 
 const eng::MessageTable* Ghost::Messages() const {

@@ -16,28 +16,9 @@ namespace game {
 using Cactus = ObjectMonsterGroundCatus;
 
 void Cactus::DeclareFields(eng::FieldSet<Cactus>& f) {
-    f.Field("m_speed", &Cactus::m_speed)
-        .Field("m_runSpeedRatio", &Cactus::m_runSpeedRatio)
-        .Field("m_hugDuration", &Cactus::m_hugDuration)
-        .Field("m_heartBonus", &Cactus::m_heartBonus)
-        .Field("m_collider", &Cactus::m_collider)
-        .Field("m_hugPos", &Cactus::m_hugPos)
-        .Field("m_playerScream", &Cactus::m_playerScream)
-        .Field("m_goldForm", &Cactus::m_goldForm)
-        .Field("m_isGold", &Cactus::m_isGold)
-        .Field("m_loseHealthEff", &Cactus::m_loseHealthEff)
-        .Field("m_colliderRun", &Cactus::m_colliderRun)
-        .Field("m_colliderEscape", &Cactus::m_colliderEscape)
-        .Field("m_colliderHug", &Cactus::m_colliderHug)
-        .Field("m_skinDumb", &Cactus::m_skinDumb)
-        .Field("m_skinAngry", &Cactus::m_skinAngry)
-        .Field("m_animIdle", &Cactus::m_animIdle)
-        .Field("m_animRun", &Cactus::m_animRun)
-        .Field("m_animFoot", &Cactus::m_animFoot)
-        .Field("m_animFootIdle", &Cactus::m_animFootIdle)
-        .Field("m_animHug1", &Cactus::m_animHug1)
-        .Field("m_animHug2", &Cactus::m_animHug2)
-        .Field("m_animHug3End", &Cactus::m_animHug3End);
+    ENGINE_FIELDS(f, m_speed, m_runSpeedRatio, m_hugDuration, m_heartBonus, m_collider, m_hugPos, m_playerScream,
+        m_goldForm, m_isGold, m_loseHealthEff, m_colliderRun, m_colliderEscape, m_colliderHug, m_skinDumb, m_skinAngry,
+        m_animIdle, m_animRun, m_animFoot, m_animFootIdle, m_animHug1, m_animHug2, m_animHug3End);
 }
 
 const eng::MessageTable* Cactus::Messages() const {

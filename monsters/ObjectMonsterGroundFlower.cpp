@@ -13,31 +13,10 @@ namespace game {
 using F = ObjectMonsterGroundFlower;
 
 void F::DeclareFields(eng::FieldSet<F>& f) {
-    f.Field("m_walkSpeed", &F::m_walkSpeed)
-        .Field("m_runSpeedRatio", &F::m_runSpeedRatio)
-        .Field("m_timeDelayRise", &F::m_timeDelayRise)
-        .Field("m_timeDelayCheckWalk", &F::m_timeDelayCheckWalk)
-        .Field("m_borderLenght", &F::m_borderLenght)
-        .Field("m_borderOffset", &F::m_borderOffset)
-        .Field("m_collider", &F::m_collider)
-        .Field("m_deadFlower", &F::m_deadFlower)
-        .Field("m_ballToSave", &F::m_ballToSave)
-        .Field("m_goldForm", &F::m_goldForm)
-        .Field("m_audioDead", &F::m_audioDead)
-        .Field("m_audioDeadCoin", &F::m_audioDeadCoin)
-        .Field("m_isGold", &F::m_isGold)
-        .Field("m_coinExplode", &F::m_coinExplode)
-        .Field("m_friction1", &F::m_friction1)
-        .Field("m_colliderWalk", &F::m_colliderWalk)
-        .Field("m_colliderRun", &F::m_colliderRun)
-        .Field("m_colliderEscape", &F::m_colliderEscape)
-        .Field("m_animDead", &F::m_animDead)
-        .Field("m_animDown", &F::m_animDown)
-        .Field("m_animDownIdle", &F::m_animDownIdle)
-        .Field("m_animUp", &F::m_animUp)
-        .Field("m_animDeadIdle", &F::m_animDeadIdle)
-        .Field("m_animWalk", &F::m_animWalk)
-        .Field("m_animRun", &F::m_animRun);
+    ENGINE_FIELDS(f, m_walkSpeed, m_runSpeedRatio, m_timeDelayRise, m_timeDelayCheckWalk, m_borderLenght,
+        m_borderOffset, m_collider, m_deadFlower, m_ballToSave, m_goldForm, m_audioDead, m_audioDeadCoin, m_isGold,
+        m_coinExplode, m_friction1, m_colliderWalk, m_colliderRun, m_colliderEscape, m_animDead, m_animDown,
+        m_animDownIdle, m_animUp, m_animDeadIdle, m_animWalk, m_animRun);
 }
 
 const eng::MessageTable* F::Messages() const {
@@ -340,12 +319,7 @@ bool F::Transform() {
 }
 
 void ObjectMonsterGroundFlowerDead::DeclareFields(eng::FieldSet<ObjectMonsterGroundFlowerDead>& f) {
-    f.Field("m_audioDeadCoin", &ObjectMonsterGroundFlowerDead::m_audioDeadCoin)
-        .Field("m_coinExplode", &ObjectMonsterGroundFlowerDead::m_coinExplode)
-        .Field("m_effectDead", &ObjectMonsterGroundFlowerDead::m_effectDead)
-        .Field("center", &ObjectMonsterGroundFlowerDead::center)
-        .Field("m_coin", &ObjectMonsterGroundFlowerDead::m_coin)
-        .Field("m_timeCoinSpawn", &ObjectMonsterGroundFlowerDead::m_timeCoinSpawn);
+    ENGINE_FIELDS(f, m_audioDeadCoin, m_coinExplode, m_effectDead, center, m_coin, m_timeCoinSpawn);
 }
 
 const eng::MessageTable* ObjectMonsterGroundFlowerDead::Messages() const {

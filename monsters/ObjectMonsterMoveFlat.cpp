@@ -7,10 +7,7 @@
 namespace game {
 
 void ObjectMonsterMoveFlat::DeclareFields(eng::FieldSet<ObjectMonsterMoveFlat>& f) {
-    f.Field("m_speed", &ObjectMonsterMoveFlat::m_speed)
-        .Field("m_collider", &ObjectMonsterMoveFlat::m_collider)
-        .Field("m_body", &ObjectMonsterMoveFlat::m_body)
-        .Field("m_audioHurt", &ObjectMonsterMoveFlat::m_audioHurt);
+    ENGINE_FIELDS(f, m_speed, m_collider, m_body, m_audioHurt);
 }
 
 void ObjectMonsterMoveFlat::Awake() {

@@ -9,12 +9,7 @@
 namespace game {
 
 void ObjectMonsterMoveUpDown::DeclareFields(eng::FieldSet<ObjectMonsterMoveUpDown>& f) {
-    f.Field("m_range", &ObjectMonsterMoveUpDown::m_range)
-        .Field("m_moveTime", &ObjectMonsterMoveUpDown::m_moveTime)
-        .Field("m_healthReduce", &ObjectMonsterMoveUpDown::m_healthReduce)
-        .Field("m_monster", &ObjectMonsterMoveUpDown::m_monster)
-        .Field("m_line", &ObjectMonsterMoveUpDown::m_line)
-        .Field("m_lineHead", &ObjectMonsterMoveUpDown::m_lineHead);
+    ENGINE_FIELDS(f, m_range, m_moveTime, m_healthReduce, m_monster, m_line, m_lineHead);
 }
 
 void ObjectMonsterMoveUpDown::Start() {

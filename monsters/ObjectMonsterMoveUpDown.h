@@ -35,8 +35,7 @@ public:
     eng::Ref<eng::GameObject> m_body;
     eng::AudioClipRef m_audioHurt;
     static void DeclareFields(eng::FieldSet<ObjectMonsterMoveUpDownChild>& f) {
-        f.Field("m_body", &ObjectMonsterMoveUpDownChild::m_body)
-            .Field("m_audioHurt", &ObjectMonsterMoveUpDownChild::m_audioHurt);
+        ENGINE_FIELDS(f, m_body, m_audioHurt);
     }
     void Awake() override;
     void Dead() override;

@@ -8,18 +8,8 @@
 namespace game {
 
 void ObjectMonsterMushroom::DeclareFields(eng::FieldSet<ObjectMonsterMushroom>& f) {
-    f.Field("m_moveSpeed", &ObjectMonsterMushroom::m_moveSpeed)
-        .Field("m_groundLayer", &ObjectMonsterMushroom::m_groundLayer)
-        .Field("m_collider", &ObjectMonsterMushroom::m_collider)
-        .Field("m_body", &ObjectMonsterMushroom::m_body)
-        .Field("m_goldForm", &ObjectMonsterMushroom::m_goldForm)
-        .Field("m_isGold", &ObjectMonsterMushroom::m_isGold)
-        .Field("m_coinExplode", &ObjectMonsterMushroom::m_coinExplode)
-        .Field("m_friction1", &ObjectMonsterMushroom::m_friction1)
-        .Field("m_bomb", &ObjectMonsterMushroom::m_bomb)
-        .Field("m_audioDead", &ObjectMonsterMushroom::m_audioDead)
-        .Field("m_audioDeadCoin", &ObjectMonsterMushroom::m_audioDeadCoin)
-        .Field("m_audioExplode", &ObjectMonsterMushroom::m_audioExplode);
+    ENGINE_FIELDS(f, m_moveSpeed, m_groundLayer, m_collider, m_body, m_goldForm, m_isGold, m_coinExplode, m_friction1,
+        m_bomb, m_audioDead, m_audioDeadCoin, m_audioExplode);
 }
 
 void ObjectMonsterMushroom::Awake() {

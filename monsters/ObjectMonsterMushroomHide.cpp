@@ -14,17 +14,8 @@ namespace game {
 using Hide = ObjectMonsterMushroomHide;
 
 void Hide::DeclareFields(eng::FieldSet<Hide>& f) {
-    f.Field("m_path", &Hide::m_path)
-        .Field("m_delayTimeDead", &Hide::m_delayTimeDead)
-        .Field("m_forceBall", &Hide::m_forceBall)
-        .Field("m_moveTime", &Hide::m_moveTime)
-        .Field("m_healthReduce", &Hide::m_healthReduce)
-        .Field("m_ignoreFlip", &Hide::m_ignoreFlip)
-        .Field("m_bodyEffector", &Hide::m_bodyEffector)
-        .Field("m_body", &Hide::m_body)
-        .Field("m_coinEffect", &Hide::m_coinEffect)
-        .Field("m_audioHurt", &Hide::m_audioHurt)
-        .Field("m_deadForce", &Hide::m_deadForce);
+    ENGINE_FIELDS(f, m_path, m_delayTimeDead, m_forceBall, m_moveTime, m_healthReduce, m_ignoreFlip, m_bodyEffector,
+        m_body, m_coinEffect, m_audioHurt, m_deadForce);
 }
 
 // It answers the cap's spring only: stomps, weak points and bullets leave it as it is.

@@ -13,16 +13,8 @@ namespace game {
 using Vines = ObjectMonsterSnakeVines;
 
 void Vines::DeclareFields(eng::FieldSet<Vines>& f) {
-    f.Field("m_speed", &Vines::m_speed)
-        .Field("m_timeRotate", &Vines::m_timeRotate)
-        .Field("m_groundLayer", &Vines::m_groundLayer)
-        .Field("m_collider", &Vines::m_collider)
-        .Field("m_colliderGround", &Vines::m_colliderGround)
-        .Field("m_colliderWall", &Vines::m_colliderWall)
-        .Field("m_body", &Vines::m_body)
-        .Field("m_rangeFollow", &Vines::m_rangeFollow)
-        .Field("m_audioHurt", &Vines::m_audioHurt)
-        .Field("m_ignoreColliders", &Vines::m_ignoreColliders);
+    ENGINE_FIELDS(f, m_speed, m_timeRotate, m_groundLayer, m_collider, m_colliderGround, m_colliderWall, m_body,
+        m_rangeFollow, m_audioHurt, m_ignoreColliders);
 }
 
 const eng::MessageTable* Vines::Messages() const {

@@ -12,11 +12,7 @@ namespace game {
 using Member = ObjectMonsterStackJump;
 
 void Member::DeclareFields(eng::FieldSet<Member>& f) {
-    f.Field("m_groundLayer", &Member::m_groundLayer)
-        .Field("m_collider", &Member::m_collider)
-        .Field("m_rangeSpread", &Member::m_rangeSpread)
-        .Field("m_moveSpeed", &Member::m_moveSpeed)
-        .Field("m_swapLayerMask", &Member::m_swapLayerMask);
+    ENGINE_FIELDS(f, m_groundLayer, m_collider, m_rangeSpread, m_moveSpeed, m_swapLayerMask);
 }
 
 const eng::MessageTable* Member::Messages() const {

@@ -16,8 +16,7 @@ namespace game {
 using SquareMember = ObjectMonsterStackSquare;
 
 void SquareMember::DeclareFields(eng::FieldSet<SquareMember>& f) {
-    f.Field("m_collider", &SquareMember::m_collider)
-        .Field("m_ballToSave", &SquareMember::m_ballToSave);
+    ENGINE_FIELDS(f, m_collider, m_ballToSave);
 }
 
 const eng::MessageTable* SquareMember::Messages() const {

@@ -12,8 +12,7 @@ public:
     int m_ballHitTimes = -1;
     eng::AudioClipRef m_audioHurt;
     static void DeclareFields(eng::FieldSet<ObjectMonsterStatic>& f) {
-        f.Field("m_ballHitTimes", &ObjectMonsterStatic::m_ballHitTimes)
-            .Field("m_audioHurt", &ObjectMonsterStatic::m_audioHurt);
+        ENGINE_FIELDS(f, m_ballHitTimes, m_audioHurt);
     }
     void Dead() override;
     void InitEffectBlood() override;
@@ -33,7 +32,7 @@ public:
     eng::Ref<ObjectMonsterStatic> m_monster;
     eng::AudioClipRef m_audioHit;
     static void DeclareFields(eng::FieldSet<ObjectMonsterStaticBody>& f) {
-        f.Field("m_monster", &ObjectMonsterStaticBody::m_monster).Field("m_audioHit", &ObjectMonsterStaticBody::m_audioHit);
+        ENGINE_FIELDS(f, m_monster, m_audioHit);
     }
     void OnTriggerEnter2D(eng::Collider2D& other) override;
 };

@@ -19,20 +19,9 @@ Stack::SkinPair Stack::SkinOf(Season s) {
 }
 
 void Stack::DeclareFields(eng::FieldSet<Stack>& f) {
-    f.Field("m_season", &Stack::m_season)
-        .Field("m_quantityDefault", &Stack::m_quantityDefault)
-        .Field("m_quantitySpawn", &Stack::m_quantitySpawn)
-        .Field("m_quantityGold", &Stack::m_quantityGold)
-        .Field("m_distance", &Stack::m_distance)
-        .Field("m_spawnDuration", &Stack::m_spawnDuration)
-        .Field("m_timeJump", &Stack::m_timeJump)
-        .Field("m_forceJump", &Stack::m_forceJump)
-        .Field("m_delayJump", &Stack::m_delayJump)
-        .Field("m_speedRun", &Stack::m_speedRun)
-        .Field("m_objectRangeHide", &Stack::m_objectRangeHide)
-        .Field("m_spawnEffect", &Stack::m_spawnEffect)
-        .Field("m_objectMonster", &Stack::m_objectMonster)
-        .Field("m_monsters", &Stack::m_monsters);
+    ENGINE_FIELDS(f, m_season, m_quantityDefault, m_quantitySpawn, m_quantityGold, m_distance, m_spawnDuration,
+        m_timeJump, m_forceJump, m_delayJump, m_speedRun, m_objectRangeHide, m_spawnEffect, m_objectMonster,
+        m_monsters);
 }
 
 const eng::MessageTable* Stack::Messages() const {

@@ -21,23 +21,9 @@ SquareStack::SkinPair SquareStack::SkinOf(Season s) {
 }
 
 void SquareStack::DeclareFields(eng::FieldSet<SquareStack>& f) {
-    f.Field("m_season", &SquareStack::m_season)
-        .Field("m_bodyType", &SquareStack::m_bodyType)
-        .Field("m_directionType", &SquareStack::m_directionType)
-        .Field("m_groundLayer", &SquareStack::m_groundLayer)
-        .Field("m_quantity", &SquareStack::m_quantity)
-        .Field("m_distanceStack", &SquareStack::m_distanceStack)
-        .Field("m_quantityGold", &SquareStack::m_quantityGold)
-        .Field("m_isFallStack", &SquareStack::m_isFallStack)
-        .Field("m_topMin", &SquareStack::m_topMin)
-        .Field("m_bottomMin", &SquareStack::m_bottomMin)
-        .Field("m_distanceJump", &SquareStack::m_distanceJump)
-        .Field("m_forceJump", &SquareStack::m_forceJump)
-        .Field("m_timeJump", &SquareStack::m_timeJump)
-        .Field("m_delayJump", &SquareStack::m_delayJump)
-        .Field("m_objectMonster", &SquareStack::m_objectMonster)
-        .Field("m_objectRangeJump", &SquareStack::m_objectRangeJump)
-        .Field("m_monsters", &SquareStack::m_monsters);
+    ENGINE_FIELDS(f, m_season, m_bodyType, m_directionType, m_groundLayer, m_quantity, m_distanceStack, m_quantityGold,
+        m_isFallStack, m_topMin, m_bottomMin, m_distanceJump, m_forceJump, m_timeJump, m_delayJump, m_objectMonster,
+        m_objectRangeJump, m_monsters);
 }
 
 const eng::MessageTable* SquareStack::Messages() const {

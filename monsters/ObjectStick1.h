@@ -20,8 +20,7 @@ public:
     eng::AudioClipRef m_audioAttack;
 
     static void DeclareFields(eng::FieldSet<ObjectStick1>& f) {
-        f.Field("m_timeAttack", &ObjectStick1::m_timeAttack)
-            .Field("m_audioAttack", &ObjectStick1::m_audioAttack);
+        ENGINE_FIELDS(f, m_timeAttack, m_audioAttack);
     }
     void Attack(int direction);
     void EnterAttack(int direction) override { Attack(direction); }

@@ -9,7 +9,7 @@ class ObjectStick1Range : public StickFighterPart {
 public:
     ENGINE_COMPONENT(ObjectStick1Range, StickFighterPart)
     eng::Ref<MonsterStickFighter> m_monster;
-    static void DeclareFields(eng::FieldSet<ObjectStick1Range>& f) { f.Field("m_monster", &ObjectStick1Range::m_monster); }
+    static void DeclareFields(eng::FieldSet<ObjectStick1Range>& f) { ENGINE_FIELDS(f, m_monster); }
     void Start() override { Bind(m_monster); }
     void OnTriggerStay2D(eng::Collider2D& other) override { FollowStay(other); }
     void OnTriggerExit2D(eng::Collider2D& other) override { FollowExit(other); }

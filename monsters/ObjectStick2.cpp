@@ -8,15 +8,8 @@
 namespace game {
 
 void ObjectStick2::DeclareFields(eng::FieldSet<ObjectStick2>& f) {
-    f.Field("m_healthReduce", &ObjectStick2::m_healthReduce)
-        .Field("m_bulletSpeed", &ObjectStick2::m_bulletSpeed)
-        .Field("m_timeShoot", &ObjectStick2::m_timeShoot)
-        .Field("m_multipleBullet", &ObjectStick2::m_multipleBullet)
-        .Field("m_bulletName", &ObjectStick2::m_bulletName)
-        .Field("m_shootPoint", &ObjectStick2::m_shootPoint)
-        .Field("m_bullet", &ObjectStick2::m_bullet)
-        .Field("m_audioPistol", &ObjectStick2::m_audioPistol)
-        .Field("m_audioAk47", &ObjectStick2::m_audioAk47);
+    ENGINE_FIELDS(f, m_healthReduce, m_bulletSpeed, m_timeShoot, m_multipleBullet, m_bulletName, m_shootPoint, m_bullet,
+        m_audioPistol, m_audioAk47);
 }
 
 void ObjectStick2::Start() {

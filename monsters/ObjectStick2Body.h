@@ -9,7 +9,7 @@ class ObjectStick2Body : public StickFighterPart {
 public:
     ENGINE_COMPONENT(ObjectStick2Body, StickFighterPart)
     eng::Ref<MonsterStickFighter> m_stick;
-    static void DeclareFields(eng::FieldSet<ObjectStick2Body>& f) { f.Field("m_stick", &ObjectStick2Body::m_stick); }
+    static void DeclareFields(eng::FieldSet<ObjectStick2Body>& f) { ENGINE_FIELDS(f, m_stick); }
     void Start() override { Bind(m_stick); }
     void OnTriggerEnter2D(eng::Collider2D& other) override { Touch(other); }
 };

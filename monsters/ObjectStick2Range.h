@@ -9,7 +9,7 @@ class ObjectStick2Range : public StickFighterPart {
 public:
     ENGINE_COMPONENT(ObjectStick2Range, StickFighterPart)
     eng::Ref<MonsterStickFighter> m_monster;
-    static void DeclareFields(eng::FieldSet<ObjectStick2Range>& f) { f.Field("m_monster", &ObjectStick2Range::m_monster); }
+    static void DeclareFields(eng::FieldSet<ObjectStick2Range>& f) { ENGINE_FIELDS(f, m_monster); }
     void Start() override { Bind(m_monster); }
     void OnTriggerStay2D(eng::Collider2D& other) override { FollowStay(other); }
     void OnTriggerExit2D(eng::Collider2D& other) override { FollowExit(other); }

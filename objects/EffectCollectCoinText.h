@@ -15,9 +15,7 @@ public:
     std::string m_animation = "burst";
 
     static void DeclareFields(eng::FieldSet<EffectCollectCoinText>& f) {
-        f.Field("m_text", &EffectCollectCoinText::m_text)
-            .Field("m_skeleton", &EffectCollectCoinText::m_skeleton)
-            .Field("m_animation", &EffectCollectCoinText::m_animation);
+        ENGINE_FIELDS(f, m_text, m_skeleton, m_animation);
     }
 
     void Awake() override;

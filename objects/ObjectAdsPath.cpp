@@ -13,22 +13,8 @@
 namespace game {
 
 void ObjectAdsPath::DeclareFields(eng::FieldSet<ObjectAdsPath>& f) {
-    f.Field("m_spriteType", &ObjectAdsPath::m_spriteType)
-        .Field("m_quantity", &ObjectAdsPath::m_quantity)
-        .Field("m_isFree", &ObjectAdsPath::m_isFree)
-        .Field("m_sprite", &ObjectAdsPath::m_sprite)
-        .Field("m_text", &ObjectAdsPath::m_text)
-        .Field("m_iconAds", &ObjectAdsPath::m_iconAds)
-        .Field("m_sprites", &ObjectAdsPath::m_sprites)
-        .Field("m_background", &ObjectAdsPath::m_background)
-        .Field("m_textCointEffect", &ObjectAdsPath::m_textCointEffect)
-        .Field("m_path", &ObjectAdsPath::m_path)
-        .Field("m_virtualCam", &ObjectAdsPath::m_virtualCam)
-        .Field("m_explodeEff", &ObjectAdsPath::m_explodeEff)
-        .Field("m_moveTime", &ObjectAdsPath::m_moveTime)
-        .Field("m_destination", &ObjectAdsPath::m_destination)
-        .Field("m_audioEatItem", &ObjectAdsPath::m_audioEatItem)
-        .Field("m_keyTrigger", &ObjectAdsPath::m_keyTrigger);
+    ENGINE_FIELDS(f, m_spriteType, m_quantity, m_isFree, m_sprite, m_text, m_iconAds, m_sprites, m_background,
+        m_textCointEffect, m_path, m_virtualCam, m_explodeEff, m_moveTime, m_destination, m_audioEatItem, m_keyTrigger);
 }
 
 const char* ObjectAdsPath::Placement(Type kind) {

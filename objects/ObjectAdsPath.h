@@ -107,7 +107,7 @@ class ObjectAdsPathChild : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(ObjectAdsPathChild, eng::Behaviour)
     eng::Ref<ObjectAdsPath> m_parent;
-    static void DeclareFields(eng::FieldSet<ObjectAdsPathChild>& f) { f.Field("m_parent", &ObjectAdsPathChild::m_parent); }
+    static void DeclareFields(eng::FieldSet<ObjectAdsPathChild>& f) { ENGINE_FIELDS(f, m_parent); }
     void OnTriggerEnter2D(eng::Collider2D& other) override;
 };
 

@@ -21,7 +21,7 @@ public:
     float m_time = 0;
 
     static void DeclareFields(eng::FieldSet<ObjectAdsPubScale>& f) {
-        f.Field("m_adHolder", &ObjectAdsPubScale::m_adHolder).Field("m_refreshTime", &ObjectAdsPubScale::m_refreshTime);
+        ENGINE_FIELDS(f, m_adHolder, m_refreshTime);
     }
 
     void Start() override;

@@ -8,21 +8,14 @@
 
 namespace game {
 
+// The path pickup's fields come with it; these are the skin's own.
 void ObjectAdsSkin::DeclareFields(eng::FieldSet<ObjectAdsSkin>& f) {
-    f.Field<bool>("m_isFree", &ObjectAdsSkin::m_isFree)
-        .Field<eng::Ref<eng::GameObject>>("m_iconAds", &ObjectAdsSkin::m_iconAds)
-        .Field<eng::Ref<eng::SkeletonAnimation>>("m_background", &ObjectAdsSkin::m_background)
-        .Field<eng::TemplateRef>("m_explodeEff", &ObjectAdsSkin::m_explodeEff)
-        .Field<eng::AudioClipRef>("m_audioEatItem", &ObjectAdsSkin::m_audioEatItem)
-        .Field("m_skin", &ObjectAdsSkin::m_skin)
-        .Field("m_skeleton", &ObjectAdsSkin::m_skeleton);
+    ENGINE_FIELDS(f, m_skin, m_skeleton);
 }
 
+// The path pickup's fields come with it; the running skin pickup authors its vision too.
 void ObjectAdsSkinPath::DeclareFields(eng::FieldSet<ObjectAdsSkinPath>& f) {
-    f.Field<std::vector<eng::Vec3>>("m_path", &ObjectAdsSkinPath::m_path)
-        .Field<eng::Ref<eng::GameObject>>("m_virtualCam", &ObjectAdsSkinPath::m_virtualCam)
-        .Field<eng::Ref<eng::GameObject>>("m_vision", &ObjectAdsSkinPath::m_vision)
-        .Field<float>("m_moveTime", &ObjectAdsSkinPath::m_moveTime);
+    ENGINE_FIELDS(f, m_vision);
 }
 
 void ObjectAdsSkin::Start() {

@@ -23,9 +23,7 @@ public:
     bool m_opened = false;
 
     static void DeclareFields(eng::FieldSet<ObjectAreaItemAds>& f) {
-        f.Field("m_itemAds", &ObjectAreaItemAds::m_itemAds)
-            .Field("m_delayTime", &ObjectAreaItemAds::m_delayTime)
-            .Field("m_isDestroy", &ObjectAreaItemAds::m_isDestroy);
+        ENGINE_FIELDS(f, m_itemAds, m_delayTime, m_isDestroy);
     }
 
     void OnTriggerEnter2D(eng::Collider2D& other) override;

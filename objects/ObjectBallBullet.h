@@ -24,11 +24,7 @@ public:
     float m_burstLifeTime = 1;
 
     static void DeclareFields(eng::FieldSet<ObjectBallBullet>& f) {
-        f.Field("m_colors", &ObjectBallBullet::m_colors)
-            .Field("m_renderer", &ObjectBallBullet::m_renderer)
-            .Field("m_burst", &ObjectBallBullet::m_burst)
-            .Field("m_audioBurst", &ObjectBallBullet::m_audioBurst)
-            .Field("m_burstLifeTime", &ObjectBallBullet::m_burstLifeTime);
+        ENGINE_FIELDS(f, m_colors, m_renderer, m_burst, m_audioBurst, m_burstLifeTime);
     }
 
     void Init(int colorIndex);

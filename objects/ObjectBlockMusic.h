@@ -31,13 +31,8 @@ public:
     static inline eng::Event<bool> s_contactEvent;
 
     static void DeclareFields(eng::FieldSet<ObjectBlockMusic>& f) {
-        f.Field("m_skeleton", &ObjectBlockMusic::m_skeleton)
-            .Field("m_audio", &ObjectBlockMusic::m_audio)
-            .Field("m_keyTrigger", &ObjectBlockMusic::m_keyTrigger)
-            .Field("m_animPushDown1", &ObjectBlockMusic::m_animPushDown1)
-            .Field("m_animPushDown2", &ObjectBlockMusic::m_animPushDown2)
-            .Field("m_animPushUp", &ObjectBlockMusic::m_animPushUp)
-            .Field("m_animIdle2", &ObjectBlockMusic::m_animIdle2);
+        ENGINE_FIELDS(f, m_skeleton, m_audio, m_keyTrigger, m_animPushDown1, m_animPushDown2, m_animPushUp,
+            m_animIdle2);
     }
 
     void Awake() override { m_activeTrigger = false; }

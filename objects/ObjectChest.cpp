@@ -8,12 +8,7 @@
 namespace game {
 
 void ObjectChest::DeclareFields(eng::FieldSet<ObjectChest>& f) {
-    f.Field("coins", &ObjectChest::coins)
-        .Field("timeDelay", &ObjectChest::timeDelay)
-        .Field("m_coinEffect", &ObjectChest::m_coinEffect)
-        .Field("m_skeleton", &ObjectChest::m_skeleton)
-        .Field("m_audioOpen", &ObjectChest::m_audioOpen)
-        .Field("m_audioCollect", &ObjectChest::m_audioCollect);
+    ENGINE_FIELDS(f, coins, timeDelay, m_coinEffect, m_skeleton, m_audioOpen, m_audioCollect);
 }
 
 void ObjectChest::OnTriggerEnter2D(eng::Collider2D& other) {

@@ -13,14 +13,7 @@ constexpr float kInsideCheck = 0.2f;
 }
 
 void ObjectChocolate::DeclareFields(eng::FieldSet<ObjectChocolate>& f) {
-    f.Field("m_size", &ObjectChocolate::m_size)
-        .Field("m_renderer", &ObjectChocolate::m_renderer)
-        .Field("m_boxCollider", &ObjectChocolate::m_boxCollider)
-        .Field("m_buoyancyEffector", &ObjectChocolate::m_buoyancyEffector)
-        .Field("m_soundFall", &ObjectChocolate::m_soundFall)
-        .Field("m_bubble", &ObjectChocolate::m_bubble)
-        .Field("m_speed", &ObjectChocolate::m_speed)
-        .Field("m_jump", &ObjectChocolate::m_jump);
+    ENGINE_FIELDS(f, m_size, m_renderer, m_boxCollider, m_buoyancyEffector, m_soundFall, m_bubble, m_speed, m_jump);
 }
 
 void ObjectChocolate::Awake() {

@@ -27,14 +27,7 @@ public:
     eng::Vec2 m_uvAnimationRate{0, 2};
 
     static void DeclareFields(eng::FieldSet<ObjectCloudFan>& f) {
-        f.Field("m_height", &ObjectCloudFan::m_height)
-            .Field("m_timeMove", &ObjectCloudFan::m_timeMove)
-            .Field("boxColidder", &ObjectCloudFan::boxColidder)
-            .Field("m_effector", &ObjectCloudFan::m_effector)
-            .Field("m_wind", &ObjectCloudFan::m_wind)
-            .Field("m_audio", &ObjectCloudFan::m_audio)
-            .Field("cloud", &ObjectCloudFan::cloud)
-            .Field("m_uvAnimationRate", &ObjectCloudFan::m_uvAnimationRate);
+        ENGINE_FIELDS(f, m_height, m_timeMove, boxColidder, m_effector, m_wind, m_audio, cloud, m_uvAnimationRate);
     }
 
     bool active() const { return m_active; }

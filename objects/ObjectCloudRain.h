@@ -41,23 +41,9 @@ public:
     eng::AudioClipRef m_audioRainMedium;
 
     static void DeclareFields(eng::FieldSet<ObjectCloudRain>& f) {
-        f.Field("m_keyCloudAngry", &ObjectCloudRain::m_keyCloudAngry)
-            .Field("m_cloudRain", &ObjectCloudRain::m_cloudRain)
-            .Field("m_animHit", &ObjectCloudRain::m_animHit)
-            .Field("m_animIdle2", &ObjectCloudRain::m_animIdle2)
-            .Field("m_maximumHeight", &ObjectCloudRain::m_maximumHeight)
-            .Field("m_smoothTimeFollow", &ObjectCloudRain::m_smoothTimeFollow)
-            .Field("m_smoothTimeFinish", &ObjectCloudRain::m_smoothTimeFinish)
-            .Field("m_delayStartRains", &ObjectCloudRain::m_delayStartRains)
-            .Field("m_timeRains", &ObjectCloudRain::m_timeRains)
-            .Field("m_timeStopRains", &ObjectCloudRain::m_timeStopRains)
-            .Field("m_ratioSlowSpeed", &ObjectCloudRain::m_ratioSlowSpeed)
-            .Field("m_ratioSlowJump", &ObjectCloudRain::m_ratioSlowJump)
-            .Field("m_radiusAudioRain", &ObjectCloudRain::m_radiusAudioRain)
-            .Field("m_rainEffect", &ObjectCloudRain::m_rainEffect)
-            .Field("m_colliderRains", &ObjectCloudRain::m_colliderRains)
-            .Field("m_finishPos", &ObjectCloudRain::m_finishPos)
-            .Field("m_audioRainMedium", &ObjectCloudRain::m_audioRainMedium);
+        ENGINE_FIELDS(f, m_keyCloudAngry, m_cloudRain, m_animHit, m_animIdle2, m_maximumHeight, m_smoothTimeFollow,
+            m_smoothTimeFinish, m_delayStartRains, m_timeRains, m_timeStopRains, m_ratioSlowSpeed, m_ratioSlowJump,
+            m_radiusAudioRain, m_rainEffect, m_colliderRains, m_finishPos, m_audioRainMedium);
     }
     const eng::MessageTable* Messages() const override;
 

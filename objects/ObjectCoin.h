@@ -22,7 +22,7 @@ public:
     eng::AudioClipRef m_audioCollect;
     bool m_stop = true;
 
-    static void DeclareFields(eng::FieldSet<ObjectCoin>& f) { f.Field("m_audioCollect", &ObjectCoin::m_audioCollect); }
+    static void DeclareFields(eng::FieldSet<ObjectCoin>& f) { ENGINE_FIELDS(f, m_audioCollect); }
 
     void Awake() override;
     void OnEnable() override { m_stop = false; }
@@ -51,9 +51,7 @@ public:
     bool m_stop = true;
 
     static void DeclareFields(eng::FieldSet<ObjectSingleCoinPhysics>& f) {
-        f.Field("m_effect", &ObjectSingleCoinPhysics::m_effect)
-            .Field("m_text", &ObjectSingleCoinPhysics::m_text)
-            .Field("m_audioCollect", &ObjectSingleCoinPhysics::m_audioCollect);
+        ENGINE_FIELDS(f, m_effect, m_text, m_audioCollect);
     }
 
     void Start() override { m_stop = false; }
@@ -68,7 +66,7 @@ public:
     bool m_stop = false;
 
     static void DeclareFields(eng::FieldSet<ObjectSingleHeartPhysics>& f) {
-        f.Field("m_audioCollect", &ObjectSingleHeartPhysics::m_audioCollect);
+        ENGINE_FIELDS(f, m_audioCollect);
     }
 
     void OnPickup(eng::Collider2D* other);

@@ -30,18 +30,8 @@ public:
     float m_offsetX = 0;
 
     static void DeclareFields(eng::FieldSet<ObjectConveyor>& f) {
-        f.Field("m_speed", &ObjectConveyor::m_speed)
-            .Field("m_startPoint", &ObjectConveyor::m_startPoint)
-            .Field("m_endPoint", &ObjectConveyor::m_endPoint)
-            .Field("m_startPointObj", &ObjectConveyor::m_startPointObj)
-            .Field("m_endPointObj", &ObjectConveyor::m_endPointObj)
-            .Field("m_gearStart", &ObjectConveyor::m_gearStart)
-            .Field("m_gearEnd", &ObjectConveyor::m_gearEnd)
-            .Field("m_line", &ObjectConveyor::m_line)
-            .Field("m_collider", &ObjectConveyor::m_collider)
-            .Field("m_effector", &ObjectConveyor::m_effector)
-            .Field("m_shader", &ObjectConveyor::m_shader)
-            .Field("m_stripes", &ObjectConveyor::m_stripes);
+        ENGINE_FIELDS(f, m_speed, m_startPoint, m_endPoint, m_startPointObj, m_endPointObj, m_gearStart, m_gearEnd,
+            m_line, m_collider, m_effector, m_shader, m_stripes);
     }
     void Start() override;
     void Update() override;
@@ -55,10 +45,7 @@ public:
     eng::Ref<eng::GameObject> m_wind;
     float m_height = 5;
     static void DeclareFields(eng::FieldSet<ObjectFan>& f) {
-        f.Field("m_collider", &ObjectFan::m_collider)
-            .Field("m_effector", &ObjectFan::m_effector)
-            .Field("m_wind", &ObjectFan::m_wind)
-            .Field("m_height", &ObjectFan::m_height);
+        ENGINE_FIELDS(f, m_collider, m_effector, m_wind, m_height);
     }
 };
 
@@ -70,7 +57,7 @@ public:
     eng::Ref<eng::Rigidbody2D> m_rigid;
     float m_angle = 0;
     static void DeclareFields(eng::FieldSet<ObjectGear>& f) {
-        f.Field("m_time", &ObjectGear::m_time).Field("m_clockwise", &ObjectGear::m_clockwise);
+        ENGINE_FIELDS(f, m_time, m_clockwise);
     }
     void Awake() override;
     void FixedUpdate() override;

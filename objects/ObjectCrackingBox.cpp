@@ -9,13 +9,7 @@
 namespace game {
 
 void ObjectCrackingBox::DeclareFields(eng::FieldSet<ObjectCrackingBox>& f) {
-    f.Field("m_rewards", &ObjectCrackingBox::m_rewards)
-        .Field("m_force", &ObjectCrackingBox::m_force)
-        .Field("m_brokenDelay", &ObjectCrackingBox::m_brokenDelay)
-        .Field("m_skeleton", &ObjectCrackingBox::m_skeleton)
-        .Field("m_coinObj", &ObjectCrackingBox::m_coinObj)
-        .Field("m_heartObj", &ObjectCrackingBox::m_heartObj)
-        .Field("m_audiosBreak", &ObjectCrackingBox::m_audiosBreak);
+    ENGINE_FIELDS(f, m_rewards, m_force, m_brokenDelay, m_skeleton, m_coinObj, m_heartObj, m_audiosBreak);
 }
 
 void ObjectCrackingBox::Start() {

@@ -19,9 +19,7 @@ struct CrackingChestReward {
     int value = 0;      // objects thrown when the entry comes out
     int spawnRate = 0;  // percent; a draw of 0..99 at or under it throws
     static void DeclareFields(eng::FieldSet<CrackingChestReward>& f) {
-        f.Field("rewardType", &CrackingChestReward::rewardType)
-            .Field("value", &CrackingChestReward::value)
-            .Field("spawnRate", &CrackingChestReward::spawnRate);
+        ENGINE_FIELDS(f, rewardType, value, spawnRate);
     }
 };
 

@@ -12,7 +12,7 @@ class ObjectDealDamage : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(ObjectDealDamage, eng::Behaviour)
     int m_damage = 0;
-    static void DeclareFields(eng::FieldSet<ObjectDealDamage>& f) { f.Field("m_damage", &ObjectDealDamage::m_damage); }
+    static void DeclareFields(eng::FieldSet<ObjectDealDamage>& f) { ENGINE_FIELDS(f, m_damage); }
 
     void OnTriggerEnter2D(eng::Collider2D& other) override { Touch(other); }
     void OnCollisionEnter2D(eng::Collision2D& collision) override;

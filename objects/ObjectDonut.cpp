@@ -16,21 +16,9 @@
 namespace game {
 
 void ObjectDonut::DeclareFields(eng::FieldSet<ObjectDonut>& f) {
-    f.Field("m_torqueSpeed", &ObjectDonut::m_torqueSpeed)
-        .Field("m_maxVelocityX", &ObjectDonut::m_maxVelocityX)
-        .Field("m_maxVelocityY", &ObjectDonut::m_maxVelocityY)
-        .Field("m_rangeSpeedup", &ObjectDonut::m_rangeSpeedup)
-        .Field("m_visibleRange", &ObjectDonut::m_visibleRange)
-        .Field("m_percentReduceSpeed", &ObjectDonut::m_percentReduceSpeed)
-        .Field("m_targetPos", &ObjectDonut::m_targetPos)
-        .Field("m_groundLayer", &ObjectDonut::m_groundLayer)
-        .Field("m_wallLayer", &ObjectDonut::m_wallLayer)
-        .Field("m_visibleCollider", &ObjectDonut::m_visibleCollider)
-        .Field("m_circleCollider", &ObjectDonut::m_circleCollider)
-        .Field("m_rollingBody", &ObjectDonut::m_rollingBody)
-        .Field("m_radiusAudioRoll", &ObjectDonut::m_radiusAudioRoll)
-        .Field("m_audioRoll", &ObjectDonut::m_audioRoll)
-        .Field("m_target", &ObjectDonut::m_target);
+    ENGINE_FIELDS(f, m_torqueSpeed, m_maxVelocityX, m_maxVelocityY, m_rangeSpeedup, m_visibleRange,
+        m_percentReduceSpeed, m_targetPos, m_groundLayer, m_wallLayer, m_visibleCollider, m_circleCollider,
+        m_rollingBody, m_radiusAudioRoll, m_audioRoll, m_target);
 }
 
 const eng::MessageTable* ObjectDonut::Messages() const {

@@ -22,11 +22,7 @@ public:
     eng::Tween m_turnTween;
 
     static void DeclareFields(eng::FieldSet<ObjectFireStick>& f) {
-        f.Field("m_clockwise", &ObjectFireStick::m_clockwise)
-            .Field("m_duration", &ObjectFireStick::m_duration)
-            .Field("m_lenght", &ObjectFireStick::m_lenght)
-            .Field("m_stick", &ObjectFireStick::m_stick)
-            .Field("m_collider", &ObjectFireStick::m_collider);
+        ENGINE_FIELDS(f, m_clockwise, m_duration, m_lenght, m_stick, m_collider);
     }
 
     void Awake() override;

@@ -19,12 +19,7 @@ public:
     bool m_instantKill = false;
 
     static void DeclareFields(eng::FieldSet<ObjectFlax>& f) {
-        f.Field("m_width", &ObjectFlax::m_width)
-            .Field("m_forceMagnitude", &ObjectFlax::m_forceMagnitude)
-            .Field("m_left", &ObjectFlax::m_left)
-            .Field("m_right", &ObjectFlax::m_right)
-            .Field("m_item", &ObjectFlax::m_item)
-            .Field("m_instantKill", &ObjectFlax::m_instantKill);
+        ENGINE_FIELDS(f, m_width, m_forceMagnitude, m_left, m_right, m_item, m_instantKill);
     }
 
     void Awake() override { Layout(); }

@@ -23,11 +23,7 @@ public:
     bool m_fall = false;
 
     static void DeclareFields(eng::FieldSet<ObjectFlaxFall>& f) {
-        f.Field("m_timeDelay", &ObjectFlaxFall::m_timeDelay)
-            .Field("m_bodyRigid", &ObjectFlaxFall::m_bodyRigid)
-            .Field("m_bodyBox", &ObjectFlaxFall::m_bodyBox)
-            .Field("m_layerGround", &ObjectFlaxFall::m_layerGround)
-            .Field("m_audio", &ObjectFlaxFall::m_audio);
+        ENGINE_FIELDS(f, m_timeDelay, m_bodyRigid, m_bodyBox, m_layerGround, m_audio);
     }
 
     void Start() override;

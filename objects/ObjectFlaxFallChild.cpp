@@ -8,9 +8,7 @@
 namespace game {
 
 void ObjectFlaxFallChild::DeclareFields(eng::FieldSet<ObjectFlaxFallChild>& f) {
-    f.Field("m_flax", &ObjectFlaxFallChild::m_flax)
-        .Field("m_effectDead", &ObjectFlaxFallChild::m_effectDead)
-        .Field("m_audio", &ObjectFlaxFallChild::m_audio);
+    ENGINE_FIELDS(f, m_flax, m_effectDead, m_audio);
 }
 
 void ObjectFlaxFallChild::OnTriggerEnter2D(eng::Collider2D& other) {

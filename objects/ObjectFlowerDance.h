@@ -35,23 +35,9 @@ public:
                 m_animDance = "dance", m_animIdle = "idle";
 
     static void DeclareFields(eng::FieldSet<ObjectFlowerDance>& f) {
-        f.Field("m_delayAttack", &ObjectFlowerDance::m_delayAttack)
-            .Field("m_firstDelay", &ObjectFlowerDance::m_firstDelay)
-            .Field("m_bulletFlyTime", &ObjectFlowerDance::m_bulletFlyTime)
-            .Field("m_bulleExistTime", &ObjectFlowerDance::m_bulleExistTime)
-            .Field("m_bulletFadedTime", &ObjectFlowerDance::m_bulletFadedTime)
-            .Field("m_radiusSound", &ObjectFlowerDance::m_radiusSound)
-            .Field("m_bulletPos", &ObjectFlowerDance::m_bulletPos)
-            .Field("m_shootStyle", &ObjectFlowerDance::m_shootStyle)
-            .Field("m_audioShoot", &ObjectFlowerDance::m_audioShoot)
-            .Field("m_keyTrigger", &ObjectFlowerDance::m_keyTrigger)
-            .Field("m_head", &ObjectFlowerDance::m_head)
-            .Field("m_skeleton", &ObjectFlowerDance::m_skeleton)
-            .Field("m_bullet", &ObjectFlowerDance::m_bullet)
-            .Field("m_animShootVertical", &ObjectFlowerDance::m_animShootVertical)
-            .Field("m_animShootHorizontal", &ObjectFlowerDance::m_animShootHorizontal)
-            .Field("m_animDance", &ObjectFlowerDance::m_animDance)
-            .Field("m_animIdle", &ObjectFlowerDance::m_animIdle);
+        ENGINE_FIELDS(f, m_delayAttack, m_firstDelay, m_bulletFlyTime, m_bulleExistTime, m_bulletFadedTime,
+            m_radiusSound, m_bulletPos, m_shootStyle, m_audioShoot, m_keyTrigger, m_head, m_skeleton, m_bullet,
+            m_animShootVertical, m_animShootHorizontal, m_animDance, m_animIdle);
     }
 
     bool isActive() const { return m_isActive; }

@@ -34,17 +34,8 @@ public:
     std::string m_animIdle1 = "idle_blossom";
 
     static void DeclareFields(eng::FieldSet<ObjectFlowerRainbow>& f) {
-        f.Field("m_flowerRainbow", &ObjectFlowerRainbow::m_flowerRainbow)
-            .Field("m_bubbleTalk", &ObjectFlowerRainbow::m_bubbleTalk)
-            .Field("m_timeOnTalk", &ObjectFlowerRainbow::m_timeOnTalk)
-            .Field("m_timeOffTalk", &ObjectFlowerRainbow::m_timeOffTalk)
-            .Field("m_delayBlossom", &ObjectFlowerRainbow::m_delayBlossom)
-            .Field("m_timeBlossom", &ObjectFlowerRainbow::m_timeBlossom)
-            .Field("m_easeBlossom", &ObjectFlowerRainbow::m_easeBlossom)
-            .Field("m_slideRainbow", &ObjectFlowerRainbow::m_slideRainbow)
-            .Field("m_trigger", &ObjectFlowerRainbow::m_trigger)
-            .Field("m_audioRainbow", &ObjectFlowerRainbow::m_audioRainbow)
-            .Field("m_animIdle1", &ObjectFlowerRainbow::m_animIdle1);
+        ENGINE_FIELDS(f, m_flowerRainbow, m_bubbleTalk, m_timeOnTalk, m_timeOffTalk, m_delayBlossom, m_timeBlossom,
+            m_easeBlossom, m_slideRainbow, m_trigger, m_audioRainbow, m_animIdle1);
     }
 
     bool isBlossom() const { return m_isBlossom; }

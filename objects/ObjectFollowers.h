@@ -33,12 +33,7 @@ public:
     eng::Vec2 velocity;
 
     static void DeclareFields(eng::FieldSet<ObjectEnergyBean>& f) {
-        f.Field("m_startSize", &ObjectEnergyBean::m_startSize)
-            .Field("m_maxSize", &ObjectEnergyBean::m_maxSize)
-            .Field("m_light", &ObjectEnergyBean::m_light)
-            .Field("m_areaCollider", &ObjectEnergyBean::m_areaCollider)
-            .Field("m_smoothTime", &ObjectEnergyBean::m_smoothTime)
-            .Field("m_posOffet", &ObjectEnergyBean::m_posOffet);
+        ENGINE_FIELDS(f, m_startSize, m_maxSize, m_light, m_areaCollider, m_smoothTime, m_posOffet);
     }
     void Awake() override;
     void Update() override;
@@ -52,7 +47,7 @@ public:
     ENGINE_COMPONENT(ObjectEnergyBeanArea, eng::Behaviour)
     bool m_autoResumeGhost = false;
     static void DeclareFields(eng::FieldSet<ObjectEnergyBeanArea>& f) {
-        f.Field("m_autoResumeGhost", &ObjectEnergyBeanArea::m_autoResumeGhost);
+        ENGINE_FIELDS(f, m_autoResumeGhost);
     }
     void OnTriggerEnter2D(eng::Collider2D& other) override;
     void OnTriggerExit2D(eng::Collider2D& other) override;
@@ -88,23 +83,9 @@ public:
     eng::Vec3 m_powSize{2, 2, 1};
 
     static void DeclareFields(eng::FieldSet<ObjectEnergyGun>& f) {
-        f.Field("m_shootDuration", &ObjectEnergyGun::m_shootDuration)
-            .Field("m_powShootDuration", &ObjectEnergyGun::m_powShootDuration)
-            .Field("m_attackRange", &ObjectEnergyGun::m_attackRange)
-            .Field("m_smoothTime", &ObjectEnergyGun::m_smoothTime)
-            .Field("m_posOffet", &ObjectEnergyGun::m_posOffet)
-            .Field("m_bulletCircularOffset", &ObjectEnergyGun::m_bulletCircularOffset)
-            .Field("m_bulletSpeed", &ObjectEnergyGun::m_bulletSpeed)
-            .Field("m_enemyMask", &ObjectEnergyGun::m_enemyMask)
-            .Field("m_isPow", &ObjectEnergyGun::m_isPow)
-            .Field("m_powTime", &ObjectEnergyGun::m_powTime)
-            .Field("m_bullet", &ObjectEnergyGun::m_bullet)
-            .Field("m_circleCollider", &ObjectEnergyGun::m_circleCollider)
-            .Field("m_redBeam", &ObjectEnergyGun::m_redBeam)
-            .Field("m_spark", &ObjectEnergyGun::m_spark)
-            .Field("m_beam", &ObjectEnergyGun::m_beam)
-            .Field("m_detectEnemyCollider", &ObjectEnergyGun::m_detectEnemyCollider)
-            .Field("m_audioShoot", &ObjectEnergyGun::m_audioShoot);
+        ENGINE_FIELDS(f, m_shootDuration, m_powShootDuration, m_attackRange, m_smoothTime, m_posOffet,
+            m_bulletCircularOffset, m_bulletSpeed, m_enemyMask, m_isPow, m_powTime, m_bullet, m_circleCollider,
+            m_redBeam, m_spark, m_beam, m_detectEnemyCollider, m_audioShoot);
     }
     const eng::MessageTable* Messages() const override;
 

@@ -19,17 +19,8 @@ constexpr float kSoundDistance = 5;
 } // namespace
 
 void ObjectGoldPotion::DeclareFields(eng::FieldSet<ObjectGoldPotion>& f) {
-    f.Field("m_showTime", &ObjectGoldPotion::m_showTime)
-        .Field("m_radius", &ObjectGoldPotion::m_radius)
-        .Field("m_isFree", &ObjectGoldPotion::m_isFree)
-        .Field("m_iconAds", &ObjectGoldPotion::m_iconAds)
-        .Field("m_background", &ObjectGoldPotion::m_background)
-        .Field("m_explodeEff", &ObjectGoldPotion::m_explodeEff)
-        .Field("m_effColiider", &ObjectGoldPotion::m_effColiider)
-        .Field("m_spreadEff", &ObjectGoldPotion::m_spreadEff)
-        .Field("m_audioCollect", &ObjectGoldPotion::m_audioCollect)
-        .Field("m_audioSpread", &ObjectGoldPotion::m_audioSpread)
-        .Field("m_audioEatItem", &ObjectGoldPotion::m_audioEatItem);
+    ENGINE_FIELDS(f, m_showTime, m_radius, m_isFree, m_iconAds, m_background, m_explodeEff, m_effColiider, m_spreadEff,
+        m_audioCollect, m_audioSpread, m_audioEatItem);
 }
 
 const eng::MessageTable* ObjectGoldPotion::Messages() const {

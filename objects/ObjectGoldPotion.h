@@ -60,7 +60,7 @@ public:
     std::vector<eng::Ref<AudioHelper>> m_sounds;
 
     static void DeclareFields(eng::FieldSet<ObjectGoldPotionChild>& f) {
-        f.Field("m_audioTransform", &ObjectGoldPotionChild::m_audioTransform);
+        ENGINE_FIELDS(f, m_audioTransform);
     }
 
     void PlaySound();

@@ -17,35 +17,11 @@
 namespace game {
 
 void ObjectGumBall::DeclareFields(eng::FieldSet<ObjectGumBall>& f) {
-    f.Field("m_keyActiveTrigger", &ObjectGumBall::m_keyActiveTrigger)
-        .Field("m_keyExcuse", &ObjectGumBall::m_keyExcuse)
-        .Field("m_skeleton", &ObjectGumBall::m_skeleton)
-        .Field("m_rendererBalls", &ObjectGumBall::m_rendererBalls)
-        .Field("m_realPositionBalls", &ObjectGumBall::m_realPositionBalls)
-        .Field("m_readyPoints", &ObjectGumBall::m_readyPoints)
-        .Field("m_recallPoint", &ObjectGumBall::m_recallPoint)
-        .Field("m_layerObstacle", &ObjectGumBall::m_layerObstacle)
-        .Field("m_stickLever", &ObjectGumBall::m_stickLever)
-        .Field("m_visibleCollider", &ObjectGumBall::m_visibleCollider)
-        .Field("m_attackCollider", &ObjectGumBall::m_attackCollider)
-        .Field("m_bullet", &ObjectGumBall::m_bullet)
-        .Field("m_visibleRange", &ObjectGumBall::m_visibleRange)
-        .Field("m_heightBullet", &ObjectGumBall::m_heightBullet)
-        .Field("m_timeReady", &ObjectGumBall::m_timeReady)
-        .Field("m_timeNextBallReady", &ObjectGumBall::m_timeNextBallReady)
-        .Field("m_timeDelayShoot", &ObjectGumBall::m_timeDelayShoot)
-        .Field("m_timeRecall", &ObjectGumBall::m_timeRecall)
-        .Field("m_timeDelayClose", &ObjectGumBall::m_timeDelayClose)
-        .Field("m_timeLever", &ObjectGumBall::m_timeLever)
-        .Field("m_speedRecall", &ObjectGumBall::m_speedRecall)
-        .Field("m_isRecall", &ObjectGumBall::m_isRecall)
-        .Field("m_audioGumBallFlying", &ObjectGumBall::m_audioGumBallFlying)
-        .Field("m_audioGumBallEject", &ObjectGumBall::m_audioGumBallEject)
-        .Field("m_audioGumBallOpen", &ObjectGumBall::m_audioGumBallOpen)
-        .Field("m_audioGumBallClose", &ObjectGumBall::m_audioGumBallClose)
-        .Field("m_audioGumBallFlyingIn", &ObjectGumBall::m_audioGumBallFlyingIn)
-        .Field("m_audioGumBallFlyingInImpact", &ObjectGumBall::m_audioGumBallFlyingInImpact)
-        .Field("m_audioGumBallOperatingLoop", &ObjectGumBall::m_audioGumBallOperatingLoop);
+    ENGINE_FIELDS(f, m_keyActiveTrigger, m_keyExcuse, m_skeleton, m_rendererBalls, m_realPositionBalls, m_readyPoints,
+        m_recallPoint, m_layerObstacle, m_stickLever, m_visibleCollider, m_attackCollider, m_bullet, m_visibleRange,
+        m_heightBullet, m_timeReady, m_timeNextBallReady, m_timeDelayShoot, m_timeRecall, m_timeDelayClose, m_timeLever,
+        m_speedRecall, m_isRecall, m_audioGumBallFlying, m_audioGumBallEject, m_audioGumBallOpen, m_audioGumBallClose,
+        m_audioGumBallFlyingIn, m_audioGumBallFlyingInImpact, m_audioGumBallOperatingLoop);
 }
 
 const eng::MessageTable* ObjectGumBall::Messages() const {

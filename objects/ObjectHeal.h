@@ -14,7 +14,7 @@ public:
     int m_healValue = 0;
     eng::Ref<eng::GameObject> m_target;
 
-    static void DeclareFields(eng::FieldSet<ObjectHeal>& f) { f.Field("m_healValue", &ObjectHeal::m_healValue); }
+    static void DeclareFields(eng::FieldSet<ObjectHeal>& f) { ENGINE_FIELDS(f, m_healValue); }
 
     void Init(int value, eng::Vec3 startPos, eng::GameObject* target) override;
     void Update() override;

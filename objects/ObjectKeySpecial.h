@@ -16,7 +16,7 @@ public:
     bool m_stop = false;
     eng::Vec3 m_baseScale{1, 1, 1};
 
-    static void DeclareFields(eng::FieldSet<ObjectKeySpecial>& f) { f.Field("m_audio", &ObjectKeySpecial::m_audio); }
+    static void DeclareFields(eng::FieldSet<ObjectKeySpecial>& f) { ENGINE_FIELDS(f, m_audio); }
 
     void Awake() override { m_baseScale = transform().localScale(); }
     void Start() override;

@@ -8,15 +8,8 @@
 namespace game {
 
 void ObjectLamp::DeclareFields(eng::FieldSet<ObjectLamp>& f) {
-    f.Field("m_maxSize", &ObjectLamp::m_maxSize)
-        .Field("m_minSize", &ObjectLamp::m_minSize)
-        .Field("m_spreadDuration", &ObjectLamp::m_spreadDuration)
-        .Field("m_maxSizeLifeTime", &ObjectLamp::m_maxSizeLifeTime)
-        .Field("m_duration", &ObjectLamp::m_duration)
-        .Field("m_skeleton", &ObjectLamp::m_skeleton)
-        .Field("m_isUnlit", &ObjectLamp::m_isUnlit)
-        .Field("m_ghostInteractableArea", &ObjectLamp::m_ghostInteractableArea)
-        .Field("m_audioCollect", &ObjectLamp::m_audioCollect);
+    ENGINE_FIELDS(f, m_maxSize, m_minSize, m_spreadDuration, m_maxSizeLifeTime, m_duration, m_skeleton, m_isUnlit,
+        m_ghostInteractableArea, m_audioCollect);
 }
 
 const eng::MessageTable* ObjectLamp::Messages() const {

@@ -67,7 +67,7 @@ public:
     float m_innerAngle = 360;
     float m_outerAngle = 360;
     static void DeclareFields(eng::FieldSet<ObjectLampDummy>& f) {
-        f.Field("m_innerAngle", &ObjectLampDummy::m_innerAngle).Field("m_outerAngle", &ObjectLampDummy::m_outerAngle);
+        ENGINE_FIELDS(f, m_innerAngle, m_outerAngle);
     }
     void Awake() override {
         if (m_outerAngle > 350) m_innerAngle = m_outerAngle = 360;

@@ -20,17 +20,8 @@ void SetLength(eng::ShapeRenderer& line, float length) {
 } // namespace
 
 void ObjectLaser::DeclareFields(eng::FieldSet<ObjectLaser>& f) {
-    f.Field("m_timeRotate", &ObjectLaser::m_timeRotate)
-        .Field("m_useLimits", &ObjectLaser::m_useLimits)
-        .Field("m_minAngle", &ObjectLaser::m_minAngle)
-        .Field("m_maxAngle", &ObjectLaser::m_maxAngle)
-        .Field("m_clockwise", &ObjectLaser::m_clockwise)
-        .Field("m_lines", &ObjectLaser::m_lines)
-        .Field("m_startPoint", &ObjectLaser::m_startPoint)
-        .Field("m_endPoints", &ObjectLaser::m_endPoints)
-        .Field("m_layerMask", &ObjectLaser::m_layerMask)
-        .Field("m_fx", &ObjectLaser::m_fx)
-        .Field("m_lockRotate", &ObjectLaser::m_lockRotate);
+    ENGINE_FIELDS(f, m_timeRotate, m_useLimits, m_minAngle, m_maxAngle, m_clockwise, m_lines, m_startPoint, m_endPoints,
+        m_layerMask, m_fx, m_lockRotate);
 }
 
 const eng::MessageTable* ObjectLaser::Messages() const {

@@ -18,7 +18,7 @@ public:
     LiquidBall m_ball;
 
     static void DeclareFields(eng::FieldSet<ObjectLava>& f) {
-        f.Field("m_delayKillTime", &ObjectLava::m_delayKillTime).Field("m_audioSank", &ObjectLava::m_audioSank);
+        ENGINE_FIELDS(f, m_delayKillTime, m_audioSank);
     }
 
     bool killing() const { return m_ball.killing; }

@@ -26,20 +26,9 @@ constexpr float kPauseBeforeReturn = 1;
 } // namespace
 
 void ObjectLever::DeclareFields(eng::FieldSet<ObjectLever>& f) {
-    f.Field("m_currentAngle", &ObjectLever::m_currentAngle)
-        .Field("m_startPoint", &ObjectLever::m_startPoint)
-        .Field("m_axisRotate", &ObjectLever::m_axisRotate)
-        .Field("m_barTimer", &ObjectLever::m_barTimer)
-        .Field("m_endPoint", &ObjectLever::m_endPoint)
-        .Field("m_minAngle", &ObjectLever::m_minAngle)
-        .Field("m_maxAngle", &ObjectLever::m_maxAngle)
-        .Field("m_timeFire", &ObjectLever::m_timeFire)
-        .Field("m_timeReady", &ObjectLever::m_timeReady)
-        .Field("m_timeRollBack", &ObjectLever::m_timeRollBack)
-        .Field("m_speed", &ObjectLever::m_speed)
-        .Field("m_audioCandyJump", &ObjectLever::m_audioCandyJump)
-        .Field("m_audioCandyJumpActivate", &ObjectLever::m_audioCandyJumpActivate)
-        .Field("m_audioCandyJumpVoice", &ObjectLever::m_audioCandyJumpVoice);
+    ENGINE_FIELDS(f, m_currentAngle, m_startPoint, m_axisRotate, m_barTimer, m_endPoint, m_minAngle, m_maxAngle,
+        m_timeFire, m_timeReady, m_timeRollBack, m_speed, m_audioCandyJump, m_audioCandyJumpActivate,
+        m_audioCandyJumpVoice);
 }
 
 const eng::MessageTable* ObjectLever::Messages() const {

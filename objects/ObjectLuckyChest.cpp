@@ -19,14 +19,8 @@ void Play(const eng::AudioClipRef& clip) { SoundManager::PlaySound(clip.clip, fa
 } // namespace
 
 void ObjectLuckyChest::DeclareFields(eng::FieldSet<ObjectLuckyChest>& f) {
-    f.Field("m_gameField", &ObjectLuckyChest::m_gameField)
-        .Field("m_chests", &ObjectLuckyChest::m_chests)
-        .Field("m_finishPos", &ObjectLuckyChest::m_finishPos)
-        .Field("m_soundChestAppear", &ObjectLuckyChest::m_soundChestAppear)
-        .Field("m_soundCollectCoin", &ObjectLuckyChest::m_soundCollectCoin)
-        .Field("m_soundCollectHeart", &ObjectLuckyChest::m_soundCollectHeart)
-        .Field("m_soundStart", &ObjectLuckyChest::m_soundStart)
-        .Field("m_soundSwing", &ObjectLuckyChest::m_soundSwing);
+    ENGINE_FIELDS(f, m_gameField, m_chests, m_finishPos, m_soundChestAppear, m_soundCollectCoin, m_soundCollectHeart,
+        m_soundStart, m_soundSwing);
 }
 
 std::vector<int> ObjectLuckyChest::ShuffleOrder(int n, std::mt19937& rng) {

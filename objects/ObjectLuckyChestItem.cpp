@@ -22,15 +22,8 @@ void PlayItemSound(const eng::AudioClipRef& clip) { SoundManager::PlaySound(clip
 } // namespace
 
 void ObjectLuckyChestItem::DeclareFields(eng::FieldSet<ObjectLuckyChestItem>& f) {
-    f.Field("m_reward", &ObjectLuckyChestItem::m_reward)
-        .Field("m_iconCoin", &ObjectLuckyChestItem::m_iconCoin)
-        .Field("m_iconHeart", &ObjectLuckyChestItem::m_iconHeart)
-        .Field("m_iconHammer", &ObjectLuckyChestItem::m_iconHammer)
-        .Field("m_lid", &ObjectLuckyChestItem::m_lid)
-        .Field("m_fxDead", &ObjectLuckyChestItem::m_fxDead)
-        .Field("m_fxExplo", &ObjectLuckyChestItem::m_fxExplo)
-        .Field("m_soundHammerAppear", &ObjectLuckyChestItem::m_soundHammerAppear)
-        .Field("m_soundHammerSlam", &ObjectLuckyChestItem::m_soundHammerSlam);
+    ENGINE_FIELDS(f, m_reward, m_iconCoin, m_iconHeart, m_iconHammer, m_lid, m_fxDead, m_fxExplo, m_soundHammerAppear,
+        m_soundHammerSlam);
 }
 
 void ObjectLuckyChestItem::Awake() {

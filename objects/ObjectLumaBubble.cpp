@@ -25,19 +25,8 @@ constexpr float kBoostTime = 0.3f;
 } // namespace
 
 void ObjectLumaBubble::DeclareFields(eng::FieldSet<ObjectLumaBubble>& f) {
-    f.Field("m_collider", &ObjectLumaBubble::m_collider)
-        .Field("m_rigidbody", &ObjectLumaBubble::m_rigidbody)
-        .Field("m_bubbleSkeleton", &ObjectLumaBubble::m_bubbleSkeleton)
-        .Field("m_explodeEff", &ObjectLumaBubble::m_explodeEff)
-        .Field("m_moveUpSpeed", &ObjectLumaBubble::m_moveUpSpeed)
-        .Field("m_horizontalMoveSpeed", &ObjectLumaBubble::m_horizontalMoveSpeed)
-        .Field("m_ballMoveSpeed", &ObjectLumaBubble::m_ballMoveSpeed)
-        .Field("m_layerMask", &ObjectLumaBubble::m_layerMask)
-        .Field("m_coinTemplate", &ObjectLumaBubble::m_coinTemplate)
-        .Field("m_starTemplate", &ObjectLumaBubble::m_starTemplate)
-        .Field("m_speedMultiply", &ObjectLumaBubble::m_speedMultiply)
-        .Field("m_audioPlayerIn", &ObjectLumaBubble::m_audioPlayerIn)
-        .Field("m_audioExplode", &ObjectLumaBubble::m_audioExplode);
+    ENGINE_FIELDS(f, m_collider, m_rigidbody, m_bubbleSkeleton, m_explodeEff, m_moveUpSpeed, m_horizontalMoveSpeed,
+        m_ballMoveSpeed, m_layerMask, m_coinTemplate, m_starTemplate, m_speedMultiply, m_audioPlayerIn, m_audioExplode);
 }
 
 void ObjectLumaBubble::Awake() {
@@ -198,11 +187,7 @@ void ObjectLumaBubble::Explode() {
 // ---- spawner
 
 void ObjectLumaSpawner::DeclareFields(eng::FieldSet<ObjectLumaSpawner>& f) {
-    f.Field("m_spawnDuration", &ObjectLumaSpawner::m_spawnDuration)
-        .Field("m_lumaTemplate", &ObjectLumaSpawner::m_lumaTemplate)
-        .Field("m_startSpeed", &ObjectLumaSpawner::m_startSpeed)
-        .Field("m_coinItem", &ObjectLumaSpawner::m_coinItem)
-        .Field("m_starItem", &ObjectLumaSpawner::m_starItem);
+    ENGINE_FIELDS(f, m_spawnDuration, m_lumaTemplate, m_startSpeed, m_coinItem, m_starItem);
 }
 
 void ObjectLumaSpawner::Start() {

@@ -86,7 +86,7 @@ public:
         int maxAppearAtATime = 0;
         int maxGetable = 0;
         static void DeclareFields(eng::FieldSet<Item>& f) {
-            f.Field("itemType", &Item::itemType).Field("maxAppearAtATime", &Item::maxAppearAtATime).Field("maxGetable", &Item::maxGetable);
+            ENGINE_FIELDS(f, itemType, maxAppearAtATime, maxGetable);
         }
     };
     float m_spawnDuration = 5;

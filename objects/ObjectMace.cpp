@@ -11,17 +11,8 @@
 namespace game {
 
 void ObjectMace::DeclareFields(eng::FieldSet<ObjectMace>& f) {
-    f.Field("m_timeWaitStart", &ObjectMace::m_timeWaitStart)
-        .Field("m_timeMove", &ObjectMace::m_timeMove)
-        .Field("m_timeWaitEnd", &ObjectMace::m_timeWaitEnd)
-        .Field("m_triggerKey", &ObjectMace::m_triggerKey)
-        .Field("m_ease", &ObjectMace::m_ease)
-        .Field("m_body", &ObjectMace::m_body)
-        .Field("m_line", &ObjectMace::m_line)
-        .Field("m_layer", &ObjectMace::m_layer)
-        .Field("m_audioOpen", &ObjectMace::m_audioOpen)
-        .Field("m_audioActive", &ObjectMace::m_audioActive)
-        .Field("m_alwaysShake", &ObjectMace::m_alwaysShake);
+    ENGINE_FIELDS(f, m_timeWaitStart, m_timeMove, m_timeWaitEnd, m_triggerKey, m_ease, m_body, m_line, m_layer,
+        m_audioOpen, m_audioActive, m_alwaysShake);
 }
 
 void ObjectMace::Start() {

@@ -16,7 +16,7 @@ public:
     eng::Ref<ObjectMace> m_parent;
     int m_damage = 1;
     static void DeclareFields(eng::FieldSet<ObjectMaceChild>& f) {
-        f.Field("m_parent", &ObjectMaceChild::m_parent).Field("m_damage", &ObjectMaceChild::m_damage);
+        ENGINE_FIELDS(f, m_parent, m_damage);
     }
     void Start() override;
     void OnTriggerEnter2D(eng::Collider2D& other) override;

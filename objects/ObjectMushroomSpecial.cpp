@@ -17,24 +17,9 @@ constexpr float kSoundDistance = 5;
 } // namespace
 
 void ObjectMushroomSpecial::DeclareFields(eng::FieldSet<ObjectMushroomSpecial>& f) {
-    f.Field("m_distanceJump", &ObjectMushroomSpecial::m_distanceJump)
-        .Field("m_forceJump", &ObjectMushroomSpecial::m_forceJump)
-        .Field("m_timeJump", &ObjectMushroomSpecial::m_timeJump)
-        .Field("m_timeWaitJump", &ObjectMushroomSpecial::m_timeWaitJump)
-        .Field("m_radiusRange", &ObjectMushroomSpecial::m_radiusRange)
-        .Field("m_countDownJump", &ObjectMushroomSpecial::m_countDownJump)
-        .Field("m_timeOnBling", &ObjectMushroomSpecial::m_timeOnBling)
-        .Field("m_timeOffBling", &ObjectMushroomSpecial::m_timeOffBling)
-        .Field("m_durationDezEzur", &ObjectMushroomSpecial::m_durationDezEzur)
-        .Field("m_durationTinyBall", &ObjectMushroomSpecial::m_durationTinyBall)
-        .Field("m_timesTinyBall", &ObjectMushroomSpecial::m_timesTinyBall)
-        .Field("m_deadEffect", &ObjectMushroomSpecial::m_deadEffect)
-        .Field("m_audioJump", &ObjectMushroomSpecial::m_audioJump)
-        .Field("m_audioDead", &ObjectMushroomSpecial::m_audioDead)
-        .Field("m_skeleton", &ObjectMushroomSpecial::m_skeleton)
-        .Field("m_glow", &ObjectMushroomSpecial::m_glow)
-        .Field("m_rigidbody", &ObjectMushroomSpecial::m_rigidbody)
-        .Field("m_colliderRange", &ObjectMushroomSpecial::m_colliderRange);
+    ENGINE_FIELDS(f, m_distanceJump, m_forceJump, m_timeJump, m_timeWaitJump, m_radiusRange, m_countDownJump,
+        m_timeOnBling, m_timeOffBling, m_durationDezEzur, m_durationTinyBall, m_timesTinyBall, m_deadEffect,
+        m_audioJump, m_audioDead, m_skeleton, m_glow, m_rigidbody, m_colliderRange);
 }
 
 const eng::MessageTable* ObjectMushroomSpecial::Messages() const {

@@ -57,13 +57,7 @@ void CelebrateRescue(eng::Behaviour& self, eng::SkeletonAnimation* ball, const e
 // ---- In a holder calling for help.
 
 void ObjectSaveBall::DeclareFields(eng::FieldSet<ObjectSaveBall>& f) {
-    f.Field("m_skin", &ObjectSaveBall::m_skin)
-        .Field("m_skeleton", &ObjectSaveBall::m_skeleton)
-        .Field("m_ball", &ObjectSaveBall::m_ball)
-        .Field("m_fxExplosion", &ObjectSaveBall::m_fxExplosion)
-        .Field("m_audioSave", &ObjectSaveBall::m_audioSave)
-        .Field("m_audioHelp", &ObjectSaveBall::m_audioHelp)
-        .Field("m_fakeRescue", &ObjectSaveBall::m_fakeRescue);
+    ENGINE_FIELDS(f, m_skin, m_skeleton, m_ball, m_fxExplosion, m_audioSave, m_audioHelp, m_fakeRescue);
 }
 
 void ObjectSaveBall::Start() {
@@ -90,10 +84,7 @@ void ObjectSaveBall::OnTriggerEnter2D(eng::Collider2D& other) {
 // ---- Carried by a monster.
 
 void ObjectSaveBall2::DeclareFields(eng::FieldSet<ObjectSaveBall2>& f) {
-    f.Field("m_skin", &ObjectSaveBall2::m_skin)
-        .Field("m_skeleton", &ObjectSaveBall2::m_skeleton)
-        .Field("m_fxExplosion", &ObjectSaveBall2::m_fxExplosion)
-        .Field("m_audioHelp", &ObjectSaveBall2::m_audioHelp);
+    ENGINE_FIELDS(f, m_skin, m_skeleton, m_fxExplosion, m_audioHelp);
 }
 
 const eng::MessageTable* ObjectSaveBall2::Messages() const {
@@ -119,12 +110,7 @@ void ObjectSaveBall2::Rescue() {
 // ---- Hanging in a holder, granted at once.
 
 void ObjectRescueImmediate::DeclareFields(eng::FieldSet<ObjectRescueImmediate>& f) {
-    f.Field("m_skin", &ObjectRescueImmediate::m_skin)
-        .Field("m_skeleton", &ObjectRescueImmediate::m_skeleton)
-        .Field("m_ball", &ObjectRescueImmediate::m_ball)
-        .Field("m_fxExplosion", &ObjectRescueImmediate::m_fxExplosion)
-        .Field("m_baseJoint", &ObjectRescueImmediate::m_baseJoint)
-        .Field("m_audioSave", &ObjectRescueImmediate::m_audioSave);
+    ENGINE_FIELDS(f, m_skin, m_skeleton, m_ball, m_fxExplosion, m_baseJoint, m_audioSave);
 }
 
 void ObjectRescueImmediate::Start() {

@@ -20,11 +20,7 @@ public:
     float m_firstDelay = 0;
 
     static void DeclareFields(eng::FieldSet<ObjectSaw>& f) {
-        f.Field("m_path", &ObjectSaw::m_path)
-            .Field("m_moveTime", &ObjectSaw::m_moveTime)
-            .Field("m_healthReduce", &ObjectSaw::m_healthReduce)
-            .Field("m_saw", &ObjectSaw::m_saw)
-            .Field("m_firstDelay", &ObjectSaw::m_firstDelay);
+        ENGINE_FIELDS(f, m_path, m_moveTime, m_healthReduce, m_saw, m_firstDelay);
     }
 
     void Start() override { StartRoutine(IRun()); }

@@ -14,7 +14,7 @@ class ObjectSawChild : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(ObjectSawChild, eng::Behaviour)
     eng::Ref<ObjectSaw> m_object;
-    static void DeclareFields(eng::FieldSet<ObjectSawChild>& f) { f.Field("m_object", &ObjectSawChild::m_object); }
+    static void DeclareFields(eng::FieldSet<ObjectSawChild>& f) { ENGINE_FIELDS(f, m_object); }
     void OnTriggerEnter2D(eng::Collider2D& other) override;
 };
 

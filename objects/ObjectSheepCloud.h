@@ -33,13 +33,8 @@ public:
     eng::AudioClipRef m_audioSheepVoice;
 
     static void DeclareFields(eng::FieldSet<ObjectSheepCloud>& f) {
-        f.Field("m_force", &ObjectSheepCloud::m_force)
-            .Field("m_delayLoopSheepVoice", &ObjectSheepCloud::m_delayLoopSheepVoice)
-            .Field("m_radiusLoopSheepVoice", &ObjectSheepCloud::m_radiusLoopSheepVoice)
-            .Field("m_animator", &ObjectSheepCloud::m_animator)
-            .Field("m_movingPlatform", &ObjectSheepCloud::m_movingPlatform)
-            .Field("m_audio", &ObjectSheepCloud::m_audio)
-            .Field("m_audioSheepVoice", &ObjectSheepCloud::m_audioSheepVoice);
+        ENGINE_FIELDS(f, m_force, m_delayLoopSheepVoice, m_radiusLoopSheepVoice, m_animator, m_movingPlatform, m_audio,
+            m_audioSheepVoice);
     }
 
     bool collid() const { return m_latch.held(); }

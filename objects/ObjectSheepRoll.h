@@ -42,26 +42,10 @@ public:
     eng::AudioClipRef m_audioSheepVoice;
 
     static void DeclareFields(eng::FieldSet<ObjectSheepRoll>& f) {
-        f.Field("m_speed", &ObjectSheepRoll::m_speed)
-            .Field("m_force", &ObjectSheepRoll::m_force)
-            .Field("m_delayLoopSheepVoice", &ObjectSheepRoll::m_delayLoopSheepVoice)
-            .Field("m_isMonsterPush", &ObjectSheepRoll::m_isMonsterPush)
-            .Field("m_rigidbody", &ObjectSheepRoll::m_rigidbody)
-            .Field("m_rock", &ObjectSheepRoll::m_rock)
-            .Field("m_sheepRoll", &ObjectSheepRoll::m_sheepRoll)
-            .Field("m_animIdleRoll", &ObjectSheepRoll::m_animIdleRoll)
-            .Field("m_animTransformRoll", &ObjectSheepRoll::m_animTransformRoll)
-            .Field("m_groundMask", &ObjectSheepRoll::m_groundMask)
-            .Field("m_wallMask", &ObjectSheepRoll::m_wallMask)
-            .Field("m_monsterMask", &ObjectSheepRoll::m_monsterMask)
-            .Field("m_radiusAudioRoll", &ObjectSheepRoll::m_radiusAudioRoll)
-            .Field("m_audioRoll", &ObjectSheepRoll::m_audioRoll)
-            .Field("m_radiusAudioImpact", &ObjectSheepRoll::m_radiusAudioImpact)
-            .Field("m_audioImpact", &ObjectSheepRoll::m_audioImpact)
-            .Field("m_radiusAudioSpring", &ObjectSheepRoll::m_radiusAudioSpring)
-            .Field("m_audioSpring", &ObjectSheepRoll::m_audioSpring)
-            .Field("m_radiusAudioSheepVoice", &ObjectSheepRoll::m_radiusAudioSheepVoice)
-            .Field("m_audioSheepVoice", &ObjectSheepRoll::m_audioSheepVoice);
+        ENGINE_FIELDS(f, m_speed, m_force, m_delayLoopSheepVoice, m_isMonsterPush, m_rigidbody, m_rock, m_sheepRoll,
+            m_animIdleRoll, m_animTransformRoll, m_groundMask, m_wallMask, m_monsterMask, m_radiusAudioRoll,
+            m_audioRoll, m_radiusAudioImpact, m_audioImpact, m_radiusAudioSpring, m_audioSpring,
+            m_radiusAudioSheepVoice, m_audioSheepVoice);
     }
     const eng::MessageTable* Messages() const override;
 

@@ -22,11 +22,7 @@ public:
     eng::Ref<eng::ShapeRenderer> m_spriteTest;
 
     static void DeclareFields(eng::FieldSet<ObjectSpringsCircle>& f) {
-        f.Field("m_force", &ObjectSpringsCircle::m_force)
-            .Field("m_radius", &ObjectSpringsCircle::m_radius)
-            .Field("m_audio", &ObjectSpringsCircle::m_audio)
-            .Field("m_skeleton", &ObjectSpringsCircle::m_skeleton)
-            .Field("m_spriteTest", &ObjectSpringsCircle::m_spriteTest);
+        ENGINE_FIELDS(f, m_force, m_radius, m_audio, m_skeleton, m_spriteTest);
     }
 
     bool collid() const { return m_latch.held(); }

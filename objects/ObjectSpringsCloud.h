@@ -20,9 +20,7 @@ public:
     eng::AudioClipRef m_audio;
 
     static void DeclareFields(eng::FieldSet<ObjectSpringsCloud>& f) {
-        f.Field("m_force", &ObjectSpringsCloud::m_force)
-            .Field("m_animator", &ObjectSpringsCloud::m_animator)
-            .Field("m_audio", &ObjectSpringsCloud::m_audio);
+        ENGINE_FIELDS(f, m_force, m_animator, m_audio);
     }
 
     bool collid() const { return m_latch.held(); }

@@ -15,9 +15,7 @@ struct TinyPlanetData {
     float suckIntensity = 60;          // pull toward the centre, per physics step
     float ballMovementIntensity = 25;  // sideways push while a direction is held, per 1/60 s
     static void DeclareFields(eng::FieldSet<TinyPlanetData>& f) {
-        f.Field("planetPosition", &TinyPlanetData::planetPosition)
-            .Field("suckIntensity", &TinyPlanetData::suckIntensity)
-            .Field("ballMovementIntensity", &TinyPlanetData::ballMovementIntensity);
+        ENGINE_FIELDS(f, planetPosition, suckIntensity, ballMovementIntensity);
     }
 };
 
@@ -33,14 +31,7 @@ public:
     eng::Ref<eng::CircleCollider2D> m_collider;
 
     static void DeclareFields(eng::FieldSet<ObjectTinyPlanet>& f) {
-        f.Field("m_data", &ObjectTinyPlanet::m_data)
-            .Field("m_radius", &ObjectTinyPlanet::m_radius)
-            .Field("m_particleRate", &ObjectTinyPlanet::m_particleRate)
-            .Field("m_bling", &ObjectTinyPlanet::m_bling)
-            .Field("m_star", &ObjectTinyPlanet::m_star)
-            .Field("m_circle", &ObjectTinyPlanet::m_circle)
-            .Field("m_background", &ObjectTinyPlanet::m_background)
-            .Field("m_collider", &ObjectTinyPlanet::m_collider);
+        ENGINE_FIELDS(f, m_data, m_radius, m_particleRate, m_bling, m_star, m_circle, m_background, m_collider);
     }
 
     eng::Rigidbody2D* player() const { return m_player.get(); }

@@ -7,12 +7,7 @@
 namespace game {
 
 void ObjectWater::DeclareFields(eng::FieldSet<ObjectWater>& f) {
-    f.Field("m_size", &ObjectWater::m_size)
-        .Field("m_renderer", &ObjectWater::m_renderer)
-        .Field("m_boxCollider", &ObjectWater::m_boxCollider)
-        .Field("m_buoyancyEffector", &ObjectWater::m_buoyancyEffector)
-        .Field("m_soundFall", &ObjectWater::m_soundFall)
-        .Field("m_bubble", &ObjectWater::m_bubble);
+    ENGINE_FIELDS(f, m_size, m_renderer, m_boxCollider, m_buoyancyEffector, m_soundFall, m_bubble);
 }
 
 void ObjectWater::Layout(eng::Vec2 size, eng::BoxCollider2D* box, eng::BuoyancyEffector2D* buoyancy, eng::GameObject* picture) {

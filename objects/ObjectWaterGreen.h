@@ -23,11 +23,7 @@ public:
     LiquidBall m_ball;
 
     static void DeclareFields(eng::FieldSet<ObjectWaterGreen>& f) {
-        f.Field("m_delayKillTime", &ObjectWaterGreen::m_delayKillTime)
-            .Field("m_audioSank", &ObjectWaterGreen::m_audioSank)
-            .Field("m_parentBox", &ObjectWaterGreen::m_parentBox)
-            .Field("m_box", &ObjectWaterGreen::m_box)
-            .Field("m_bubble", &ObjectWaterGreen::m_bubble);
+        ENGINE_FIELDS(f, m_delayKillTime, m_audioSank, m_parentBox, m_box, m_bubble);
     }
 
     bool killing() const { return m_ball.killing; }

@@ -29,16 +29,8 @@ public:
     eng::Ref<eng::ParticleSystem> m_squareParticle, m_starParticle, m_blingParticle;
 
     static void DeclareFields(eng::FieldSet<ObjectWeightLessZone>& f) {
-        f.Field("m_outerSize", &ObjectWeightLessZone::m_outerSize)
-            .Field("m_padding", &ObjectWeightLessZone::m_padding)
-            .Field("m_innerCollider", &ObjectWeightLessZone::m_innerCollider)
-            .Field("m_outerCollider", &ObjectWeightLessZone::m_outerCollider)
-            .Field("m_jumpSpeedRatio", &ObjectWeightLessZone::m_jumpSpeedRatio)
-            .Field("m_uiTest", &ObjectWeightLessZone::m_uiTest)
-            .Field("m_bg", &ObjectWeightLessZone::m_bg)
-            .Field("m_squareParticle", &ObjectWeightLessZone::m_squareParticle)
-            .Field("m_starParticle", &ObjectWeightLessZone::m_starParticle)
-            .Field("m_blingParticle", &ObjectWeightLessZone::m_blingParticle);
+        ENGINE_FIELDS(f, m_outerSize, m_padding, m_innerCollider, m_outerCollider, m_jumpSpeedRatio, m_uiTest, m_bg,
+            m_squareParticle, m_starParticle, m_blingParticle);
     }
     const eng::MessageTable* Messages() const override;
 

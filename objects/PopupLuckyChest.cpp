@@ -16,11 +16,7 @@
 namespace game {
 
 void PopupLuckyChest::DeclareFields(eng::FieldSet<PopupLuckyChest>& f) {
-    f.Field("m_buttonDecline", &PopupLuckyChest::m_buttonDecline)
-        .Field("m_buttonClaimAll", &PopupLuckyChest::m_buttonClaimAll)
-        .Field("m_iconCoin", &PopupLuckyChest::m_iconCoin)
-        .Field("m_iconHeart", &PopupLuckyChest::m_iconHeart)
-        .Field("m_label", &PopupLuckyChest::m_label);
+    ENGINE_FIELDS(f, m_buttonDecline, m_buttonClaimAll, m_iconCoin, m_iconHeart, m_label);
 }
 
 void PopupLuckyChest::Start() {

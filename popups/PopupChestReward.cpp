@@ -8,10 +8,7 @@
 namespace game {
 
 void PopupChestReward::DeclareFields(eng::FieldSet<PopupChestReward>& f) {
-    f.Field("m_textCoin", &PopupChestReward::m_textCoin)
-        .Field("m_buttonClaim", &PopupChestReward::m_buttonClaim)
-        .Field("m_buttonClaimX3", &PopupChestReward::m_buttonClaimX3)
-        .Field("m_buttonNothank", &PopupChestReward::m_buttonNothank);
+    ENGINE_FIELDS(f, m_textCoin, m_buttonClaim, m_buttonClaimX3, m_buttonNothank);
 }
 
 void PopupChestReward::Awake() {

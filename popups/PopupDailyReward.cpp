@@ -13,12 +13,7 @@ namespace game {
 using eng::PrefStore;
 
 void PopupDailyReward::DeclareFields(eng::FieldSet<PopupDailyReward>& f) {
-    f.Field("m_days", &PopupDailyReward::m_days)
-        .Field("m_buttonClaim", &PopupDailyReward::m_buttonClaim)
-        .Field("m_buttonClaimX2", &PopupDailyReward::m_buttonClaimX2)
-        .Field("m_buttonClaimSkin", &PopupDailyReward::m_buttonClaimSkin)
-        .Field("m_buttonNothanks", &PopupDailyReward::m_buttonNothanks)
-        .Field("m_buttonClose", &PopupDailyReward::m_buttonClose);
+    ENGINE_FIELDS(f, m_days, m_buttonClaim, m_buttonClaimX2, m_buttonClaimSkin, m_buttonNothanks, m_buttonClose);
 }
 
 bool PopupDailyReward::hasDailyReward() {

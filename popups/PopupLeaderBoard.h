@@ -16,14 +16,8 @@ public:
     eng::Ref<eng::Text> m_myRank, m_myValue;
     eng::Ref<eng::Button> m_buttonClose;
     static void DeclareFields(eng::FieldSet<PopupLeaderBoard>& f) {
-        f.Field("m_tabLevel", &PopupLeaderBoard::m_tabLevel)
-            .Field("m_tabCoin", &PopupLeaderBoard::m_tabCoin)
-            .Field("m_loading", &PopupLeaderBoard::m_loading)
-            .Field("m_toggleLevel", &PopupLeaderBoard::m_toggleLevel)
-            .Field("m_toggleCoin", &PopupLeaderBoard::m_toggleCoin)
-            .Field("m_myRank", &PopupLeaderBoard::m_myRank)
-            .Field("m_myValue", &PopupLeaderBoard::m_myValue)
-            .Field("m_buttonClose", &PopupLeaderBoard::m_buttonClose);
+        ENGINE_FIELDS(f, m_tabLevel, m_tabCoin, m_loading, m_toggleLevel, m_toggleCoin, m_myRank, m_myValue,
+            m_buttonClose);
     }
     void Awake() override;
     void OnEnable() override;

@@ -18,9 +18,7 @@ public:
     std::vector<eng::Ref<eng::GameObject>> m_rewards;  // the second has a child "value"
     eng::Ref<eng::Button> m_buttonClaimAll, m_buttonNoThanks;
     static void DeclareFields(eng::FieldSet<PopupLuckyChestReward>& f) {
-        f.Field("m_rewards", &PopupLuckyChestReward::m_rewards)
-            .Field("m_buttonClaimAll", &PopupLuckyChestReward::m_buttonClaimAll)
-            .Field("m_buttonNoThanks", &PopupLuckyChestReward::m_buttonNoThanks);
+        ENGINE_FIELDS(f, m_rewards, m_buttonClaimAll, m_buttonNoThanks);
     }
     void Awake() override;
     void OnDestroy() override { m_subs.Clear(); }

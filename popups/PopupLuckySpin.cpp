@@ -25,23 +25,9 @@ namespace game {
 using eng::PrefStore;
 
 void PopupLuckySpin::DeclareFields(eng::FieldSet<PopupLuckySpin>& f) {
-    f.Field("m_spin", &PopupLuckySpin::m_spin)
-        .Field("m_spinMega", &PopupLuckySpin::m_spinMega)
-        .Field("m_buttonSpin", &PopupLuckySpin::m_buttonSpin)
-        .Field("m_buttonSpinAds", &PopupLuckySpin::m_buttonSpinAds)
-        .Field("m_buttonSpinGold", &PopupLuckySpin::m_buttonSpinGold)
-        .Field("m_buttonSpinMega", &PopupLuckySpin::m_buttonSpinMega)
-        .Field("m_buttonBack", &PopupLuckySpin::m_buttonBack)
-        .Field("m_textPriceSpinGold", &PopupLuckySpin::m_textPriceSpinGold)
-        .Field("m_textResult", &PopupLuckySpin::m_textResult)
-        .Field("m_textCoin", &PopupLuckySpin::m_textCoin)
-        .Field("m_textHeart", &PopupLuckySpin::m_textHeart)
-        .Field("m_textTickets", &PopupLuckySpin::m_textTickets)
-        .Field("m_result", &PopupLuckySpin::m_result)
-        .Field("m_buttonX2Reward", &PopupLuckySpin::m_buttonX2Reward)
-        .Field("m_buttonGot", &PopupLuckySpin::m_buttonGot)
-        .Field("m_buttonNoThanks", &PopupLuckySpin::m_buttonNoThanks)
-        .Field("m_effectHitReward", &PopupLuckySpin::m_effectHitReward);
+    ENGINE_FIELDS(f, m_spin, m_spinMega, m_buttonSpin, m_buttonSpinAds, m_buttonSpinGold, m_buttonSpinMega,
+        m_buttonBack, m_textPriceSpinGold, m_textResult, m_textCoin, m_textHeart, m_textTickets, m_result,
+        m_buttonX2Reward, m_buttonGot, m_buttonNoThanks, m_effectHitReward);
 }
 
 bool PopupLuckySpin::HasLuckySpinGold() {

@@ -24,7 +24,7 @@ namespace game {
 struct PopupEntry {
     int type = 0;  // PopupType
     eng::TemplateRef panel;
-    static void DeclareFields(eng::FieldSet<PopupEntry>& f) { f.Field("type", &PopupEntry::type).Field("panel", &PopupEntry::panel); }
+    static void DeclareFields(eng::FieldSet<PopupEntry>& f) { ENGINE_FIELDS(f, type, panel); }
 };
 
 class PopupManager : public eng::Behaviour {
@@ -41,11 +41,7 @@ public:
     std::vector<eng::Ref<eng::GameObject>> m_cheatButtons;
 
     static void DeclareFields(eng::FieldSet<PopupManager>& f) {
-        f.Field("popups", &PopupManager::popups)
-            .Field("m_mask", &PopupManager::m_mask)
-            .Field("m_cheat", &PopupManager::m_cheat)
-            .Field("m_cheatLeaderBoard", &PopupManager::m_cheatLeaderBoard)
-            .Field("m_cheatButtons", &PopupManager::m_cheatButtons);
+        ENGINE_FIELDS(f, popups, m_mask, m_cheat, m_cheatLeaderBoard, m_cheatButtons);
     }
 
     void OnEnable() override;

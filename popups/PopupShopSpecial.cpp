@@ -12,13 +12,7 @@
 namespace game {
 
 void PopupShopSpecial::DeclareFields(eng::FieldSet<PopupShopSpecial>& f) {
-    f.Field("m_iconItem1", &PopupShopSpecial::m_iconItem1)
-        .Field("m_textItem2", &PopupShopSpecial::m_textItem2)
-        .Field("m_priceItem3", &PopupShopSpecial::m_priceItem3)
-        .Field("m_buttonItem1", &PopupShopSpecial::m_buttonItem1)
-        .Field("m_buttonItem2", &PopupShopSpecial::m_buttonItem2)
-        .Field("m_buttonItem3", &PopupShopSpecial::m_buttonItem3)
-        .Field("m_buttonBack", &PopupShopSpecial::m_buttonBack);
+    ENGINE_FIELDS(f, m_iconItem1, m_textItem2, m_priceItem3, m_buttonItem1, m_buttonItem2, m_buttonItem3, m_buttonBack);
 }
 
 void PopupShopSpecial::Awake() {

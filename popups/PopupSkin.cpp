@@ -74,27 +74,10 @@ eng::Routine BallStoreUi::RandomAnim() {
 // ---- the store
 
 void PopupSkin::DeclareFields(eng::FieldSet<PopupSkin>& f) {
-    f.Field("m_togglePremium", &PopupSkin::m_togglePremium)
-        .Field("m_toggleCoin", &PopupSkin::m_toggleCoin)
-        .Field("m_toggleRescue", &PopupSkin::m_toggleRescue)
-        .Field("m_tabPremiumSkins", &PopupSkin::m_tabPremiumSkins)
-        .Field("m_tabCoinSkins", &PopupSkin::m_tabCoinSkins)
-        .Field("m_tabRescueSkin", &PopupSkin::m_tabRescueSkin)
-        .Field("m_textPremiumSkins", &PopupSkin::m_textPremiumSkins)
-        .Field("m_textCoinSkins", &PopupSkin::m_textCoinSkins)
-        .Field("m_textRescueSkins", &PopupSkin::m_textRescueSkins)
-        .Field("m_textGetFrom", &PopupSkin::m_textGetFrom)
-        .Field("m_ball", &PopupSkin::m_ball)
-        .Field("m_buttonBuy", &PopupSkin::m_buttonBuy)
-        .Field("m_buttonTry", &PopupSkin::m_buttonTry)
-        .Field("m_buttonSelect", &PopupSkin::m_buttonSelect)
-        .Field("m_buttonGet", &PopupSkin::m_buttonGet)
-        .Field("m_buttonUnique", &PopupSkin::m_buttonUnique)
-        .Field("m_buttonTreasure", &PopupSkin::m_buttonTreasure)
-        .Field("m_buttonClose", &PopupSkin::m_buttonClose)
-        .Field("m_strokeImage", &PopupSkin::m_strokeImage)
-        .Field("m_effFirework", &PopupSkin::m_effFirework)
-        .Field("m_blockInput", &PopupSkin::m_blockInput);
+    ENGINE_FIELDS(f, m_togglePremium, m_toggleCoin, m_toggleRescue, m_tabPremiumSkins, m_tabCoinSkins, m_tabRescueSkin,
+        m_textPremiumSkins, m_textCoinSkins, m_textRescueSkins, m_textGetFrom, m_ball, m_buttonBuy, m_buttonTry,
+        m_buttonSelect, m_buttonGet, m_buttonUnique, m_buttonTreasure, m_buttonClose, m_strokeImage, m_effFirework,
+        m_blockInput);
 }
 
 void PopupSkin::Awake() {

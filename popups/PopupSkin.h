@@ -19,7 +19,7 @@ public:
     eng::Ref<eng::SkeletonGraphic> m_skeleton;
     std::vector<std::string> m_animations;
     static void DeclareFields(eng::FieldSet<BallStoreUi>& f) {
-        f.Field("m_idleTime", &BallStoreUi::m_idleTime).Field("m_skeleton", &BallStoreUi::m_skeleton).Field("m_animations", &BallStoreUi::m_animations);
+        ENGINE_FIELDS(f, m_idleTime, m_skeleton, m_animations);
     }
     void Start() override;
 

@@ -34,17 +34,8 @@ std::string Spaced(const std::string& name) {
 } // namespace
 
 void BoosterItemUI::DeclareFields(eng::FieldSet<BoosterItemUI>& f) {
-    f.Field("m_type", &BoosterItemUI::m_type)
-        .Field("m_condition", &BoosterItemUI::m_condition)
-        .Field("m_value", &BoosterItemUI::m_value)
-        .Field("m_nameText", &BoosterItemUI::m_nameText)
-        .Field("m_conditionText", &BoosterItemUI::m_conditionText)
-        .Field("m_valueText", &BoosterItemUI::m_valueText)
-        .Field("m_soldOutText", &BoosterItemUI::m_soldOutText)
-        .Field("m_getButton", &BoosterItemUI::m_getButton)
-        .Field("m_getProcess", &BoosterItemUI::m_getProcess)
-        .Field("m_mask", &BoosterItemUI::m_mask)
-        .Field("m_icon", &BoosterItemUI::m_icon);
+    ENGINE_FIELDS(f, m_type, m_condition, m_value, m_nameText, m_conditionText, m_valueText, m_soldOutText, m_getButton,
+        m_getProcess, m_mask, m_icon);
 }
 
 void BoosterItemUI::Awake() { popui::Bind(m_subs, m_getButton, [this] { GetOnClick(); }); }
@@ -187,11 +178,7 @@ const char* PopupStoreBooster::AnalyticsName(int index) {
 }
 
 void PopupStoreBooster::DeclareFields(eng::FieldSet<PopupStoreBooster>& f) {
-    f.Field("m_items", &PopupStoreBooster::m_items)
-        .Field("m_liveObj", &PopupStoreBooster::m_liveObj)
-        .Field("m_heartText", &PopupStoreBooster::m_heartText)
-        .Field("m_buttonBack", &PopupStoreBooster::m_buttonBack)
-        .Field("m_destination", &PopupStoreBooster::m_destination);
+    ENGINE_FIELDS(f, m_items, m_liveObj, m_heartText, m_buttonBack, m_destination);
 }
 
 void PopupStoreBooster::Renew() {

@@ -23,15 +23,8 @@ using PPC = PlayerPrefController;
 // ---- an entry
 
 void StoreUniqueSkinItemUI::DeclareFields(eng::FieldSet<StoreUniqueSkinItemUI>& f) {
-    f.Field("m_ball", &StoreUniqueSkinItemUI::m_ball)
-        .Field("m_getProcess", &StoreUniqueSkinItemUI::m_getProcess)
-        .Field("m_itemFrame", &StoreUniqueSkinItemUI::m_itemFrame)
-        .Field("m_getButton", &StoreUniqueSkinItemUI::m_getButton)
-        .Field("m_buttonSelect", &StoreUniqueSkinItemUI::m_buttonSelect)
-        .Field("m_conditionText", &StoreUniqueSkinItemUI::m_conditionText)
-        .Field("m_skillText", &StoreUniqueSkinItemUI::m_skillText)
-        .Field("m_iconAds", &StoreUniqueSkinItemUI::m_iconAds)
-        .Field("m_iconAdsToken", &StoreUniqueSkinItemUI::m_iconAdsToken);
+    ENGINE_FIELDS(f, m_ball, m_getProcess, m_itemFrame, m_getButton, m_buttonSelect, m_conditionText, m_skillText,
+        m_iconAds, m_iconAdsToken);
 }
 
 void StoreUniqueSkinItemUI::Awake() {
@@ -166,10 +159,7 @@ void AdsTokenEffect::OnUse(std::string) {
 // ---- the store
 
 void PopupStoreUniqueSkin::DeclareFields(eng::FieldSet<PopupStoreUniqueSkin>& f) {
-    f.Field("m_itemContainer", &PopupStoreUniqueSkin::m_itemContainer)
-        .Field("m_item", &PopupStoreUniqueSkin::m_item)
-        .Field("m_adsTokenAmountText", &PopupStoreUniqueSkin::m_adsTokenAmountText)
-        .Field("m_buttonBack", &PopupStoreUniqueSkin::m_buttonBack);
+    ENGINE_FIELDS(f, m_itemContainer, m_item, m_adsTokenAmountText, m_buttonBack);
 }
 
 void PopupStoreUniqueSkin::Awake() {

@@ -59,7 +59,7 @@ public:
     float m_duration = 2.0f;
     eng::Vec2 m_startPos{0, 0};  // where a spent token sets off from (anchored)
     static void DeclareFields(eng::FieldSet<AdsTokenEffect>& f) {
-        f.Field("m_effItem", &AdsTokenEffect::m_effItem).Field("m_duration", &AdsTokenEffect::m_duration).Field("m_startPos", &AdsTokenEffect::m_startPos);
+        ENGINE_FIELDS(f, m_effItem, m_duration, m_startPos);
     }
     void Awake() override;
     void OnDestroy() override { m_subs.Clear(); }

@@ -29,11 +29,7 @@ const std::vector<int> PopupTreasure::HEART_REWARDS = {1, 1, 1, 1, 1, 1, 1, 1, 2
 // ---- one box
 
 void PopupTreasureItem::DeclareFields(eng::FieldSet<PopupTreasureItem>& f) {
-    f.Field("m_cover", &PopupTreasureItem::m_cover)
-        .Field("m_gift", &PopupTreasureItem::m_gift)
-        .Field("m_giftIcon", &PopupTreasureItem::m_giftIcon)
-        .Field("m_text", &PopupTreasureItem::m_text)
-        .Field("m_trailPartical", &PopupTreasureItem::m_trailPartical);
+    ENGINE_FIELDS(f, m_cover, m_gift, m_giftIcon, m_text, m_trailPartical);
 }
 
 void PopupTreasureItem::Init() {
@@ -113,7 +109,7 @@ void PopupTreasureItem::Reveal() {
 // ---- the claim panel
 
 void PopupClaimSkin::DeclareFields(eng::FieldSet<PopupClaimSkin>& f) {
-    f.Field("m_skin", &PopupClaimSkin::m_skin).Field("m_buttonContinue", &PopupClaimSkin::m_buttonContinue);
+    ENGINE_FIELDS(f, m_skin, m_buttonContinue);
 }
 
 void PopupClaimSkin::Awake() { popui::Bind(m_subs, m_buttonContinue, [this] { ContinueOnClick(); }); }
@@ -132,22 +128,9 @@ void PopupClaimSkin::ContinueOnClick() {
 // ---- the popup
 
 void PopupTreasure::DeclareFields(eng::FieldSet<PopupTreasure>& f) {
-    f.Field("m_objectItems", &PopupTreasure::m_objectItems)
-        .Field("m_imageKeys", &PopupTreasure::m_imageKeys)
-        .Field("m_keyButtonImages", &PopupTreasure::m_keyButtonImages)
-        .Field("m_keyPanel", &PopupTreasure::m_keyPanel)
-        .Field("m_specialProcessObj", &PopupTreasure::m_specialProcessObj)
-        .Field("m_lightSpecial", &PopupTreasure::m_lightSpecial)
-        .Field("m_effectHitSkin", &PopupTreasure::m_effectHitSkin)
-        .Field("m_buttonGet", &PopupTreasure::m_buttonGet)
-        .Field("m_buttonBack", &PopupTreasure::m_buttonBack)
-        .Field("m_specialSkinProcess", &PopupTreasure::m_specialSkinProcess)
-        .Field("m_skinSkeleton", &PopupTreasure::m_skinSkeleton)
-        .Field("m_specialSkinSkeleton", &PopupTreasure::m_specialSkinSkeleton)
-        .Field("m_claimSkinPopup", &PopupTreasure::m_claimSkinPopup)
-        .Field("m_textProgress", &PopupTreasure::m_textProgress)
-        .Field("m_keyClone", &PopupTreasure::m_keyClone)
-        .Field("m_completedPositionTrail", &PopupTreasure::m_completedPositionTrail);
+    ENGINE_FIELDS(f, m_objectItems, m_imageKeys, m_keyButtonImages, m_keyPanel, m_specialProcessObj, m_lightSpecial,
+        m_effectHitSkin, m_buttonGet, m_buttonBack, m_specialSkinProcess, m_skinSkeleton, m_specialSkinSkeleton,
+        m_claimSkinPopup, m_textProgress, m_keyClone, m_completedPositionTrail);
 }
 
 int PopupTreasure::DrawGift(std::vector<int>& gifts, int openedInVisit, int bestAt, int boxCount) {

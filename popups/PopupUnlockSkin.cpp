@@ -9,10 +9,7 @@
 namespace game {
 
 void PopupUnlockSkin::DeclareFields(eng::FieldSet<PopupUnlockSkin>& f) {
-    f.Field("m_skin", &PopupUnlockSkin::m_skin)
-        .Field("m_buttonBack", &PopupUnlockSkin::m_buttonBack)
-        .Field("m_buttonNoThanks", &PopupUnlockSkin::m_buttonNoThanks)
-        .Field("m_buttonGetFree", &PopupUnlockSkin::m_buttonGetFree);
+    ENGINE_FIELDS(f, m_skin, m_buttonBack, m_buttonNoThanks, m_buttonGetFree);
 }
 
 void PopupUnlockSkin::Awake() {

@@ -12,7 +12,7 @@ public:
     ENGINE_COMPONENT(PopupUpdate, eng::Behaviour)
     eng::Ref<eng::Button> m_buttonUpdate, m_buttonClose;
     static void DeclareFields(eng::FieldSet<PopupUpdate>& f) {
-        f.Field("m_buttonUpdate", &PopupUpdate::m_buttonUpdate).Field("m_buttonClose", &PopupUpdate::m_buttonClose);
+        ENGINE_FIELDS(f, m_buttonUpdate, m_buttonClose);
     }
     void Awake() override;
     void OnDestroy() override { m_subs.Clear(); }

@@ -12,7 +12,7 @@ public:
     ENGINE_COMPONENT(PopupWatchAds, eng::Behaviour)
     eng::Ref<eng::Button> m_buttonWatch, m_buttonClose;
     static void DeclareFields(eng::FieldSet<PopupWatchAds>& f) {
-        f.Field("m_buttonWatch", &PopupWatchAds::m_buttonWatch).Field("m_buttonClose", &PopupWatchAds::m_buttonClose);
+        ENGINE_FIELDS(f, m_buttonWatch, m_buttonClose);
     }
     void Awake() override;
     void OnDestroy() override { m_subs.Clear(); }

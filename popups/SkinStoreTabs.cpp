@@ -11,15 +11,11 @@
 namespace game {
 
 void TabStoreSkins::DeclareFields(eng::FieldSet<TabStoreSkins>& f) {
-    f.Field("m_content", &TabStoreSkins::m_content).Field("m_item", &TabStoreSkins::m_item);
+    ENGINE_FIELDS(f, m_content, m_item);
 }
 
 void TabStorePremiumSkins::DeclareFields(eng::FieldSet<TabStorePremiumSkins>& f) {
-    f.Field("m_treasureItem", &TabStorePremiumSkins::m_treasureItem)
-        .Field("m_uniqueItem", &TabStorePremiumSkins::m_uniqueItem)
-        .Field("m_uniqueContainer", &TabStorePremiumSkins::m_uniqueContainer)
-        .Field("m_specialContainer", &TabStorePremiumSkins::m_specialContainer)
-        .Field("m_premiumContainer", &TabStorePremiumSkins::m_premiumContainer);
+    ENGINE_FIELDS(f, m_treasureItem, m_uniqueItem, m_uniqueContainer, m_specialContainer, m_premiumContainer);
 }
 
 void TabStoreSkins::OnDestroy() {

@@ -6,7 +6,7 @@
 namespace game {
 
 void StoreCoinSkinItem::DeclareFields(eng::FieldSet<StoreCoinSkinItem>& f) {
-    f.Field("m_bg", &StoreCoinSkinItem::m_bg).Field("m_bgNormal", &StoreCoinSkinItem::m_bgNormal).Field("m_bgHighlighted", &StoreCoinSkinItem::m_bgHighlighted).Field("m_textPrice", &StoreCoinSkinItem::m_textPrice);
+    ENGINE_FIELDS(f, m_bg, m_bgNormal, m_bgHighlighted, m_textPrice);
 }
 
 void StoreCoinSkinItem::Highlight(bool on) {

@@ -8,7 +8,7 @@ class StoreRescueSkinItem : public StoreSkinItem {
 public:
     ENGINE_COMPONENT(StoreRescueSkinItem, StoreSkinItem)
     eng::Ref<eng::Text> m_textUnlock;
-    static void DeclareFields(eng::FieldSet<StoreRescueSkinItem>& f) { f.Field("m_textUnlock", &StoreRescueSkinItem::m_textUnlock); }
+    static void DeclareFields(eng::FieldSet<StoreRescueSkinItem>& f) { ENGINE_FIELDS(f, m_textUnlock); }
     bool unlockLabelShown() const;
 
 protected:

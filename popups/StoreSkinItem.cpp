@@ -8,7 +8,7 @@
 namespace game {
 
 void StoreSkinItem::DeclareFields(eng::FieldSet<StoreSkinItem>& f) {
-    f.Field("m_avatar", &StoreSkinItem::m_avatar).Field("m_check", &StoreSkinItem::m_check).Field("m_lock", &StoreSkinItem::m_lock).Field("m_worn", &StoreSkinItem::m_worn);
+    ENGINE_FIELDS(f, m_avatar, m_check, m_lock, m_worn);
 }
 
 void StoreSkinItem::Init(const StoreSkinEntry& entry) {

@@ -7,6 +7,8 @@
    so nothing includes upwards, nor sideways into another content folder.
 4. Every folder with sources belongs to a library below, and each test folder mirrors a source
    folder.
+5. No folder mixes layers: every source file below a folder is of one layer, a subsystem's
+   `base/` folder (the bases, next to the content that derives from them) aside.
 
 Usage: check_layers.py [source root]. Prints every problem and exits 1 when there is one.
 """
@@ -49,9 +51,7 @@ FOLDERS = {
     "popups": "game_popups",
     "home": "game_home",
     "pets": "game_pets",
-    "play/scene": "game_scene",
-    "play/hud": "game_scene",
-    "play/camera": "game_scene",
+    "scene": "game_scene",
     "app": "game_app",
 }
 # Folders of sources that are no library's: tools and benchmarks stand beside the layers.
@@ -59,6 +59,9 @@ OUTSIDE = ("tests", "bench", "scripts", "build", "assets", "docs", "cmake")
 # Test folders that test the game as a whole rather than one folder.
 WHOLE_GAME_TESTS = ("tests/support", "tests/content", "tests/e2e", "tests/scripts", "tests/services/game", "tests/fuzz")
 CONTENT_LAYER = 5
+# A subsystem's bases sit in its base/ folder, in the one library of the bases.
+BASE_FOLDER = "base"
+BASES_LIBRARY = "game_bases"
 ORDER = {}  # each library's place in the document's block
 SOURCE_EXT = (".h", ".hpp", ".cpp", ".cc")
 
@@ -269,6 +272,24 @@ def check_test_folders(root, report):
             report(f"{rel}/ mirrors no source folder ({mirrored}/ does not exist)")
 
 
+def check_folder_layers(paths, layers, report):
+    """Each folder's sources are of one layer, a subsystem's base/ folder of the bases aside."""
+    seen = {}  # folder -> {layer: (first file, its library)}
+    for path in paths:
+        lib = library_of(path)
+        if lib is None or layers.get(lib) is None:
+            continue
+        parts = path.split("/")[:-1]
+        if BASE_FOLDER in parts and lib == BASES_LIBRARY:
+            continue  # the bases sit beside the content that derives from them
+        for depth in range(1, len(parts) + 1):
+            seen.setdefault("/".join(parts[:depth]), {}).setdefault(layers[lib], (path, lib))
+    for folder, by_layer in sorted(seen.items()):
+        if len(by_layer) > 1:
+            held = "; ".join(f"layer {n}: {lib} ({path})" for n, (path, lib) in sorted(by_layer.items()))
+            report(f"{folder}/ holds more than one layer ({held}): give each layer a folder of its own")
+
+
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
     os.chdir(root)
@@ -278,6 +299,7 @@ def main():
     check_graphs(doc, layers, cmake, report)
     check_includes(root, cmake, layers, report)
     check_test_folders(root, report)
+    check_folder_layers([p for p in source_files(root) if "/" in p], layers, report)
     for p in problems:
         print(p)
     if problems:

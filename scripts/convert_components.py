@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # Converts component classes to the one-macro rule of engine/assets/Fields.h:
 #
-#     python3 /work/notes/convert_components.py <repo-root>      # rewrite in place, then report
-#     python3 /work/notes/convert_components.py --check <root>   # change nothing, list what would change
+#     python3 scripts/convert_components.py <repo-root>           # rewrite in place, then report
+#     python3 scripts/convert_components.py --check <root>       # change nothing, list what would change
 #
 # What it does, in every .h/.hpp/.cpp under the root (build*/, .git/, third_party/ left out):
 #   - `ENGINE_COMPONENT(T)` becomes `ENGINE_COMPONENT(T, DirectBase)`, DirectBase spelled as in
@@ -14,10 +14,15 @@
 #   - every class declared with ENGINE_COMPONENT gets its `ENGINE_REGISTER(T)` line, once: right
 #     after the class when it is declared in a .cpp, else in the .cpp beside its header (made when
 #     there is none), so its registration is compiled in that one file;
+#   - fields stored under their members' names are declared once, with ENGINE_FIELDS:
+#     `f.Field("m_speed", &T::m_speed).Field("m_time", &T::m_time);` becomes
+#     `ENGINE_FIELDS(f, m_speed, m_time);`, in the same order; a field stored under another name
+#     (`f.Field("speed", &T::m_speed)`) and a Property stay as they are, between the lists;
 # A .cpp left with nothing in it keeps only its header's include, so the class is still built into
 # its library and registers there (one a build file names is only reported). A file given the macro gets `#include "engine/assets/Fields.h"` if it lacks it.
-# It reports, for fixing by hand: fields a class declares again that a base already declares, and
-# single-argument macros whose class it could not find.
+# It reports, for fixing by hand: fields a class declares again that a base already declares,
+# single-argument macros whose class it could not find, and a field named twice that it cannot
+# rewrite (a comment inside its chain, say).
 # Safe to run again and on any tree: converted code is left as it is (exit 0 when nothing is left
 # to report, 1 when something needs a hand).
 import os
@@ -40,7 +45,16 @@ REGISTER_LINE_RE = re.compile(r"^[ \t]*ENGINE_REGISTER_COMPONENT\([^)]*\)[ \t]*;
 # `f.Inherit<B>();` as a statement of its own, and `f.Inherit<B>()` at the head of a chain.
 INHERIT_STMT_RE = re.compile(r"[ \t]*\b\w+\s*\.\s*Inherit<[^;<>]*(?:<[^;<>]*>)?[^;<>]*>\(\)\s*;[ \t]*\n?")
 INHERIT_CHAIN_RE = re.compile(r"\b(\w+)\s*\.\s*Inherit<[^;<>]*(?:<[^;<>]*>)?[^;<>]*>\(\)\s*(?=\.)")
-FIELD_RE = re.compile(r"\.\s*Field\(\s*\"([^\"]+)\"")
+FIELD_RE = re.compile(r"\.\s*Field(?:<[^()\";]*>)?\(\s*\"([^\"]+)\"")
+FIELDS_MACRO_RE = re.compile(r"\bENGINE_FIELDS\(\s*\w+\s*,([^()]*)\)")
+# A DeclareFields definition, with its set's parameter.
+DECLARE_FIELDS_DEF_RE = re.compile(
+    r"DeclareFields\s*\(\s*(?:(?:eng::)?FieldSet<\s*[\w:]+\s*>|\w+)\s*&\s*(\w+)\s*\)\s*(?:const\s*)?\{")
+# One `.Field("name", &Owner::member)` of a chain.
+FIELD_CALL_RE = re.compile(r"\.\s*Field(?:<[^()\";]*>)?\(\s*\"([^\"]+)\"\s*,\s*&\s*[\w:<>]+::(\w+)\s*\)$", re.S)
+# A field named twice, wherever it is left: what the conversion must leave none of.
+SAME_NAME_RE = re.compile(r"\.\s*Field(?:<[^()\";]*>)?\(\s*\"(\w+)\"\s*,\s*&\s*[\w:<>]+::(\w+)\s*\)")
+LINE_WIDTH = 120
 DECLARE_FIELDS_RE = re.compile(r"DeclareFields\s*\(\s*(?:eng::)?FieldSet<\s*(\w+)\s*>")
 
 
@@ -139,6 +153,8 @@ def scan(texts):
             body = text[brace:body_end(text, brace) + 1]
             for k in classes.get(m.group(1), []):
                 k.fields += FIELD_RE.findall(body)
+                for names in FIELDS_MACRO_RE.findall(body):
+                    k.fields += [n.strip() for n in names.split(",") if n.strip()]
     return classes
 
 
@@ -207,6 +223,25 @@ def ensure_fields_include(text):
     quoted = list(re.finditer(r'^#include "([^"]+)"[^\n]*\n', text, re.M))
     for m in quoted:
         if m.group(1) > "engine/assets/Fields.h":
+            return text[:m.start()] + inc + text[m.start():]
+    if quoted:
+        return text[:quoted[-1].end()] + inc + text[quoted[-1].end():]
+    m = re.search(r"^#pragma once[^\n]*\n", text, re.M)
+    at = m.end() if m else 0
+    return text[:at] + inc + text[at:]
+
+
+def ensure_field_list_include(text):
+    """A DeclareFields that takes any set (`template <typename F> ... DeclareFields(F& f)`) may stand
+    in a header that sees no FieldSet, and so no ENGINE_FIELDS: it gets the macros' own header."""
+    if not re.search(r"DeclareFields\s*\(\s*\w+\s*&", text):
+        return text
+    if re.search(r'#include\s+"engine/assets/(Fields|FieldList)\.h"', text):
+        return text
+    inc = '#include "engine/assets/FieldList.h"\n'
+    quoted = list(re.finditer(r'^#include "([^"]+)"[^\n]*\n', text, re.M))
+    for m in quoted:
+        if m.group(1) > "engine/assets/FieldList.h":
             return text[:m.start()] + inc + text[m.start():]
     if quoted:
         return text[:quoted[-1].end()] + inc + text[quoted[-1].end():]
@@ -303,6 +338,145 @@ def add_registrations(root, texts, classes, changes, hand):
     return created
 
 
+def chain_segments(text, i):
+    """The `.Name(...)` calls of a chain starting at text[i], up to its `;`: (segments, end) with
+    each segment's text (leading space kept), or None when anything else stands in the chain."""
+    segs = []
+    while True:
+        m = re.compile(r"\s*\.\s*\w+\s*(?:<[^()\";]*>)?\s*\(").match(text, i)
+        if not m:
+            break
+        depth, j = 1, m.end()
+        while j < len(text) and depth:
+            c = text[j]
+            if c in "\"'":
+                k = j + 1
+                while k < len(text) and text[k] != c:
+                    k += 2 if text[k] == "\\" else 1
+                j = k
+            elif c == "(":
+                depth += 1
+            elif c == ")":
+                depth -= 1
+            j += 1
+        segs.append(text[i:j])
+        i = j
+    m = re.compile(r"\s*;").match(text, i)
+    if not segs or not m:
+        return None
+    return segs, m.end()
+
+
+def format_fields(param, names, indent):
+    """`ENGINE_FIELDS(f, a, b, ...);` at `indent`, wrapped at LINE_WIDTH."""
+    cur, lines = indent + "ENGINE_FIELDS(%s, " % param, []
+    for n, name in enumerate(names):
+        piece = name + (");" if n == len(names) - 1 else ",")
+        if n and len(cur) + 1 + len(piece) > LINE_WIDTH:
+            lines.append(cur)
+            cur = indent + "    " + piece
+        else:
+            cur += (" " if n else "") + piece
+    return "\n".join(lines + [cur])
+
+
+def merge_field_lists(text, param):
+    """Lists that follow each other line after line (at one indent) become one."""
+    one = re.compile(r"^(?P<ind>[ \t]*)ENGINE_FIELDS\(%s,(?P<names>[^()]*)\);[ \t]*\n" % re.escape(param), re.M)
+    out, pos = [], 0
+    for m in one.finditer(text):
+        if m.start() < pos:
+            continue
+        run, end = [m], m.end()
+        while True:
+            n = one.match(text, end)
+            if not n or n.group("ind") != m.group("ind"):
+                break
+            run.append(n)
+            end = n.end()
+        if len(run) < 2:
+            continue
+        names = [x.strip() for r in run for x in r.group("names").split(",") if x.strip()]
+        out.append(text[pos:m.start()] + format_fields(param, names, m.group("ind")) + "\n")
+        pos = end
+    out.append(text[pos:])
+    return "".join(out)
+
+
+def fields_statements(param, segs, indent, inline):
+    """The statements a chain becomes: runs of same-name fields as ENGINE_FIELDS lists, the
+    other calls as chains of their own, in the order they stood."""
+    groups = []
+    for s in segs:
+        m = FIELD_CALL_RE.match(s.strip())
+        same = m.group(2) if m and m.group(1) == m.group(2) else None
+        kind = "same" if same else "raw"
+        if not groups or groups[-1][0] != kind:
+            groups.append((kind, []))
+        groups[-1][1].append(same or s)
+    out = []
+    for kind, items in groups:
+        if kind == "same":
+            out.append(" ".join(format_fields(param, items, "").split()) if inline
+                       else format_fields(param, items, indent)[len(indent):])
+        else:
+            first = items[0].lstrip()
+            rest = ["\n" + indent + "    " + s.lstrip() if not inline else s.lstrip() for s in items[1:]]
+            out.append(param + first + "".join(rest) + ";")
+    return out
+
+
+def convert_fields(text):
+    """Every DeclareFields body of a file with its same-name fields as ENGINE_FIELDS lists:
+    (new text, fields converted, problems)."""
+    done, problems, edits = 0, [], []
+    for m in DECLARE_FIELDS_DEF_RE.finditer(text):
+        param, open_brace = m.group(1), m.end() - 1
+        close = body_end(text, open_brace)
+        body_start = open_brace + 1
+        body = text[body_start:close]
+        new_body, pos, changed = "", 0, False
+        start_re = re.compile(r"(?:(?<=[{;])|^)([ \t]*)%s(?=\s*\.)" % re.escape(param), re.M)
+        for s in start_re.finditer(body):
+            if s.start() < pos:
+                continue
+            at = s.start(1) + len(s.group(1))
+            parsed = chain_segments(body, s.end())
+            if not parsed:
+                continue
+            segs, end = parsed
+            same = [x for x in segs if (lambda f: f and f.group(1) == f.group(2))(FIELD_CALL_RE.match(x.strip()))]
+            if not same:
+                continue
+            line_start = body.rfind("\n", 0, at) + 1
+            inline = bool(body[line_start:at].strip()) or "\n" not in body[at:end]
+            indent = body[line_start:at] if not body[line_start:at].strip() else ""
+            stmts = fields_statements(param, segs, indent, inline and "\n" not in "".join(segs))
+            joiner = " " if inline and "\n" not in "".join(segs) else "\n" + indent
+            new_body += body[pos:at] + joiner.join(stmts)
+            pos = end
+            done += len(same)
+            changed = True
+        if not changed:
+            continue
+        new_body = merge_field_lists(new_body + body[pos:], param)
+        # An alias the lists no longer use goes (an unused local typedef warns).
+        for a in re.finditer(r"^[ \t]*using\s+(\w+)\s*=[^;]*;[ \t]*\n", new_body, re.M):
+            rest = new_body[:a.start()] + new_body[a.end():]
+            if not re.search(r"\b%s\b" % re.escape(a.group(1)), rest):
+                new_body = rest
+                break
+        edits.append((body_start, close, new_body))
+    for body_start, close, new_body in reversed(edits):
+        text = text[:body_start] + new_body + text[close:]
+    for m in DECLARE_FIELDS_DEF_RE.finditer(text):
+        body = text[m.end():body_end(text, m.end() - 1)]
+        for f in SAME_NAME_RE.finditer(body):
+            if f.group(1) == f.group(2):
+                problems.append("field '%s' is still named twice" % f.group(1))
+    return text, done, problems
+
+
 def main(argv):
     check = "--check" in argv
     args = [a for a in argv if a != "--check"]
@@ -386,6 +560,17 @@ def main(argv):
         # Blank lines a removal left in a row.
         text = re.sub(r"\n{3,}", "\n\n", text) if text != texts[path] else text
         new[path] = text
+
+    # Each field named once: the same-name ones become ENGINE_FIELDS lists.
+    for path in sorted(new):
+        if not path.endswith(EXTS):
+            continue
+        text, n, problems = convert_fields(new[path])
+        if n:
+            new[path] = ensure_field_list_include(text)
+            changes.append("%s: %d field(s) declared by their members' names" % (path, n))
+        for p in problems:
+            hand.append("%s: %s" % (path, p))
 
     # Fields declared twice: by a class and by one of its bases.
     for ks in classes.values():

@@ -40,11 +40,7 @@ public:
     bool resumeFromNativeAds = false;
 
     static void DeclareFields(eng::FieldSet<AdsManager>& f) {
-        f.Field("m_androidAppKey", &AdsManager::m_androidAppKey)
-            .Field("m_iOSAppKey", &AdsManager::m_iOSAppKey)
-            .Field("m_rewardedAdUnitId", &AdsManager::m_rewardedAdUnitId)
-            .Field("m_interstitialAdUnitId", &AdsManager::m_interstitialAdUnitId)
-            .Field("m_bannerAdUnitId", &AdsManager::m_bannerAdUnitId);
+        ENGINE_FIELDS(f, m_androidAppKey, m_iOSAppKey, m_rewardedAdUnitId, m_interstitialAdUnitId, m_bannerAdUnitId);
     }
 
     void Awake() override;

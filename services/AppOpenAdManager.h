@@ -36,9 +36,7 @@ public:
     int tierIndex = 1;
 
     static void DeclareFields(eng::FieldSet<AppOpenAdManager>& f) {
-        f.Field("adUnitId", &AppOpenAdManager::adUnitId)
-            .Field("configOpenApp", &AppOpenAdManager::configOpenApp)
-            .Field("ConfigResumeApp", &AppOpenAdManager::ConfigResumeApp);
+        ENGINE_FIELDS(f, adUnitId, configOpenApp, ConfigResumeApp);
     }
 
     void Awake() override;

@@ -21,11 +21,7 @@ public:
     bool getConversionData = false;
 
     static void DeclareFields(eng::FieldSet<AppsflyerManager>& f) {
-        f.Field("devKey", &AppsflyerManager::devKey)
-            .Field("appID", &AppsflyerManager::appID)
-            .Field("UWPAppID", &AppsflyerManager::UWPAppID)
-            .Field("isDebug", &AppsflyerManager::isDebug)
-            .Field("getConversionData", &AppsflyerManager::getConversionData);
+        ENGINE_FIELDS(f, devKey, appID, UWPAppID, isDebug, getConversionData);
     }
 
     static constexpr const char* kStandardHost = "appsflyersdk.com";

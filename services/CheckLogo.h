@@ -16,7 +16,7 @@ public:
     eng::Ref<eng::CanvasGroup> bigImgCanvasGrp;
 
     static void DeclareFields(eng::FieldSet<CheckLogo>& f) {
-        f.Field("nativeAdHolder", &CheckLogo::nativeAdHolder).Field("bigImgCanvasGrp", &CheckLogo::bigImgCanvasGrp);
+        ENGINE_FIELDS(f, nativeAdHolder, bigImgCanvasGrp);
     }
 
     static constexpr float kIconWaitSeconds = 0.5f;

@@ -15,8 +15,7 @@ public:
     std::string m_iosStoreURL;
 
     static void DeclareFields(eng::FieldSet<PubmaticManager>& f) {
-        f.Field("m_androidStoreURL", &PubmaticManager::m_androidStoreURL)
-            .Field("m_iosStoreURL", &PubmaticManager::m_iosStoreURL);
+        ENGINE_FIELDS(f, m_androidStoreURL, m_iosStoreURL);
     }
 
     // At the first frame, so an object made in code can set its addresses first.

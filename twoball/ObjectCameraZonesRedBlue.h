@@ -18,7 +18,7 @@ public:
     eng::Ref<eng::VirtualCamera> m_virtualCamera;
     eng::Ref<eng::Collider2D> m_area;
     static void DeclareFields(eng::FieldSet<ObjectCameraPathRedBlue>& f) {
-        f.Field("m_virtualCamera", &ObjectCameraPathRedBlue::m_virtualCamera);
+        ENGINE_FIELDS(f, m_virtualCamera);
     }
 
     void Start() override;
@@ -39,7 +39,7 @@ public:
     float m_time = 2;
     eng::Ref<eng::BoxCollider2D> m_collider;
     static void DeclareFields(eng::FieldSet<ObjectZoomCameraRedBlue>& f) {
-        f.Field("m_ratio", &ObjectZoomCameraRedBlue::m_ratio).Field("m_time", &ObjectZoomCameraRedBlue::m_time);
+        ENGINE_FIELDS(f, m_ratio, m_time);
     }
 
     void Start() override;

@@ -16,7 +16,7 @@ public:
     eng::Ref<eng::Renderer> m_tile;
     eng::Tween m_tweener;
 
-    static void DeclareFields(eng::FieldSet<ObjectHiddenTileRedBlue>& f) { f.Field("m_tile", &ObjectHiddenTileRedBlue::m_tile); }
+    static void DeclareFields(eng::FieldSet<ObjectHiddenTileRedBlue>& f) { ENGINE_FIELDS(f, m_tile); }
 
     void OnDestroy() override { m_tweener.Kill(); }
     void OnTriggerEnter2D(eng::Collider2D& other) override;

@@ -14,12 +14,7 @@ constexpr float kHomeSoundRadius = 10;
 } // namespace
 
 void ObjectHomeRedBlue::DeclareFields(eng::FieldSet<ObjectHomeRedBlue>& f) {
-    f.Field("m_playerType", &ObjectHomeRedBlue::m_playerType)
-        .Field("m_finishPoint", &ObjectHomeRedBlue::m_finishPoint)
-        .Field("m_startFinishPont", &ObjectHomeRedBlue::m_startFinishPont)
-        .Field("m_skeleton", &ObjectHomeRedBlue::m_skeleton)
-        .Field("m_audioOpen", &ObjectHomeRedBlue::m_audioOpen)
-        .Field("m_audioWheel", &ObjectHomeRedBlue::m_audioWheel);
+    ENGINE_FIELDS(f, m_playerType, m_finishPoint, m_startFinishPont, m_skeleton, m_audioOpen, m_audioWheel);
 }
 
 const eng::MessageTable* ObjectHomeRedBlue::Messages() const {

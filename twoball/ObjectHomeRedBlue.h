@@ -65,7 +65,7 @@ class ObjectHomeChildRedBlue : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(ObjectHomeChildRedBlue, eng::Behaviour)
     eng::Ref<ObjectHomeRedBlue> m_home;
-    static void DeclareFields(eng::FieldSet<ObjectHomeChildRedBlue>& f) { f.Field("m_home", &ObjectHomeChildRedBlue::m_home); }
+    static void DeclareFields(eng::FieldSet<ObjectHomeChildRedBlue>& f) { ENGINE_FIELDS(f, m_home); }
 
     void OnTriggerEnter2D(eng::Collider2D& other) override;
     void OnTriggerExit2D(eng::Collider2D& other) override;

@@ -11,11 +11,7 @@
 namespace game {
 
 void ObjectKeyRedBlue::DeclareFields(eng::FieldSet<ObjectKeyRedBlue>& f) {
-    f.Field("m_key", &ObjectKeyRedBlue::m_key)
-        .Field("m_effect", &ObjectKeyRedBlue::m_effect)
-        .Field("m_audio", &ObjectKeyRedBlue::m_audio)
-        .Field("m_smoothTime", &ObjectKeyRedBlue::m_smoothTime)
-        .Field("m_lightEff", &ObjectKeyRedBlue::m_lightEff);
+    ENGINE_FIELDS(f, m_key, m_effect, m_audio, m_smoothTime, m_lightEff);
 }
 
 void ObjectKeyRedBlue::Start() {

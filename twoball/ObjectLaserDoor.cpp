@@ -10,20 +10,8 @@
 namespace game {
 
 void ObjectLaserDoor::DeclareFields(eng::FieldSet<ObjectLaserDoor>& f) {
-    f.Field("m_key", &ObjectLaserDoor::m_key)
-        .Field("m_playerType", &ObjectLaserDoor::m_playerType)
-        .Field("m_laser", &ObjectLaserDoor::m_laser)
-        .Field("m_boxCollider", &ObjectLaserDoor::m_boxCollider)
-        .Field("m_audioFadeOut", &ObjectLaserDoor::m_audioFadeOut)
-        .Field("m_horizontalSize", &ObjectLaserDoor::m_horizontalSize)
-        .Field("m_top", &ObjectLaserDoor::m_top)
-        .Field("m_bottom", &ObjectLaserDoor::m_bottom)
-        .Field("m_activeCamera", &ObjectLaserDoor::m_activeCamera)
-        .Field("m_showTime", &ObjectLaserDoor::m_showTime)
-        .Field("m_virtualCamera", &ObjectLaserDoor::m_virtualCamera)
-        .Field("m_openTime", &ObjectLaserDoor::m_openTime)
-        .Field("m_openEase", &ObjectLaserDoor::m_openEase)
-        .Field("m_isOpen", &ObjectLaserDoor::m_isOpen);
+    ENGINE_FIELDS(f, m_key, m_playerType, m_laser, m_boxCollider, m_audioFadeOut, m_horizontalSize, m_top, m_bottom,
+        m_activeCamera, m_showTime, m_virtualCamera, m_openTime, m_openEase, m_isOpen);
 }
 
 void ObjectLaserDoor::IgnoreBarrier(PlayerViewRedBlue* ball, eng::Collider2D* barrier, bool ignore) {

@@ -13,7 +13,7 @@ class ObjectMonsterFly2RedBlue : public ObjectMonsterFly2 {
 public:
     ENGINE_COMPONENT(ObjectMonsterFly2RedBlue, ObjectMonsterFly2)
     static void DeclareFields(eng::FieldSet<ObjectMonsterFly2RedBlue>& f) {
-        f.Field("m_ballForce", &ObjectMonsterFly2RedBlue::m_ballForce);
+        ENGINE_FIELDS(f, m_ballForce);
     }
 
     eng::Ref<PlayerViewRedBlue> m_redPlayer, m_bluePlayer;

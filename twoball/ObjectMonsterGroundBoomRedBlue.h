@@ -12,7 +12,7 @@ namespace game {
 class ObjectMonsterGroundBoomRedBlue : public ObjectMonsterGroundBoom {
 public:
     ENGINE_COMPONENT(ObjectMonsterGroundBoomRedBlue, ObjectMonsterGroundBoom)
-    static void DeclareFields(eng::FieldSet<ObjectMonsterGroundBoomRedBlue>& f) { f.Field("m_ballForce", &ObjectMonsterGroundBoomRedBlue::m_ballForce); }
+    static void DeclareFields(eng::FieldSet<ObjectMonsterGroundBoomRedBlue>& f) { ENGINE_FIELDS(f, m_ballForce); }
 
     eng::Ref<PlayerViewRedBlue> m_redPlayer, m_bluePlayer;
     float m_ballForce = 3000;

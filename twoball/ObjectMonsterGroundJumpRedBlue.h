@@ -11,7 +11,7 @@ namespace game {
 class ObjectMonsterGroundJumpRedBlue : public ObjectMonsterGroundJump {
 public:
     ENGINE_COMPONENT(ObjectMonsterGroundJumpRedBlue, ObjectMonsterGroundJump)
-    static void DeclareFields(eng::FieldSet<ObjectMonsterGroundJumpRedBlue>& f) { f.Field("m_ballForce", &ObjectMonsterGroundJumpRedBlue::m_ballForce); }
+    static void DeclareFields(eng::FieldSet<ObjectMonsterGroundJumpRedBlue>& f) { ENGINE_FIELDS(f, m_ballForce); }
 
     eng::Ref<PlayerViewRedBlue> m_redPlayer, m_bluePlayer;
     float m_ballForce = 3000;

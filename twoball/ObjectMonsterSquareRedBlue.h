@@ -12,7 +12,7 @@ namespace game {
 class ObjectMonsterSquareRedBlue : public ObjectMonsterSquare {
 public:
     ENGINE_COMPONENT(ObjectMonsterSquareRedBlue, ObjectMonsterSquare)
-    static void DeclareFields(eng::FieldSet<ObjectMonsterSquareRedBlue>& f) { f.Field("m_ballForce", &ObjectMonsterSquareRedBlue::m_ballForce); }
+    static void DeclareFields(eng::FieldSet<ObjectMonsterSquareRedBlue>& f) { ENGINE_FIELDS(f, m_ballForce); }
 
     eng::Ref<PlayerViewRedBlue> m_redPlayer, m_bluePlayer;
     float m_ballForce = 3000;

@@ -15,16 +15,8 @@
 namespace game {
 
 void ObjectPlatformRedBlue::DeclareFields(eng::FieldSet<ObjectPlatformRedBlue>& f) {
-    f.Field("m_key", &ObjectPlatformRedBlue::m_key)
-        .Field("m_type", &ObjectPlatformRedBlue::m_type)
-        .Field("m_collider", &ObjectPlatformRedBlue::m_collider)
-        .Field("m_offset", &ObjectPlatformRedBlue::m_offset)
-        .Field("m_layerMask", &ObjectPlatformRedBlue::m_layerMask)
-        .Field("m_sprites", &ObjectPlatformRedBlue::m_sprites)
-        .Field("m_spriteRenderer", &ObjectPlatformRedBlue::m_spriteRenderer)
-        .Field("m_spriteSize", &ObjectPlatformRedBlue::m_spriteSize)
-        .Field("m_audioAppear", &ObjectPlatformRedBlue::m_audioAppear)
-        .Field("m_audioDisappear", &ObjectPlatformRedBlue::m_audioDisappear);
+    ENGINE_FIELDS(f, m_key, m_type, m_collider, m_offset, m_layerMask, m_sprites, m_spriteRenderer, m_spriteSize,
+        m_audioAppear, m_audioDisappear);
 }
 
 void ObjectPlatformRedBlue::Awake() {

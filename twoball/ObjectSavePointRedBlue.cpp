@@ -17,15 +17,8 @@ constexpr eng::Color kClearWhite{1, 1, 1, 0};
 } // namespace
 
 void ObjectSavePointRedBlue::DeclareFields(eng::FieldSet<ObjectSavePointRedBlue>& f) {
-    f.Field("m_acceptablePlayers", &ObjectSavePointRedBlue::m_acceptablePlayers)
-        .Field("m_resetObjects", &ObjectSavePointRedBlue::m_resetObjects)
-        .Field("m_effect", &ObjectSavePointRedBlue::m_effect)
-        .Field("m_text", &ObjectSavePointRedBlue::m_text)
-        .Field("m_audio", &ObjectSavePointRedBlue::m_audio)
-        .Field("m_invisible", &ObjectSavePointRedBlue::m_invisible)
-        .Field("m_red", &ObjectSavePointRedBlue::m_red)
-        .Field("m_blue", &ObjectSavePointRedBlue::m_blue)
-        .Field("m_base", &ObjectSavePointRedBlue::m_base);
+    ENGINE_FIELDS(f, m_acceptablePlayers, m_resetObjects, m_effect, m_text, m_audio, m_invisible, m_red, m_blue,
+        m_base);
 }
 
 void ObjectSavePointRedBlue::Awake() {

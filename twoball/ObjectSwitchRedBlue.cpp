@@ -11,11 +11,7 @@
 namespace game {
 
 void ObjectSwitchRedBlue::DeclareFields(eng::FieldSet<ObjectSwitchRedBlue>& f) {
-    f.Field("m_acceptablePlayer", &ObjectSwitchRedBlue::m_acceptablePlayer)
-        .Field("m_keys", &ObjectSwitchRedBlue::m_keys)
-        .Field("m_button", &ObjectSwitchRedBlue::m_button)
-        .Field("m_cap", &ObjectSwitchRedBlue::m_cap)
-        .Field("m_audio", &ObjectSwitchRedBlue::m_audio);
+    ENGINE_FIELDS(f, m_acceptablePlayer, m_keys, m_button, m_cap, m_audio);
 }
 
 const eng::MessageTable* ObjectSwitchRedBlue::Messages() const {

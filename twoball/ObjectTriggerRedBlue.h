@@ -15,10 +15,7 @@ class ObjectTriggerRedBlue : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(ObjectTriggerRedBlue, eng::Behaviour)
     static void DeclareFields(eng::FieldSet<ObjectTriggerRedBlue>& f) {
-        f.Field("m_key", &ObjectTriggerRedBlue::m_key)
-            .Field("m_acceptables", &ObjectTriggerRedBlue::m_acceptables)
-            .Field("m_collider", &ObjectTriggerRedBlue::m_collider)
-            .Field("m_value", &ObjectTriggerRedBlue::m_value);
+        ENGINE_FIELDS(f, m_key, m_acceptables, m_collider, m_value);
     }
 
     // Authored.

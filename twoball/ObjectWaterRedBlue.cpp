@@ -23,12 +23,7 @@ PlayerViewRedBlue* MovingBall(eng::Collider2D& other) {
 } // namespace
 
 void ObjectWaterRedBlue::DeclareFields(eng::FieldSet<ObjectWaterRedBlue>& f) {
-    f.Field("m_collider", &ObjectWaterRedBlue::m_collider)
-        .Field("m_type", &ObjectWaterRedBlue::m_type)
-        .Field("m_size3", &ObjectWaterRedBlue::m_size3)
-        .Field("m_buoyancyEffector", &ObjectWaterRedBlue::m_buoyancyEffector)
-        .Field("m_renderer", &ObjectWaterRedBlue::m_renderer)
-        .Field("m_audioPlayerIn", &ObjectWaterRedBlue::m_audioPlayerIn);
+    ENGINE_FIELDS(f, m_collider, m_type, m_size3, m_buoyancyEffector, m_renderer, m_audioPlayerIn);
 }
 
 void ObjectWaterRedBlue::Start() {

@@ -13,7 +13,7 @@ public:
     ENGINE_COMPONENT(BossDetectPlayer, eng::Behaviour)
     eng::Ref<ObjectBoss> m_bossWizard;
 
-    static void DeclareFields(eng::FieldSet<BossDetectPlayer>& f) { f.Field("m_bossWizard", &BossDetectPlayer::m_bossWizard); }
+    static void DeclareFields(eng::FieldSet<BossDetectPlayer>& f) { ENGINE_FIELDS(f, m_bossWizard); }
     void OnTriggerEnter2D(eng::Collider2D& other) override { Seen(other, true); }
     void OnTriggerStay2D(eng::Collider2D& other) override { Seen(other, true); }
     void OnTriggerExit2D(eng::Collider2D& other) override { Seen(other, false); }

@@ -13,7 +13,7 @@ public:
     ENGINE_COMPONENT(BossVisibleRange, eng::Behaviour)
     bool m_stop = false;
 
-    static void DeclareFields(eng::FieldSet<BossVisibleRange>& f) { f.Field("m_stop", &BossVisibleRange::m_stop); }
+    static void DeclareFields(eng::FieldSet<BossVisibleRange>& f) { ENGINE_FIELDS(f, m_stop); }
     void OnTriggerEnter2D(eng::Collider2D& other) override;
 };
 

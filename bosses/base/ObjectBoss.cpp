@@ -18,14 +18,8 @@
 namespace game {
 
 void ObjectBoss::DeclareFields(eng::FieldSet<ObjectBoss>& f) {
-    f.Field("visibleRange", &ObjectBoss::visibleRange)
-        .Field("keyExecute", &ObjectBoss::keyExecute)
-        .Field("animIdle", &ObjectBoss::animIdle)
-        .Field("itemDamage", &ObjectBoss::itemDamage)
-        .Field("itemHealth", &ObjectBoss::itemHealth)
-        .Field("visibleCollider", &ObjectBoss::visibleCollider)
-        .Field("m_coinPhysic", &ObjectBoss::m_coinPhysic)
-        .Field("m_ballForce", &ObjectBoss::m_ballForce);
+    ENGINE_FIELDS(f, visibleRange, keyExecute, animIdle, itemDamage, itemHealth, visibleCollider, m_coinPhysic,
+        m_ballForce);
 }
 
 const eng::MessageTable* ObjectBoss::BossMessages() {

@@ -24,11 +24,9 @@ struct AnimatorParameter {
     int defaultInt = 0;
     bool defaultBool = false;
     static void DeclareFields(FieldSet<AnimatorParameter>& f) {
-        f.Field("name", &AnimatorParameter::name)
-            .Field("kind", &AnimatorParameter::type)
-            .Field("defaultFloat", &AnimatorParameter::defaultFloat)
-            .Field("defaultInt", &AnimatorParameter::defaultInt)
-            .Field("defaultBool", &AnimatorParameter::defaultBool);
+        ENGINE_FIELDS(f, name);
+        f.Field("kind", &AnimatorParameter::type);
+        ENGINE_FIELDS(f, defaultFloat, defaultInt, defaultBool);
     }
 };
 
@@ -37,9 +35,7 @@ struct AnimatorCondition {
     std::string mode = "If";  // If, IfNot, Greater, Less, Equals, NotEqual
     float threshold = 0;
     static void DeclareFields(FieldSet<AnimatorCondition>& f) {
-        f.Field("parameter", &AnimatorCondition::parameter)
-            .Field("mode", &AnimatorCondition::mode)
-            .Field("threshold", &AnimatorCondition::threshold);
+        ENGINE_FIELDS(f, parameter, mode, threshold);
     }
 };
 
@@ -51,12 +47,7 @@ struct AnimatorTransition {
     float exitTime = 1;  // normalised time of the source state
     bool canTransitionToSelf = false;
     static void DeclareFields(FieldSet<AnimatorTransition>& f) {
-        f.Field("from", &AnimatorTransition::from)
-            .Field("to", &AnimatorTransition::to)
-            .Field("conditions", &AnimatorTransition::conditions)
-            .Field("hasExitTime", &AnimatorTransition::hasExitTime)
-            .Field("exitTime", &AnimatorTransition::exitTime)
-            .Field("canTransitionToSelf", &AnimatorTransition::canTransitionToSelf);
+        ENGINE_FIELDS(f, from, to, conditions, hasExitTime, exitTime, canTransitionToSelf);
     }
 };
 
@@ -69,13 +60,7 @@ struct AnimatorStateData {
     std::string tag;
     std::vector<Json> behaviours;  // {"type": "<registered behaviour>", ...its fields}
     static void DeclareFields(FieldSet<AnimatorStateData>& f) {
-        f.Field("name", &AnimatorStateData::name)
-            .Field("clip", &AnimatorStateData::clip)
-            .Field("length", &AnimatorStateData::length)
-            .Field("speed", &AnimatorStateData::speed)
-            .Field("loop", &AnimatorStateData::loop)
-            .Field("tag", &AnimatorStateData::tag)
-            .Field("behaviours", &AnimatorStateData::behaviours);
+        ENGINE_FIELDS(f, name, clip, length, speed, loop, tag, behaviours);
     }
 };
 
@@ -85,10 +70,7 @@ struct AnimatorLayerData {
     std::vector<AnimatorStateData> states;
     std::vector<AnimatorTransition> transitions;
     static void DeclareFields(FieldSet<AnimatorLayerData>& f) {
-        f.Field("name", &AnimatorLayerData::name)
-            .Field("defaultState", &AnimatorLayerData::defaultState)
-            .Field("states", &AnimatorLayerData::states)
-            .Field("transitions", &AnimatorLayerData::transitions);
+        ENGINE_FIELDS(f, name, defaultState, states, transitions);
     }
 };
 
@@ -98,10 +80,7 @@ struct AnimatorController {
     std::vector<AnimatorLayerData> layers;
     std::vector<AnimationClip> clips;
     static void DeclareFields(FieldSet<AnimatorController>& f) {
-        f.Field("name", &AnimatorController::name)
-            .Field("parameters", &AnimatorController::parameters)
-            .Field("layers", &AnimatorController::layers)
-            .Field("clips", &AnimatorController::clips);
+        ENGINE_FIELDS(f, name, parameters, layers, clips);
     }
     // Named controllers: registered by code or read from "<assets>/animators/<name>.json".
     static std::shared_ptr<const AnimatorController> Find(const std::string& name);

@@ -14,7 +14,7 @@ namespace eng {
 struct ClipKey {
     float time = 0;
     float value = 0;
-    static void DeclareFields(FieldSet<ClipKey>& f) { f.Field("time", &ClipKey::time).Field("value", &ClipKey::value); }
+    static void DeclareFields(FieldSet<ClipKey>& f) { ENGINE_FIELDS(f, time, value); }
 };
 
 // One animated value. `path` is a child path from the animated object ("" for itself);
@@ -25,7 +25,7 @@ struct ClipCurve {
     std::vector<ClipKey> keys;
     float Evaluate(float time) const;
     static void DeclareFields(FieldSet<ClipCurve>& f) {
-        f.Field("path", &ClipCurve::path).Field("property", &ClipCurve::property).Field("keys", &ClipCurve::keys);
+        ENGINE_FIELDS(f, path, property, keys);
     }
 };
 
@@ -39,12 +39,7 @@ struct ClipEvent {
     float floatParameter = 0;
     std::string stringParameter;
     static void DeclareFields(FieldSet<ClipEvent>& f) {
-        f.Field("time", &ClipEvent::time)
-            .Field("function", &ClipEvent::function)
-            .Field("parameter", &ClipEvent::parameter)
-            .Field("intParameter", &ClipEvent::intParameter)
-            .Field("floatParameter", &ClipEvent::floatParameter)
-            .Field("stringParameter", &ClipEvent::stringParameter);
+        ENGINE_FIELDS(f, time, function, parameter, intParameter, floatParameter, stringParameter);
     }
 };
 
@@ -62,11 +57,7 @@ struct AnimationClip {
     void FireEvents(GameObject& root, float from, float to, bool first) const;
 
     static void DeclareFields(FieldSet<AnimationClip>& f) {
-        f.Field("name", &AnimationClip::name)
-            .Field("length", &AnimationClip::length)
-            .Field("loop", &AnimationClip::loop)
-            .Field("curves", &AnimationClip::curves)
-            .Field("events", &AnimationClip::events);
+        ENGINE_FIELDS(f, name, length, loop, curves, events);
     }
 };
 

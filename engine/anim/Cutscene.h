@@ -18,7 +18,7 @@ namespace eng {
 struct TimelineClip {
     float start = 0;
     float end = 1;
-    static void DeclareFields(FieldSet<TimelineClip>& f) { f.Field("start", &TimelineClip::start).Field("end", &TimelineClip::end); }
+    static void DeclareFields(FieldSet<TimelineClip>& f) { ENGINE_FIELDS(f, start, end); }
 };
 
 struct TransformKey {
@@ -27,10 +27,7 @@ struct TransformKey {
     float rotation = 0;
     Vec3 scale{1, 1, 1};
     static void DeclareFields(FieldSet<TransformKey>& f) {
-        f.Field("time", &TransformKey::time)
-            .Field("position", &TransformKey::position)
-            .Field("rotation", &TransformKey::rotation)
-            .Field("scale", &TransformKey::scale);
+        ENGINE_FIELDS(f, time, position, rotation, scale);
     }
 };
 
@@ -38,7 +35,7 @@ struct SignalMarker {
     float time = 0;
     std::string signal;
     static void DeclareFields(FieldSet<SignalMarker>& f) {
-        f.Field("time", &SignalMarker::time).Field("signal", &SignalMarker::signal);
+        ENGINE_FIELDS(f, time, signal);
     }
 };
 
@@ -54,16 +51,7 @@ struct TimelineTrack {
     std::vector<TransformKey> keys;
     std::vector<SignalMarker> markers;
     static void DeclareFields(FieldSet<TimelineTrack>& f) {
-        f.Field("name", &TimelineTrack::name)
-            .Field("kind", &TimelineTrack::kind)
-            .Field("group", &TimelineTrack::group)
-            .Field("target", &TimelineTrack::target)
-            .Field("muted", &TimelineTrack::muted)
-            .Field("local", &TimelineTrack::local)
-            .Field("postPlayback", &TimelineTrack::postPlayback)
-            .Field("clips", &TimelineTrack::clips)
-            .Field("keys", &TimelineTrack::keys)
-            .Field("markers", &TimelineTrack::markers);
+        ENGINE_FIELDS(f, name, kind, group, target, muted, local, postPlayback, clips, keys, markers);
     }
 };
 
@@ -74,10 +62,7 @@ struct SignalBinding {
     std::string message;
     std::string argument;  // sent as a string when not empty
     static void DeclareFields(FieldSet<SignalBinding>& f) {
-        f.Field("signal", &SignalBinding::signal)
-            .Field("target", &SignalBinding::target)
-            .Field("message", &SignalBinding::message)
-            .Field("argument", &SignalBinding::argument);
+        ENGINE_FIELDS(f, signal, target, message, argument);
     }
 };
 
@@ -87,7 +72,7 @@ struct TimelineAsset {
     std::vector<TimelineTrack> tracks;
     float Length() const;
     static void DeclareFields(FieldSet<TimelineAsset>& f) {
-        f.Field("name", &TimelineAsset::name).Field("duration", &TimelineAsset::duration).Field("tracks", &TimelineAsset::tracks);
+        ENGINE_FIELDS(f, name, duration, tracks);
     }
 };
 

@@ -9,13 +9,17 @@
 //       float m_force = 10;
 //       eng::Ref<eng::GameObject> m_target;
 //       eng::TemplateRef m_effect;
+//       int m_coils = 3;
 //       static void DeclareFields(eng::FieldSet<Spring>& f) {  // Pusher's fields are already in
-//           f.Field("m_force", &Spring::m_force);
-//           f.Field("m_target", &Spring::m_target);
-//           f.Field("m_effect", &Spring::m_effect);
+//           ENGINE_FIELDS(f, m_force, m_target, m_effect);      // stored under the members' names
+//           f.Field("coils", &Spring::m_coils);                 // a stored name of its own
 //       }
 //   };
 //   ENGINE_REGISTER(Spring)                 // in Spring.cpp: registers it, once
+//
+// A field is named once: ENGINE_FIELDS stores each member under the member's own name, so a
+// renamed member or a misspelt one fails to compile. Only a field whose stored name is not its
+// member's is written out with Field.
 //
 // A base no template names (abstract, or built only by code) says ENGINE_COMPONENT_BASE(T, Base)
 // instead, so its fields still pass down. A class deriving from a declared class must declare
@@ -26,6 +30,7 @@
 // enums as their integer; arrays for std::vector; an object for a record that has DeclareFields;
 // a reference to an object or component of the same template as {"ref": "child/path"} ("" is the
 // template's root); a template by catalogue key as a plain string (TemplateRef).
+#include "engine/assets/FieldList.h"
 #include "engine/base/Checked.h"
 #include "engine/base/Math.h"
 #include "engine/base/Watched.h"
@@ -260,7 +265,13 @@ template <typename T> struct FieldInfo {
 
 template <typename T> class FieldSet {
 public:
-    template <typename M> FieldSet& Field(std::string name, M T::*member) {
+    using Owner = T;  // the class whose fields these are (ENGINE_FIELDS names its members)
+
+    // The member may be one of a base class that the base itself does not declare as a field.
+    template <typename M, typename C>
+        requires std::is_base_of_v<C, T>
+    FieldSet& Field(std::string name, M C::*declared) {
+        M T::*member = declared;
         FieldInfo<T> fi;
         fi.name = name;
         fi.read = [member](T& obj, const Json& v, FieldContext& ctx) { return fields::Read(obj.*member, v, ctx); };

@@ -23,15 +23,8 @@ public:
     bool ignoreListenerPause = false;
 
     static void DeclareFields(FieldSet<AudioSource>& f) {
-        f.Field("clip", &AudioSource::clip);
-        f.Field("volume", &AudioSource::volume);
-        f.Field("loop", &AudioSource::loop);
-        f.Field("mute", &AudioSource::mute);
-        f.Field("playOnAwake", &AudioSource::playOnAwake);
-        f.Field("spatialBlend", &AudioSource::spatialBlend);
-        f.Field("minDistance", &AudioSource::minDistance);
-        f.Field("maxDistance", &AudioSource::maxDistance);
-        f.Field("ignoreListenerPause", &AudioSource::ignoreListenerPause);
+        ENGINE_FIELDS(f, clip, volume, loop, mute, playOnAwake, spatialBlend, minDistance, maxDistance,
+            ignoreListenerPause);
     }
 
     void SetClip(const ClipPtr& c);

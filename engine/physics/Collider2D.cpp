@@ -10,11 +10,7 @@ using namespace physics_detail;
 
 
 void Collider2D::DeclareFields(FieldSet<Collider2D>& f) {
-    f.Field("isTrigger", &Collider2D::isTrigger);
-    f.Field("offset", &Collider2D::offset);
-    f.Field("density", &Collider2D::density);
-    f.Field("usedByEffector", &Collider2D::usedByEffector);
-    f.Field("sharedMaterial", &Collider2D::sharedMaterial);
+    ENGINE_FIELDS(f, isTrigger, offset, density, usedByEffector, sharedMaterial);
     f.Property<bool>(
         "enabled", [](const Collider2D& c) { return c.enabled(); },
         [](Collider2D& c, const bool& on) { c.setEnabled(on); });

@@ -133,7 +133,7 @@ public:
     ENGINE_COMPONENT(CircleCollider2D, Collider2D)
     Authored<float> radius{this, 0.5f};
     static void DeclareFields(FieldSet<CircleCollider2D>& f) {
-        f.Field("radius", &CircleCollider2D::radius);
+        ENGINE_FIELDS(f, radius);
     }
 
 protected:
@@ -150,8 +150,7 @@ public:
     Authored<Vec2> size{this, Vec2{1, 1}};
     Authored<float> edgeRadius{this, 0.0f};
     static void DeclareFields(FieldSet<BoxCollider2D>& f) {
-        f.Field("size", &BoxCollider2D::size);
-        f.Field("edgeRadius", &BoxCollider2D::edgeRadius);
+        ENGINE_FIELDS(f, size, edgeRadius);
     }
 
 protected:
@@ -172,8 +171,7 @@ public:
     Authored<Vec2> size{this, Vec2{0.5f, 1}};
     Authored<CapsuleDirection2D> direction{this, CapsuleDirection2D::Vertical};
     static void DeclareFields(FieldSet<CapsuleCollider2D>& f) {
-        f.Field("size", &CapsuleCollider2D::size);
-        f.Field("direction", &CapsuleCollider2D::direction);
+        ENGINE_FIELDS(f, size, direction);
     }
 
 protected:
@@ -192,7 +190,7 @@ public:
     ENGINE_COMPONENT(PolygonCollider2D, Collider2D)
     Authored<std::vector<Vec2>> points{this, std::vector<Vec2>{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}};
     static void DeclareFields(FieldSet<PolygonCollider2D>& f) {
-        f.Field("points", &PolygonCollider2D::points);
+        ENGINE_FIELDS(f, points);
     }
 
 protected:
@@ -211,8 +209,7 @@ public:
     Authored<std::vector<Vec2>> points{this, std::vector<Vec2>{{-0.5f, 0}, {0.5f, 0}}};
     Authored<float> edgeRadius{this, 0.0f};
     static void DeclareFields(FieldSet<EdgeCollider2D>& f) {
-        f.Field("points", &EdgeCollider2D::points);
-        f.Field("edgeRadius", &EdgeCollider2D::edgeRadius);
+        ENGINE_FIELDS(f, points, edgeRadius);
     }
 
 protected:

@@ -10,61 +10,32 @@ using namespace physics_detail;
 
 
 void Effector2D::DeclareFields(FieldSet<Effector2D>& f) {
-    f.Field("useColliderMask", &Effector2D::useColliderMask);
-    f.Field("colliderMask", &Effector2D::colliderMask);
+    ENGINE_FIELDS(f, useColliderMask, colliderMask);
     f.Property<bool>(
         "enabled", [](const Effector2D& c) { return c.enabled(); },
         [](Effector2D& c, const bool& on) { c.setEnabled(on); });
 }
 
 void AreaEffector2D::DeclareFields(FieldSet<AreaEffector2D>& f) {
-    f.Field("forceAngle", &AreaEffector2D::forceAngle);
-    f.Field("useGlobalAngle", &AreaEffector2D::useGlobalAngle);
-    f.Field("forceMagnitude", &AreaEffector2D::forceMagnitude);
-    f.Field("forceVariation", &AreaEffector2D::forceVariation);
-    f.Field("drag", &AreaEffector2D::drag);
-    f.Field("angularDrag", &AreaEffector2D::angularDrag);
-    f.Field("forceTarget", &AreaEffector2D::forceTarget);
+    ENGINE_FIELDS(f, forceAngle, useGlobalAngle, forceMagnitude, forceVariation, drag, angularDrag, forceTarget);
 }
 
 void PointEffector2D::DeclareFields(FieldSet<PointEffector2D>& f) {
-    f.Field("forceMagnitude", &PointEffector2D::forceMagnitude);
-    f.Field("forceVariation", &PointEffector2D::forceVariation);
-    f.Field("distanceScale", &PointEffector2D::distanceScale);
-    f.Field("drag", &PointEffector2D::drag);
-    f.Field("angularDrag", &PointEffector2D::angularDrag);
-    f.Field("forceSource", &PointEffector2D::forceSource);
-    f.Field("forceTarget", &PointEffector2D::forceTarget);
-    f.Field("forceMode", &PointEffector2D::forceMode);
+    ENGINE_FIELDS(f, forceMagnitude, forceVariation, distanceScale, drag, angularDrag, forceSource, forceTarget,
+        forceMode);
 }
 
 void BuoyancyEffector2D::DeclareFields(FieldSet<BuoyancyEffector2D>& f) {
-    f.Field("surfaceLevel", &BuoyancyEffector2D::surfaceLevel);
-    f.Field("density", &BuoyancyEffector2D::density);
-    f.Field("linearDrag", &BuoyancyEffector2D::linearDrag);
-    f.Field("angularDrag", &BuoyancyEffector2D::angularDrag);
-    f.Field("flowAngle", &BuoyancyEffector2D::flowAngle);
-    f.Field("flowMagnitude", &BuoyancyEffector2D::flowMagnitude);
-    f.Field("flowVariation", &BuoyancyEffector2D::flowVariation);
+    ENGINE_FIELDS(f, surfaceLevel, density, linearDrag, angularDrag, flowAngle, flowMagnitude, flowVariation);
 }
 
 void SurfaceEffector2D::DeclareFields(FieldSet<SurfaceEffector2D>& f) {
-    f.Field("speed", &SurfaceEffector2D::speed);
-    f.Field("speedVariation", &SurfaceEffector2D::speedVariation);
-    f.Field("forceScale", &SurfaceEffector2D::forceScale);
-    f.Field("useContactForce", &SurfaceEffector2D::useContactForce);
-    f.Field("useFriction", &SurfaceEffector2D::useFriction);
-    f.Field("useBounce", &SurfaceEffector2D::useBounce);
+    ENGINE_FIELDS(f, speed, speedVariation, forceScale, useContactForce, useFriction, useBounce);
 }
 
 void PlatformEffector2D::DeclareFields(FieldSet<PlatformEffector2D>& f) {
-    f.Field("useOneWay", &PlatformEffector2D::useOneWay);
-    f.Field("useOneWayGrouping", &PlatformEffector2D::useOneWayGrouping);
-    f.Field("surfaceArc", &PlatformEffector2D::surfaceArc);
-    f.Field("rotationalOffset", &PlatformEffector2D::rotationalOffset);
-    f.Field("useSideFriction", &PlatformEffector2D::useSideFriction);
-    f.Field("useSideBounce", &PlatformEffector2D::useSideBounce);
-    f.Field("sideArc", &PlatformEffector2D::sideArc);
+    ENGINE_FIELDS(f, useOneWay, useOneWayGrouping, surfaceArc, rotationalOffset, useSideFriction, useSideBounce,
+        sideArc);
 }
 
 bool Effector2D::Accepts(const Collider2D& other) const {

@@ -12,55 +12,34 @@ using namespace physics_detail;
 
 
 void Joint2D::DeclareFields(FieldSet<Joint2D>& f) {
-    f.Field("connectedBody", &Joint2D::connectedBody);
-    f.Field("enableCollision", &Joint2D::enableCollision);
-    f.Field("anchor", &Joint2D::anchor);
-    f.Field("connectedAnchor", &Joint2D::connectedAnchor);
-    f.Field("autoConfigureConnectedAnchor", &Joint2D::autoConfigureConnectedAnchor);
-    f.Field("breakForce", &Joint2D::breakForce);
-    f.Field("breakTorque", &Joint2D::breakTorque);
+    ENGINE_FIELDS(f, connectedBody, enableCollision, anchor, connectedAnchor, autoConfigureConnectedAnchor, breakForce,
+        breakTorque);
     f.Property<bool>(
         "enabled", [](const Joint2D& c) { return c.enabled(); }, [](Joint2D& c, const bool& on) { c.setEnabled(on); });
 }
 
 void HingeJoint2D::DeclareFields(FieldSet<HingeJoint2D>& f) {
-    f.Field("useMotor", &HingeJoint2D::useMotor);
-    f.Field("motor", &HingeJoint2D::motor);
-    f.Field("useLimits", &HingeJoint2D::useLimits);
-    f.Field("limits", &HingeJoint2D::limits);
+    ENGINE_FIELDS(f, useMotor, motor, useLimits, limits);
 }
 
 void DistanceJoint2D::DeclareFields(FieldSet<DistanceJoint2D>& f) {
-    f.Field("distance", &DistanceJoint2D::distance);
-    f.Field("autoConfigureDistance", &DistanceJoint2D::autoConfigureDistance);
-    f.Field("maxDistanceOnly", &DistanceJoint2D::maxDistanceOnly);
+    ENGINE_FIELDS(f, distance, autoConfigureDistance, maxDistanceOnly);
 }
 
 void SpringJoint2D::DeclareFields(FieldSet<SpringJoint2D>& f) {
-    f.Field("distance", &SpringJoint2D::distance);
-    f.Field("autoConfigureDistance", &SpringJoint2D::autoConfigureDistance);
-    f.Field("dampingRatio", &SpringJoint2D::dampingRatio);
-    f.Field("frequency", &SpringJoint2D::frequency);
+    ENGINE_FIELDS(f, distance, autoConfigureDistance, dampingRatio, frequency);
 }
 
 void SliderJoint2D::DeclareFields(FieldSet<SliderJoint2D>& f) {
-    f.Field("angle", &SliderJoint2D::angle);
-    f.Field("autoConfigureAngle", &SliderJoint2D::autoConfigureAngle);
-    f.Field("useMotor", &SliderJoint2D::useMotor);
-    f.Field("motor", &SliderJoint2D::motor);
-    f.Field("useLimits", &SliderJoint2D::useLimits);
-    f.Field("limits", &SliderJoint2D::limits);
+    ENGINE_FIELDS(f, angle, autoConfigureAngle, useMotor, motor, useLimits, limits);
 }
 
 void WheelJoint2D::DeclareFields(FieldSet<WheelJoint2D>& f) {
-    f.Field("suspension", &WheelJoint2D::suspension);
-    f.Field("useMotor", &WheelJoint2D::useMotor);
-    f.Field("motor", &WheelJoint2D::motor);
+    ENGINE_FIELDS(f, suspension, useMotor, motor);
 }
 
 void FixedJoint2D::DeclareFields(FieldSet<FixedJoint2D>& f) {
-    f.Field("dampingRatio", &FixedJoint2D::dampingRatio);
-    f.Field("frequency", &FixedJoint2D::frequency);
+    ENGINE_FIELDS(f, dampingRatio, frequency);
 }
 
 Joint2D::~Joint2D() {

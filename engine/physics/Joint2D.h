@@ -24,8 +24,7 @@ struct JointMotor2D {
     float maxMotorTorque = 10000;
     bool operator==(const JointMotor2D&) const = default;
     template <typename F> static void DeclareFields(F& f) {
-        f.Field("motorSpeed", &JointMotor2D::motorSpeed);
-        f.Field("maxMotorTorque", &JointMotor2D::maxMotorTorque);
+        ENGINE_FIELDS(f, motorSpeed, maxMotorTorque);
     }
 };
 
@@ -34,8 +33,7 @@ struct JointAngleLimits2D {
     float max = 359;
     bool operator==(const JointAngleLimits2D&) const = default;
     template <typename F> static void DeclareFields(F& f) {
-        f.Field("min", &JointAngleLimits2D::min);
-        f.Field("max", &JointAngleLimits2D::max);
+        ENGINE_FIELDS(f, min, max);
     }
 };
 
@@ -44,8 +42,7 @@ struct JointTranslationLimits2D {
     float max = 0;
     bool operator==(const JointTranslationLimits2D&) const = default;
     template <typename F> static void DeclareFields(F& f) {
-        f.Field("min", &JointTranslationLimits2D::min);
-        f.Field("max", &JointTranslationLimits2D::max);
+        ENGINE_FIELDS(f, min, max);
     }
 };
 
@@ -55,9 +52,7 @@ struct JointSuspension2D {
     float angle = 90;  // degrees
     bool operator==(const JointSuspension2D&) const = default;
     template <typename F> static void DeclareFields(F& f) {
-        f.Field("dampingRatio", &JointSuspension2D::dampingRatio);
-        f.Field("frequency", &JointSuspension2D::frequency);
-        f.Field("angle", &JointSuspension2D::angle);
+        ENGINE_FIELDS(f, dampingRatio, frequency, angle);
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // 2D physics: value types shared by bodies, colliders and queries, and the static query and
 // settings surface. Angles are degrees here; the simulation works in radians.
+#include "engine/assets/FieldList.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Object.h"
 
@@ -20,8 +21,7 @@ struct PhysicsMaterial2D {
     float bounciness = 0.0f;
     bool operator==(const PhysicsMaterial2D&) const = default;
     template <typename F> static void DeclareFields(F& f) {
-        f.Field("friction", &PhysicsMaterial2D::friction);
-        f.Field("bounciness", &PhysicsMaterial2D::bounciness);
+        ENGINE_FIELDS(f, friction, bounciness);
     }
 };
 

@@ -37,10 +37,7 @@ struct ParticleBurst {
     int cycles = 1;
     float interval = 0.01f;
     static void DeclareFields(FieldSet<ParticleBurst>& f) {
-        f.Field("time", &ParticleBurst::time)
-            .Field("count", &ParticleBurst::count)
-            .Field("cycles", &ParticleBurst::cycles)
-            .Field("interval", &ParticleBurst::interval);
+        ENGINE_FIELDS(f, time, count, cycles, interval);
     }
 };
 
@@ -62,22 +59,9 @@ struct ParticleMain {
     bool unscaledTime = false;
     float simulationSpeed = 1;
     static void DeclareFields(FieldSet<ParticleMain>& f) {
-        f.Field("duration", &ParticleMain::duration)
-            .Field("looping", &ParticleMain::looping)
-            .Field("startDelay", &ParticleMain::startDelay)
-            .Field("startLifetime", &ParticleMain::startLifetime)
-            .Field("startSpeed", &ParticleMain::startSpeed)
-            .Field("startSize", &ParticleMain::startSize)
-            .Field("startRotation", &ParticleMain::startRotation)
-            .Field("startColor", &ParticleMain::startColor)
-            .Field("startColor2", &ParticleMain::startColor2)
-            .Field("gravityModifier", &ParticleMain::gravityModifier)
-            .Field("simulationSpace", &ParticleMain::simulationSpace)
-            .Field("maxParticles", &ParticleMain::maxParticles)
-            .Field("playOnAwake", &ParticleMain::playOnAwake)
-            .Field("stopAction", &ParticleMain::stopAction)
-            .Field("unscaledTime", &ParticleMain::unscaledTime)
-            .Field("simulationSpeed", &ParticleMain::simulationSpeed);
+        ENGINE_FIELDS(f, duration, looping, startDelay, startLifetime, startSpeed, startSize, startRotation, startColor,
+            startColor2, gravityModifier, simulationSpace, maxParticles, playOnAwake, stopAction, unscaledTime,
+            simulationSpeed);
     }
 };
 
@@ -86,9 +70,7 @@ struct ParticleEmission {
     float rateOverTime = 10;
     std::vector<ParticleBurst> bursts;
     static void DeclareFields(FieldSet<ParticleEmission>& f) {
-        f.Field("enabled", &ParticleEmission::enabled)
-            .Field("rateOverTime", &ParticleEmission::rateOverTime)
-            .Field("bursts", &ParticleEmission::bursts);
+        ENGINE_FIELDS(f, enabled, rateOverTime, bursts);
     }
 };
 
@@ -102,14 +84,7 @@ struct ParticleShape {
     float rotation = 90;         // emission direction, degrees from +x
     bool emitFromEdge = false;
     static void DeclareFields(FieldSet<ParticleShape>& f) {
-        f.Field("enabled", &ParticleShape::enabled)
-            .Field("shape", &ParticleShape::shape)
-            .Field("radius", &ParticleShape::radius)
-            .Field("angle", &ParticleShape::angle)
-            .Field("arc", &ParticleShape::arc)
-            .Field("boxSize", &ParticleShape::boxSize)
-            .Field("rotation", &ParticleShape::rotation)
-            .Field("emitFromEdge", &ParticleShape::emitFromEdge);
+        ENGINE_FIELDS(f, enabled, shape, radius, angle, arc, boxSize, rotation, emitFromEdge);
     }
 };
 
@@ -119,10 +94,7 @@ struct ParticleOverLifetime {
     bool sizeEnabled = false;
     float endSize = 0;                              // multiplies the start size at the end of life
     static void DeclareFields(FieldSet<ParticleOverLifetime>& f) {
-        f.Field("colorEnabled", &ParticleOverLifetime::colorEnabled)
-            .Field("endColor", &ParticleOverLifetime::endColor)
-            .Field("sizeEnabled", &ParticleOverLifetime::sizeEnabled)
-            .Field("endSize", &ParticleOverLifetime::endSize);
+        ENGINE_FIELDS(f, colorEnabled, endColor, sizeEnabled, endSize);
     }
 };
 
@@ -137,12 +109,7 @@ struct ParticleTrigger {
     TriggerAction exit = TriggerAction::Ignore;
     float radiusScale = 1;
     static void DeclareFields(FieldSet<ParticleTrigger>& f) {
-        f.Field("enabled", &ParticleTrigger::enabled)
-            .Field("inside", &ParticleTrigger::inside)
-            .Field("outside", &ParticleTrigger::outside)
-            .Field("enter", &ParticleTrigger::enter)
-            .Field("exit", &ParticleTrigger::exit)
-            .Field("radiusScale", &ParticleTrigger::radiusScale);
+        ENGINE_FIELDS(f, enabled, inside, outside, enter, exit, radiusScale);
     }
 };
 
@@ -154,12 +121,7 @@ struct ParticleCollision {
     bool sendCollisionMessages = false;
     std::vector<float> floors;  // world heights of flat floors
     static void DeclareFields(FieldSet<ParticleCollision>& f) {
-        f.Field("enabled", &ParticleCollision::enabled)
-            .Field("bounce", &ParticleCollision::bounce)
-            .Field("dampen", &ParticleCollision::dampen)
-            .Field("lifetimeLoss", &ParticleCollision::lifetimeLoss)
-            .Field("sendCollisionMessages", &ParticleCollision::sendCollisionMessages)
-            .Field("floors", &ParticleCollision::floors);
+        ENGINE_FIELDS(f, enabled, bounce, dampen, lifetimeLoss, sendCollisionMessages, floors);
     }
 };
 

@@ -206,7 +206,7 @@ struct TileData {
     std::string sprite;  // a look; empty: a plain square
     Color color = Color::White();
     static void DeclareFields(FieldSet<TileData>& f) {
-        f.Field("x", &TileData::x).Field("y", &TileData::y).Field("sprite", &TileData::sprite).Field("color", &TileData::color);
+        ENGINE_FIELDS(f, x, y, sprite, color);
     }
 };
 

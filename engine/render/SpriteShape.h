@@ -20,10 +20,7 @@ struct SplinePoint {
     ShapeTangentMode mode = ShapeTangentMode::Linear;
     bool operator==(const SplinePoint&) const = default;
     static void DeclareFields(FieldSet<SplinePoint>& f) {
-        f.Field("position", &SplinePoint::position)
-            .Field("leftTangent", &SplinePoint::leftTangent)
-            .Field("rightTangent", &SplinePoint::rightTangent)
-            .Field("mode", &SplinePoint::mode);
+        ENGINE_FIELDS(f, position, leftTangent, rightTangent, mode);
     }
 };
 

@@ -360,12 +360,7 @@ const Parts& PartsOf(const Component* c) {
 } // namespace ui_detail
 
 void Canvas::DeclareFields(FieldSet<Canvas>& f) {
-    f.Field("m_RenderMode", &Canvas::m_RenderMode)
-        .Field("m_Camera", &Canvas::m_Camera)
-        .Field("m_PlaneDistance", &Canvas::m_PlaneDistance)
-        .Field("m_OverrideSorting", &Canvas::m_OverrideSorting)
-        .Field("m_SortingLayer", &Canvas::m_SortingLayer)
-        .Field("m_SortingOrder", &Canvas::m_SortingOrder);
+    ENGINE_FIELDS(f, m_RenderMode, m_Camera, m_PlaneDistance, m_OverrideSorting, m_SortingLayer, m_SortingOrder);
 }
 
 // --- still frames ---
@@ -995,12 +990,8 @@ Vec2 RectTransformUtility::WorldToScreenPoint(Camera* cam, Vec3 world) {
 }
 
 void CanvasScaler::DeclareFields(FieldSet<CanvasScaler>& f) {
-    f.Field("m_UiScaleMode", &CanvasScaler::m_UiScaleMode)
-        .Field("m_ScaleFactor", &CanvasScaler::m_ScaleFactor)
-        .Field("m_ReferenceResolution", &CanvasScaler::m_ReferenceResolution)
-        .Field("m_ScreenMatchMode", &CanvasScaler::m_ScreenMatchMode)
-        .Field("m_MatchWidthOrHeight", &CanvasScaler::m_MatchWidthOrHeight)
-        .Field("m_PhysicalUnitDpi", &CanvasScaler::m_PhysicalUnitDpi);
+    ENGINE_FIELDS(f, m_UiScaleMode, m_ScaleFactor, m_ReferenceResolution, m_ScreenMatchMode, m_MatchWidthOrHeight,
+        m_PhysicalUnitDpi);
 }
 
 float CanvasScaler::ComputeScaleFactor(Vec2 screen, float dpi) const {
@@ -1025,10 +1016,7 @@ float CanvasScaler::ComputeScaleFactor(Vec2 screen, float dpi) const {
 }
 
 void CanvasGroup::DeclareFields(FieldSet<CanvasGroup>& f) {
-    f.Field("m_Alpha", &CanvasGroup::m_Alpha)
-        .Field("m_Interactable", &CanvasGroup::m_Interactable)
-        .Field("m_BlocksRaycasts", &CanvasGroup::m_BlocksRaycasts)
-        .Field("m_IgnoreParentGroups", &CanvasGroup::m_IgnoreParentGroups);
+    ENGINE_FIELDS(f, m_Alpha, m_Interactable, m_BlocksRaycasts, m_IgnoreParentGroups);
 }
 
 namespace {

@@ -52,7 +52,7 @@ DrawCommand& UiDrawContext::Emit(DrawCommand cmd) const {
 // --- Graphic ---
 
 void Graphic::DeclareFields(FieldSet<Graphic>& f) {
-    f.Field("m_Color", &Graphic::m_Color).Field("m_RaycastTarget", &Graphic::m_RaycastTarget).Field("m_Gray", &Graphic::m_Gray);
+    ENGINE_FIELDS(f, m_Color, m_RaycastTarget, m_Gray);
 }
 
 RectTransform* Graphic::rectTransform() const {
@@ -155,17 +155,8 @@ bool Graphic::Raycast(Vec2 screenPoint, Canvas* cv) {
 // --- Image ---
 
 void Image::DeclareFields(FieldSet<Image>& f) {
-    f.Field("m_Type", &Image::m_Type)
-        .Field("m_Shape", &Image::m_Shape)
-        .Field("m_CornerRadius", &Image::m_CornerRadius)
-        .Field("m_PixelsPerUnitMultiplier", &Image::m_PixelsPerUnitMultiplier)
-        .Field("m_FillMethod", &Image::m_FillMethod)
-        .Field("m_FillOrigin", &Image::m_FillOrigin)
-        .Field("m_FillAmount", &Image::m_FillAmount)
-        .Field("m_FillClockwise", &Image::m_FillClockwise)
-        .Field("m_PreserveAspect", &Image::m_PreserveAspect)
-        .Field("m_NativeSize", &Image::m_NativeSize)
-        .Field("m_OutlineWidth", &Image::m_OutlineWidth);
+    ENGINE_FIELDS(f, m_Type, m_Shape, m_CornerRadius, m_PixelsPerUnitMultiplier, m_FillMethod, m_FillOrigin,
+        m_FillAmount, m_FillClockwise, m_PreserveAspect, m_NativeSize, m_OutlineWidth);
 }
 
 bool Image::AddLook(UiKey& key) const {
@@ -298,14 +289,8 @@ void Image::Populate(const UiDrawContext& ctx) {
 // --- Text ---
 
 void Text::DeclareFields(FieldSet<Text>& f) {
-    f.Field("m_Text", &Text::m_Text)
-        .Field("m_FontSize", &Text::m_FontSize)
-        .Field("m_Alignment", &Text::m_Alignment)
-        .Field("m_LineSpacing", &Text::m_LineSpacing)
-        .Field("m_HorizontalOverflow", &Text::m_HorizontalOverflow)
-        .Field("m_BestFit", &Text::m_BestFit)
-        .Field("m_MinSize", &Text::m_MinSize)
-        .Field("m_MaxSize", &Text::m_MaxSize);
+    ENGINE_FIELDS(f, m_Text, m_FontSize, m_Alignment, m_LineSpacing, m_HorizontalOverflow, m_BestFit, m_MinSize,
+        m_MaxSize);
 }
 
 bool Text::AddLook(UiKey& key) const {
@@ -439,8 +424,8 @@ void Text::Populate(const UiDrawContext& ctx) {
 
 // --- masks, blocker, safe area ---
 
-void Mask::DeclareFields(FieldSet<Mask>& f) { f.Field("m_ShowMaskGraphic", &Mask::m_ShowMaskGraphic); }
-void RectMask2D::DeclareFields(FieldSet<RectMask2D>& f) { f.Field("m_Padding", &RectMask2D::m_Padding); }
+void Mask::DeclareFields(FieldSet<Mask>& f) { ENGINE_FIELDS(f, m_ShowMaskGraphic); }
+void RectMask2D::DeclareFields(FieldSet<RectMask2D>& f) { ENGINE_FIELDS(f, m_Padding); }
 
 void InputBlocker::Awake() {
     auto* rt = rectTransform();
@@ -457,7 +442,7 @@ void InputBlocker::Populate(const UiDrawContext& ctx) {
     ctx.Emit(std::move(cmd));
 }
 
-void SafeArea::DeclareFields(FieldSet<SafeArea>& f) { f.Field("m_ConformX", &SafeArea::m_ConformX).Field("m_ConformY", &SafeArea::m_ConformY); }
+void SafeArea::DeclareFields(FieldSet<SafeArea>& f) { ENGINE_FIELDS(f, m_ConformX, m_ConformY); }
 
 void SafeArea::Apply() {
     auto* rt = GetComponent<RectTransform>();

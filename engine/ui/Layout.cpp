@@ -42,20 +42,14 @@ bool LayoutUtility::IgnoresLayout(RectTransform* rt) {
 }
 
 void LayoutElement::DeclareFields(FieldSet<LayoutElement>& f) {
-    f.Field("m_IgnoreLayout", &LayoutElement::m_IgnoreLayout)
-        .Field("m_MinWidth", &LayoutElement::m_MinWidth)
-        .Field("m_MinHeight", &LayoutElement::m_MinHeight)
-        .Field("m_PreferredWidth", &LayoutElement::m_PreferredWidth)
-        .Field("m_PreferredHeight", &LayoutElement::m_PreferredHeight)
-        .Field("m_FlexibleWidth", &LayoutElement::m_FlexibleWidth)
-        .Field("m_FlexibleHeight", &LayoutElement::m_FlexibleHeight)
-        .Field("m_LayoutPriority", &LayoutElement::m_LayoutPriority);
+    ENGINE_FIELDS(f, m_IgnoreLayout, m_MinWidth, m_MinHeight, m_PreferredWidth, m_PreferredHeight, m_FlexibleWidth,
+        m_FlexibleHeight, m_LayoutPriority);
 }
 
 // --- LayoutGroup ---
 
 void LayoutGroup::DeclareFields(FieldSet<LayoutGroup>& f) {
-    f.Field("m_Padding", &LayoutGroup::m_Padding).Field("m_ChildAlignment", &LayoutGroup::m_ChildAlignment);
+    ENGINE_FIELDS(f, m_Padding, m_ChildAlignment);
 }
 
 RectTransform* LayoutGroup::rectTransform() const { return GetComponent<RectTransform>(); }
@@ -136,12 +130,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) c
 // --- horizontal and vertical ---
 
 void HorizontalOrVerticalLayoutGroup::DeclareFields(FieldSet<HorizontalOrVerticalLayoutGroup>& f) {
-    f.Field("m_Spacing", &HorizontalOrVerticalLayoutGroup::m_Spacing)
-        .Field("m_ChildForceExpandWidth", &HorizontalOrVerticalLayoutGroup::m_ChildForceExpandWidth)
-        .Field("m_ChildForceExpandHeight", &HorizontalOrVerticalLayoutGroup::m_ChildForceExpandHeight)
-        .Field("m_ChildControlWidth", &HorizontalOrVerticalLayoutGroup::m_ChildControlWidth)
-        .Field("m_ChildControlHeight", &HorizontalOrVerticalLayoutGroup::m_ChildControlHeight)
-        .Field("m_ReverseArrangement", &HorizontalOrVerticalLayoutGroup::m_ReverseArrangement);
+    ENGINE_FIELDS(f, m_Spacing, m_ChildForceExpandWidth, m_ChildForceExpandHeight, m_ChildControlWidth,
+        m_ChildControlHeight, m_ReverseArrangement);
 }
 
 void HorizontalOrVerticalLayoutGroup::AddSettings(UiKey& key) const {
@@ -233,12 +223,7 @@ void HorizontalOrVerticalLayoutGroup::Arrange(int axis) const {
 // --- grid ---
 
 void GridLayoutGroup::DeclareFields(FieldSet<GridLayoutGroup>& f) {
-    f.Field("m_CellSize", &GridLayoutGroup::m_CellSize)
-        .Field("m_Spacing", &GridLayoutGroup::m_Spacing)
-        .Field("m_StartCorner", &GridLayoutGroup::m_StartCorner)
-        .Field("m_StartAxis", &GridLayoutGroup::m_StartAxis)
-        .Field("m_Constraint", &GridLayoutGroup::m_Constraint)
-        .Field("m_ConstraintCount", &GridLayoutGroup::m_ConstraintCount);
+    ENGINE_FIELDS(f, m_CellSize, m_Spacing, m_StartCorner, m_StartAxis, m_Constraint, m_ConstraintCount);
 }
 
 void GridLayoutGroup::AddSettings(UiKey& key) const {
@@ -332,7 +317,7 @@ void GridLayoutGroup::SetLayoutAxis(int axis) {
 // --- fitter and rebuild ---
 
 void ContentSizeFitter::DeclareFields(FieldSet<ContentSizeFitter>& f) {
-    f.Field("m_HorizontalFit", &ContentSizeFitter::m_HorizontalFit).Field("m_VerticalFit", &ContentSizeFitter::m_VerticalFit);
+    ENGINE_FIELDS(f, m_HorizontalFit, m_VerticalFit);
 }
 
 void ContentSizeFitter::SetLayoutAxis(int axis) {

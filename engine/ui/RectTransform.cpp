@@ -6,11 +6,7 @@
 namespace eng {
 
 void RectTransform::DeclareFields(FieldSet<RectTransform>& f) {
-    f.Field("m_AnchorMin", &RectTransform::m_AnchorMin)
-        .Field("m_AnchorMax", &RectTransform::m_AnchorMax)
-        .Field("m_AnchoredPosition", &RectTransform::m_AnchoredPosition)
-        .Field("m_SizeDelta", &RectTransform::m_SizeDelta)
-        .Field("m_Pivot", &RectTransform::m_Pivot);
+    ENGINE_FIELDS(f, m_AnchorMin, m_AnchorMax, m_AnchoredPosition, m_SizeDelta, m_Pivot);
 }
 
 void RectTransform::Awake() { Sync(); }

@@ -17,14 +17,8 @@ float At(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 } // namespace
 
 void ScrollRect::DeclareFields(FieldSet<ScrollRect>& f) {
-    f.Field("m_Content", &ScrollRect::m_Content)
-        .Field("m_Viewport", &ScrollRect::m_Viewport)
-        .Field("m_Horizontal", &ScrollRect::m_Horizontal)
-        .Field("m_Vertical", &ScrollRect::m_Vertical)
-        .Field("m_MovementType", &ScrollRect::m_MovementType)
-        .Field("m_Elasticity", &ScrollRect::m_Elasticity)
-        .Field("m_Inertia", &ScrollRect::m_Inertia)
-        .Field("m_DecelerationRate", &ScrollRect::m_DecelerationRate);
+    ENGINE_FIELDS(f, m_Content, m_Viewport, m_Horizontal, m_Vertical, m_MovementType, m_Elasticity, m_Inertia,
+        m_DecelerationRate);
 }
 
 RectTransform* ScrollRect::viewRect() const {
@@ -200,14 +194,8 @@ void ScrollRect::SetNormalized(float value, int axis) {
 // --- HorizontalScrollSnap ---
 
 void HorizontalScrollSnap::DeclareFields(FieldSet<HorizontalScrollSnap>& f) {
-    f.Field("m_StartingScreen", &HorizontalScrollSnap::m_StartingScreen)
-        .Field("m_TransitionSpeed", &HorizontalScrollSnap::m_TransitionSpeed)
-        .Field("m_UseFastSwipe", &HorizontalScrollSnap::m_UseFastSwipe)
-        .Field("m_FastSwipeThreshold", &HorizontalScrollSnap::m_FastSwipeThreshold)
-        .Field("m_FastSwipeTime", &HorizontalScrollSnap::m_FastSwipeTime)
-        .Field("m_DistributePages", &HorizontalScrollSnap::m_DistributePages)
-        .Field("m_NextButton", &HorizontalScrollSnap::m_NextButton)
-        .Field("m_PrevButton", &HorizontalScrollSnap::m_PrevButton);
+    ENGINE_FIELDS(f, m_StartingScreen, m_TransitionSpeed, m_UseFastSwipe, m_FastSwipeThreshold, m_FastSwipeTime,
+        m_DistributePages, m_NextButton, m_PrevButton);
 }
 
 int HorizontalScrollSnap::pageCount() const {

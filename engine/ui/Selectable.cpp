@@ -9,18 +9,11 @@
 namespace eng {
 
 void ColorBlock::DeclareFields(FieldSet<ColorBlock>& f) {
-    f.Field("m_NormalColor", &ColorBlock::m_NormalColor)
-        .Field("m_HighlightedColor", &ColorBlock::m_HighlightedColor)
-        .Field("m_PressedColor", &ColorBlock::m_PressedColor)
-        .Field("m_DisabledColor", &ColorBlock::m_DisabledColor)
-        .Field("m_ColorMultiplier", &ColorBlock::m_ColorMultiplier);
+    ENGINE_FIELDS(f, m_NormalColor, m_HighlightedColor, m_PressedColor, m_DisabledColor, m_ColorMultiplier);
 }
 
 void Selectable::DeclareFields(FieldSet<Selectable>& f) {
-    f.Field("m_Interactable", &Selectable::m_Interactable)
-        .Field("m_Transition", &Selectable::m_Transition)
-        .Field("m_Colors", &Selectable::m_Colors)
-        .Field("m_TargetGraphic", &Selectable::m_TargetGraphic);
+    ENGINE_FIELDS(f, m_Interactable, m_Transition, m_Colors, m_TargetGraphic);
 }
 
 void Selectable::Awake() {
@@ -83,7 +76,7 @@ void Button::Press() {
 // --- Toggle ---
 
 void Toggle::DeclareFields(FieldSet<Toggle>& f) {
-    f.Field("m_IsOn", &Toggle::m_IsOn).Field("m_Group", &Toggle::m_Group).Field("m_Graphic", &Toggle::m_Graphic);
+    ENGINE_FIELDS(f, m_IsOn, m_Group, m_Graphic);
 }
 
 void Toggle::setGroup(ToggleGroup* g) {
@@ -183,13 +176,7 @@ void ToggleGroup::EnsureValidState() {
 // --- Slider ---
 
 void Slider::DeclareFields(FieldSet<Slider>& f) {
-    f.Field("m_FillRect", &Slider::m_FillRect)
-        .Field("m_HandleRect", &Slider::m_HandleRect)
-        .Field("m_Direction", &Slider::m_Direction)
-        .Field("m_MinValue", &Slider::m_MinValue)
-        .Field("m_MaxValue", &Slider::m_MaxValue)
-        .Field("m_WholeNumbers", &Slider::m_WholeNumbers)
-        .Field("m_Value", &Slider::m_Value);
+    ENGINE_FIELDS(f, m_FillRect, m_HandleRect, m_Direction, m_MinValue, m_MaxValue, m_WholeNumbers, m_Value);
 }
 
 float Slider::ClampValue(float v) const {

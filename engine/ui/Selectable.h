@@ -103,7 +103,7 @@ class ToggleGroup : public Behaviour {
 public:
     ENGINE_COMPONENT(ToggleGroup, Behaviour)
     bool m_AllowSwitchOff = false;
-    static void DeclareFields(FieldSet<ToggleGroup>& f) { f.Field("m_AllowSwitchOff", &ToggleGroup::m_AllowSwitchOff); }
+    static void DeclareFields(FieldSet<ToggleGroup>& f) { ENGINE_FIELDS(f, m_AllowSwitchOff); }
 
     bool allowSwitchOff() const { return m_AllowSwitchOff; }
     void setAllowSwitchOff(bool on) { m_AllowSwitchOff = on; }

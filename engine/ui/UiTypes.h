@@ -30,7 +30,7 @@ struct RectOffset {
     int vertical() const { return top + bottom; }
     bool operator==(const RectOffset&) const = default;
     static void DeclareFields(FieldSet<RectOffset>& f) {
-        f.Field("left", &RectOffset::left).Field("right", &RectOffset::right).Field("top", &RectOffset::top).Field("bottom", &RectOffset::bottom);
+        ENGINE_FIELDS(f, left, right, top, bottom);
     }
 };
 

@@ -11,7 +11,7 @@ class ObjectChangeCameraOffset : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(ObjectChangeCameraOffset, eng::Behaviour)
     eng::Vec2 offset;
-    static void DeclareFields(eng::FieldSet<ObjectChangeCameraOffset>& f) { f.Field("offset", &ObjectChangeCameraOffset::offset); }
+    static void DeclareFields(eng::FieldSet<ObjectChangeCameraOffset>& f) { ENGINE_FIELDS(f, offset); }
 
     void OnTriggerEnter2D(eng::Collider2D& other) override;
     void OnTriggerExit2D(eng::Collider2D& other) override;

@@ -20,7 +20,7 @@ public:
     bool choosen = false;
     eng::Ref<PlayerMovement> player;
 
-    static void DeclareFields(eng::FieldSet<ObjectChooseable>& f) { f.Field("icon", &ObjectChooseable::icon); }
+    static void DeclareFields(eng::FieldSet<ObjectChooseable>& f) { ENGINE_FIELDS(f, icon); }
 
     const std::string& choiceIcon() const override { return icon; }
 

@@ -15,12 +15,12 @@ namespace game {
 
 struct Objective {
     std::string reference;
-    static void DeclareFields(eng::FieldSet<Objective>& f) { f.Field("reference", &Objective::reference); }
+    static void DeclareFields(eng::FieldSet<Objective>& f) { ENGINE_FIELDS(f, reference); }
 };
 
 struct QuestReward {
     int coin = 0;
-    static void DeclareFields(eng::FieldSet<QuestReward>& f) { f.Field("coin", &QuestReward::coin); }
+    static void DeclareFields(eng::FieldSet<QuestReward>& f) { ENGINE_FIELDS(f, coin); }
 };
 
 class Quest : public eng::Behaviour {
@@ -28,7 +28,7 @@ public:
     ENGINE_COMPONENT(Quest, eng::Behaviour)
     std::vector<Objective> objectives;
     std::vector<QuestReward> rewards;
-    static void DeclareFields(eng::FieldSet<Quest>& f) { f.Field("objectives", &Quest::objectives).Field("rewards", &Quest::rewards); }
+    static void DeclareFields(eng::FieldSet<Quest>& f) { ENGINE_FIELDS(f, objectives, rewards); }
 
     // The object's name with every "_" shown as a blank.
     std::string GetTitle() const;
@@ -81,7 +81,7 @@ public:
     eng::Ref<Quest> quest;
     std::string objective;
     static void DeclareFields(eng::FieldSet<QuestCompletion>& f) {
-        f.Field("quest", &QuestCompletion::quest).Field("objective", &QuestCompletion::objective);
+        ENGINE_FIELDS(f, quest, objective);
     }
     void CompleteObjective();
 };
@@ -91,7 +91,7 @@ class QuestItemUI : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(QuestItemUI, eng::Behaviour)
     eng::Ref<eng::TextRenderer> title;
-    static void DeclareFields(eng::FieldSet<QuestItemUI>& f) { f.Field("title", &QuestItemUI::title); }
+    static void DeclareFields(eng::FieldSet<QuestItemUI>& f) { ENGINE_FIELDS(f, title); }
     void Show(const QuestStatus& status);
 };
 
@@ -100,7 +100,7 @@ class QuestListUI : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(QuestListUI, eng::Behaviour)
     eng::Ref<eng::GameObject> m_questTemplate;  // inactive line holding a QuestItemUI
-    static void DeclareFields(eng::FieldSet<QuestListUI>& f) { f.Field("m_questTemplate", &QuestListUI::m_questTemplate); }
+    static void DeclareFields(eng::FieldSet<QuestListUI>& f) { ENGINE_FIELDS(f, m_questTemplate); }
 
     // Binds the panel to the scene's quest list (looked up here; the argument gives way to it).
     void Init(QuestList* questList);

@@ -14,7 +14,7 @@ class EffectJump : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(EffectJump, eng::Behaviour)
     eng::Ref<eng::SkeletonAnimation> m_skeleton;
-    static void DeclareFields(eng::FieldSet<EffectJump>& f) { f.Field("m_skeleton", &EffectJump::m_skeleton); }
+    static void DeclareFields(eng::FieldSet<EffectJump>& f) { ENGINE_FIELDS(f, m_skeleton); }
     void Start() override;
     void OnDestroy() override { m_subs.Clear(); }
 

@@ -16,10 +16,7 @@ public:
     bool m_useFade = false;
     bool m_isDestroy = false;
     static void DeclareFields(eng::FieldSet<FadeObjectTimer>& f) {
-        f.Field("m_iconFade", &FadeObjectTimer::m_iconFade)
-            .Field("m_timeLife", &FadeObjectTimer::m_timeLife)
-            .Field("m_useFade", &FadeObjectTimer::m_useFade)
-            .Field("m_isDestroy", &FadeObjectTimer::m_isDestroy);
+        ENGINE_FIELDS(f, m_iconFade, m_timeLife, m_useFade, m_isDestroy);
     }
     void OnEnable() override;
     void OnDisable() override { m_lifeRoutinue.Stop(); }

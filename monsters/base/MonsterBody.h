@@ -11,7 +11,7 @@ class MonsterBody : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(MonsterBody, eng::Behaviour)
     float m_ballForce = 3000;
-    static void DeclareFields(eng::FieldSet<MonsterBody>& f) { f.Field("m_ballForce", &MonsterBody::m_ballForce); }
+    static void DeclareFields(eng::FieldSet<MonsterBody>& f) { ENGINE_FIELDS(f, m_ballForce); }
     void OnTriggerEnter2D(eng::Collider2D& other) override;
 };
 

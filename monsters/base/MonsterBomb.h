@@ -13,7 +13,7 @@ public:
     eng::TemplateRef m_effectExplosion;
     bool m_killImmediate = true;
     static void DeclareFields(eng::FieldSet<MonsterBomb>& f) {
-        f.Field("m_effectExplosion", &MonsterBomb::m_effectExplosion).Field("m_killImmediate", &MonsterBomb::m_killImmediate);
+        ENGINE_FIELDS(f, m_effectExplosion, m_killImmediate);
     }
     void Init(int scale);
     float GetSize() const;
@@ -26,7 +26,7 @@ class MonsterJump : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(MonsterJump, eng::Behaviour)
     eng::Ref<eng::Rigidbody2D> m_rigidbody;
-    static void DeclareFields(eng::FieldSet<MonsterJump>& f) { f.Field("m_rigidbody", &MonsterJump::m_rigidbody); }
+    static void DeclareFields(eng::FieldSet<MonsterJump>& f) { ENGINE_FIELDS(f, m_rigidbody); }
     void OnJump(float jumpValue);
     const eng::MessageTable* Messages() const override;
 };

@@ -13,7 +13,7 @@ public:
     int m_damage = 0;
     bool m_damageable = true;
     static void DeclareFields(eng::FieldSet<MonsterDamgeable>& f) {
-        f.Field("m_damage", &MonsterDamgeable::m_damage).Field("m_damageable", &MonsterDamgeable::m_damageable);
+        ENGINE_FIELDS(f, m_damage, m_damageable);
     }
     int Damage() const { return m_damage; }
     void setDamage(int d) { m_damage = d; }

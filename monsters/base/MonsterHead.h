@@ -17,7 +17,7 @@ public:
     // would otherwise count as blows on its head.
     std::uint32_t m_layerMask = 0;
     static void DeclareFields(eng::FieldSet<MonsterHead>& f) {
-        f.Field("m_monster", &MonsterHead::m_monster).Field("m_layerMask", &MonsterHead::m_layerMask);
+        ENGINE_FIELDS(f, m_monster, m_layerMask);
     }
     void OnTriggerEnter2D(eng::Collider2D& other) override {
         if (!Trigger2DHelper::Passes(m_layerMask, &other.gameObject())) return;
@@ -30,7 +30,7 @@ class MonsterHead1 : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(MonsterHead1, eng::Behaviour)
     float m_ballForce = 3000;
-    static void DeclareFields(eng::FieldSet<MonsterHead1>& f) { f.Field("m_ballForce", &MonsterHead1::m_ballForce); }
+    static void DeclareFields(eng::FieldSet<MonsterHead1>& f) { ENGINE_FIELDS(f, m_ballForce); }
     void OnTriggerEnter2D(eng::Collider2D& other) override;
 };
 

@@ -17,17 +17,8 @@
 namespace game {
 
 void ObjectBase::DeclareFields(eng::FieldSet<ObjectBase>& f) {
-    f.Field("health", &ObjectBase::health)
-        .Field("coin", &ObjectBase::coin)
-        .Field("center", &ObjectBase::center)
-        .Field("healthProgress", &ObjectBase::healthProgress)
-        .Field("skeleton", &ObjectBase::skeleton)
-        .Field("coinEffect", &ObjectBase::coinEffect)
-        .Field("m_effectBlood", &ObjectBase::m_effectBlood)
-        .Field("m_audioHit", &ObjectBase::m_audioHit)
-        .Field("m_wallLayer", &ObjectBase::m_wallLayer)
-        .Field("lockHurt", &ObjectBase::lockHurt)
-        .Field("ignoreHit", &ObjectBase::ignoreHit);
+    ENGINE_FIELDS(f, health, coin, center, healthProgress, skeleton, coinEffect, m_effectBlood, m_audioHit, m_wallLayer,
+        lockHurt, ignoreHit);
 }
 
 namespace {

@@ -20,10 +20,7 @@ public:
     eng::AudioClipRef m_audioExplode;
 
     static void DeclareFields(eng::FieldSet<ObjectBulletBomb>& f) {
-        f.Field("m_bomb", &ObjectBulletBomb::m_bomb)
-            .Field("m_rotateSpeed", &ObjectBulletBomb::m_rotateSpeed)
-            .Field("m_skeletonHolder", &ObjectBulletBomb::m_skeletonHolder)
-            .Field("m_audioExplode", &ObjectBulletBomb::m_audioExplode);
+        ENGINE_FIELDS(f, m_bomb, m_rotateSpeed, m_skeletonHolder, m_audioExplode);
     }
 
     // `direction` is the way it spins: +1 or -1.

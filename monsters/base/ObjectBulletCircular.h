@@ -23,10 +23,7 @@ public:
     eng::Ref<eng::Transform> m_target;
 
     static void DeclareFields(eng::FieldSet<ObjectBulletCircular>& f) {
-        f.Field("m_speed", &ObjectBulletCircular::m_speed)
-            .Field("m_clockwise", &ObjectBulletCircular::m_clockwise)
-            .Field("m_centerOffset", &ObjectBulletCircular::m_centerOffset)
-            .Field("m_target", &ObjectBulletCircular::m_target);
+        ENGINE_FIELDS(f, m_speed, m_clockwise, m_centerOffset, m_target);
     }
 
     void Init(float speed, bool clockwise, float centerOffset, eng::Transform* target);

@@ -21,9 +21,7 @@ public:
     eng::AudioClipRef m_audioExplode;
 
     static void DeclareFields(eng::FieldSet<ObjectBulletHypnosis>& f) {
-        f.Field("m_fxExplosion", &ObjectBulletHypnosis::m_fxExplosion)
-            .Field("m_impactTime", &ObjectBulletHypnosis::m_impactTime)
-            .Field("m_audioExplode", &ObjectBulletHypnosis::m_audioExplode);
+        ENGINE_FIELDS(f, m_fxExplosion, m_impactTime, m_audioExplode);
     }
 
     void Init(eng::Vec2 direction, float speed, eng::Transform* shooter);

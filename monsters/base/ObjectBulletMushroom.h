@@ -29,12 +29,7 @@ public:
     eng::AudioClipRef m_audioExplode;
 
     static void DeclareFields(eng::FieldSet<ObjectBulletMushroom>& f) {
-        f.Field("m_bulletIcon", &ObjectBulletMushroom::m_bulletIcon)
-            .Field("m_fxExplode", &ObjectBulletMushroom::m_fxExplode)
-            .Field("m_minXRange", &ObjectBulletMushroom::m_minXRange)
-            .Field("m_maxRange", &ObjectBulletMushroom::m_maxRange)
-            .Field("m_flyTime", &ObjectBulletMushroom::m_flyTime)
-            .Field("m_audioExplode", &ObjectBulletMushroom::m_audioExplode);
+        ENGINE_FIELDS(f, m_bulletIcon, m_fxExplode, m_minXRange, m_maxRange, m_flyTime, m_audioExplode);
     }
 
     // Fires from `shotPoint`; `parent` is the boss, which the spore jumps away from.

@@ -10,11 +10,7 @@
 namespace game {
 
 void ObjectEnemyBullet::DeclareFields(eng::FieldSet<ObjectEnemyBullet>& f) {
-    f.Field("m_fxExplosion", &ObjectEnemyBullet::m_fxExplosion)
-        .Field("m_autoDestroy", &ObjectEnemyBullet::m_autoDestroy)
-        .Field("m_fromMonster", &ObjectEnemyBullet::m_fromMonster)
-        .Field("m_noNeedInit", &ObjectEnemyBullet::m_noNeedInit)
-        .Field("m_audioExplode", &ObjectEnemyBullet::m_audioExplode);
+    ENGINE_FIELDS(f, m_fxExplosion, m_autoDestroy, m_fromMonster, m_noNeedInit, m_audioExplode);
 }
 
 void ObjectEnemyBullet::Init(eng::Vec2 direction, float speed, ObjectBoss* boss) {

@@ -11,21 +11,8 @@ namespace game {
 using Fly2 = ObjectMonsterFly2;
 
 void Fly2::DeclareFields(eng::FieldSet<Fly2>& f) {
-    f.Field("m_path", &Fly2::m_path)
-        .Field("m_moveTime", &Fly2::m_moveTime)
-        .Field("m_healthReduce", &Fly2::m_healthReduce)
-        .Field("m_ignoreFlip", &Fly2::m_ignoreFlip)
-        .Field("m_bodyEffector", &Fly2::m_bodyEffector)
-        .Field("m_body", &Fly2::m_body)
-        .Field("m_coinEffect", &Fly2::m_coinEffect)
-        .Field("m_audioHurt", &Fly2::m_audioHurt)
-        .Field("m_audioDeadCoin", &Fly2::m_audioDeadCoin)
-        .Field("m_deadForce", &Fly2::m_deadForce)
-        .Field("m_goldForm", &Fly2::m_goldForm)
-        .Field("m_isGold", &Fly2::m_isGold)
-        .Field("m_coinExplode", &Fly2::m_coinExplode)
-        .Field("m_friction1", &Fly2::m_friction1)
-        .Field("m_explosionKey", &Fly2::m_explosionKey);
+    ENGINE_FIELDS(f, m_path, m_moveTime, m_healthReduce, m_ignoreFlip, m_bodyEffector, m_body, m_coinEffect,
+        m_audioHurt, m_audioDeadCoin, m_deadForce, m_goldForm, m_isGold, m_coinExplode, m_friction1, m_explosionKey);
 }
 
 const eng::MessageTable* Fly2::Messages() const {

@@ -9,22 +9,9 @@
 namespace game {
 
 void ObjectMonsterGroundBoom::DeclareFields(eng::FieldSet<ObjectMonsterGroundBoom>& f) {
-    f.Field("m_moveSpeed", &ObjectMonsterGroundBoom::m_moveSpeed)
-        .Field("m_explosionTime", &ObjectMonsterGroundBoom::m_explosionTime)
-        .Field("m_groundLayer", &ObjectMonsterGroundBoom::m_groundLayer)
-        .Field("m_collider", &ObjectMonsterGroundBoom::m_collider)
-        .Field("m_soundTiktok", &ObjectMonsterGroundBoom::m_soundTiktok)
-        .Field("m_soundTiktokFast", &ObjectMonsterGroundBoom::m_soundTiktokFast)
-        .Field("m_soundExplode", &ObjectMonsterGroundBoom::m_soundExplode)
-        .Field("m_goldForm", &ObjectMonsterGroundBoom::m_goldForm)
-        .Field("m_audioDead", &ObjectMonsterGroundBoom::m_audioDead)
-        .Field("m_audioDeadCoin", &ObjectMonsterGroundBoom::m_audioDeadCoin)
-        .Field("m_isGold", &ObjectMonsterGroundBoom::m_isGold)
-        .Field("m_coinExplode", &ObjectMonsterGroundBoom::m_coinExplode)
-        .Field("m_friction1", &ObjectMonsterGroundBoom::m_friction1)
-        .Field("m_explosionKey", &ObjectMonsterGroundBoom::m_explosionKey)
-        .Field("vision", &ObjectMonsterGroundBoom::vision)
-        .Field("bomb", &ObjectMonsterGroundBoom::bomb);
+    ENGINE_FIELDS(f, m_moveSpeed, m_explosionTime, m_groundLayer, m_collider, m_soundTiktok, m_soundTiktokFast,
+        m_soundExplode, m_goldForm, m_audioDead, m_audioDeadCoin, m_isGold, m_coinExplode, m_friction1, m_explosionKey,
+        vision, bomb);
 }
 
 const eng::MessageTable* ObjectMonsterGroundBoom::Messages() const {

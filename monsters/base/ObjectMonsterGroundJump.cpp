@@ -7,20 +7,8 @@
 namespace game {
 
 void ObjectMonsterGroundJump::DeclareFields(eng::FieldSet<ObjectMonsterGroundJump>& f) {
-    f.Field("m_moveSpeed", &ObjectMonsterGroundJump::m_moveSpeed)
-        .Field("m_jumpTime", &ObjectMonsterGroundJump::m_jumpTime)
-        .Field("m_jumpForce", &ObjectMonsterGroundJump::m_jumpForce)
-        .Field("m_groundLayer", &ObjectMonsterGroundJump::m_groundLayer)
-        .Field("m_collider", &ObjectMonsterGroundJump::m_collider)
-        .Field("m_goldForm", &ObjectMonsterGroundJump::m_goldForm)
-        .Field("m_borderLenght", &ObjectMonsterGroundJump::m_borderLenght)
-        .Field("m_audioDead", &ObjectMonsterGroundJump::m_audioDead)
-        .Field("m_audioDeadCoin", &ObjectMonsterGroundJump::m_audioDeadCoin)
-        .Field("m_borderOffset", &ObjectMonsterGroundJump::m_borderOffset)
-        .Field("m_isGold", &ObjectMonsterGroundJump::m_isGold)
-        .Field("m_coinExplode", &ObjectMonsterGroundJump::m_coinExplode)
-        .Field("m_friction1", &ObjectMonsterGroundJump::m_friction1)
-        .Field("m_explosionKey", &ObjectMonsterGroundJump::m_explosionKey);
+    ENGINE_FIELDS(f, m_moveSpeed, m_jumpTime, m_jumpForce, m_groundLayer, m_collider, m_goldForm, m_borderLenght,
+        m_audioDead, m_audioDeadCoin, m_borderOffset, m_isGold, m_coinExplode, m_friction1, m_explosionKey);
 }
 
 void ObjectMonsterGroundJump::Start() {

@@ -7,17 +7,8 @@
 namespace game {
 
 void ObjectMonsterSquare::DeclareFields(eng::FieldSet<ObjectMonsterSquare>& f) {
-    f.Field("m_moveSpeed", &ObjectMonsterSquare::m_moveSpeed)
-        .Field("m_groundLayer", &ObjectMonsterSquare::m_groundLayer)
-        .Field("m_collider", &ObjectMonsterSquare::m_collider)
-        .Field("m_ballToSave", &ObjectMonsterSquare::m_ballToSave)
-        .Field("m_goldForm", &ObjectMonsterSquare::m_goldForm)
-        .Field("m_audioDead", &ObjectMonsterSquare::m_audioDead)
-        .Field("m_audioDeadCoin", &ObjectMonsterSquare::m_audioDeadCoin)
-        .Field("m_isGold", &ObjectMonsterSquare::m_isGold)
-        .Field("m_coinExplode", &ObjectMonsterSquare::m_coinExplode)
-        .Field("m_friction1", &ObjectMonsterSquare::m_friction1)
-        .Field("m_explosionKey", &ObjectMonsterSquare::m_explosionKey);
+    ENGINE_FIELDS(f, m_moveSpeed, m_groundLayer, m_collider, m_ballToSave, m_goldForm, m_audioDead, m_audioDeadCoin,
+        m_isGold, m_coinExplode, m_friction1, m_explosionKey);
 }
 
 void ObjectMonsterSquare::Awake() {

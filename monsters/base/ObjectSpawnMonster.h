@@ -20,9 +20,7 @@ struct MonsterSpawned {
     float timeSpawn = 0;  // after the previous entry's start (the activation for the first)
     float effectSize = 1;
     static void DeclareFields(eng::FieldSet<MonsterSpawned>& f) {
-        f.Field("objectMonster", &MonsterSpawned::objectMonster)
-            .Field("timeSpawn", &MonsterSpawned::timeSpawn)
-            .Field("effectSize", &MonsterSpawned::effectSize);
+        ENGINE_FIELDS(f, objectMonster, timeSpawn, effectSize);
     }
 };
 
@@ -42,11 +40,7 @@ public:
     bool m_active = false;
 
     static void DeclareFields(eng::FieldSet<ObjectSpawnMonster>& f) {
-        f.Field("_radius", &ObjectSpawnMonster::_radius)
-            .Field("m_keyTrigger", &ObjectSpawnMonster::m_keyTrigger)
-            .Field("_monsters", &ObjectSpawnMonster::_monsters)
-            .Field("_collider", &ObjectSpawnMonster::_collider)
-            .Field("m_effectSpawn", &ObjectSpawnMonster::m_effectSpawn);
+        ENGINE_FIELDS(f, _radius, m_keyTrigger, _monsters, _collider, m_effectSpawn);
     }
 
     const std::vector<MonsterSpawned>& monster() const { return _monsters; }
@@ -83,7 +77,7 @@ public:
     bool m_active = false;
 
     static void DeclareFields(eng::FieldSet<ObjectSpawnQueue>& f) {
-        f.Field("m_keyTrigger", &ObjectSpawnQueue::m_keyTrigger).Field("m_queue", &ObjectSpawnQueue::m_queue);
+        ENGINE_FIELDS(f, m_keyTrigger, m_queue);
     }
 
     void Awake() override;

@@ -25,11 +25,7 @@ public:
     float m_timer = 0;
 
     static void DeclareFields(eng::FieldSet<ObjectSpawner>& f) {
-        f.Field("m_key", &ObjectSpawner::m_key)
-            .Field("m_maxAmount", &ObjectSpawner::m_maxAmount)
-            .Field("m_spawnDuration", &ObjectSpawner::m_spawnDuration)
-            .Field("m_objectToSpawn", &ObjectSpawner::m_objectToSpawn)
-            .Field("m_spawnPoint", &ObjectSpawner::m_spawnPoint);
+        ENGINE_FIELDS(f, m_key, m_maxAmount, m_spawnDuration, m_objectToSpawn, m_spawnPoint);
     }
 
     void Start() override;

@@ -26,11 +26,7 @@ public:
     eng::TemplateRef m_portalTemplate;
 
     static void DeclareFields(eng::FieldSet<ObjectTriggerMonster>& f) {
-        f.Field("m_key", &ObjectTriggerMonster::m_key)
-            .Field("m_nextWaveKey", &ObjectTriggerMonster::m_nextWaveKey)
-            .Field("m_readySpawnTime", &ObjectTriggerMonster::m_readySpawnTime)
-            .Field("m_monsters", &ObjectTriggerMonster::m_monsters)
-            .Field("m_portalTemplate", &ObjectTriggerMonster::m_portalTemplate);
+        ENGINE_FIELDS(f, m_key, m_nextWaveKey, m_readySpawnTime, m_monsters, m_portalTemplate);
     }
 
     void Awake() override;

@@ -7,12 +7,7 @@
 namespace game {
 
 void StackMember::DeclareFields(eng::FieldSet<StackMember>& f) {
-    f.Field("m_audioDead", &StackMember::m_audioDead)
-        .Field("m_audioDeadCoin", &StackMember::m_audioDeadCoin)
-        .Field("m_audioTransform", &StackMember::m_audioTransform)
-        .Field("m_isGold", &StackMember::m_isGold)
-        .Field("m_coinExplode", &StackMember::m_coinExplode)
-        .Field("m_friction1", &StackMember::m_friction1);
+    ENGINE_FIELDS(f, m_audioDead, m_audioDeadCoin, m_audioTransform, m_isGold, m_coinExplode, m_friction1);
 }
 
 void StackMember::OnDestroy() {

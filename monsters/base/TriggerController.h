@@ -12,7 +12,7 @@ class TriggerController : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(TriggerController, eng::Behaviour)
     std::vector<std::string> deadKeys;
-    static void DeclareFields(eng::FieldSet<TriggerController>& f) { f.Field("deadKeys", &TriggerController::deadKeys); }
+    static void DeclareFields(eng::FieldSet<TriggerController>& f) { ENGINE_FIELDS(f, deadKeys); }
 
     void TriggerDead();
     // Takes a copy: the monster that hands its keys on may be destroyed right after.

@@ -18,9 +18,7 @@ public:
     eng::Ref<eng::GameObject> collector;
 
     static void DeclareFields(eng::FieldSet<Dropable>& f) {
-        f.Field("keyTrigger", &Dropable::keyTrigger)
-            .Field("secondKeyTrigger", &Dropable::secondKeyTrigger)
-            .Field("hasAds", &Dropable::hasAds);
+        ENGINE_FIELDS(f, keyTrigger, secondKeyTrigger, hasAds);
     }
 
     void SetKey(const std::string& key, const std::string& secondKey) {

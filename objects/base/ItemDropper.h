@@ -20,13 +20,7 @@ struct ItemToDrop {
     bool hasAds = false;
 
     static void DeclareFields(eng::FieldSet<ItemToDrop>& f) {
-        f.Field("itemTemplate", &ItemToDrop::itemTemplate)
-            .Field("amount", &ItemToDrop::amount)
-            .Field("xForce", &ItemToDrop::xForce)
-            .Field("yForce", &ItemToDrop::yForce)
-            .Field("keyTrigger", &ItemToDrop::keyTrigger)
-            .Field("secondKeyTrigger", &ItemToDrop::secondKeyTrigger)
-            .Field("hasAds", &ItemToDrop::hasAds);
+        ENGINE_FIELDS(f, itemTemplate, amount, xForce, yForce, keyTrigger, secondKeyTrigger, hasAds);
     }
 };
 
@@ -35,7 +29,7 @@ public:
     ENGINE_COMPONENT(ItemDropper, eng::Behaviour)
     std::vector<ItemToDrop> itemList;
 
-    static void DeclareFields(eng::FieldSet<ItemDropper>& f) { f.Field("itemList", &ItemDropper::itemList); }
+    static void DeclareFields(eng::FieldSet<ItemDropper>& f) { ENGINE_FIELDS(f, itemList); }
 
     // Copies every entry 1 above `startPos` under this object's parent and throws each copy once;
     // returns the copies.

@@ -25,11 +25,7 @@ public:
     bool m_invisible = false;
 
     static void DeclareFields(eng::FieldSet<ObjectCloud>& f) {
-        f.Field("m_timeShow", &ObjectCloud::m_timeShow)
-            .Field("m_timeHide", &ObjectCloud::m_timeHide)
-            .Field("m_audioIn", &ObjectCloud::m_audioIn)
-            .Field("m_audioOut", &ObjectCloud::m_audioOut)
-            .Field("m_invisible", &ObjectCloud::m_invisible);
+        ENGINE_FIELDS(f, m_timeShow, m_timeHide, m_audioIn, m_audioOut, m_invisible);
     }
 
     State state() const { return m_state; }

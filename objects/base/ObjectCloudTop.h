@@ -10,7 +10,7 @@ class ObjectCloudTop : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(ObjectCloudTop, eng::Behaviour)
     eng::Ref<ObjectCloud> cloud;
-    static void DeclareFields(eng::FieldSet<ObjectCloudTop>& f) { f.Field("cloud", &ObjectCloudTop::cloud); }
+    static void DeclareFields(eng::FieldSet<ObjectCloudTop>& f) { ENGINE_FIELDS(f, cloud); }
 
     void OnTriggerStay2D(eng::Collider2D& other) override;
     void OnTriggerExit2D(eng::Collider2D& other) override;

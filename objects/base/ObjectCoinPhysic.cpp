@@ -17,12 +17,7 @@
 namespace game {
 
 void ObjectCoinPhysic::DeclareFields(eng::FieldSet<ObjectCoinPhysic>& f) {
-    f.Field("m_valueCoins", &ObjectCoinPhysic::m_valueCoins)
-        .Field("m_numberCoin", &ObjectCoinPhysic::m_numberCoin)
-        .Field("m_autoCollect", &ObjectCoinPhysic::m_autoCollect)
-        .Field("m_coinObject", &ObjectCoinPhysic::m_coinObject)
-        .Field("m_collider", &ObjectCoinPhysic::m_collider)
-        .Field("m_audioCollect", &ObjectCoinPhysic::m_audioCollect);
+    ENGINE_FIELDS(f, m_valueCoins, m_numberCoin, m_autoCollect, m_coinObject, m_collider, m_audioCollect);
 }
 
 const eng::MessageTable* ObjectCoinPhysic::Messages() const {

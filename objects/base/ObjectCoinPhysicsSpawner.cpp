@@ -5,7 +5,7 @@
 namespace game {
 
 void ObjectCoinPhysicsSpawner::DeclareFields(eng::FieldSet<ObjectCoinPhysicsSpawner>& f) {
-    f.Field("m_key", &ObjectCoinPhysicsSpawner::m_key).Field("m_dropped", &ObjectCoinPhysicsSpawner::m_dropped);
+    ENGINE_FIELDS(f, m_key, m_dropped);
 }
 
 void ObjectCoinPhysicsSpawner::Awake() {

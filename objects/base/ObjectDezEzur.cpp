@@ -14,10 +14,7 @@
 namespace game {
 
 void ObjectDezEzur::DeclareFields(eng::FieldSet<ObjectDezEzur>& f) {
-    f.Field("duration", &ObjectDezEzur::duration)
-        .Field("m_groundCheckDistance", &ObjectDezEzur::m_groundCheckDistance)
-        .Field("m_canFly", &ObjectDezEzur::m_canFly)
-        .Field("m_audioEaten", &ObjectDezEzur::m_audioEaten);
+    ENGINE_FIELDS(f, duration, m_groundCheckDistance, m_canFly, m_audioEaten);
 }
 
 void ObjectDezEzur::Awake() {

@@ -20,9 +20,7 @@ public:
     eng::AudioClipRef m_audio;
 
     static void DeclareFields(eng::FieldSet<ObjectSprings>& f) {
-        f.Field("m_force", &ObjectSprings::m_force)
-            .Field("m_animator", &ObjectSprings::m_animator)
-            .Field("m_audio", &ObjectSprings::m_audio);
+        ENGINE_FIELDS(f, m_force, m_animator, m_audio);
     }
 
     bool collid() const { return m_latch.held(); }

@@ -18,7 +18,7 @@ public:
     bool m_stop = false;
 
     static void DeclareFields(eng::FieldSet<ObjectStar>& f) {
-        f.Field("m_text", &ObjectStar::m_text).Field("m_audio", &ObjectStar::m_audio);
+        ENGINE_FIELDS(f, m_text, m_audio);
     }
 
     void OnTriggerEnter2D(eng::Collider2D& other) override;

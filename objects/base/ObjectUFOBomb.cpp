@@ -10,14 +10,8 @@
 namespace game {
 
 void ObjectUFOBomb::DeclareFields(eng::FieldSet<ObjectUFOBomb>& f) {
-    f.Field("m_moveTime", &ObjectUFOBomb::m_moveTime)
-        .Field("m_force", &ObjectUFOBomb::m_force)
-        .Field("m_skeleton", &ObjectUFOBomb::m_skeleton)
-        .Field("m_topHitBox", &ObjectUFOBomb::m_topHitBox)
-        .Field("m_bottomHitBox", &ObjectUFOBomb::m_bottomHitBox)
-        .Field("m_bullet", &ObjectUFOBomb::m_bullet)
-        .Field("m_shotDuration", &ObjectUFOBomb::m_shotDuration)
-        .Field("m_audioExplode", &ObjectUFOBomb::m_audioExplode);
+    ENGINE_FIELDS(f, m_moveTime, m_force, m_skeleton, m_topHitBox, m_bottomHitBox, m_bullet, m_shotDuration,
+        m_audioExplode);
 }
 
 const eng::MessageTable* ObjectUFOBomb::Messages() const {

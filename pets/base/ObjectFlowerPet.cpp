@@ -45,25 +45,9 @@ void WriteFlag(const char* key) {
 } // namespace
 
 void ObjectFlowerPet::DeclareFields(eng::FieldSet<ObjectFlowerPet>& f) {
-    f.Field("m_flyTime", &ObjectFlowerPet::m_flyTime)
-        .Field("m_movementSpeed", &ObjectFlowerPet::m_movementSpeed)
-        .Field("m_groundLayer", &ObjectFlowerPet::m_groundLayer)
-        .Field("m_ignoreLayer", &ObjectFlowerPet::m_ignoreLayer)
-        .Field("m_offset", &ObjectFlowerPet::m_offset)
-        .Field("m_downSpeedRatio", &ObjectFlowerPet::m_downSpeedRatio)
-        .Field("m_collider", &ObjectFlowerPet::m_collider)
-        .Field("m_rigidbody", &ObjectFlowerPet::m_rigidbody)
-        .Field("m_skeleton", &ObjectFlowerPet::m_skeleton)
-        .Field("m_center", &ObjectFlowerPet::m_center)
-        .Field("m_collectArea", &ObjectFlowerPet::m_collectArea)
-        .Field("m_objectWater", &ObjectFlowerPet::m_objectWater)
-        .Field("m_cooldownSpeedUp", &ObjectFlowerPet::m_cooldownSpeedUp)
-        .Field("m_audioCollect", &ObjectFlowerPet::m_audioCollect)
-        .Field("m_audioGrowup", &ObjectFlowerPet::m_audioGrowup)
-        .Field("m_audioJump", &ObjectFlowerPet::m_audioJump)
-        .Field("m_passiveSkillTrails", &ObjectFlowerPet::m_passiveSkillTrails)
-        .Field("m_idleAnimations", &ObjectFlowerPet::m_idleAnimations)
-        .Field("m_transformAnimations", &ObjectFlowerPet::m_transformAnimations);
+    ENGINE_FIELDS(f, m_flyTime, m_movementSpeed, m_groundLayer, m_ignoreLayer, m_offset, m_downSpeedRatio, m_collider,
+        m_rigidbody, m_skeleton, m_center, m_collectArea, m_objectWater, m_cooldownSpeedUp, m_audioCollect,
+        m_audioGrowup, m_audioJump, m_passiveSkillTrails, m_idleAnimations, m_transformAnimations);
 }
 
 const eng::MessageTable* ObjectFlowerPet::Messages() const {

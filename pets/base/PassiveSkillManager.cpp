@@ -17,11 +17,7 @@ namespace game {
 using eng::Vec3;
 
 void PassiveSkillManager::DeclareFields(eng::FieldSet<PassiveSkillManager>& f) {
-    f.Field("m_trailFire", &PassiveSkillManager::m_trailFire)
-        .Field("m_trailIce", &PassiveSkillManager::m_trailIce)
-        .Field("m_trailRainbow", &PassiveSkillManager::m_trailRainbow)
-        .Field("m_heart", &PassiveSkillManager::m_heart)
-        .Field("m_skillIconTemplate", &PassiveSkillManager::m_skillIconTemplate);
+    ENGINE_FIELDS(f, m_trailFire, m_trailIce, m_trailRainbow, m_heart, m_skillIconTemplate);
 }
 
 const eng::MessageTable* PassiveSkillManager::Messages() const {
@@ -174,7 +170,7 @@ void PassiveSkillManager::ChangeParent(eng::Transform* playerParent) {
 // ---- The free-life heart.
 
 void PassiveSkillHeart::DeclareFields(eng::FieldSet<PassiveSkillHeart>& f) {
-    f.Field("m_smoothTime", &PassiveSkillHeart::m_smoothTime).Field("m_sprite", &PassiveSkillHeart::m_sprite);
+    ENGINE_FIELDS(f, m_smoothTime, m_sprite);
 }
 
 const eng::MessageTable* PassiveSkillHeart::Messages() const {

@@ -10,7 +10,7 @@
 namespace game {
 
 void ObjectFlowerPetWater::DeclareFields(eng::FieldSet<ObjectFlowerPetWater>& f) {
-    f.Field("m_audioCollect", &ObjectFlowerPetWater::m_audioCollect);
+    ENGINE_FIELDS(f, m_audioCollect);
 }
 
 void ObjectFlowerPetWater::OnTriggerEnter2D(eng::Collider2D& other) {

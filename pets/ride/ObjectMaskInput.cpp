@@ -15,9 +15,7 @@ using eng::Vec2;
 using eng::Vec3;
 
 void ObjectMaskInput::DeclareFields(eng::FieldSet<ObjectMaskInput>& f) {
-    f.Field("m_objectTapToJump", &ObjectMaskInput::m_objectTapToJump)
-        .Field("m_textCooldown", &ObjectMaskInput::m_textCooldown)
-        .Field("m_handTutorial", &ObjectMaskInput::m_handTutorial);
+    ENGINE_FIELDS(f, m_objectTapToJump, m_textCooldown, m_handTutorial);
 }
 
 bool ObjectMaskInput::IsRideMode() {

@@ -9,7 +9,7 @@
 namespace game {
 
 void ObjectSlowMotion::DeclareFields(eng::FieldSet<ObjectSlowMotion>& f) {
-    f.Field("m_ratioSlowMotion", &ObjectSlowMotion::m_ratioSlowMotion);
+    ENGINE_FIELDS(f, m_ratioSlowMotion);
 }
 
 void ObjectSlowMotion::Start() { m_boxCollider = GetComponent<eng::Collider2D>(); }
@@ -23,7 +23,7 @@ void ObjectSlowMotion::OnTriggerEnter2D(eng::Collider2D& other) {
 }
 
 void ObjectGhostImmortal::DeclareFields(eng::FieldSet<ObjectGhostImmortal>& f) {
-    f.Field("m_maxVelocity", &ObjectGhostImmortal::m_maxVelocity).Field("m_time", &ObjectGhostImmortal::m_time);
+    ENGINE_FIELDS(f, m_maxVelocity, m_time);
 }
 
 void ObjectGhostImmortal::Awake() {
@@ -47,7 +47,7 @@ void ObjectGhostImmortal::OnTriggerEnter2D(eng::Collider2D& other) {
     eng::Destroy(&gameObject());
 }
 
-void ObjectTileDie::DeclareFields(eng::FieldSet<ObjectTileDie>& f) { f.Field("m_reduceHealth", &ObjectTileDie::m_reduceHealth); }
+void ObjectTileDie::DeclareFields(eng::FieldSet<ObjectTileDie>& f) { ENGINE_FIELDS(f, m_reduceHealth); }
 
 void ObjectTileDie::Awake() { m_subs.Add(GameController::onActiveGhostModeEvent, this, &ObjectTileDie::OnActiveGhostImmortal); }
 

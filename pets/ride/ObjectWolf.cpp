@@ -20,24 +20,9 @@ using eng::Vec2;
 using eng::Vec3;
 
 void ObjectWolf::DeclareFields(eng::FieldSet<ObjectWolf>& f) {
-    f.Field("m_skeleton", &ObjectWolf::m_skeleton)
-        .Field("m_rigidbody2D", &ObjectWolf::m_rigidbody2D)
-        .Field("m_maxVelocity", &ObjectWolf::m_maxVelocity)
-        .Field("m_maxForceVelocityY", &ObjectWolf::m_maxForceVelocityY)
-        .Field("m_rangeSpeedUpWolf", &ObjectWolf::m_rangeSpeedUpWolf)
-        .Field("m_percentReduceSpeed", &ObjectWolf::m_percentReduceSpeed)
-        .Field("m_groundLayer", &ObjectWolf::m_groundLayer)
-        .Field("m_midCollider", &ObjectWolf::m_midCollider)
-        .Field("m_botCollider", &ObjectWolf::m_botCollider)
-        .Field("m_friction0", &ObjectWolf::m_friction0)
-        .Field("m_friction1", &ObjectWolf::m_friction1)
-        .Field("m_audioWolfHowl", &ObjectWolf::m_audioWolfHowl)
-        .Field("m_audioWolfJump", &ObjectWolf::m_audioWolfJump)
-        .Field("m_audioLoopWolfGr", &ObjectWolf::m_audioLoopWolfGr)
-        .Field("m_loopWolfHowl", &ObjectWolf::m_loopWolfHowl)
-        .Field("m_timeWaitWolfHowl", &ObjectWolf::m_timeWaitWolfHowl)
-        .Field("m_soundWolfHowlRadius", &ObjectWolf::m_soundWolfHowlRadius)
-        .Field("m_target", &ObjectWolf::m_target);
+    ENGINE_FIELDS(f, m_skeleton, m_rigidbody2D, m_maxVelocity, m_maxForceVelocityY, m_rangeSpeedUpWolf,
+        m_percentReduceSpeed, m_groundLayer, m_midCollider, m_botCollider, m_friction0, m_friction1, m_audioWolfHowl,
+        m_audioWolfJump, m_audioLoopWolfGr, m_loopWolfHowl, m_timeWaitWolfHowl, m_soundWolfHowlRadius, m_target);
 }
 
 void ObjectWolf::Awake() {

@@ -21,7 +21,7 @@ public:
     eng::TemplateRef m_item;  // without one, the room map draws its own items
     std::vector<eng::Color> m_spriteDecors;  // one picture per room and one for the placeholder
     static void DeclareFields(eng::FieldSet<DecorViewManager>& f) {
-        f.Field("m_panel", &DecorViewManager::m_panel).Field("m_content", &DecorViewManager::m_content).Field("m_item", &DecorViewManager::m_item);
+        ENGINE_FIELDS(f, m_panel, m_content, m_item);
     }
 
     void CloseOnclick();

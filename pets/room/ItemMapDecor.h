@@ -20,13 +20,8 @@ public:
     eng::Ref<eng::GameObject> m_objectCompleted, m_highLight, m_objectLock;
     eng::Ref<eng::Button> m_buttonUnlock, m_buttonView;
     static void DeclareFields(eng::FieldSet<ItemMapDecor>& f) {
-        f.Field("m_boxMap", &ItemMapDecor::m_boxMap)
-            .Field("m_textTitle", &ItemMapDecor::m_textTitle)
-            .Field("m_objectCompleted", &ItemMapDecor::m_objectCompleted)
-            .Field("m_highLight", &ItemMapDecor::m_highLight)
-            .Field("m_objectLock", &ItemMapDecor::m_objectLock)
-            .Field("m_buttonUnlock", &ItemMapDecor::m_buttonUnlock)
-            .Field("m_buttonView", &ItemMapDecor::m_buttonView);
+        ENGINE_FIELDS(f, m_boxMap, m_textTitle, m_objectCompleted, m_highLight, m_objectLock, m_buttonUnlock,
+            m_buttonView);
     }
 
     // `sprite` is the picture's colour: the rooms have no pictures.

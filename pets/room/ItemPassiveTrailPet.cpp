@@ -22,17 +22,8 @@ namespace game {
 using namespace petroom;
 
 void ItemPassiveTrailPet::DeclareFields(eng::FieldSet<ItemPassiveTrailPet>& f) {
-    f.Field("m_seed", &ItemPassiveTrailPet::m_seed)
-        .Field("m_boxTrail", &ItemPassiveTrailPet::m_boxTrail)
-        .Field("m_selected", &ItemPassiveTrailPet::m_selected)
-        .Field("m_speed", &ItemPassiveTrailPet::m_speed)
-        .Field("m_boxItem", &ItemPassiveTrailPet::m_boxItem)
-        .Field("m_iconItem", &ItemPassiveTrailPet::m_iconItem)
-        .Field("m_boxCollider", &ItemPassiveTrailPet::m_boxCollider)
-        .Field("m_buttonSelect", &ItemPassiveTrailPet::m_buttonSelect)
-        .Field("m_buttonTry", &ItemPassiveTrailPet::m_buttonTry)
-        .Field("m_buttonGet", &ItemPassiveTrailPet::m_buttonGet)
-        .Field("m_trails", &ItemPassiveTrailPet::m_trails);
+    ENGINE_FIELDS(f, m_seed, m_boxTrail, m_selected, m_speed, m_boxItem, m_iconItem, m_boxCollider, m_buttonSelect,
+        m_buttonTry, m_buttonGet, m_trails);
 }
 
 std::string ItemPassiveTrailPet::TrailName(int id) {

@@ -18,7 +18,7 @@ public:
     bool m_hasTutorial = false;
     std::vector<SelectObjectCarePet> m_selectCarePets;
     std::vector<SelectObjectDecor> m_selectDecors;
-    static void DeclareFields(eng::FieldSet<MapDecorView>& f) { f.Field("m_hasTutorial", &MapDecorView::m_hasTutorial); }
+    static void DeclareFields(eng::FieldSet<MapDecorView>& f) { ENGINE_FIELDS(f, m_hasTutorial); }
 
     void Init(const PetActivities& config);
     const std::string& nameMapDecor() const { return m_nameMapDecor; }

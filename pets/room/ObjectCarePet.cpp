@@ -31,25 +31,9 @@ eng::Vec2 CarePosition(const eng::Ref<eng::GameObject>& go, eng::Transform& fall
 } // namespace
 
 void ObjectCarePet::DeclareFields(eng::FieldSet<ObjectCarePet>& f) {
-    f.Field("m_careState", &ObjectCarePet::m_careState)
-        .Field("m_direction", &ObjectCarePet::m_direction)
-        .Field("m_skeleton", &ObjectCarePet::m_skeleton)
-        .Field("m_iconLock", &ObjectCarePet::m_iconLock)
-        .Field("m_objectFrameTime", &ObjectCarePet::m_objectFrameTime)
-        .Field("m_objectProcess", &ObjectCarePet::m_objectProcess)
-        .Field("m_centerPos", &ObjectCarePet::m_centerPos)
-        .Field("m_buttonBuyLeaf", &ObjectCarePet::m_buttonBuyLeaf)
-        .Field("m_buttonBuyStar", &ObjectCarePet::m_buttonBuyStar)
-        .Field("m_buttonSpeedUp", &ObjectCarePet::m_buttonSpeedUp)
-        .Field("m_textCounterLeaf", &ObjectCarePet::m_textCounterLeaf)
-        .Field("m_textCounterStar", &ObjectCarePet::m_textCounterStar)
-        .Field("m_textTime", &ObjectCarePet::m_textTime)
-        .Field("m_textProcess", &ObjectCarePet::m_textProcess)
-        .Field("m_barProcess", &ObjectCarePet::m_barProcess)
-        .Field("m_effectUnlockDecor", &ObjectCarePet::m_effectUnlockDecor)
-        .Field("m_audioSpeedUp", &ObjectCarePet::m_audioSpeedUp)
-        .Field("m_audioAppear", &ObjectCarePet::m_audioAppear)
-        .Field("m_audioBuy", &ObjectCarePet::m_audioBuy);
+    ENGINE_FIELDS(f, m_careState, m_direction, m_skeleton, m_iconLock, m_objectFrameTime, m_objectProcess, m_centerPos,
+        m_buttonBuyLeaf, m_buttonBuyStar, m_buttonSpeedUp, m_textCounterLeaf, m_textCounterStar, m_textTime,
+        m_textProcess, m_barProcess, m_effectUnlockDecor, m_audioSpeedUp, m_audioAppear, m_audioBuy);
 }
 
 void ObjectCarePet::Awake() {

@@ -18,13 +18,8 @@ namespace game {
 using namespace petroom;
 
 void ObjectDecor::DeclareFields(eng::FieldSet<ObjectDecor>& f) {
-    f.Field("m_skeleton", &ObjectDecor::m_skeleton)
-        .Field("m_iconLock", &ObjectDecor::m_iconLock)
-        .Field("m_buttonBuy", &ObjectDecor::m_buttonBuy)
-        .Field("m_textUnitLeaf", &ObjectDecor::m_textUnitLeaf)
-        .Field("m_effectUnlockDecor", &ObjectDecor::m_effectUnlockDecor)
-        .Field("m_audioAppear", &ObjectDecor::m_audioAppear)
-        .Field("m_audioBuy", &ObjectDecor::m_audioBuy);
+    ENGINE_FIELDS(f, m_skeleton, m_iconLock, m_buttonBuy, m_textUnitLeaf, m_effectUnlockDecor, m_audioAppear,
+        m_audioBuy);
 }
 
 void ObjectDecor::Awake() {

@@ -22,10 +22,7 @@ namespace game {
 using namespace petroom;
 
 void PetFlowerUI::DeclareFields(eng::FieldSet<PetFlowerUI>& f) {
-    f.Field("m_skeleton", &PetFlowerUI::m_skeleton)
-        .Field("m_timeCooldownIdle", &PetFlowerUI::m_timeCooldownIdle)
-        .Field("m_trails", &PetFlowerUI::m_trails)
-        .Field("m_audioCreatureBath", &PetFlowerUI::m_audioCreatureBath);
+    ENGINE_FIELDS(f, m_skeleton, m_timeCooldownIdle, m_trails, m_audioCreatureBath);
 }
 
 void PetFlowerUI::Awake() {

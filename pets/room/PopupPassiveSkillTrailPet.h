@@ -20,9 +20,7 @@ public:
     eng::Ref<eng::Transform> m_content;
     eng::TemplateRef m_item;  // without one, the popup draws its own cards
     static void DeclareFields(eng::FieldSet<PopupPassiveSkillTrailPet>& f) {
-        f.Field("m_scrollRect", &PopupPassiveSkillTrailPet::m_scrollRect)
-            .Field("m_content", &PopupPassiveSkillTrailPet::m_content)
-            .Field("m_item", &PopupPassiveSkillTrailPet::m_item);
+        ENGINE_FIELDS(f, m_scrollRect, m_content, m_item);
     }
 
     void CloseOnclick();

@@ -27,19 +27,8 @@ namespace game {
 using namespace petroom;
 
 void TakeCarePetViewManager::DeclareFields(eng::FieldSet<TakeCarePetViewManager>& f) {
-    f.Field("m_panel", &TakeCarePetViewManager::m_panel)
-        .Field("m_buttonSelectView", &TakeCarePetViewManager::m_buttonSelectView)
-        .Field("m_handTutorial", &TakeCarePetViewManager::m_handTutorial)
-        .Field("m_effectCompleted", &TakeCarePetViewManager::m_effectCompleted)
-        .Field("m_mapDecorViews", &TakeCarePetViewManager::m_mapDecorViews)
-        .Field("m_transformStar", &TakeCarePetViewManager::m_transformStar)
-        .Field("m_transformLeaf", &TakeCarePetViewManager::m_transformLeaf)
-        .Field("m_textStar", &TakeCarePetViewManager::m_textStar)
-        .Field("m_textLeaf", &TakeCarePetViewManager::m_textLeaf)
-        .Field("m_icStar", &TakeCarePetViewManager::m_icStar)
-        .Field("m_icLeaf", &TakeCarePetViewManager::m_icLeaf)
-        .Field("m_audioStarHit", &TakeCarePetViewManager::m_audioStarHit)
-        .Field("m_audioLeafHit", &TakeCarePetViewManager::m_audioLeafHit);
+    ENGINE_FIELDS(f, m_panel, m_buttonSelectView, m_handTutorial, m_effectCompleted, m_mapDecorViews, m_transformStar,
+        m_transformLeaf, m_textStar, m_textLeaf, m_icStar, m_icLeaf, m_audioStarHit, m_audioLeafHit);
 }
 
 void TakeCarePetViewManager::Awake() {

@@ -10,7 +10,7 @@ namespace game {
 
 using eng::Vec3;
 
-void PassiveSkillTrail::DeclareFields(eng::FieldSet<PassiveSkillTrail>& f) { f.Field("m_offsetY", &PassiveSkillTrail::m_offsetY); }
+void PassiveSkillTrail::DeclareFields(eng::FieldSet<PassiveSkillTrail>& f) { ENGINE_FIELDS(f, m_offsetY); }
 
 const eng::MessageTable* PassiveSkillTrail::Messages() const {
     static const eng::MessageTable t = eng::MessageTable::Of<PassiveSkillTrail>({{"Init", &PassiveSkillTrail::Init}});

@@ -19,7 +19,7 @@ public:
     eng::Event<> onComplete;
     eng::Ref<eng::SkeletonAnimation> m_skeleton;
 
-    static void DeclareFields(eng::FieldSet<EffectDead>& f) { f.Field("m_skeleton", &EffectDead::m_skeleton); }
+    static void DeclareFields(eng::FieldSet<EffectDead>& f) { ENGINE_FIELDS(f, m_skeleton); }
 
     bool finished() const { return m_finished; }
 

@@ -26,18 +26,12 @@
 namespace game {
 
 void InputController::DeclareFields(eng::FieldSet<InputController>& f) {
-    f.Field("m_buttonLeft", &InputController::m_buttonLeft)
-        .Field("m_buttonRight", &InputController::m_buttonRight)
-        .Field("m_buttonJump", &InputController::m_buttonJump)
-        .Field("m_buttonSwapSkin", &InputController::m_buttonSwapSkin)
-        .Field("m_buttonMakeChoice", &InputController::m_buttonMakeChoice)
-        .Field("m_buttonSwitch", &InputController::m_buttonSwitch)
-        .Field("m_buttonTap", &InputController::m_buttonTap)
-        .Field("m_audioSwitchCharacter", &InputController::m_audioSwitchCharacter);
+    ENGINE_FIELDS(f, m_buttonLeft, m_buttonRight, m_buttonJump, m_buttonSwapSkin, m_buttonMakeChoice, m_buttonSwitch,
+        m_buttonTap, m_audioSwitchCharacter);
 }
 
 
-void InputButton::DeclareFields(eng::FieldSet<InputButton>& f) { f.Field("m_action", &InputButton::m_action); }
+void InputButton::DeclareFields(eng::FieldSet<InputButton>& f) { ENGINE_FIELDS(f, m_action); }
 
 
 void InputButton::Hold(bool on) {

@@ -19,13 +19,8 @@ using eng::Vec2;
 using eng::Vec3;
 
 void PlayerMovement::DeclareFields(eng::FieldSet<PlayerMovement>& f) {
-    f.Field("m_torqueSpeed", &PlayerMovement::m_torqueSpeed)
-        .Field("m_moveSpeed", &PlayerMovement::m_moveSpeed)
-        .Field("m_jumpSpeed", &PlayerMovement::m_jumpSpeed)
-        .Field("m_groundLayer", &PlayerMovement::m_groundLayer)
-        .Field("m_wallLayer", &PlayerMovement::m_wallLayer)
-        .Field("playerRigidbody", &PlayerMovement::playerRigidbody)
-        .Field("m_maxVelocityY", &PlayerMovement::m_maxVelocityY);
+    ENGINE_FIELDS(f, m_torqueSpeed, m_moveSpeed, m_jumpSpeed, m_groundLayer, m_wallLayer, playerRigidbody,
+        m_maxVelocityY);
 }
 
 

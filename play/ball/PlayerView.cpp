@@ -22,29 +22,10 @@ using eng::Vec2;
 using eng::Vec3;
 
 void PlayerView::DeclareFields(eng::FieldSet<PlayerView>& f) {
-    f.Field("m_skeleton", &PlayerView::m_skeleton)
-        .Field("m_effectDead", &PlayerView::m_effectDead)
-        .Field("m_effectJump", &PlayerView::m_effectJump)
-        .Field("m_magnet", &PlayerView::m_magnet)
-        .Field("m_flowerPet", &PlayerView::m_flowerPet)
-        .Field("m_effectBoostDamage", &PlayerView::m_effectBoostDamage)
-        .Field("m_effectBoostHealth", &PlayerView::m_effectBoostHealth)
-        .Field("m_starAnims", &PlayerView::m_starAnims)
-        .Field("m_animGetAdsCoin", &PlayerView::m_animGetAdsCoin)
-        .Field("m_animGetAdsHeart", &PlayerView::m_animGetAdsHeart)
-        .Field("m_changeSkinAnims", &PlayerView::m_changeSkinAnims)
-        .Field("m_goldPotionTemplate", &PlayerView::m_goldPotionTemplate)
-        .Field("m_effSwapTemplate", &PlayerView::m_effSwapTemplate)
-        .Field("m_x4Anims", &PlayerView::m_x4Anims)
-        .Field("m_electricEff", &PlayerView::m_electricEff)
-        .Field("m_audioBoostHp", &PlayerView::m_audioBoostHp)
-        .Field("m_audioBoostDamage", &PlayerView::m_audioBoostDamage)
-        .Field("m_audioDead", &PlayerView::m_audioDead)
-        .Field("m_audioHurt", &PlayerView::m_audioHurt)
-        .Field("m_audioJump", &PlayerView::m_audioJump)
-        .Field("m_audioComplete", &PlayerView::m_audioComplete)
-        .Field("m_audioDezEzur", &PlayerView::m_audioDezEzur)
-        .Field("m_audioTransformBall", &PlayerView::m_audioTransformBall);
+    ENGINE_FIELDS(f, m_skeleton, m_effectDead, m_effectJump, m_magnet, m_flowerPet, m_effectBoostDamage,
+        m_effectBoostHealth, m_starAnims, m_animGetAdsCoin, m_animGetAdsHeart, m_changeSkinAnims, m_goldPotionTemplate,
+        m_effSwapTemplate, m_x4Anims, m_electricEff, m_audioBoostHp, m_audioBoostDamage, m_audioDead, m_audioHurt,
+        m_audioJump, m_audioComplete, m_audioDezEzur, m_audioTransformBall);
 }
 
 

@@ -19,9 +19,7 @@ using eng::Vec3;
 TwoBallHome::~TwoBallHome() = default;
 
 void PlayerViewRedBlue::DeclareFields(eng::FieldSet<PlayerViewRedBlue>& f) {
-    f.Field("playerType", &PlayerViewRedBlue::playerType)
-        .Field("m_activeEff", &PlayerViewRedBlue::m_activeEff)
-        .Field("m_activeArrow", &PlayerViewRedBlue::m_activeArrow);
+    ENGINE_FIELDS(f, playerType, m_activeEff, m_activeArrow);
 }
 
 const eng::MessageTable* PlayerViewRedBlue::Messages() const {

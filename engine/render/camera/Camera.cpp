@@ -15,14 +15,8 @@ std::vector<Camera*>& Registry() {
 } // namespace
 
 void Camera::DeclareFields(FieldSet<Camera>& f) {
-    f.Field("m_OrthographicSize", &Camera::m_OrthographicSize)
-        .Field("m_Depth", &Camera::m_Depth)
-        .Field("m_BackgroundColor", &Camera::m_BackgroundColor)
-        .Field("m_CullingMask", &Camera::m_CullingMask)
-        .Field("m_NearClipPlane", &Camera::m_NearClipPlane)
-        .Field("m_FarClipPlane", &Camera::m_FarClipPlane)
-        .Field("m_PixelWidth", &Camera::m_PixelWidth)
-        .Field("m_PixelHeight", &Camera::m_PixelHeight);
+    ENGINE_FIELDS(f, m_OrthographicSize, m_Depth, m_BackgroundColor, m_CullingMask, m_NearClipPlane, m_FarClipPlane,
+        m_PixelWidth, m_PixelHeight);
 }
 
 void Camera::OnEnable() {

@@ -48,24 +48,13 @@ float ImpulseCurve::Evaluate(float t) const {
 }
 
 void ImpulseEnvelope::DeclareFields(FieldSet<ImpulseEnvelope>& f) {
-    f.Field("m_AttackTime", &ImpulseEnvelope::m_AttackTime)
-        .Field("m_SustainTime", &ImpulseEnvelope::m_SustainTime)
-        .Field("m_DecayTime", &ImpulseEnvelope::m_DecayTime);
+    ENGINE_FIELDS(f, m_AttackTime, m_SustainTime, m_DecayTime);
 }
 
 void ImpulseDefinition::DeclareFields(FieldSet<ImpulseDefinition>& f) {
-    f.Field("m_ImpulseChannel", &ImpulseDefinition::m_ImpulseChannel)
-        .Field("m_ImpulseType", &ImpulseDefinition::m_ImpulseType)
-        .Field("m_ImpulseShape", &ImpulseDefinition::m_ImpulseShape)
-        .Field("m_CustomImpulseShape", &ImpulseDefinition::m_CustomImpulseShape)
-        .Field("m_ImpulseDuration", &ImpulseDefinition::m_ImpulseDuration)
-        .Field("m_RepeatMode", &ImpulseDefinition::m_RepeatMode)
-        .Field("m_AmplitudeGain", &ImpulseDefinition::m_AmplitudeGain)
-        .Field("m_FrequencyGain", &ImpulseDefinition::m_FrequencyGain)
-        .Field("m_TimeEnvelope", &ImpulseDefinition::m_TimeEnvelope)
-        .Field("m_ImpactRadius", &ImpulseDefinition::m_ImpactRadius)
-        .Field("m_DissipationDistance", &ImpulseDefinition::m_DissipationDistance)
-        .Field("m_PropagationSpeed", &ImpulseDefinition::m_PropagationSpeed);
+    ENGINE_FIELDS(f, m_ImpulseChannel, m_ImpulseType, m_ImpulseShape, m_CustomImpulseShape, m_ImpulseDuration,
+        m_RepeatMode, m_AmplitudeGain, m_FrequencyGain, m_TimeEnvelope, m_ImpactRadius, m_DissipationDistance,
+        m_PropagationSpeed);
 }
 
 float ImpulseDefinition::EventDuration() const {
@@ -155,8 +144,7 @@ bool ImpulseManager::GetImpulseAt(Vec3 listener, bool use2D, int channelMask, Ve
 }
 
 void ImpulseSource::DeclareFields(FieldSet<ImpulseSource>& f) {
-    f.Field("m_ImpulseDefinition", &ImpulseSource::m_ImpulseDefinition)
-        .Field("m_DefaultVelocity", &ImpulseSource::m_DefaultVelocity);
+    ENGINE_FIELDS(f, m_ImpulseDefinition, m_DefaultVelocity);
 }
 void ImpulseSource::GenerateImpulseAtPositionWithVelocity(Vec3 position, Vec3 velocity) {
     if (!isActiveAndEnabled()) return;
@@ -169,9 +157,7 @@ void ImpulseSource::GenerateImpulseWithForce(float force) { GenerateImpulseWithV
 void ImpulseSource::GenerateImpulse() { GenerateImpulseWithVelocity(m_DefaultVelocity); }
 
 void ImpulseListener::DeclareFields(FieldSet<ImpulseListener>& f) {
-    f.Field("m_ChannelMask", &ImpulseListener::m_ChannelMask)
-        .Field("m_Gain", &ImpulseListener::m_Gain)
-        .Field("m_Use2DDistance", &ImpulseListener::m_Use2DDistance);
+    ENGINE_FIELDS(f, m_ChannelMask, m_Gain, m_Use2DDistance);
 }
 Vec3 ImpulseListener::Offset(Vec3 cameraPosition) const {
     Vec3 d;

@@ -14,10 +14,10 @@ namespace eng {
 struct ImpulseCurve {
     struct Key {
         float time = 0, value = 0;
-        static void DeclareFields(FieldSet<Key>& f) { f.Field("time", &Key::time).Field("value", &Key::value); }
+        static void DeclareFields(FieldSet<Key>& f) { ENGINE_FIELDS(f, time, value); }
     };
     std::vector<Key> m_Keys;
-    static void DeclareFields(FieldSet<ImpulseCurve>& f) { f.Field("m_Keys", &ImpulseCurve::m_Keys); }
+    static void DeclareFields(FieldSet<ImpulseCurve>& f) { ENGINE_FIELDS(f, m_Keys); }
     float Evaluate(float t) const;
     float startTime() const { return m_Keys.empty() ? 0 : m_Keys.front().time; }
     float endTime() const { return m_Keys.empty() ? 0 : m_Keys.back().time; }

@@ -53,19 +53,11 @@ void EnsureSystem() {
 } // namespace
 
 void FollowBody::DeclareFields(FieldSet<FollowBody>& f) {
-    f.Field("m_FollowOffset", &FollowBody::m_FollowOffset)
-        .Field("m_XDamping", &FollowBody::m_XDamping)
-        .Field("m_YDamping", &FollowBody::m_YDamping)
-        .Field("m_ZDamping", &FollowBody::m_ZDamping)
-        .Field("m_DeadZoneWidth", &FollowBody::m_DeadZoneWidth)
-        .Field("m_DeadZoneHeight", &FollowBody::m_DeadZoneHeight);
+    ENGINE_FIELDS(f, m_FollowOffset, m_XDamping, m_YDamping, m_ZDamping, m_DeadZoneWidth, m_DeadZoneHeight);
 }
 
 void VirtualCamera::DeclareFields(FieldSet<VirtualCamera>& f) {
-    f.Field("m_Priority", &VirtualCamera::m_Priority)
-        .Field("m_Follow", &VirtualCamera::m_Follow)
-        .Field("m_Lens", &VirtualCamera::m_Lens)
-        .Field("m_Body", &VirtualCamera::m_Body);
+    ENGINE_FIELDS(f, m_Priority, m_Follow, m_Lens, m_Body);
 }
 
 VirtualCamera::~VirtualCamera() { std::erase(Cameras(), this); }
@@ -142,7 +134,7 @@ void VirtualCamera::UpdateCameraState(float dt, float aspect) {
 }
 
 void ConfinerShape2D::DeclareFields(FieldSet<ConfinerShape2D>& f) {
-    f.Field("m_Size", &ConfinerShape2D::m_Size).Field("m_Offset", &ConfinerShape2D::m_Offset).Field("m_Points", &ConfinerShape2D::m_Points);
+    ENGINE_FIELDS(f, m_Size, m_Offset, m_Points);
 }
 
 Bounds ConfinerShape2D::WorldBounds() const {
@@ -157,7 +149,7 @@ Bounds ConfinerShape2D::WorldBounds() const {
 }
 
 void CameraConfiner2D::DeclareFields(FieldSet<CameraConfiner2D>& f) {
-    f.Field("m_BoundingShape2D", &CameraConfiner2D::m_BoundingShape2D).Field("m_Damping", &CameraConfiner2D::m_Damping);
+    ENGINE_FIELDS(f, m_BoundingShape2D, m_Damping);
 }
 
 void CameraConfiner2D::AddShapeResolver(ShapeResolver r) { Resolvers().push_back(std::move(r)); }
@@ -203,7 +195,7 @@ Vec3 CameraConfiner2D::Confine(Vec3 pos, float halfW, float halfH) {
 }
 
 void BlendDefinition::DeclareFields(FieldSet<BlendDefinition>& f) {
-    f.Field("m_Style", &BlendDefinition::m_Style).Field("m_Time", &BlendDefinition::m_Time);
+    ENGINE_FIELDS(f, m_Style, m_Time);
 }
 
 float BlendDefinition::Ease(float t) const {
@@ -221,7 +213,7 @@ float BlendDefinition::Ease(float t) const {
 }
 
 void CameraBrain::DeclareFields(FieldSet<CameraBrain>& f) {
-    f.Field("m_DefaultBlend", &CameraBrain::m_DefaultBlend).Field("m_IgnoreTimeScale", &CameraBrain::m_IgnoreTimeScale);
+    ENGINE_FIELDS(f, m_DefaultBlend, m_IgnoreTimeScale);
 }
 
 CameraBrain::~CameraBrain() { std::erase(Brains(), this); }

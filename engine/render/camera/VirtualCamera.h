@@ -17,7 +17,7 @@ class Camera;
 
 struct LensSettings {
     float OrthographicSize = 5;
-    static void DeclareFields(FieldSet<LensSettings>& f) { f.Field("OrthographicSize", &LensSettings::OrthographicSize); }
+    static void DeclareFields(FieldSet<LensSettings>& f) { ENGINE_FIELDS(f, OrthographicSize); }
 };
 
 // How the camera body follows its target: an offset from it, per-axis damping (seconds to cover

@@ -15,9 +15,10 @@ class DeclPusher : public Behaviour {
 public:
     ENGINE_COMPONENT_BASE(DeclPusher, Behaviour)
     float m_force = 1;
+    int m_unlisted = 0;  // a member no template of the pusher sets
     Ref<GameObject> m_target;
     static void DeclareFields(FieldSet<DeclPusher>& f) {
-        f.Field("m_force", &DeclPusher::m_force).Field("m_target", &DeclPusher::m_target);
+        ENGINE_FIELDS(f, m_force, m_target);
     }
 };
 
@@ -25,7 +26,7 @@ class DeclSpring : public DeclPusher {
 public:
     ENGINE_COMPONENT(DeclSpring, DeclPusher)
     int m_coils = 3;
-    static void DeclareFields(FieldSet<DeclSpring>& f) { f.Field("m_coils", &DeclSpring::m_coils); }
+    static void DeclareFields(FieldSet<DeclSpring>& f) { ENGINE_FIELDS(f, m_coils); }
 };
 ENGINE_REGISTER(DeclSpring)
 
@@ -33,7 +34,7 @@ class DeclSpringBoard : public DeclSpring {
 public:
     ENGINE_COMPONENT(DeclSpringBoard, DeclSpring)
     std::string m_label;
-    static void DeclareFields(FieldSet<DeclSpringBoard>& f) { f.Field("m_label", &DeclSpringBoard::m_label); }
+    static void DeclareFields(FieldSet<DeclSpringBoard>& f) { ENGINE_FIELDS(f, m_label); }
 };
 ENGINE_REGISTER(DeclSpringBoard)
 
@@ -68,6 +69,27 @@ public:
 // the tests (the build lists them).
 bool DeclTwin::EngineRegister() { return true; }
 } // namespace two
+
+// Fields named by their members, one stored under a name of its own between them, a member of a
+// base the base leaves undeclared, and a record whose DeclareFields takes any set.
+struct DeclLimits {
+    float low = 0, high = 1;
+    template <typename F> static void DeclareFields(F& f) { ENGINE_FIELDS(f, low, high); }
+};
+
+class DeclGauge : public DeclPusher {
+public:
+    ENGINE_COMPONENT(DeclGauge, DeclPusher)
+    int m_ticks = 0;
+    std::string m_caption;
+    DeclLimits m_limits;
+    static void DeclareFields(FieldSet<DeclGauge>& f) {
+        ENGINE_FIELDS(f, m_ticks);
+        f.Field("caption", &DeclGauge::m_caption);
+        ENGINE_FIELDS(f, m_limits, m_unlisted);
+    }
+};
+ENGINE_REGISTER(DeclGauge)
 
 class ComponentDeclarationTest : public test::EngineTest {
 protected:
@@ -190,4 +212,30 @@ TEST_F(ComponentDeclarationTest, CloningAnUndeclaredSubclassSaysSo) {
     Json saved = Templates::Serialize(go);
     EXPECT_EQ(saved["components"][0]["type"], "DeclSpring");
     EXPECT_TRUE(Logged("Stray", "ENGINE_COMPONENT is missing"));
+}
+
+TEST_F(ComponentDeclarationTest, FieldListsStoreEachMemberUnderItsOwnName) {
+    const auto* entry = ComponentRegistry::Find("DeclGauge");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->fieldNames,
+              (std::vector<std::string>{"m_force", "m_target", "m_ticks", "caption", "m_limits", "m_unlisted"}));
+    Json tpl = Json::parse(R"({"name": "Gauge", "components": [{"type": "DeclGauge", "m_force": 3, "m_ticks": 12,
+        "caption": "psi", "m_limits": {"low": -2, "high": 8}, "m_unlisted": 5}]})");
+    std::vector<std::string> problems = Templates::Validate(tpl, "decl-gauge");
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    GameObject* go = Templates::Instantiate(tpl, "decl-gauge");
+    ASSERT_NE(go, nullptr);
+    auto* gauge = go->GetComponent<DeclGauge>();
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_FLOAT_EQ(gauge->m_force, 3);
+    EXPECT_EQ(gauge->m_ticks, 12);
+    EXPECT_EQ(gauge->m_caption, "psi");
+    EXPECT_FLOAT_EQ(gauge->m_limits.low, -2);
+    EXPECT_FLOAT_EQ(gauge->m_limits.high, 8);
+    EXPECT_EQ(gauge->m_unlisted, 5);
+    Json saved = Templates::Serialize(go);
+    EXPECT_EQ(saved["components"][0]["caption"], "psi");
+    EXPECT_EQ(saved["components"][0]["m_limits"], Json::parse(R"({"low": -2.0, "high": 8.0})"));
+    EXPECT_FALSE(saved["components"][0].contains("m_caption"));
+    EXPECT_TRUE(errors_.empty());
 }

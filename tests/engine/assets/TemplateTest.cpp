@@ -25,16 +25,7 @@ public:
     Ref<Transform> m_point;
     TemplateRef m_effect;
     static void DeclareFields(FieldSet<Mover>& f) {
-        f.Field("m_speed", &Mover::m_speed)
-            .Field("m_count", &Mover::m_count)
-            .Field("m_loop", &Mover::m_loop)
-            .Field("m_label", &Mover::m_label)
-            .Field("m_offset", &Mover::m_offset)
-            .Field("m_color", &Mover::m_color)
-            .Field("m_steps", &Mover::m_steps)
-            .Field("m_target", &Mover::m_target)
-            .Field("m_point", &Mover::m_point)
-            .Field("m_effect", &Mover::m_effect);
+        ENGINE_FIELDS(f, m_speed, m_count, m_loop, m_label, m_offset, m_color, m_steps, m_target, m_point, m_effect);
     }
     void Awake() override {
         // References are already resolved when Awake runs.
