@@ -1049,6 +1049,10 @@ void MainScene::OnWorldChange(bool init) {
 
 const std::string& MainScene::spinLabel() const { return m_textTimeLuckySpin ? m_textTimeLuckySpin->text() : kNoText; }
 const std::string& MainScene::coinLabel() const { return m_textCoin ? m_textCoin->text() : kNoText; }
+const std::string& MainScene::chestLabel() const {
+    eng::Text* t = LabelOf(Child(m_mainPanel, "button-chest"));
+    return t ? t->text() : kNoText;
+}
 const std::string& MainScene::levelLabel() const { return m_textLevel ? m_textLevel->text() : kNoText; }
 
 ENGINE_REGISTER(MainScene)
