@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace eng {
 using namespace physics_detail;
@@ -152,50 +153,92 @@ std::vector<RaycastHit2D> ShapeCast(const b2Shape& shape, Vec2 origin, float ang
     sweep.Combine(a1);
     b2DistanceProxy cast;
     cast.Set(&shape, 0);
-    std::vector<b2Fixture*> seen;
-    QueryBox(w, sweep, [&](b2Fixture* f) {
-        if (std::find(seen.begin(), seen.end(), f) != seen.end()) return true;
-        seen.push_back(f);
-        Collider2D* c = ColliderOf(f);
-        if (!Wanted(c, mask, w.hitTriggers)) return true;
+    auto castAt = [&](b2Fixture* f, Collider2D* c, int child) {
+        if (!b2TestOverlap(sweep, f->GetAABB(child))) return;
         const b2Shape* s = f->GetShape();
         const b2Transform& bx = f->GetBody()->GetTransform();
-        for (int child = 0; child < s->GetChildCount(); ++child) {
-            if (!b2TestOverlap(sweep, f->GetAABB(child))) continue;
-            b2DistanceProxy target;
-            target.Set(s, child);
-            // Already touching at the start.
-            b2DistanceInput di;
-            di.proxyA = target;
-            di.proxyB = cast;
-            di.transformA = bx;
-            di.transformB = xf;
-            di.useRadii = true;
-            b2SimplexCache cache;
-            cache.count = 0;
-            b2DistanceOutput dout;
-            b2Distance(&dout, &cache, &di);
-            if (dout.distance <= 0) {
-                if (w.startInColliders) hits.push_back(MakeHit(c, V(dout.pointA), -dir, 0, distance, origin));
-                continue;
-            }
-            if (len <= 0) continue;
-            b2ShapeCastInput in;
-            in.proxyA = target;
-            in.proxyB = cast;
-            in.transformA = bx;
-            in.transformB = xf;
-            in.translationB = move;
-            b2ShapeCastOutput out;
-            if (!b2ShapeCast(&out, &in)) continue;
-            Vec2 n = V(out.normal);
-            // The surface normal of what was hit faces the moving shape.
-            if (Vec2::Dot(n, dir) > 0) n = -n;
-            float d = out.lambda * len;
-            hits.push_back(MakeHit(c, V(out.point), n.Normalized(), d, distance, origin + dir * d));
+        b2DistanceProxy target;
+        target.Set(s, child);
+        // Already touching at the start.
+        b2DistanceInput di;
+        di.proxyA = target;
+        di.proxyB = cast;
+        di.transformA = bx;
+        di.transformB = xf;
+        di.useRadii = true;
+        b2SimplexCache cache;
+        cache.count = 0;
+        b2DistanceOutput dout;
+        b2Distance(&dout, &cache, &di);
+        if (dout.distance <= 0) {
+            if (w.startInColliders) hits.push_back(MakeHit(c, V(dout.pointA), -dir, 0, distance, origin));
+            return;
         }
-        return true;
-    });
+        if (len <= 0) return;
+        b2ShapeCastInput in;
+        in.proxyA = target;
+        in.proxyB = cast;
+        in.transformA = bx;
+        in.transformB = xf;
+        in.translationB = move;
+        b2ShapeCastOutput out;
+        if (!b2ShapeCast(&out, &in)) return;
+        Vec2 n = V(out.normal);
+        // The surface normal of what was hit faces the moving shape.
+        if (Vec2::Dot(n, dir) > 0) n = -n;
+        float d = out.lambda * len;
+        hits.push_back(MakeHit(c, V(out.point), n.Normalized(), d, distance, origin + dir * d));
+    };
+    if (w.castAllChildren) {
+        // Every child of each fixture met, as a check on the culled walk below.
+        std::vector<b2Fixture*> seen;
+        QueryBox(w, sweep, [&](b2Fixture* f) {
+            if (std::find(seen.begin(), seen.end(), f) != seen.end()) return true;
+            seen.push_back(f);
+            Collider2D* c = ColliderOf(f);
+            if (!Wanted(c, mask, w.hitTriggers)) return true;
+            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) castAt(f, c, child);
+            return true;
+        });
+    } else {
+        // Only the children whose broad-phase boxes meet the sweep: a long chain has hundreds of
+        // edges and a cast meets a few. They are cast fixture by fixture in the order the fixtures
+        // are first met, each one's children in their own order, as the full walk casts them,
+        // so that equal distances (a hit on a chain's vertex) resolve alike.
+        struct Met {
+            b2Fixture* fixture;
+            Collider2D* collider;  // null when the mask or the trigger rule leaves it out
+        };
+        struct CB {
+            const b2BroadPhase* bp;
+            std::vector<Met>* met;
+            std::vector<std::pair<int, int>>* children;  // (fixture's place in met, child)
+            std::uint32_t mask;
+            bool triggers;
+            bool QueryCallback(int32 id) {
+                auto* proxy = static_cast<b2FixtureProxy*>(bp->GetUserData(id));
+                b2Fixture* f = proxy->fixture;
+                auto it = std::find_if(met->begin(), met->end(), [f](const Met& m) { return m.fixture == f; });
+                if (it == met->end()) {
+                    Collider2D* c = ColliderOf(f);
+                    met->push_back({f, Wanted(c, mask, triggers) ? c : nullptr});
+                    it = met->end() - 1;
+                }
+                if (it->collider) children->push_back({static_cast<int>(it - met->begin()), proxy->childIndex});
+                return true;
+            }
+        };
+        // Kept between casts: the pets and the wolf cast several times a step.
+        static std::vector<Met> met;
+        static std::vector<std::pair<int, int>> children;
+        met.clear();
+        children.clear();
+        const b2BroadPhase& bp = w.world->GetContactManager().m_broadPhase;
+        CB cb{&bp, &met, &children, mask, w.hitTriggers};
+        bp.Query(&cb, sweep);
+        std::sort(children.begin(), children.end());
+        for (auto [at, child] : children) castAt(met[at].fixture, met[at].collider, child);
+    }
     Finish(hits, firstOnly);
     return hits;
 }

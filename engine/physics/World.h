@@ -30,6 +30,7 @@ struct World final : FrameSystem, b2DestructionListener {
     b2Body* ground = nullptr;
     bool hitTriggers = true;
     bool startInColliders = true;
+    bool castAllChildren = false;  // shape casts test every child of a fixture met (tests compare)
     int velocityIterations = 8;
     int positionIterations = 3;
 

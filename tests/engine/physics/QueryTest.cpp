@@ -1,6 +1,8 @@
 #include "tests/engine/physics/PhysicsScene.h"
+#include "engine/physics/World.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <limits>
 
 using namespace eng;
@@ -169,4 +171,72 @@ TEST_F(QueryTest, NonFiniteInputFindsNothingAndBreaksNothing) {
     ball->transform().setPosition({0, 2});
     Steps(60);
     EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.03f);  // the body still works
+}
+
+// A cast tests only the chain's edges near its path: it answers exactly as testing every edge.
+TEST_F(QueryTest, CulledShapeCastsAnswerAsCastingAgainstEveryChainEdge) {
+    // A saw-tooth course of 400 edges, its vertices at whole x, and a wall and a box beside it.
+    auto* course = GameObject::Create("course");
+    std::vector<Vec2> points;
+    for (int i = 0; i <= 400; ++i) points.push_back({i * 1.0f - 200, (i % 2) ? 0.5f : 0.0f});
+    course->AddComponent<EdgeCollider2D>()->points = points;
+    test::MakeGround({3.5f, 2}, {1, 3}, "wall");
+    test::MakeBox({-6, 3}, {1, 1}, "box")->GetComponent<Rigidbody2D>()->setGravityScale(0);
+    auto* w = &physics_detail::World::Get();
+
+    struct Cast {
+        const char* name;
+        std::function<std::vector<RaycastHit2D>()> run;
+    };
+    std::vector<Cast> casts = {
+        // Straight down onto a vertex of two edges, box and circle.
+        {"box onto a low vertex", [] { return Physics2D::BoxCastAll({2, 3}, {1, 1}, 0, {0, -1}, 5); }},
+        {"box onto a high vertex", [] { return Physics2D::BoxCastAll({1, 3}, {0.1f, 1}, 0, {0, -1}, 5); }},
+        {"circle onto a vertex", [] { return Physics2D::CircleCastAll({-7, 2}, 0.3f, {0, -1}, 5); }},
+        {"first hit onto a vertex", [] { return std::vector<RaycastHit2D>{Physics2D::BoxCast({0, 2}, {2, 0.2f}, 0, {0, -1}, 4)}; }},
+        // Along the course, across many edges and into the wall.
+        {"box along the course", [] { return Physics2D::BoxCastAll({-20, 0.8f}, {0.5f, 0.5f}, 0, {1, 0}, 30); }},
+        {"turned box along it", [] { return Physics2D::BoxCastAll({-10, 1.2f}, {0.5f, 0.5f}, 30, {1, -0.1f}, 20); }},
+        // Already touching at the start, and a cast of no length.
+        {"starts in the course", [] { return Physics2D::BoxCastAll({10, 0.2f}, {1, 1}, 0, {1, 0}, 2); }},
+        {"no length", [] { return Physics2D::CircleCastAll({-3, 0.6f}, 0.2f, {0, -1}, 0); }},
+        {"from far off", [] { return Physics2D::CircleCastAll({-250, 0.3f}, 0.2f, {1, 0}, 500); }},
+        {"misses above", [] { return Physics2D::BoxCastAll({0, 9}, {1, 1}, 0, {1, 0}, 50); }},
+    };
+    // And a spread of short casts down onto the course and slanting across it.
+    for (int i = 0; i < 40; ++i) {
+        float x = -15 + i * 0.75f, angle = i * 9.0f;
+        casts.push_back({"spread", [x, angle] {
+                             return Physics2D::BoxCastAll({x, 1.5f}, {0.4f, 0.3f}, angle, {0.3f, -1}, 2);
+                         }});
+    }
+    int hitsSeen = 0;
+    for (auto& c : casts) {
+        w->castAllChildren = true;
+        auto full = c.run();
+        w->castAllChildren = false;
+        auto culled = c.run();
+        ASSERT_EQ(culled.size(), full.size()) << c.name;
+        for (std::size_t i = 0; i < full.size(); ++i) {
+            EXPECT_EQ(culled[i].collider.get(), full[i].collider.get()) << c.name;
+            EXPECT_EQ(culled[i].distance, full[i].distance) << c.name;
+            EXPECT_EQ(culled[i].point.x, full[i].point.x) << c.name;
+            EXPECT_EQ(culled[i].point.y, full[i].point.y) << c.name;
+            EXPECT_EQ(culled[i].normal.x, full[i].normal.x) << c.name;
+            EXPECT_EQ(culled[i].normal.y, full[i].normal.y) << c.name;
+            EXPECT_EQ(culled[i].centroid.x, full[i].centroid.x) << c.name;
+            hitsSeen += full[i].collider.get() != nullptr;
+        }
+    }
+    EXPECT_GT(hitsSeen, 40);
+    // The box dropped onto the low vertex meets it at the vertex itself.
+    auto onVertex = Physics2D::BoxCast({1, 3}, {0.1f, 1}, 0, {0, -1}, 5);
+    ASSERT_TRUE(onVertex);
+    EXPECT_NEAR(onVertex.point.x, 1, 0.06f);
+    EXPECT_NEAR(onVertex.point.y, 0.5f, 0.02f);
+    EXPECT_NEAR(onVertex.distance, 2, 0.02f);
+    // The long cast along the course stops at the wall, passing the teeth below it.
+    auto along = Physics2D::BoxCast({-2, 1.2f}, {0.5f, 0.5f}, 0, {1, 0}, 30);
+    ASSERT_TRUE(along);
+    EXPECT_EQ(along.collider->name(), "wall");
 }
