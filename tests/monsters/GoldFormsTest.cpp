@@ -1,10 +1,10 @@
 // The shipped gold forms: each walking monster turns into its gold template (placed above it,
 // frozen, keeping its death keys), and a gold form bursts into coins when the ball stomps it.
 #include "engine/scene/Scene.h"
-#include "monsters/ObjectMonsterGroundBoom.h"
-#include "monsters/ObjectMonsterGroundJump.h"
+#include "monsters/base/ObjectMonsterGroundBoom.h"
+#include "monsters/base/ObjectMonsterGroundJump.h"
 #include "monsters/ObjectMonsterMushroom.h"
-#include "monsters/ObjectMonsterSquare.h"
+#include "monsters/base/ObjectMonsterSquare.h"
 #include "monsters/base/StackMember.h"
 #include "monsters/base/TriggerController.h"
 #include "play/hub/GameController.h"
