@@ -57,6 +57,7 @@ inline std::unique_ptr<CopiedWorld> CopyWorld(const b2World& from, int& bodies, 
     std::vector<const b2Body*> order;
     for (const b2Body* b = from.GetBodyList(); b; b = b->GetNext()) order.push_back(b);
     std::vector<const b2Fixture*> shapes;
+    std::vector<b2Body*> sleepers;
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const b2Body* b = *it;
         b2BodyDef d;
@@ -70,8 +71,10 @@ inline std::unique_ptr<CopiedWorld> CopyWorld(const b2World& from, int& bodies, 
         d.gravityScale = b->GetGravityScale();
         d.fixedRotation = b->IsFixedRotation();
         d.bullet = b->IsBullet();
-        d.awake = b->IsAwake();
+        // Made awake, put to sleep below once its contacts were evaluated.
+        d.awake = true;
         b2Body* c = to->CreateBody(&d);
+        if (!b->IsAwake()) sleepers.push_back(c);
         shapes.clear();
         for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) shapes.push_back(f);
         for (auto fit = shapes.rbegin(); fit != shapes.rend(); ++fit) {
@@ -99,6 +102,14 @@ inline std::unique_ptr<CopiedWorld> CopyWorld(const b2World& from, int& bodies, 
         }
         ++bodies;
     }
+    // The engine's sleeping bodies made their contacts while awake, and a contact keeps whether
+    // it touched while its bodies sleep; made asleep, the copy's would start untouched and never
+    // be evaluated. A step of no time makes and evaluates every contact with every body awake,
+    // moving nothing, and the sleepers then sleep as in the engine. It makes every contact the
+    // broadphase finds, so the copy is made right after an engine step, when the engine has
+    // made its contacts too.
+    to->Step(0.0f, eng::Physics2D::velocityIterations(), eng::Physics2D::positionIterations());
+    for (b2Body* c : sleepers) c->SetAwake(false);
     return to;
 }
 
@@ -115,5 +126,14 @@ struct ContactTally {
     }
     bool operator==(const ContactTally&) const = default;
 };
+
+// One round's times of the game and of its copy count only when both worlds were counted alike:
+// a copy doing other work than the game measures nothing. Otherwise both times are cleared (no
+// figure from this round) and false returned.
+inline bool KeepIfAlike(const ContactTally& game, const ContactTally& copy, double& gameUs, double& copyUs) {
+    if (game == copy) return true;
+    gameUs = copyUs = 0;
+    return false;
+}
 
 } // namespace benchrun

@@ -143,8 +143,13 @@ Played PlayLevel(Extra extra, bool scripted, bool rawCopy, bool logicLevel = fal
     if (extra == Extra::PhysicsCoins) AddPhysicsCoins(1000);
     int bodies = 0, fixtures = 0;
     std::unique_ptr<CopiedWorld> raw;
-    if (rawCopy) raw = CopyWorld(*eng::physics_detail::World::Get().world, bodies, fixtures);
-    else Frame();  // the additions settle into the engine's lists
+    if (rawCopy) {
+        // Copied right after an engine step, once the engine made the additions' contacts.
+        for (const long long s = EngineSteps(); EngineSteps() == s;) Frame();
+        raw = CopyWorld(*eng::physics_detail::World::Get().world, bodies, fixtures);
+    } else {
+        Frame();  // the additions settle into the engine's lists
+    }
 
     if (!raw) {
         double t0 = CpuNow();
@@ -342,11 +347,10 @@ int main(int argc, char** argv) {
                             p.steps, p.game.contacts, p.game.touching, p.game.awake, p.copy.contacts, p.copy.touching,
                             p.copy.awake);
                 // Unequal worlds do unequal work: such a round gives no figure.
-                if (!(p.game == p.copy)) {
+                const double gameUs = p.frameUs, copyUs = p.box2dUs;
+                if (!benchrun::KeepIfAlike(p.game, p.copy, p.frameUs, p.box2dUs))
                     std::printf("physics_coins: the copy's contacts differ from the game's, no figure this round "
-                                "(%.1f us / %.1f us)\n", p.frameUs, p.box2dUs);
-                    p = {};
-                }
+                                "(%.1f us / %.1f us)\n", gameUs, copyUs);
             }
             phys.Take(p.frameUs);
             physRaw.Take(p.box2dUs);

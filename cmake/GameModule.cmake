@@ -63,6 +63,24 @@ function(game_library lib)
   # function at link time: the loader resolves tens of thousands fewer symbols at start-up. Data
   # is left alone, so a static in an inline function stays one object across the libraries.
   target_link_options(${lib} PRIVATE -Wl,-Bsymbolic-functions)
+  set_property(GLOBAL PROPERTY GAME_LIBRARY_LINKS_${lib} ${GL_LINKS})
+endfunction()
+
+# game_program(<exe>): the executable holds every module's objects itself instead of loading the
+# two libraries. Inside one executable every reference to a class's table, type information or
+# function is bound at link time; loaded from the libraries, each one was a symbol the loader had
+# to look up by name at start-up (tens of thousands: the field readers' and handlers' type
+# information above all). The tests and benchmarks keep the libraries (one link each, not thirty).
+function(game_program exe)
+  set(links "")
+  foreach(lib engine game)
+    get_property(mods GLOBAL PROPERTY GAME_MODULES_${lib})
+    get_property(outside GLOBAL PROPERTY GAME_LIBRARY_LINKS_${lib})
+    list(APPEND links ${mods} ${outside})
+  endforeach()
+  list(REMOVE_ITEM links engine game)
+  list(REMOVE_DUPLICATES links)
+  target_link_libraries(${exe} PRIVATE ${links})
 endfunction()
 
 # game_libraries(<var> <lib or module>...): the names to link, a module standing for its library

@@ -1,6 +1,7 @@
 #include "engine/audio/VoiceTable.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/SharedLib.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -10,6 +11,44 @@
 
 namespace eng {
 namespace {
+
+// SDL_mixer and its decoders are loaded when sound is first opened: headless runs and the tests
+// play on the silent backend and never map them.
+struct MixerLib {
+    SharedLib lib{"libSDL2_mixer-2.0.so.0"};
+    decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&::Mix_ChannelFinished) ChannelFinished = nullptr;
+    decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&::Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&::Mix_Volume) Volume = nullptr;
+    decltype(&::Mix_Pause) Pause = nullptr;
+    decltype(&::Mix_Resume) Resume = nullptr;
+    decltype(&::Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+    bool ok = false;
+
+    MixerLib() {
+        lib.Get(OpenAudio, "Mix_OpenAudio");
+        lib.Get(AllocateChannels, "Mix_AllocateChannels");
+        lib.Get(ChannelFinished, "Mix_ChannelFinished");
+        lib.Get(HaltChannel, "Mix_HaltChannel");
+        lib.Get(CloseAudio, "Mix_CloseAudio");
+        lib.Get(PlayChannel, "Mix_PlayChannel");
+        lib.Get(Volume, "Mix_Volume");
+        lib.Get(Pause, "Mix_Pause");
+        lib.Get(Resume, "Mix_Resume");
+        lib.Get(LoadWAV_RW, "Mix_LoadWAV_RW");
+        lib.Get(FreeChunk, "Mix_FreeChunk");
+        ok = lib.ok();
+    }
+};
+
+const MixerLib& Mixer() {
+    static const MixerLib lib;
+    return lib;
+}
 
 constexpr int kChannels = 48;
 // Set from the mixer's thread when a channel ends; read on the main thread.
@@ -26,26 +65,30 @@ struct MixerVoice : VoiceState {
 class MixerBackend : public VoiceTable<MixerVoice> {
 public:
     bool Open() {
+        if (!Mixer().ok) {
+            Log::Warning("audio mixer unavailable; sound is off");
+            return false;
+        }
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Warning("audio device unavailable ({}); sound is off", SDL_GetError());
             return false;
         }
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        if (Mixer().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
             Log::Warning("audio mixer cannot open ({}); sound is off", Mix_GetError());
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
-        Mix_AllocateChannels(kChannels);
+        Mixer().AllocateChannels(kChannels);
         for (auto& f : g_finished) f = false;
-        Mix_ChannelFinished(&OnChannelFinished);
+        Mixer().ChannelFinished(&OnChannelFinished);
         open_ = true;
         return true;
     }
     ~MixerBackend() override {
         if (!open_) return;
-        Mix_ChannelFinished(nullptr);
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
+        Mixer().ChannelFinished(nullptr);
+        Mixer().HaltChannel(-1);
+        Mixer().CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     const char* name() const override { return "sdl-mixer"; }
@@ -54,7 +97,7 @@ public:
         if (!clip) return 0;
         Mix_Chunk* chunk = Chunk(*clip);
         if (!chunk) return 0;
-        int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        int ch = Mixer().PlayChannel(-1, chunk, loop ? -1 : 0);
         if (ch < 0 || ch >= kChannels) return 0;  // every channel busy: the sound is dropped
         // A channel reused before its old voice was collected.
         for (auto it = voices_.begin(); it != voices_.end();)
@@ -65,26 +108,26 @@ public:
         voice.loop = loop;
         voice.gain = gain;
         voice.channel = ch;
-        Mix_Volume(ch, Volume(gain));
+        Mixer().Volume(ch, Volume(gain));
         return Add(std::move(voice));
     }
     void SetGain(VoiceId v, float g) override {
         if (auto* x = Find(v)) {
             x->gain = g;
-            Mix_Volume(x->channel, Volume(g));
+            Mixer().Volume(x->channel, Volume(g));
         }
     }
     void SetPaused(VoiceId v, bool p) override {
         auto* x = Find(v);
         if (!x || x->paused == p) return;
         x->paused = p;
-        if (p) Mix_Pause(x->channel);
-        else Mix_Resume(x->channel);
+        if (p) Mixer().Pause(x->channel);
+        else Mixer().Resume(x->channel);
     }
     void Stop(VoiceId v) override {
         auto it = voices_.find(v);
         if (it == voices_.end()) return;
-        Mix_HaltChannel(it->second.channel);
+        Mixer().HaltChannel(it->second.channel);
         voices_.erase(it);
     }
     void Update(double dt) override {
@@ -108,12 +151,12 @@ private:
         auto& data = const_cast<AudioClip&>(clip).backendData;
         if (!data) {
             SDL_RWops* rw = SDL_RWFromConstMem(clip.bytes().data(), static_cast<int>(clip.bytes().size()));
-            Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+            Mix_Chunk* c = rw ? Mixer().LoadWAV_RW(rw, 1) : nullptr;
             if (!c) {
                 Log::Warning("sound '{}' cannot be decoded by the mixer: {}", clip.name(), Mix_GetError());
                 return nullptr;
             }
-            data = std::shared_ptr<void>(c, [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); });
+            data = std::shared_ptr<void>(c, [](void* p) { Mixer().FreeChunk(static_cast<Mix_Chunk*>(p)); });
         }
         return static_cast<Mix_Chunk*>(data.get());
     }

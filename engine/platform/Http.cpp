@@ -1,6 +1,7 @@
 #include "engine/platform/Http.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/SharedLib.h"
 #include "engine/event/MainThread.h"
 
 #include <condition_variable>
@@ -31,6 +32,55 @@ float HttpRequest::progress() const {
     return std::min(1.0f, static_cast<float>(downloaded_.load()) / static_cast<float>(t));
 }
 
+// libcurl and the thirty libraries it pulls in are loaded at the first request, not at start-up:
+// most runs (headless play, the tests) never make one.
+struct CurlLib {
+    SharedLib lib{"libcurl.so.4"};
+    decltype(&::curl_global_init) global_init = nullptr;
+    decltype(&::curl_easy_init) easy_init = nullptr;
+    decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&::curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&::curl_slist_append) slist_append = nullptr;
+    decltype(&::curl_slist_free_all) slist_free_all = nullptr;
+    decltype(&::curl_multi_init) multi_init = nullptr;
+    decltype(&::curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&::curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&::curl_multi_perform) multi_perform = nullptr;
+    decltype(&::curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&::curl_multi_poll) multi_poll = nullptr;
+    decltype(&::curl_multi_wakeup) multi_wakeup = nullptr;
+    decltype(&::curl_multi_cleanup) multi_cleanup = nullptr;
+    bool ok = false;
+
+    CurlLib() {
+        lib.Get(global_init, "curl_global_init");
+        lib.Get(easy_init, "curl_easy_init");
+        lib.Get(easy_setopt, "curl_easy_setopt");
+        lib.Get(easy_getinfo, "curl_easy_getinfo");
+        lib.Get(easy_strerror, "curl_easy_strerror");
+        lib.Get(easy_cleanup, "curl_easy_cleanup");
+        lib.Get(slist_append, "curl_slist_append");
+        lib.Get(slist_free_all, "curl_slist_free_all");
+        lib.Get(multi_init, "curl_multi_init");
+        lib.Get(multi_add_handle, "curl_multi_add_handle");
+        lib.Get(multi_remove_handle, "curl_multi_remove_handle");
+        lib.Get(multi_perform, "curl_multi_perform");
+        lib.Get(multi_info_read, "curl_multi_info_read");
+        lib.Get(multi_poll, "curl_multi_poll");
+        lib.Get(multi_wakeup, "curl_multi_wakeup");
+        lib.Get(multi_cleanup, "curl_multi_cleanup");
+        ok = lib.ok();
+        if (!ok) Log::Error("Http: every request fails without libcurl");
+    }
+};
+
+static const CurlLib& Curl() {
+    static const CurlLib lib;
+    return lib;
+}
+
 struct HttpWorker {
     std::mutex mutex;
     std::deque<HttpHandle> pending;
@@ -57,14 +107,14 @@ struct HttpWorker {
         // Called with the mutex held.
         if (thread.joinable()) return;
         static std::once_flag init;
-        std::call_once(init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-        multi = curl_multi_init();
+        std::call_once(init, [] { Curl().global_init(CURL_GLOBAL_DEFAULT); });
+        multi = Curl().multi_init();
         stop = false;
         thread = std::thread([this] { Run(); });
     }
 
     void Wake() {
-        if (multi) curl_multi_wakeup(multi);
+        if (multi) Curl().multi_wakeup(multi);
     }
 
     void Stop() {
@@ -75,7 +125,7 @@ struct HttpWorker {
             Wake();
         }
         thread.join();
-        curl_multi_cleanup(multi);
+        Curl().multi_cleanup(multi);
         multi = nullptr;
     }
 
@@ -110,41 +160,41 @@ struct HttpWorker {
     }
 
     CURL* Start(Live* live) {
-        CURL* e = curl_easy_init();
+        CURL* e = Curl().easy_init();
         const auto& o = live->req->options_;
-        curl_easy_setopt(e, CURLOPT_URL, live->req->url_.c_str());
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, o.followRedirects ? 1L : 0L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
-        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnWrite);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, live);
-        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-        curl_easy_setopt(e, CURLOPT_XFERINFODATA, live);
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, live->errbuf);
-        curl_easy_setopt(e, CURLOPT_PRIVATE, live);
-        if (o.timeoutSeconds > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(o.timeoutSeconds * 1000));
+        Curl().easy_setopt(e, CURLOPT_URL, live->req->url_.c_str());
+        Curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        Curl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        Curl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, o.followRedirects ? 1L : 0L);
+        Curl().easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+        Curl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        Curl().easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+        Curl().easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnWrite);
+        Curl().easy_setopt(e, CURLOPT_WRITEDATA, live);
+        Curl().easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+        Curl().easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+        Curl().easy_setopt(e, CURLOPT_XFERINFODATA, live);
+        Curl().easy_setopt(e, CURLOPT_ERRORBUFFER, live->errbuf);
+        Curl().easy_setopt(e, CURLOPT_PRIVATE, live);
+        if (o.timeoutSeconds > 0) Curl().easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(o.timeoutSeconds * 1000));
         if (o.connectTimeoutSeconds > 0)
-            curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(o.connectTimeoutSeconds * 1000));
-        for (auto& [k, v] : o.headers) live->headers = curl_slist_append(live->headers, (k + ": " + v).c_str());
-        if (live->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, live->headers);
+            Curl().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(o.connectTimeoutSeconds * 1000));
+        for (auto& [k, v] : o.headers) live->headers = Curl().slist_append(live->headers, (k + ": " + v).c_str());
+        if (live->headers) Curl().easy_setopt(e, CURLOPT_HTTPHEADER, live->headers);
         live->req->started_ = true;
         return e;
     }
 
     void Finish(CURL* e, CURLcode code) {
         Live* live = nullptr;
-        curl_easy_getinfo(e, CURLINFO_PRIVATE, &live);
+        Curl().easy_getinfo(e, CURLINFO_PRIVATE, &live);
         HttpResult r;
         r.url = live->req->url_;
         long status = 0;
-        curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
+        Curl().easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
         r.status = status;
         char* eff = nullptr;
-        curl_easy_getinfo(e, CURLINFO_EFFECTIVE_URL, &eff);
+        Curl().easy_getinfo(e, CURLINFO_EFFECTIVE_URL, &eff);
         r.finalUrl = eff ? eff : r.url;
         if (code == CURLE_OK) {
             if (status >= 400) {
@@ -153,7 +203,7 @@ struct HttpWorker {
             }
         } else {
             r.retryable = !Permanent(code);
-            r.errorText = live->errbuf[0] ? live->errbuf : curl_easy_strerror(code);
+            r.errorText = live->errbuf[0] ? live->errbuf : Curl().easy_strerror(code);
             if (code == CURLE_ABORTED_BY_CALLBACK) r.error = HttpError::Aborted, r.errorText = "Request aborted";
             else if (code == CURLE_OPERATION_TIMEDOUT) r.error = HttpError::Timeout, r.errorText = "Request timeout";
             else if (code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING || code == CURLE_RECV_ERROR ||
@@ -163,9 +213,9 @@ struct HttpWorker {
         }
         r.body = std::move(live->body);
         HttpHandle req = live->req;
-        curl_multi_remove_handle(multi, e);
-        curl_easy_cleanup(e);
-        curl_slist_free_all(live->headers);
+        Curl().multi_remove_handle(multi, e);
+        Curl().easy_cleanup(e);
+        Curl().slist_free_all(live->headers);
         delete live;
         // Handed back before it stops counting as active: once the worker reads idle, every
         // result is already waiting for the main thread.
@@ -205,12 +255,12 @@ struct HttpWorker {
                 auto* live = new Live{req, {}, nullptr, {}};
                 CURL* e = Start(live);
                 running[e] = live;
-                curl_multi_add_handle(multi, e);
+                Curl().multi_add_handle(multi, e);
             }
             int still = 0;
-            curl_multi_perform(multi, &still);
+            Curl().multi_perform(multi, &still);
             int left = 0;
-            while (CURLMsg* m = curl_multi_info_read(multi, &left)) {
+            while (CURLMsg* m = Curl().multi_info_read(multi, &left)) {
                 if (m->msg != CURLMSG_DONE) continue;
                 running.erase(m->easy_handle);
                 Finish(m->easy_handle, m->data.result);
@@ -223,7 +273,7 @@ struct HttpWorker {
                     Finish(e, CURLE_ABORTED_BY_CALLBACK);
                 } else ++it;
             }
-            curl_multi_poll(multi, nullptr, 0, 50, nullptr);
+            Curl().multi_poll(multi, nullptr, 0, 50, nullptr);
         }
         for (auto& [e, live] : running) {
             live->req->abort_ = true;
@@ -250,6 +300,15 @@ HttpHandle Http::Get(const std::string& url, HttpOptions options, std::function<
     req->url_ = url;
     req->options_ = std::move(options);
     req->onDone_ = std::move(onDone);
+    if (!Curl().ok) {
+        HttpResult r;
+        r.url = r.finalUrl = url;
+        r.error = HttpError::ConnectionError;
+        r.errorText = "libcurl is not available";
+        r.retryable = false;
+        HttpWorker::Deliver(req, std::move(r));
+        return req;
+    }
     auto& w = HttpWorker::I();
     std::lock_guard lock(w.mutex);
     w.EnsureRunning();

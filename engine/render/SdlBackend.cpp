@@ -3,6 +3,7 @@
 // smooth without multisampling; text is DejaVu through SDL_ttf, cached as textures.
 #include "engine/base/Checked.h"
 #include "engine/base/Log.h"
+#include "engine/base/SharedLib.h"
 #include "engine/render/RenderSystem.h"
 
 #include <SDL.h>
@@ -215,7 +216,17 @@ public:
             Log::Warning("Screenshot '{}' not written: no painted frame", path);
             return false;
         }
-        if (IMG_SavePNG(s, path.c_str()) != 0) {
+        // SDL_image and its codecs are loaded by the first screenshot, not by every start.
+        static const struct ImageLib {
+            SharedLib lib{"libSDL2_image-2.0.so.0"};
+            decltype(&::IMG_SavePNG) SavePNG = nullptr;
+            ImageLib() { lib.Get(SavePNG, "IMG_SavePNG"); }
+        } image;
+        if (!image.SavePNG) {
+            Log::Warning("Screenshot '{}' not written: SDL_image is not available", path);
+            return false;
+        }
+        if (image.SavePNG(s, path.c_str()) != 0) {
             Log::Warning("Screenshot '{}' not written: {}", path, IMG_GetError());
             return false;
         }

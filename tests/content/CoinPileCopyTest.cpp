@@ -20,6 +20,8 @@ TEST_F(CoinPileCopy, TheCopyMakesTheEnginesContactsAndSleepsAlike) {
     for (int i = 0; i < 200; ++i) Spawn("collect/coin-physics", {(i % 20) * 0.6f - 6.0f, 1.0f + (i / 20) * 0.6f, 0});
 
     auto& world = eng::physics_detail::World::Get();
+    // Copied right after an engine step, once the engine made the pile's contacts.
+    for (const long long s = world.contacts.stepIndex; world.contacts.stepIndex == s;) eng::Runtime::Step(1.0f / 60.0f);
     int bodies = 0, fixtures = 0;
     auto copy = benchrun::CopyWorld(*world.world, bodies, fixtures);
     ASSERT_GE(bodies, 201);
@@ -45,6 +47,29 @@ TEST_F(CoinPileCopy, TheCopyMakesTheEnginesContactsAndSleepsAlike) {
     EXPECT_GT(steps, 0);
     EXPECT_GT(game.touching, 0) << "the pile never touched: the check saw nothing";
     EXPECT_GT(game.contacts, game.touching) << "no trigger or near pair: the check saw only solid contacts";
+}
+
+// The benchmark's rule for a round: its two times stand only when the two worlds were counted
+// alike; any difference (one contact, one touching pair, one body awake) clears both.
+TEST(CoinPileFigure, ARoundOfUnequalWorldsGivesNoFigure) {
+    const benchrun::ContactTally alike{12836438, 4034889, 900};
+    struct Case {
+        const char* what;
+        benchrun::ContactTally copy;
+        bool kept;
+    } cases[] = {
+        {"alike", alike, true},
+        {"two contacts fewer", {12836436, 4034889, 900}, false},
+        {"601 fewer touching", {12836438, 4034288, 900}, false},
+        {"one body more awake", {12836438, 4034889, 901}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        double gameUs = 30.5, copyUs = 21.0;
+        EXPECT_EQ(benchrun::KeepIfAlike(alike, c.copy, gameUs, copyUs), c.kept);
+        EXPECT_EQ(gameUs, c.kept ? 30.5 : 0.0);
+        EXPECT_EQ(copyUs, c.kept ? 21.0 : 0.0);
+    }
 }
 
 } // namespace
