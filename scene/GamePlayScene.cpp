@@ -185,7 +185,8 @@ void GamePlayScene::InitUI(int maxPoint) {
     const PictureName* avatar = cl ? cl->config.GetPlayerAvatar(MainModel::currentSkin(), mode, true) : nullptr;
     hud.avatar = avatar ? *avatar : std::string();
     ShowAvatarSkin(MainModel::currentSkin());
-    if (mode == PlayMode::RedBlue) hud::SetAnchored(m_avatar, 0.0f, 0.0f);
+    // The two-ball portrait keeps its place: this HUD anchors the portrait at its holder's corner,
+    // so an anchored (0, 0) put it half off the screen.
 
     GameController::ReadyPlay();
 }
