@@ -291,6 +291,9 @@ TEST_F(Stomp, GiantBallHitsWithoutPushOrHealth) {
 
 namespace {
 TEST_F(Base, AMessageThatNeedsAReceiverIsLoggedOnAnEnemyWithoutItsHandler) {
+#if !defined(__GNUC__) || defined(__clang__)
+    GTEST_SKIP() << "telling an enemy's own handler from the base's needs gcc's bound member addresses";
+#endif
     auto* quiet = Monster<Handless>({0, 3});
     quiet->gameObject().setName("quiet");
     auto* counting = Monster<Counting>({4, 3});
