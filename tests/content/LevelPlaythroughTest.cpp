@@ -1104,12 +1104,15 @@ TEST_P(TwoBallPlaythrough, ScriptBringsBothBallsHomeAndTheModeStepsOn) {
     ASSERT_EQ(homes.size(), 2u) << c.path;
     EXPECT_GE(Scene::FindObjectsOfType<ObjectSavePointRedBlue>().size(), 1u) << c.path;
     // The two-ball portrait stands where the HUD puts it, not in the screen's corner.
-    for (GamePlayScene* scene : Scene::FindObjectsOfType<GamePlayScene>())
-        if (GameObject* avatar = scene->m_avatar.get())
-            if (auto* rt = avatar->GetComponent<eng::RectTransform>()) {
-                EXPECT_GT(rt->anchoredPosition().x, 0.0f) << c.path;
-                EXPECT_LT(rt->anchoredPosition().y, 0.0f) << c.path;
-            }
+    {
+        const auto scenes = Scene::FindObjectsOfType<GamePlayScene>();
+        ASSERT_EQ(scenes.size(), 1u) << c.path;
+        GameObject* avatar = scenes.front()->m_avatar.get();
+        auto* rt = avatar ? avatar->GetComponent<eng::RectTransform>() : nullptr;
+        ASSERT_NE(rt, nullptr) << c.path << ": the HUD has no portrait";
+        EXPECT_GT(rt->anchoredPosition().x, 0.0f) << c.path;
+        EXPECT_LT(rt->anchoredPosition().y, 0.0f) << c.path;
+    }
     // The boss's arena places no stars: its beaten boss pays the three.
     const bool bossLevel = !Scene::FindObjectsOfType<ObjectBoss>().empty();
     EXPECT_EQ(CountOf("star"), bossLevel ? 0 : 3) << c.path;
