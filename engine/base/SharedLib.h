@@ -16,6 +16,8 @@ public:
     template <typename F> void Get(F& fn, const char* name) { fn = reinterpret_cast<F>(Symbol(name)); }
     // Loaded, and every Get so far found its function; the failure was logged.
     bool ok() const { return ok_; }
+    // Whether a SharedLib of this file was loaded in this process (what a run pulled in, for tests).
+    static bool Opened(const char* file);
 
 private:
     void* Symbol(const char* name);

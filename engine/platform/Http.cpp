@@ -7,9 +7,12 @@
 #include <condition_variable>
 #include <curl/curl.h>
 #include <deque>
+#include <fcntl.h>
 #include <map>
 #include <mutex>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace eng {
 
@@ -32,8 +35,8 @@ float HttpRequest::progress() const {
     return std::min(1.0f, static_cast<float>(downloaded_.load()) / static_cast<float>(t));
 }
 
-// libcurl and the thirty libraries it pulls in are loaded at the first request, not at start-up:
-// most runs (headless play, the tests) never make one.
+// libcurl and the thirty libraries it pulls in are loaded at the first network request, not at
+// start-up: most runs (headless play, the tests) never make one.
 struct CurlLib {
     SharedLib lib{"libcurl.so.4"};
     decltype(&::curl_global_init) global_init = nullptr;
@@ -81,14 +84,39 @@ static const CurlLib& Curl() {
     return lib;
 }
 
+// The path of a file:// address that libcurl would read as the plain text after "file://": no
+// host, and nothing its address parser would decode, cut off or normalise (escapes, a query or
+// fragment, dot segments, spaces and other bytes it refuses). Such a file the worker reads
+// itself, without libcurl; any other file:// address still goes to libcurl.
+static bool PlainFilePath(const std::string& url, std::string& path) {
+    constexpr std::string_view kScheme = "file://";
+    if (url.size() <= kScheme.size() + 1 || url.compare(0, kScheme.size(), kScheme) != 0 || url[kScheme.size()] != '/')
+        return false;
+    std::string_view p(url);
+    p.remove_prefix(kScheme.size());
+    for (char c : p) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u >= 0x7f || c == '%' || c == '?' || c == '#' || c == '\\') return false;
+    }
+    for (std::size_t i = 0; i < p.size();) {
+        const std::size_t end = std::min(p.find('/', i + 1), p.size());
+        const std::string_view seg = p.substr(i + 1, end - i - 1);
+        if (seg == "." || seg == "..") return false;
+        i = end;
+    }
+    path.assign(p);
+    return true;
+}
+
 struct HttpWorker {
     std::mutex mutex;
+    std::condition_variable woken;  // waited on while no network transfer exists
     std::deque<HttpHandle> pending;
     std::size_t activeCount = 0;
     int maxConcurrent = 4;
     bool stop = false;
     std::thread thread;
-    CURLM* multi = nullptr;
+    CURLM* multi = nullptr;  // made at the first network request; the worker waits in its poll then
 
     struct Live {
         HttpHandle req;
@@ -103,19 +131,24 @@ struct HttpWorker {
     }
     ~HttpWorker() { Stop(); }
 
-    void EnsureRunning() {
+    void EnsureRunning(bool network) {
         // Called with the mutex held.
+        if (network && !multi) {
+            static std::once_flag init;
+            std::call_once(init, [] { Curl().global_init(CURL_GLOBAL_DEFAULT); });
+            multi = Curl().multi_init();
+        }
         if (thread.joinable()) return;
-        static std::once_flag init;
-        std::call_once(init, [] { Curl().global_init(CURL_GLOBAL_DEFAULT); });
-        multi = Curl().multi_init();
         stop = false;
         thread = std::thread([this] { Run(); });
     }
 
     void Wake() {
         if (multi) Curl().multi_wakeup(multi);
+        woken.notify_all();
     }
+
+    bool CanStart() const { return !pending.empty() && activeCount < static_cast<std::size_t>(std::max(1, maxConcurrent)); }
 
     void Stop() {
         {
@@ -125,7 +158,7 @@ struct HttpWorker {
             Wake();
         }
         thread.join();
-        Curl().multi_cleanup(multi);
+        if (multi) Curl().multi_cleanup(multi);
         multi = nullptr;
     }
 
@@ -226,6 +259,50 @@ struct HttpWorker {
         }
     }
 
+    // A plain local file, read here as libcurl's file:// would: the same bytes, and for a file that
+    // cannot be opened the same error (a folder reads as nothing, as libcurl answers it).
+    void ReadFile(const HttpHandle& req, const std::string& path) {
+        req->started_ = true;
+        HttpResult r;
+        r.url = r.finalUrl = req->url_;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd < 0) {
+            r.error = HttpError::ConnectionError;
+            r.errorText = "Couldn't open file " + path;
+        } else if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+            // nothing to read
+        } else {
+            if (S_ISREG(st.st_mode)) {
+                req->total_ = static_cast<std::int64_t>(st.st_size);
+                r.body.reserve(static_cast<std::size_t>(st.st_size));
+            }
+            char chunk[1 << 16];
+            for (;;) {
+                if (req->abort_.load()) {
+                    r.error = HttpError::Aborted;
+                    r.errorText = "Request aborted";
+                    r.retryable = false;
+                    break;
+                }
+                const ssize_t n = ::read(fd, chunk, sizeof chunk);
+                if (n == 0) break;
+                if (n < 0) {
+                    r.error = HttpError::ConnectionError;
+                    r.errorText = "Failed to open/read local data from file/application";
+                    break;
+                }
+                r.body.append(chunk, static_cast<std::size_t>(n));
+                req->downloaded_ = r.body.size();
+            }
+        }
+        if (fd >= 0) ::close(fd);
+        if (!r.ok()) r.body.clear();
+        Deliver(req, std::move(r));
+        std::lock_guard lock(mutex);
+        --activeCount;
+    }
+
     static void Deliver(const HttpHandle& req, HttpResult r) {
         MainThread::Post([req, r = std::move(r)]() mutable {
             req->result_ = std::move(r);
@@ -242,28 +319,38 @@ struct HttpWorker {
         std::map<CURL*, Live*> running;
         for (;;) {
             std::vector<HttpHandle> starting;
+            CURLM* m = nullptr;
             {
-                std::lock_guard lock(mutex);
+                std::unique_lock lock(mutex);
+                // Without libcurl (only local files asked for so far) nothing else wakes the worker.
+                if (!multi) woken.wait(lock, [this] { return stop || multi || CanStart(); });
                 if (stop) break;
-                while (!pending.empty() && activeCount < static_cast<std::size_t>(std::max(1, maxConcurrent))) {
+                while (CanStart()) {
                     starting.push_back(pending.front());
                     pending.pop_front();
                     ++activeCount;
                 }
+                m = multi;  // set before any network request was queued
             }
+            std::string path;
             for (auto& req : starting) {
+                if (PlainFilePath(req->url_, path)) {
+                    ReadFile(req, path);
+                    continue;
+                }
                 auto* live = new Live{req, {}, nullptr, {}};
                 CURL* e = Start(live);
                 running[e] = live;
-                Curl().multi_add_handle(multi, e);
+                Curl().multi_add_handle(m, e);
             }
+            if (!m) continue;
             int still = 0;
-            Curl().multi_perform(multi, &still);
+            Curl().multi_perform(m, &still);
             int left = 0;
-            while (CURLMsg* m = Curl().multi_info_read(multi, &left)) {
-                if (m->msg != CURLMSG_DONE) continue;
-                running.erase(m->easy_handle);
-                Finish(m->easy_handle, m->data.result);
+            while (CURLMsg* msg = Curl().multi_info_read(m, &left)) {
+                if (msg->msg != CURLMSG_DONE) continue;
+                running.erase(msg->easy_handle);
+                Finish(msg->easy_handle, msg->data.result);
             }
             // Aborts of requests that are not receiving anything (no progress callback runs).
             for (auto it = running.begin(); it != running.end();) {
@@ -273,7 +360,7 @@ struct HttpWorker {
                     Finish(e, CURLE_ABORTED_BY_CALLBACK);
                 } else ++it;
             }
-            Curl().multi_poll(multi, nullptr, 0, 50, nullptr);
+            Curl().multi_poll(m, nullptr, 0, 50, nullptr);
         }
         for (auto& [e, live] : running) {
             live->req->abort_ = true;
@@ -300,7 +387,9 @@ HttpHandle Http::Get(const std::string& url, HttpOptions options, std::function<
     req->url_ = url;
     req->options_ = std::move(options);
     req->onDone_ = std::move(onDone);
-    if (!Curl().ok) {
+    std::string path;
+    const bool network = !PlainFilePath(url, path);
+    if (network && !Curl().ok) {
         HttpResult r;
         r.url = r.finalUrl = url;
         r.error = HttpError::ConnectionError;
@@ -311,7 +400,7 @@ HttpHandle Http::Get(const std::string& url, HttpOptions options, std::function<
     }
     auto& w = HttpWorker::I();
     std::lock_guard lock(w.mutex);
-    w.EnsureRunning();
+    w.EnsureRunning(network);
     w.pending.push_back(req);
     w.Wake();
     return req;

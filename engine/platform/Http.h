@@ -1,7 +1,8 @@
 #pragma once
-// HTTP GET (and file://) on libcurl. Requests wait in a queue that runs at most maxConcurrent() at
-// once on one worker thread; every result is handed back to the main thread through
-// MainThread::Post, so callbacks and the request's done state change only on a later frame.
+// HTTP GET on libcurl, and file:// (a plain local path is read by the worker itself, so reading
+// the game's own bundles never loads libcurl). Requests wait in a queue that runs at most
+// maxConcurrent() at once on one worker thread; every result is handed back to the main thread
+// through MainThread::Post, so callbacks and the request's done state change only on a later frame.
 #include <atomic>
 #include <cstdint>
 #include <functional>

@@ -1,9 +1,11 @@
+#include "engine/base/SharedLib.h"
 #include "engine/event/MainThread.h"
 #include "engine/platform/Http.h"
 #include "tests/engine/platform/LocalHttpServer.h"
 #include "tests/engine/platform/TempDir.h"
 #include "tests/support/EngineFixture.h"
 
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -122,17 +124,66 @@ TEST_F(HttpTest, QueueRunsAtMostTheLimitAtOnceInOrder) {
     EXPECT_EQ(maxActive, 1u);
 }
 
+// A local file answers as libcurl's file:// did (the same bytes, errors and fields), on a later
+// frame, and without loading libcurl: the game reads its own bundles this way at every start.
 TEST_F(HttpTest, FileUrlsReadLocalFiles) {
     test::TempDir dir;
-    std::string path = (dir / "bundle.bin").string();
-    { std::ofstream(path, std::ios::binary) << std::string("\x01\x02\x00\x03", 4); }
-    auto h = Http::Get("file://" + path);
-    ASSERT_TRUE(RunUntilDone(h));
-    EXPECT_TRUE(h->result().ok()) << h->result().errorText;
-    EXPECT_EQ(h->result().body, std::string("\x01\x02\x00\x03", 4));
-    auto missing = Http::Get("file://" + (dir / "missing.bin").string());
-    ASSERT_TRUE(RunUntilDone(missing));
-    EXPECT_FALSE(missing->result().ok());
+    const std::string bytes("\x01\x02\x00\x03", 4);
+    { std::ofstream(dir / "bundle.bin", std::ios::binary) << bytes; }
+    { std::ofstream(dir / "a b.bin", std::ios::binary) << "spaced"; }
+    std::string big(300000, 'x');
+    for (std::size_t i = 0; i < big.size(); i += 7) big[i] = static_cast<char>(i);
+    { std::ofstream(dir / "big.bin", std::ios::binary) << big; }
+    std::filesystem::create_directory(dir / "folder");
+    const bool curlBefore = eng::SharedLib::Opened("libcurl.so.4");
+    const std::string base = "file://" + dir.str();
+    struct Case {
+        std::string url;
+        HttpError error;
+        std::string body;
+        std::string errorText;  // exact, when not empty
+    };
+    const std::vector<Case> cases = {
+        {base + "/bundle.bin", HttpError::None, bytes, ""},
+        {base + "/big.bin", HttpError::None, big, ""},
+        {base + "/folder", HttpError::None, "", ""},  // libcurl answers a folder with nothing
+        {base + "/missing.bin", HttpError::ConnectionError, "", "Couldn't open file " + dir.str() + "/missing.bin"},
+        {base + "/folder/missing/deeper.bin", HttpError::ConnectionError, "",
+         "Couldn't open file " + dir.str() + "/folder/missing/deeper.bin"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        int calls = 0;
+        auto h = Http::Get(c.url, {}, [&](const eng::HttpResult&) { ++calls; });
+        EXPECT_FALSE(h->done());  // never inside the call
+        ASSERT_TRUE(RunUntilDone(h));
+        const eng::HttpResult& r = h->result();
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(r.error, c.error) << r.errorText;
+        EXPECT_EQ(r.body, c.body);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.url, c.url);
+        EXPECT_EQ(r.finalUrl, c.url);
+        EXPECT_TRUE(r.retryable);
+        if (!c.errorText.empty()) {
+            EXPECT_EQ(r.errorText, c.errorText);
+        }
+        if (r.ok()) {
+            EXPECT_TRUE(r.errorText.empty());
+            EXPECT_EQ(h->downloadedBytes(), c.body.size());
+            EXPECT_FLOAT_EQ(h->progress(), 1.0f);
+        }
+    }
+    if (!curlBefore) {
+        EXPECT_FALSE(eng::SharedLib::Opened("libcurl.so.4")) << "a local file loaded libcurl";
+    }
+    // What only libcurl reads that way (escapes, a host) still goes to it.
+    auto escaped = Http::Get(base + "/a%20b.bin");
+    ASSERT_TRUE(RunUntilDone(escaped));
+    EXPECT_EQ(escaped->result().body, "spaced") << escaped->result().errorText;
+    auto host = Http::Get("file://localhost" + dir.str() + "/bundle.bin");
+    ASSERT_TRUE(RunUntilDone(host));
+    EXPECT_EQ(host->result().body, bytes) << host->result().errorText;
 }
 
 TEST_F(HttpTest, ShutdownAbortsWhatIsRunningAndQueued) {

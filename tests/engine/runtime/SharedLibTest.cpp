@@ -49,6 +49,9 @@ TEST(SharedLib, FindsFunctionsAndReportsWhatIsMissing) {
             EXPECT_TRUE(log.errors.empty());
         }
     }
+    // What was loaded is told apart from what was only asked for.
+    EXPECT_TRUE(eng::SharedLib::Opened("libc.so.6"));
+    EXPECT_FALSE(eng::SharedLib::Opened("libno-such-library.so.7"));
 }
 
 } // namespace
