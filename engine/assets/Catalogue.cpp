@@ -93,7 +93,11 @@ int Catalogue::AddFolder(const std::string& dir, const std::string& prefix) {
     for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (ec) break;
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        fs::path rel = fs::relative(it->path(), dir, ec);
+        // The walk builds each path from `dir`, so its key is read off the path itself (resolving
+        // both, as fs::relative does, cost a readlink per part of each); a linked file is named
+        // by the link, and must not lead out of the folder.
+        fs::path rel = it->path().lexically_relative(dir);
+        if (it->is_symlink(ec) && !PathInside(dir, rel.string(), "catalogue folder '" + dir + "' file")) continue;
         std::string key = prefix + rel.replace_extension().generic_string();
         Add({key, "file", it->path().string()});
         ++n;

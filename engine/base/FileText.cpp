@@ -36,6 +36,24 @@ std::optional<std::string> PathInside(const std::string& root, const std::string
         return std::nullopt;
     }
     const fs::path full = fs::path(root) / rel;
+    // Named without "..", the path stays under the root unless a link below the root leads
+    // elsewhere: look at each part that exists (one lstat each) and resolve the whole path only
+    // when one is a link. Most content paths have none, and resolving costs a readlink per part of
+    // the root and the path alike.
+    fs::path walked(root);
+    bool linked = false;
+    for (const auto& part : rel) {
+        if (part.empty() || part == ".") continue;
+        walked /= part;
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(walked, ec);
+        if (ec || !fs::exists(st)) break;  // nothing further exists to lead anywhere
+        if (fs::is_symlink(st)) {
+            linked = true;
+            break;
+        }
+    }
+    if (!linked) return full.string();
     // A link may lead anywhere: the resolved path must still lie under the resolved root.
     std::error_code ec1, ec2;
     const fs::path realRoot = fs::weakly_canonical(root.empty() ? fs::path(".") : fs::path(root), ec1);

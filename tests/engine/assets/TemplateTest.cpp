@@ -190,6 +190,25 @@ TEST_F(TemplateTest, CatalogueLocationsOutsideTheContentAreRefused) {
     EXPECT_TRUE(Catalogue::Contains("level-remote"));  // a bundle's address is not a path here
 }
 
+// A folder's files are keyed by their paths below it, a linked file by the link's own name; a link
+// that leads out of the folder is left out with a log line.
+TEST_F(TemplateTest, CatalogueFolderKeysFilesByTheirPathsAndRefusesLinksOut) {
+    Write("content/obj/coin.json", kCoin);
+    Write("content/obj/sub/gem.json", kCoin);
+    Write("content/notes.txt", "not a template");
+    Write("outside.json", kCoin);
+    std::filesystem::create_symlink(dir_ / "content" / "obj" / "coin.json", dir_ / "content" / "obj" / "alias.json");
+    std::filesystem::create_symlink(dir_ / "outside.json", dir_ / "content" / "obj" / "escape.json");
+    EXPECT_EQ(Catalogue::AddFolder((dir_ / "content").string() + "/", "p-"), 3);
+    EXPECT_EQ(Catalogue::Keys(), (std::vector<std::string>{"p-obj/alias", "p-obj/coin", "p-obj/sub/gem"}));
+    EXPECT_EQ(log.Count("leads out of the content folder"), 1u);
+    ASSERT_TRUE(Catalogue::Contains("p-obj/alias"));
+    EXPECT_EQ(Catalogue::Find("p-obj/alias")->location, (dir_ / "content" / "obj" / "alias.json").string());
+    GameObject* coin = Templates::Instantiate("p-obj/alias");
+    ASSERT_NE(coin, nullptr);
+    DestroyImmediate(coin);
+}
+
 TEST_F(TemplateTest, CatalogueEntriesOfTheWrongKindAreLeftOut) {
     Write("cat.json", R"({"entries": {
         "level-number": {"location": 5, "provider": "bundle"},

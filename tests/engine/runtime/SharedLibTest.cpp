@@ -41,7 +41,9 @@ TEST(SharedLib, FindsFunctionsAndReportsWhatIsMissing) {
         lib.Get(fn, c.function);
         EXPECT_EQ(lib.ok(), c.ok);
         EXPECT_EQ(fn != nullptr, c.ok);
-        if (fn) EXPECT_EQ(fn("four"), 4u);
+        if (fn) {
+            EXPECT_EQ(fn("four"), 4u);
+        }
         if (c.logged) {
             ASSERT_EQ(log.errors.size(), 1u);
             EXPECT_NE(log.errors[0].find(c.logged), std::string::npos) << log.errors[0];
