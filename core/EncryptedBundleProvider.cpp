@@ -4,7 +4,6 @@
 #include "core/TextParse.h"
 #include "engine/base/FileText.h"
 #include "engine/base/Log.h"
-#include "engine/base/Utf8.h"
 #include "engine/event/MainThread.h"
 #include "engine/scene/Runtime.h"
 
@@ -42,14 +41,15 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(const std::vector<std::
     }
     auto b = std::make_shared<AssetBundle>();
     if (j.contains("bundle") && j["bundle"].is_string()) b->name_ = j["bundle"].get<std::string>();
-    for (auto it = j["assets"].begin(); it != j["assets"].end(); ++it) b->assets_[it.key()] = std::move(it.value());
+    for (auto it = j["assets"].begin(); it != j["assets"].end(); ++it)
+        b->assets_[it.key()] = std::make_shared<const Json>(std::move(it.value()));
     return b;
 }
 
-const Json* AssetBundle::Asset(const std::string& key) const {
+std::shared_ptr<const Json> AssetBundle::SharedAsset(const std::string& key) const {
     if (!loaded_) return nullptr;
     auto it = assets_.find(key);
-    return it == assets_.end() ? nullptr : &it->second;
+    return it == assets_.end() ? nullptr : it->second;
 }
 
 std::vector<std::string> AssetBundle::Keys() const {
@@ -465,7 +465,7 @@ void EncryptedBundleProvider::Provide(const eng::CatalogueEntry& entry, Done don
         // A local bundle lies inside the content: a catalogue cannot send the reader elsewhere.
         auto inside = eng::PathInside(baseDirectory, path, "bundle location");
         if (!inside) {
-            done(false, {}, "the bundle location '" + path + "' lies outside the content");
+            done(false, {}, "the bundle location '" + path + "' lies outside the content", nullptr);
             return;
         }
         path = *inside;
@@ -482,20 +482,20 @@ void EncryptedBundleProvider::Provide(const eng::CatalogueEntry& entry, Done don
         // The resource leaves the live set on a later frame, never inside its own call.
         if (auto s = weak.lock()) eng::MainThread::Post([s] { Live().erase(s); });
         if (!ok) {
-            done(false, {}, error);
+            done(false, {}, error, nullptr);
             return;
         }
         auto bundle = r->GetAssetBundle();
         if (!bundle) {
-            done(false, {}, "the bundle '" + r->bundleUrl() + "' could not be loaded");
+            done(false, {}, "the bundle '" + r->bundleUrl() + "' could not be loaded", nullptr);
             return;
         }
-        const Json* asset = bundle->Asset(key);
+        auto asset = bundle->SharedAsset(key);
         if (!asset) {
-            done(false, {}, "the bundle '" + r->bundleUrl() + "' has no asset '" + key + "'");
+            done(false, {}, "the bundle '" + r->bundleUrl() + "' has no asset '" + key + "'", nullptr);
             return;
         }
-        done(true, eng::JsonText(*asset), {});
+        done(true, {}, {}, std::move(asset));  // shared with the cached bundle, never changed
     };
     res->Start(std::move(h), Queue());
 }

@@ -38,15 +38,17 @@ public:
     const std::string& name() const { return name_; }
     bool loaded() const { return loaded_; }
     bool Contains(const std::string& key) const { return assets_.count(key) != 0; }
-    // The asset's text, or nullptr.
-    const Json* Asset(const std::string& key) const;
+    // The asset's template, or nullptr.
+    const Json* Asset(const std::string& key) const { return SharedAsset(key).get(); }
+    // The same, kept alive past an unload (the asset loader holds it as it was parsed).
+    std::shared_ptr<const Json> SharedAsset(const std::string& key) const;
     std::vector<std::string> Keys() const;
     // Unloads the bundle and what was loaded from it.
     void Unload();
 
 private:
     std::string name_;
-    std::map<std::string, Json> assets_;
+    std::map<std::string, std::shared_ptr<const Json>> assets_;
     bool loaded_ = true;
 };
 

@@ -38,7 +38,7 @@ public:
     void Provide(const CatalogueEntry& e, Done done) override {
         std::string text, err;
         bool ok = ReadFile(e.location, text, err);
-        done(ok, std::move(text), std::move(err));
+        done(ok, std::move(text), std::move(err), nullptr);
     }
 };
 
@@ -223,16 +223,16 @@ void Fetch(const std::shared_ptr<LoadHandle::State>& st,
     }
     CatalogueEntry entry = *e;
     auto thenShared = std::make_shared<decltype(then)>(std::move(then));
-    p->Provide(entry, [st, thenShared](bool ok, std::string text, std::string err) {
+    p->Provide(entry, [st, thenShared](bool ok, std::string text, std::string err, std::shared_ptr<const Json> parsed) {
         // Providers may answer from a worker or inside the call: either way the result lands later.
-        MainThread::Post([st, thenShared, ok, text = std::move(text), err = std::move(err)]() mutable {
+        MainThread::Post([st, thenShared, ok, text = std::move(text), err = std::move(err), parsed = std::move(parsed)]() mutable {
             if (st->released) return;
             if (!ok) {
                 Complete(st, false, err.empty() ? "provider failed" : err);
                 return;
             }
             std::string perr;
-            auto j = Parse(text, perr);
+            auto j = parsed ? std::move(parsed) : Parse(text, perr);
             if (!j) {
                 Complete(st, false, perr);
                 return;

@@ -17,10 +17,12 @@ struct CatalogueEntry {
     std::string location;           // a file path for "file"; provider-defined otherwise
 };
 
-// Serves the text of catalogue entries. `done` may be called from any thread.
+// Serves the text of catalogue entries. `done` may be called from any thread. A provider that holds
+// the template parsed already hands it over as `parsed` (the text then left empty) rather than
+// writing it out to be read back.
 class ResourceProvider {
 public:
-    using Done = std::function<void(bool ok, std::string text, std::string error)>;
+    using Done = std::function<void(bool ok, std::string text, std::string error, std::shared_ptr<const Json> parsed)>;
     virtual ~ResourceProvider() = default;
     virtual std::string Id() const = 0;
     virtual void Provide(const CatalogueEntry& entry, Done done) = 0;

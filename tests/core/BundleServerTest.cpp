@@ -8,6 +8,8 @@
 #include "tests/support/EngineFixture.h"
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <thread>
 
@@ -114,6 +116,29 @@ TEST_F(BundleServerTest, ShippedLevelBundleLoadsFromItsFile) {
     ASSERT_TRUE(h.Succeeded()) << h.error();
     ASSERT_EQ(EncryptedBundleResource::CachedUrls().size(), 1u);
     EXPECT_EQ(EncryptedBundleResource::CachedUrls()[0].rfind("file:///", 0), 0u);
+}
+
+// The loader gets a bundle's asset as the bundle parsed it (not written out and read back), the
+// same template the file holds, and keeps it when the bundle is unloaded.
+TEST_F(BundleServerTest, BundleAssetArrivesAsTheFileHoldsItAndOutlivesTheBundle) {
+    ASSERT_TRUE(Catalogue::LoadFile(std::string(GAME_ASSETS_DIR) + "/bundles/catalogue.json"));
+    std::ifstream in(std::string(GAME_ASSETS_DIR) + "/bundles/level-World1_Level1.bundle", std::ios::binary);
+    EncryptedBundleUtils::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EncryptedBundleUtils::DecryptXOR(bytes);
+    const Json file = Json::parse(bytes.begin(), bytes.end());
+    const Json& want = file["assets"]["level-World1/Level1"];
+    ASSERT_TRUE(want.is_object());
+
+    LoadHandle first = AssetLoader::LoadAsync("level-World1/Level1");
+    LoadHandle second = AssetLoader::LoadAsync("level-World1/Level1");  // from the cached bundle
+    Await(first);
+    Await(second);
+    ASSERT_TRUE(first.Succeeded()) << first.error();
+    ASSERT_TRUE(second.Succeeded()) << second.error();
+    EXPECT_EQ(*first.json(), want);
+    EXPECT_EQ(*second.json(), want);
+    EncryptedBundleResource::ClearCache();
+    EXPECT_EQ(*first.json(), want);
 }
 
 } // namespace
