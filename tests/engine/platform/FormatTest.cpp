@@ -80,7 +80,19 @@ TEST(Md5, TestVectorsInUpperCaseHex) {
     };
     for (auto& c : cases) EXPECT_EQ(eng::Md5Hex(c.in), c.want) << c.in;
     const unsigned char bytes[] = {0, 1, 2, 255};
-    EXPECT_EQ(eng::Md5Hex(bytes, sizeof bytes).size(), 32u);
+    EXPECT_EQ(eng::Md5Hex(bytes, sizeof bytes), "0416DAB819887333AF831F8C765AC2AE");
+    // Every way the padding can fall: the length in the same block, in one more, on a block's edge.
+    const std::pair<std::size_t, const char*> lengths[] = {
+        {55, "0D7AE056B2F015CD7DC67494EFD658F1"},  {56, "31FCFB5165169EB55898E7E4CF34D19A"},
+        {63, "1B30C0670C15E7DA3C2BA7BCE77EBE99"},  {64, "A2EAF6295C32ADC403865FD96A2F182B"},
+        {65, "EBA2CCE0CA8DF47E62414A736B3105A2"},  {119, "B05187E08DA41FA3EF16BD56AFAAFD99"},
+        {120, "62AF9B597A9F55E16AB2B897387FC052"}, {128, "3E8C1CCBD71838EF3DF4B72E57FB9BF6"},
+    };
+    for (auto [n, want] : lengths) {
+        std::string text;
+        for (std::size_t i = 0; i < n; ++i) text.push_back(static_cast<char>('a' + i % 26));
+        EXPECT_EQ(eng::Md5Hex(text), want) << n << " bytes";
+    }
 }
 
 struct CoolDown {
