@@ -20,8 +20,34 @@ std::map<std::string, std::shared_ptr<AudioClip>>& Library() {
 } // namespace
 
 AudioClip::AudioClip(std::string name, wav::Pcm pcm, std::string bytes)
-    : name_(std::move(name)), pcm_(std::move(pcm)), bytes_(std::move(bytes)) {
+    : name_(std::move(name)), seconds_(pcm.seconds()), pcm_(std::move(pcm)), bytes_(std::move(bytes)) {
     if (bytes_.empty()) bytes_ = wav::Encode(pcm_);
+    std::call_once(bytesRead_, [] {});
+    std::call_once(pcmRead_, [] {});
+}
+
+AudioClip::AudioClip(std::string name, std::string path, const wav::Info& info)
+    : name_(std::move(name)), path_(std::move(path)), seconds_(info.seconds()) {}
+
+const std::string& AudioClip::bytes() const {
+    std::call_once(bytesRead_, [this] {
+        if (!wav::ReadFile(path_, bytes_)) {
+            bytes_.clear();
+            Log::Warning("sound '{}' can no longer be read from '{}'; it plays nothing", name_, path_);
+        }
+    });
+    return bytes_;
+}
+
+const wav::Pcm& AudioClip::pcm() const {
+    std::call_once(pcmRead_, [this] {
+        std::string error;
+        if (!bytes().empty() && !wav::Parse(bytes(), pcm_, error)) {
+            pcm_ = wav::Pcm{};
+            Log::Warning("sound '{}' no longer holds samples: {}", name_, error);
+        }
+    });
+    return pcm_;
 }
 
 ClipPtr AudioClips::Find(const std::string& name) {
@@ -51,13 +77,13 @@ int AudioClips::LoadDirectory(const std::string& dir) {
     for (auto& e : fs::directory_iterator(dir, ec)) {
         if (e.path().extension() != ".wav") continue;
         if (!PathInside(dir, e.path().filename().string(), "sound")) continue;  // a link out of the folder
-        std::string bytes, error;
-        wav::Pcm pcm;
-        if (!wav::ReadFile(e.path().string(), bytes) || !wav::Parse(bytes, pcm, error)) {
+        std::string error;
+        wav::Info info;
+        if (!wav::Inspect(e.path().string(), info, error)) {
             Log::Warning("sound '{}' skipped: {}", e.path().string(), error.empty() ? "cannot be read" : error);
             continue;
         }
-        Add(std::make_shared<AudioClip>(e.path().stem().string(), std::move(pcm), std::move(bytes)));
+        Add(std::make_shared<AudioClip>(e.path().stem().string(), e.path().string(), info));
         ++n;
     }
     return n;

@@ -1,5 +1,6 @@
 #include "engine/audio/Wav.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -24,54 +25,105 @@ void Put16(std::string& s, std::uint16_t v) {
 }
 } // namespace
 
-bool Parse(const std::string& b, Pcm& out, std::string& error) {
-    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) {
+namespace {
+// Where a WAVE file's samples lie and how they are laid out.
+struct Layout {
+    int format = 0, channels = 0, rate = 0, bits = 0;
+    std::size_t dataAt = 0, dataLen = 0;
+};
+
+// Walks the chunks of a WAVE file of `size` bytes up to its data chunk, checking what a reader of
+// 8- and 16-bit PCM needs; `read(at, n)` gives the n bytes at `at`, so only the chunk headers
+// need to be read.
+template <typename Read> bool Walk(std::size_t size, Read&& read, Layout& l, std::string& error) {
+    const std::string head = size >= 12 ? read(0, 12) : std::string();
+    if (head.size() < 12 || head.compare(0, 4, "RIFF") != 0 || head.compare(8, 4, "WAVE") != 0) {
         error = "not a RIFF/WAVE file";
         return false;
     }
-    int format = 0, channels = 0, rate = 0, bits = 0;
     bool haveFmt = false;
-    for (std::size_t at = 12; at + 8 <= b.size();) {
-        std::string id = b.substr(at, 4);
-        std::uint32_t len = U32(b, at + 4);
-        std::size_t body = at + 8;
-        if (len > b.size() - body) {
+    for (std::size_t at = 12; at + 8 <= size;) {
+        const std::string h = read(at, 8);
+        if (h.size() < 8) break;
+        const std::string id = h.substr(0, 4);
+        const std::uint32_t len = U32(h, 4);
+        const std::size_t body = at + 8;
+        if (len > size - body) {
             error = "chunk '" + id + "' runs past the end";
             return false;
         }
         if (id == "fmt " && len >= 16) {
-            format = U16(b, body);
-            channels = U16(b, body + 2);
-            rate = static_cast<int>(U32(b, body + 4));
-            bits = U16(b, body + 14);
+            const std::string f = read(body, 16);
+            if (f.size() < 16) break;
+            l.format = U16(f, 0);
+            l.channels = U16(f, 2);
+            l.rate = static_cast<int>(U32(f, 4));
+            l.bits = U16(f, 14);
             haveFmt = true;
         } else if (id == "data") {
             if (!haveFmt) {
                 error = "data before format";
                 return false;
             }
-            if (format != 1 || (bits != 8 && bits != 16) || channels < 1 || channels > 8 || rate < 1000 || rate > 192000) {
+            if (l.format != 1 || (l.bits != 8 && l.bits != 16) || l.channels < 1 || l.channels > 8 || l.rate < 1000 ||
+                l.rate > 192000) {
                 error = "only 8- and 16-bit PCM is read";
                 return false;
             }
-            out.sampleRate = rate;
-            out.channels = channels;
-            out.samples.clear();
-            if (bits == 16) {
-                out.samples.resize(len / 2);
-                for (std::size_t i = 0; i < out.samples.size(); ++i)
-                    out.samples[i] = static_cast<std::int16_t>(U16(b, body + 2 * i));
-            } else {
-                out.samples.resize(len);
-                for (std::size_t i = 0; i < len; ++i)
-                    out.samples[i] = static_cast<std::int16_t>((static_cast<int>(static_cast<unsigned char>(b[body + i])) - 128) << 8);
-            }
+            l.dataAt = body;
+            l.dataLen = len;
             return true;
         }
         at = body + len + (len & 1);
     }
     error = "no data chunk";
     return false;
+}
+} // namespace
+
+bool Parse(const std::string& b, Pcm& out, std::string& error) {
+    Layout l;
+    if (!Walk(b.size(), [&](std::size_t at, std::size_t n) { return b.substr(at, n); }, l, error)) return false;
+    out.sampleRate = l.rate;
+    out.channels = l.channels;
+    out.samples.clear();
+    const std::size_t body = l.dataAt, len = l.dataLen;
+    if (l.bits == 16) {
+        out.samples.resize(len / 2);
+        for (std::size_t i = 0; i < out.samples.size(); ++i) out.samples[i] = static_cast<std::int16_t>(U16(b, body + 2 * i));
+    } else {
+        out.samples.resize(len);
+        for (std::size_t i = 0; i < len; ++i)
+            out.samples[i] = static_cast<std::int16_t>((static_cast<int>(static_cast<unsigned char>(b[body + i])) - 128) << 8);
+    }
+    return true;
+}
+
+bool Inspect(const std::string& path, Info& out, std::string& error) {
+    std::ifstream f(path, std::ios::binary | std::ios::ate);
+    if (!f) {
+        error = "cannot be read";
+        return false;
+    }
+    const std::streamoff end = f.tellg();
+    if (end < 0) {
+        error = "cannot be read";
+        return false;
+    }
+    auto read = [&](std::size_t at, std::size_t n) {
+        std::string chunk(n, '\0');
+        f.clear();
+        f.seekg(static_cast<std::streamoff>(at));
+        f.read(chunk.data(), static_cast<std::streamsize>(n));
+        chunk.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, f.gcount())));
+        return chunk;
+    };
+    Layout l;
+    if (!Walk(static_cast<std::size_t>(end), read, l, error)) return false;
+    out.sampleRate = l.rate;
+    out.channels = l.channels;
+    out.samples = l.bits == 16 ? l.dataLen / 2 : l.dataLen;
+    return true;
 }
 
 std::string Encode(const Pcm& p) {

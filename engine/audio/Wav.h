@@ -1,6 +1,7 @@
 #pragma once
 // The RIFF/WAVE container for 8- and 16-bit PCM: enough to read the placeholder sounds and to write
 // them. No engine dependencies, so build tools can use it alone.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,8 +17,21 @@ struct Pcm {
     }
 };
 
+// The format and length of a WAVE file.
+struct Info {
+    int sampleRate = 0;
+    int channels = 0;
+    std::size_t samples = 0;  // interleaved, as Pcm::samples would hold them
+    double seconds() const {
+        return sampleRate > 0 && channels > 0 ? static_cast<double>(samples) / channels / sampleRate : 0.0;
+    }
+};
+
 // Parses WAVE bytes; false with a reason when they are not 8/16-bit PCM.
 bool Parse(const std::string& bytes, Pcm& out, std::string& error);
+// What Parse would find in the file at `path` (and the same reason when it would fail), from its
+// chunk headers alone: the samples are not read.
+bool Inspect(const std::string& path, Info& out, std::string& error);
 std::string Encode(const Pcm& pcm);
 bool ReadFile(const std::string& path, std::string& bytes);
 bool WriteFile(const std::string& path, const std::string& bytes);

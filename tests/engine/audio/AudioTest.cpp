@@ -4,9 +4,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "tests/engine/platform/TempDir.h"
 #include "tests/support/EngineFixture.h"
 
 #include <SDL2/SDL.h>
+#include <filesystem>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 using namespace eng;
@@ -223,6 +226,82 @@ TEST(Wav, RoundTripsAndRejectsWhatItCannotRead) {
         EXPECT_FALSE(wav::Parse(bad, out, error));
         EXPECT_FALSE(error.empty());
     }
+}
+
+// A sound file's header alone tells what parsing the whole file would: its length, or the same
+// reason it cannot be read.
+TEST(Wav, InspectingAFileAgreesWithParsingIt) {
+    test::TempDir dir;
+    wav::Pcm stereo;
+    stereo.sampleRate = 8000;
+    stereo.channels = 2;
+    stereo.samples.assign(1000, 7);
+    const std::string good = wav::Encode(stereo);
+    std::string eightBit = good;  // 8-bit mono at 8 kHz: one byte a sample
+    eightBit[22] = 1, eightBit[32] = 1, eightBit[34] = 8;
+    std::string listed = good.substr(0, 12) + std::string("LIST\x03\0\0\0abc\0", 12) + good.substr(12);  // odd chunk, padded
+    std::string dataFirst = good;
+    dataFirst.replace(12, 4, "junk");
+    std::string wrongFormat = good;
+    wrongFormat[20] = 3;  // floating point
+    const std::pair<std::string, bool> files[] = {
+        {good, true},         {eightBit, true},     {listed, true},
+        {good.substr(0, good.size() - 4), false},   {good.substr(0, 20), false},
+        {dataFirst, false},   {wrongFormat, false}, {std::string("RIFF\0\0\0\0WAVE", 12), false},
+        {"hello", false},     {"", false},
+    };
+    for (std::size_t i = 0; i < std::size(files); ++i) {
+        SCOPED_TRACE(i);
+        const std::string path = (dir / ("s" + std::to_string(i) + ".wav")).string();
+        ASSERT_TRUE(wav::WriteFile(path, files[i].first));
+        wav::Pcm pcm;
+        wav::Info info;
+        std::string parseError, inspectError;
+        const bool parsed = wav::Parse(files[i].first, pcm, parseError);
+        EXPECT_EQ(parsed, files[i].second) << parseError;
+        EXPECT_EQ(wav::Inspect(path, info, inspectError), parsed);
+        EXPECT_EQ(inspectError, parseError);
+        if (parsed) {
+            EXPECT_EQ(info.samples, pcm.samples.size());
+            EXPECT_EQ(info.channels, pcm.channels);
+            EXPECT_EQ(info.sampleRate, pcm.sampleRate);
+            EXPECT_DOUBLE_EQ(info.seconds(), pcm.seconds());
+        }
+    }
+    wav::Info info;
+    std::string error;
+    EXPECT_FALSE(wav::Inspect((dir / "missing.wav").string(), info, error));
+    EXPECT_EQ(error, "cannot be read");
+}
+
+// A folder's sounds are listed with their lengths; a file's bytes are read when first asked for,
+// and a file gone by then plays nothing, with a log line.
+TEST_F(AudioTest, FolderSoundsAreReadWhenFirstPlayed) {
+    test::TempDir dir;
+    wav::Pcm p;
+    p.sampleRate = 8000;
+    p.samples.assign(4000, 100);
+    const std::string bytes = wav::Encode(p);
+    ASSERT_TRUE(wav::WriteFile((dir / "lazy-hum.wav").string(), bytes));
+    ASSERT_TRUE(wav::WriteFile((dir / "lazy-gone.wav").string(), bytes));
+    ASSERT_TRUE(wav::WriteFile((dir / "lazy-broken.wav").string(), "RIFF...."));
+    EXPECT_EQ(AudioClips::LoadDirectory(dir.str()), 2);
+    EXPECT_TRUE(log.Contains("lazy-broken.wav' skipped: not a RIFF/WAVE file"));
+    auto hum = AudioClips::Find("lazy-hum");
+    auto gone = AudioClips::Find("lazy-gone");
+    ASSERT_TRUE(hum && gone);
+    EXPECT_DOUBLE_EQ(hum->length(), 0.5);
+    EXPECT_DOUBLE_EQ(gone->length(), 0.5);
+    std::filesystem::remove(dir / "lazy-gone.wav");
+    EXPECT_EQ(hum->bytes(), bytes);
+    EXPECT_EQ(hum->pcm().samples, p.samples);
+    EXPECT_TRUE(gone->bytes().empty());
+    EXPECT_TRUE(gone->pcm().samples.empty());
+    EXPECT_EQ(log.Count("sound 'lazy-gone' can no longer be read"), 1u);
+    // The silent backend plays either by its length alone.
+    auto* s = Source({0, 0}, gone);
+    s->Play();
+    EXPECT_TRUE(s->isPlaying());
 }
 
 } // namespace
