@@ -6,6 +6,22 @@
 add_link_options(-Wl,--no-as-needed)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
+# SQLite as the modules link it: the shared library, except in a target that sets
+# GAME_STATIC_SQLITE (the program, below), which takes the static one where the system has it.
+# SQLite is a C library that only the game's code calls; inside the program its calls to itself are
+# bound at link time instead of being looked up by the loader at every start (1,600 symbols).
+find_library(GAME_SQLITE_STATIC NAMES libsqlite3.a)
+add_library(game_sqlite INTERFACE)
+if(GAME_SQLITE_STATIC)
+  set(static_sqlite "$<BOOL:$<TARGET_PROPERTY:GAME_STATIC_SQLITE>>")
+  target_link_libraries(game_sqlite INTERFACE "$<$<NOT:${static_sqlite}>:SQLite::SQLite3>"
+                        "$<${static_sqlite}:${GAME_SQLITE_STATIC}>" "$<${static_sqlite}:m>" "$<${static_sqlite}:Threads::Threads>"
+                        "$<${static_sqlite}:${CMAKE_DL_LIBS}>")
+  target_include_directories(game_sqlite INTERFACE $<TARGET_PROPERTY:SQLite::SQLite3,INTERFACE_INCLUDE_DIRECTORIES>)
+else()
+  target_link_libraries(game_sqlite INTERFACE SQLite::SQLite3)
+endif()
+
 # game_sources(<var> DIRS <folder>... [EXCLUDE <folder or file>...]): every .cpp below the folders,
 # leaving out those below the EXCLUDE folders and the EXCLUDE files.
 function(game_sources out)
@@ -81,6 +97,7 @@ function(game_program exe)
   list(REMOVE_ITEM links engine game)
   list(REMOVE_DUPLICATES links)
   target_link_libraries(${exe} PRIVATE ${links})
+  set_target_properties(${exe} PROPERTIES GAME_STATIC_SQLITE ON)
 endfunction()
 
 # game_libraries(<var> <lib or module>...): the names to link, a module standing for its library
