@@ -89,17 +89,22 @@ int Catalogue::AddFolder(const std::string& dir, const std::string& prefix) {
         Log::Warning("catalogue folder '{}' does not exist", dir);
         return 0;
     }
+    // The walk builds each path as `dir` / the path below it, so a file's key is read off its path
+    // as text (resolving both, as fs::relative does, cost a readlink per part of each); a linked
+    // file is named by the link, and must not lead out of the folder.
+    const std::size_t below = dir.size() + (dir.back() == '/' ? 0 : 1);
+    constexpr std::string_view kExt = ".json";
     int n = 0;
     for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (ec) break;
-        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        // The walk builds each path from `dir`, so its key is read off the path itself (resolving
-        // both, as fs::relative does, cost a readlink per part of each); a linked file is named
-        // by the link, and must not lead out of the folder.
-        fs::path rel = it->path().lexically_relative(dir);
-        if (it->is_symlink(ec) && !PathInside(dir, rel.string(), "catalogue folder '" + dir + "' file")) continue;
-        std::string key = prefix + rel.replace_extension().generic_string();
-        Add({key, "file", it->path().string()});
+        const std::string& full = it->path().native();
+        const std::size_t name = full.rfind('/') + 1;  // npos + 1 = 0
+        if (!full.ends_with(kExt) || full.size() - name <= kExt.size() || !it->is_regular_file()) continue;
+        std::string rel = full.size() > below && full.compare(0, dir.size(), dir) == 0 ? full.substr(below)
+                                                                                      : it->path().lexically_relative(dir).string();
+        if (it->is_symlink(ec) && !PathInside(dir, rel, "catalogue folder '" + dir + "' file")) continue;
+        rel.resize(rel.size() - kExt.size());
+        Add({prefix + rel, "file", full});
         ++n;
     }
     return n;
