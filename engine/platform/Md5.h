@@ -1,5 +1,5 @@
 #pragma once
-// MD5 digests as 32 upper-case hexadecimal digits.
+// MD5 digests (OpenSSL) as 32 upper-case hexadecimal digits.
 #include <string>
 #include <string_view>
 
