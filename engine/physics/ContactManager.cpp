@@ -1,5 +1,6 @@
 #include "engine/physics/ContactManager.h"
 
+#include "engine/physics/ByClass.h"
 #include "engine/physics/ContactHooks.h"
 #include "engine/physics/Effector2D.h"
 #include "engine/physics/Joint2D.h"
@@ -315,23 +316,21 @@ std::uint8_t HooksOfClass(Component* c) {
 // What a component class handles, and where its filter sits when it narrows its hooks: the same
 // for every object of the class, so kept by its virtual table (a slot of a small table for each).
 struct ClassHooks {
-    const void* vtable = nullptr;
     std::uint8_t hooks = 0;
     bool filters = false;
     std::ptrdiff_t filterAt = 0;
 };
 const ClassHooks& ClassOf(Component* c) {
-    static ClassHooks table[512];
-    const void* vtable = *reinterpret_cast<const void* const*>(c);
-    ClassHooks& e = table[(reinterpret_cast<std::uintptr_t>(vtable) >> 3) % 512];
-    if (e.vtable != vtable) {  // a class not seen yet, or another in its slot: worked out again
-        e.hooks = HooksOfClass(c);
-        const auto* f = dynamic_cast<const ContactHookFilter*>(c);
+    static ByClass<ClassHooks> table;
+    return table.Get(c, [](const Component* k) {
+        auto* x = const_cast<Component*>(k);
+        ClassHooks e;
+        e.hooks = HooksOfClass(x);
+        const auto* f = dynamic_cast<const ContactHookFilter*>(x);
         e.filters = f != nullptr;
-        e.filterAt = f ? reinterpret_cast<const char*>(f) - reinterpret_cast<const char*>(c) : 0;
-        e.vtable = vtable;
-    }
-    return e;
+        e.filterAt = f ? reinterpret_cast<const char*>(f) - reinterpret_cast<const char*>(x) : 0;
+        return e;
+    });
 }
 
 // Calls `hook` on the components of the collider's object and its body's object. Only pairs that

@@ -300,6 +300,30 @@ std::vector<RaycastHit2D> Physics2D::LinecastAll(Vec2 a, Vec2 b, std::uint32_t m
     return RaycastAll(a, b - a, (b - a).Length(), mask);
 }
 
+bool Physics2D::LineMayHitBodies(Vec2 start, Vec2 end, std::uint32_t mask, const Rigidbody2D* except) {
+    World& w = W();
+    if (!Finite(start) || !Finite(end)) return true;  // the cast decides
+    // A hit lies on the shape, inside its box; the margin covers the rounding of the narrow tests.
+    constexpr float kMargin = 0.01f;
+    b2AABB line;
+    line.lowerBound = b2Vec2(std::min(start.x, end.x) - kMargin, std::min(start.y, end.y) - kMargin);
+    line.upperBound = b2Vec2(std::max(start.x, end.x) + kMargin, std::max(start.y, end.y) + kMargin);
+    for (const Rigidbody2D* rb : w.bodies) {
+        if (rb == except) continue;
+        const b2Body* b = rb->body();
+        if (!b || !b->IsEnabled()) continue;  // a disabled body is in no cast
+        for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            const int children = f->GetShape()->m_type == b2Shape::e_chain ? f->GetShape()->GetChildCount() : 1;
+            for (int child = 0; child < children; ++child)
+                if (b2TestOverlap(line, f->GetAABB(child))) {
+                    if (Wanted(ColliderOf(const_cast<b2Fixture*>(f)), mask, w.hitTriggers)) return true;
+                    break;
+                }
+        }
+    }
+    return false;
+}
+
 RaycastHit2D Physics2D::CircleCast(Vec2 o, float r, Vec2 d, float dist, std::uint32_t mask) {
     auto h = ShapeCast(Circle(r), o, 0, d, dist, mask, true);
     return h.empty() ? RaycastHit2D{} : h[0];

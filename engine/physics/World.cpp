@@ -1,6 +1,7 @@
 #include "engine/physics/World.h"
 
 #include "engine/base/Log.h"
+#include "engine/physics/ByClass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,6 +95,17 @@ void World::Queue(Collider2D* c) {
     pending.emplace_back(c);
 }
 
+namespace {
+enum class PhysicsRole : std::uint8_t { Other, Collider, Body };
+PhysicsRole RoleOf(const Component* c) {
+    static ByClass<PhysicsRole> table;
+    return table.Get(c, [](const Component* k) {
+        if (dynamic_cast<const Collider2D*>(k)) return PhysicsRole::Collider;
+        return dynamic_cast<const Rigidbody2D*>(k) ? PhysicsRole::Body : PhysicsRole::Other;
+    });
+}
+} // namespace
+
 void World::Sync() {
     if (syncing) return;
     syncing = true;
@@ -102,8 +114,20 @@ void World::Sync() {
     // were set, and, when any object changed layer, every collider's layer. Bodies that rode on
     // others last step still have to catch up with where their parents carried them.
     auto moved = Transform::TakeMoved(Transform::Watcher::Physics);
-    if (ridersBehind)
-        for (std::size_t i = 0; i < bodies.size(); ++i) bodies[i]->SyncFromTransform();
+    if (ridersBehind) {
+        // Only a body under another transform can have been carried: a top one holds what the
+        // step wrote, unless it moved since (then it is synced here, in its place in the list).
+        movedTransforms.clear();
+        for (const Ref<Transform>& r : moved)
+            if (const Transform* t = r.get()) movedTransforms.push_back(t);
+        std::sort(movedTransforms.begin(), movedTransforms.end());
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            Rigidbody2D* rb = bodies[i];
+            const Transform& t = rb->transform();
+            if (!t.parent() && !std::binary_search(movedTransforms.begin(), movedTransforms.end(), &t)) continue;
+            rb->SyncFromTransform();
+        }
+    }
     ridersBehind = false;
     movedColliders.clear();
     for (const Ref<Transform>& r : moved) {
@@ -112,10 +136,14 @@ void World::Sync() {
         for (const auto& cu : t->gameObject().components()) {
             Component* comp = cu.get();
             if (comp->destroyed() || comp == t) continue;
-            if (auto* c = dynamic_cast<Collider2D*>(comp)) {
-                if (c->attached_) movedColliders.push_back(c);
-            } else if (auto* rb = dynamic_cast<Rigidbody2D*>(comp)) {
-                if (rb->listIndex_ >= 0) rb->SyncFromTransform();
+            switch (RoleOf(comp)) {
+            case PhysicsRole::Collider:
+                if (auto* c = static_cast<Collider2D*>(comp); c->attached_) movedColliders.push_back(c);
+                break;
+            case PhysicsRole::Body:
+                if (auto* rb = static_cast<Rigidbody2D*>(comp); rb->listIndex_ >= 0) rb->SyncFromTransform();
+                break;
+            case PhysicsRole::Other: break;
             }
         }
     }

@@ -95,6 +95,7 @@ struct World final : FrameSystem, b2DestructionListener {
     // Colliders whose authored values changed, for the next sync; the layer count it last saw.
     std::vector<Ref<Collider2D>> touched;
     std::vector<Collider2D*> movedColliders;
+    std::vector<const Transform*> movedTransforms;  // a sync's moved list, sorted
     // Static bodies of colliders without a body above them that moved since the last
     // kinematic-trigger scan, and the scan's list of moved bodies.
     std::vector<b2Body*> movedStatics, scanMoved;

@@ -240,3 +240,57 @@ TEST_F(QueryTest, CulledShapeCastsAnswerAsCastingAgainstEveryChainEdge) {
     ASSERT_TRUE(along);
     EXPECT_EQ(along.collider->name(), "wall");
 }
+
+// The look before a cast that wants only bodies: it may say yes where the cast finds none of
+// them, never no where the cast hits one.
+TEST_F(QueryTest, LineMayHitBodiesNeverMissesABodyTheCastHits) {
+    test::MakeGround({0, -0.5f}, {40, 1}, "ground");
+    auto* ball = test::MakeBall({0, 2}, 0.5f, "ball");
+    auto* lift = test::MakeBox({5, 1}, {2, 0.5f}, "lift");
+    lift->GetComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Kinematic);
+    auto* sensor = GameObject::Create("sensor");  // a trigger on the lift's body
+    sensor->transform().SetParent(&lift->transform(), false);
+    sensor->transform().setLocalPosition({0, 1, 0});
+    auto* area = sensor->AddComponent<BoxCollider2D>();
+    area->size = {1, 0.5f};
+    area->isTrigger = true;
+    auto* far = test::MakeBox({-6, 1}, {1, 1}, "far");
+    far->setLayer(8);
+    auto* off = test::MakeBox({10, 1}, {1, 1}, "off");
+    off->GetComponent<Rigidbody2D>()->setSimulated(false);
+    Steps(1);
+    const Rigidbody2D* liftBody = lift->GetComponent<Rigidbody2D>();
+
+    struct Case {
+        const char* name;
+        Vec2 from, to;
+        std::uint32_t mask;
+        const Rigidbody2D* except;
+        bool expected;  // what the cast says: a hit with a body other than `except`
+    };
+    const std::vector<Case> cases = {
+        {"ground only", {-20, -0.2f}, {20, -0.2f}, Physics2D::kDefaultRaycastLayers, nullptr, false},
+        {"across the ball", {-1, ball->transform().position().y}, {1, ball->transform().position().y},
+         Physics2D::kDefaultRaycastLayers, nullptr, true},
+        {"the lift, itself excepted", {4, 1}, {6, 1}, Physics2D::kDefaultRaycastLayers, liftBody, false},
+        {"the lift", {4, 1}, {6, 1}, Physics2D::kDefaultRaycastLayers, nullptr, true},
+        {"the lift's trigger", {4.8f, 2}, {5.2f, 2}, Physics2D::kDefaultRaycastLayers, nullptr, true},
+        {"a layer left out", {-7, 1}, {-5, 1}, ~(1u << 8), nullptr, false},
+        {"the layer asked for", {-7, 1}, {-5, 1}, 1u << 8, nullptr, true},
+        {"a body out of the simulation", {9, 1}, {11, 1}, Physics2D::kDefaultRaycastLayers, nullptr, false},
+        {"starting inside the ball", ball->transform().position().xy(), ball->transform().position().xy() + Vec2{0.1f, 0},
+         Physics2D::kDefaultRaycastLayers, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        bool cast = false;
+        for (const RaycastHit2D& h : Physics2D::LinecastAll(c.from, c.to, c.mask))
+            cast |= h.rigidbody.get() && h.rigidbody.get() != c.except;
+        EXPECT_EQ(cast, c.expected) << c.name;
+        if (cast) EXPECT_TRUE(Physics2D::LineMayHitBodies(c.from, c.to, c.mask, c.except)) << c.name;
+        else EXPECT_FALSE(Physics2D::LineMayHitBodies(c.from, c.to, c.mask, c.except)) << c.name;
+    }
+    // A body moved since the step is looked for where it stands now.
+    ball->transform().setPosition({15, 5});
+    EXPECT_TRUE(Physics2D::LineMayHitBodies({14, 5}, {16, 5}, Physics2D::kDefaultRaycastLayers));
+    EXPECT_FALSE(Physics2D::LineMayHitBodies({-1, 2}, {1, 2}, Physics2D::kDefaultRaycastLayers));
+}
