@@ -44,6 +44,8 @@ void ContactManager::Reset() {
     pendingExits_.clear();
     events_.clear();
     oneWay_.clear();
+    near_.clear();
+    kinematic_.clear();
     ignored.clear();
     for (auto& m : layerMasks) m = 0xFFFFFFFFu;
     stepIndex = 0;
@@ -166,6 +168,12 @@ void ContactManager::ScanKinematicTriggers(b2World& world, const std::vector<Rig
     scanChangesSeen_ = scanChanges;
     scanLayers_ = GameObject::layerChanges();
     scanComponents_ = GameObject::componentChanges();
+    // The lists of still fixtures near kinematic ones hold while these counts do and no step went
+    // unscanned (a static body that moved meanwhile would be missing from them).
+    if (scanChanges != nearChanges_ || staticFixtures != nearStatics_ || stepIndex != nearStep_ + 1) near_.clear();
+    nearChanges_ = scanChanges;
+    nearStatics_ = staticFixtures;
+    nearStep_ = stepIndex;
     if (!full && moved.empty()) return;  // nothing moved: the overlaps are those of the last scan
     std::set<std::pair<b2Fixture*, b2Fixture*>> now;
     struct CB : b2QueryCallback {
@@ -189,13 +197,68 @@ void ContactManager::ScanKinematicTriggers(b2World& world, const std::vector<Rig
     } cb;
     cb.m = this;
     cb.now = &now;
+    // Two shapes that overlap have boxes that meet; the margin covers the rounding of the boxes.
+    // Only pairs whose boxes meet are handed to the tests above, which decide as before.
+    constexpr float kNear = 0.01f;
+    // How far a kinematic child may move before its list of still fixtures is made again.
+    constexpr float kReach = 1.0f;
+    auto grown = [](b2AABB a, float by) {
+        a.lowerBound -= b2Vec2(by, by);
+        a.upperBound += b2Vec2(by, by);
+        return a;
+    };
+    kinematic_.clear();
+    for (auto* rb : bodies)
+        if (b2Body* b = rb->body(); b && b->GetType() == b2_kinematicBody && b->IsEnabled())
+            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+                for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) kinematic_.push_back({f, f->GetAABB(child)});
+    // A static body that moved joins the lists whose boxes its children now meet.
+    for (b2Body* b : moved) {
+        if (b->GetType() != b2_staticBody || near_.empty()) continue;
+        for (b2Fixture* g = b->GetFixtureList(); g; g = g->GetNext())
+            for (int child = 0; child < g->GetShape()->GetChildCount(); ++child)
+                for (auto& [key, list] : near_) {
+                    if (!b2TestOverlap(list.box, g->GetAABB(child))) continue;
+                    const NearKey k{g, child};
+                    if (std::find(list.statics.begin(), list.statics.end(), k) == list.statics.end()) list.statics.push_back(k);
+                }
+    }
+    struct Collect {
+        const b2BroadPhase* bp;
+        std::vector<NearKey>* out;
+        bool QueryCallback(int32 id) {
+            auto* proxy = static_cast<b2FixtureProxy*>(bp->GetUserData(id));
+            if (proxy->fixture->GetBody()->GetType() == b2_staticBody) out->push_back({proxy->fixture, proxy->childIndex});
+            return true;
+        }
+    };
+    const b2BroadPhase& bp = world.GetContactManager().m_broadPhase;
     auto look = [&](b2Body* b) {
         if (!b->IsEnabled() || b->GetType() == b2_dynamicBody) return;
         ++scannedBodies;
-        cb.kinematicOnly = b->GetType() == b2_staticBody;
+        const bool still = b->GetType() == b2_staticBody;
+        cb.kinematicOnly = still;
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
             cb.f = f;
-            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) world.QueryAABB(&cb, f->GetAABB(child));
+            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+                const b2AABB box = grown(f->GetAABB(child), kNear);
+                for (const Kinematic& k : kinematic_)
+                    if (b2TestOverlap(box, k.box)) cb.ReportFixture(k.fixture);
+                if (still) continue;  // a static body looks for kinematic ones only
+                NearList& list = near_[NearKey{f, child}];
+                if (!list.made || !list.box.Contains(box)) {
+                    list.made = true;
+                    ++nearQueries;
+                    list.box = grown(box, kReach);
+                    list.statics.clear();
+                    Collect collect;
+                    collect.bp = &bp;
+                    collect.out = &list.statics;
+                    bp.Query(&collect, list.box);
+                }
+                for (const NearKey& k : list.statics)
+                    if (b2TestOverlap(box, k.fixture->GetAABB(k.child))) cb.ReportFixture(k.fixture);
+            }
         }
     };
     if (full) {
@@ -225,6 +288,11 @@ void ContactManager::ScanKinematicTriggers(b2World& world, const std::vector<Rig
     for (auto& m : now)
         if (!manual_.count(m)) PairBegin(ColliderOf(m.first), ColliderOf(m.second), true, nullptr);
     manual_ = std::move(now);
+}
+
+void ContactManager::ForgetFixture(b2Fixture* f) {
+    if (near_.empty()) return;
+    for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) near_.erase(NearKey{f, child});
 }
 
 void ContactManager::DropManual(const Collider2D* c) {

@@ -273,6 +273,7 @@ void World::Attach(Collider2D* c) {
         fd.userData.pointer = reinterpret_cast<std::uintptr_t>(c);
         c->fixtures_.push_back(body->CreateFixture(&fd));
     }
+    if (body->GetType() == b2_staticBody && !c->fixtures_.empty()) ++contacts.staticFixtures;
     if (rb) rb->ApplyMass();
 }
 
@@ -290,7 +291,11 @@ int World::TakeHost() {
 void World::Detach(Collider2D* c, bool finish) {
     if (!c->attached_) return;
     contacts.DropManual(c);
-    for (auto* f : c->fixtures_) c->body_->DestroyFixture(f);
+    if (c->body_->GetType() == b2_staticBody && !c->fixtures_.empty()) ++contacts.staticFixtures;
+    for (auto* f : c->fixtures_) {
+        contacts.ForgetFixture(f);
+        c->body_->DestroyFixture(f);
+    }
     c->fixtures_.clear();
     if (c->ownStatic_) world->DestroyBody(c->ownStatic_);
     c->ownStatic_ = nullptr;
