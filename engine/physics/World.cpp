@@ -113,22 +113,22 @@ void World::Sync() {
     // moved (the poses the step wrote itself are not in their moved list), colliders whose values
     // were set, and, when any object changed layer, every collider's layer. Bodies that rode on
     // others last step still have to catch up with where their parents carried them.
-    auto moved = Transform::TakeMoved(Transform::Watcher::Physics);
     if (ridersBehind) {
-        // Only a body under another transform can have been carried: a top one holds what the
-        // step wrote, unless it moved since (then it is synced here, in its place in the list).
-        movedTransforms.clear();
-        for (const Ref<Transform>& r : moved)
-            if (const Transform* t = r.get()) movedTransforms.push_back(t);
-        std::sort(movedTransforms.begin(), movedTransforms.end());
+        // Only a body under one the step wrote can have been carried; any other holds what it
+        // was given, unless it moved since (then it is synced here, in its place in the list).
+        auto carried = [this](const Transform& t) {
+            for (const Transform* up = t.parent(); up; up = up->parent())
+                if (std::binary_search(writtenTransforms.begin(), writtenTransforms.end(), up)) return true;
+            return false;
+        };
         for (std::size_t i = 0; i < bodies.size(); ++i) {
             Rigidbody2D* rb = bodies[i];
             const Transform& t = rb->transform();
-            if (!t.parent() && !std::binary_search(movedTransforms.begin(), movedTransforms.end(), &t)) continue;
-            rb->SyncFromTransform();
+            if (t.inMovedList(Transform::Watcher::Physics) || carried(t)) rb->SyncFromTransform();
         }
     }
     ridersBehind = false;
+    auto moved = Transform::TakeMoved(Transform::Watcher::Physics);
     movedColliders.clear();
     for (const Ref<Transform>& r : moved) {
         Transform* t = r.get();
@@ -556,6 +556,12 @@ void World::Step(float dt) {
     // Bodies riding on others catch up next step.
     Transform::Mute(Transform::Watcher::Physics, false);
     ridersBehind = !nested.empty();
+    writtenTransforms.clear();
+    if (ridersBehind) {
+        for (auto* rb : nested) writtenTransforms.push_back(&rb->transform());
+        for (auto* rb : written) writtenTransforms.push_back(&rb->transform());
+        std::sort(writtenTransforms.begin(), writtenTransforms.end());
+    }
     // Joints that gave way.
     for (std::size_t i = 0; i < joints.size(); ++i) {
         Joint2D* j = joints[i];
