@@ -211,24 +211,29 @@ void ContactManager::ScanKinematicTriggers(b2World& world, const std::vector<Rig
     for (auto* rb : bodies)
         if (b2Body* b = rb->body(); b && b->GetType() == b2_kinematicBody && b->IsEnabled())
             for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
-                for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) kinematic_.push_back({f, f->GetAABB(child)});
+                for (int child = 0; child < f->GetShape()->GetChildCount(); ++child)
+                    kinematic_.push_back({f, f->GetAABB(child), f->IsSensor()});
     // A static body that moved joins the lists whose boxes its children now meet.
     for (b2Body* b : moved) {
         if (b->GetType() != b2_staticBody || near_.empty()) continue;
         for (b2Fixture* g = b->GetFixtureList(); g; g = g->GetNext())
             for (int child = 0; child < g->GetShape()->GetChildCount(); ++child)
                 for (auto& [key, list] : near_) {
-                    if (!b2TestOverlap(list.box, g->GetAABB(child))) continue;
+                    if ((!list.sensor && !g->IsSensor()) || !b2TestOverlap(list.box, g->GetAABB(child))) continue;
                     const NearKey k{g, child};
                     if (std::find(list.statics.begin(), list.statics.end(), k) == list.statics.end()) list.statics.push_back(k);
                 }
     }
+    // Two solid fixtures never meet here, and whether a fixture is a trigger changes only when it
+    // is made again (a static one then starts every list again, a kinematic one its own).
     struct Collect {
         const b2BroadPhase* bp;
         std::vector<NearKey>* out;
+        bool sensor;  // the kinematic child's own fixture is a trigger
         bool QueryCallback(int32 id) {
             auto* proxy = static_cast<b2FixtureProxy*>(bp->GetUserData(id));
-            if (proxy->fixture->GetBody()->GetType() == b2_staticBody) out->push_back({proxy->fixture, proxy->childIndex});
+            b2Fixture* g = proxy->fixture;
+            if (g->GetBody()->GetType() == b2_staticBody && (sensor || g->IsSensor())) out->push_back({g, proxy->childIndex});
             return true;
         }
     };
@@ -242,18 +247,21 @@ void ContactManager::ScanKinematicTriggers(b2World& world, const std::vector<Rig
             cb.f = f;
             for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
                 const b2AABB box = grown(f->GetAABB(child), kNear);
+                const bool sensor = f->IsSensor();
                 for (const Kinematic& k : kinematic_)
-                    if (b2TestOverlap(box, k.box)) cb.ReportFixture(k.fixture);
+                    if ((sensor || k.sensor) && b2TestOverlap(box, k.box)) cb.ReportFixture(k.fixture);
                 if (still) continue;  // a static body looks for kinematic ones only
                 NearList& list = near_[NearKey{f, child}];
-                if (!list.made || !list.box.Contains(box)) {
+                if (!list.made || !list.box.Contains(box) || list.sensor != sensor) {
                     list.made = true;
+                    list.sensor = sensor;
                     ++nearQueries;
                     list.box = grown(box, kReach);
                     list.statics.clear();
                     Collect collect;
                     collect.bp = &bp;
                     collect.out = &list.statics;
+                    collect.sensor = sensor;
                     bp.Query(&collect, list.box);
                 }
                 for (const NearKey& k : list.statics)

@@ -158,6 +158,7 @@ private:
     };
     struct NearList {
         bool made = false;
+        bool sensor = false;  // made for a trigger (which meets solid fixtures too)
         b2AABB box;
         std::vector<NearKey> statics;
     };
@@ -168,6 +169,7 @@ private:
     struct Kinematic {
         b2Fixture* fixture;
         b2AABB box;
+        bool sensor;
     };
     std::vector<Kinematic> kinematic_;  // this scan's children of fixtures on kinematic bodies
     std::vector<std::shared_ptr<ContactPair>> scratch_;
