@@ -88,6 +88,8 @@ void PlayRound(benchmark::State& st) {
         // Played: only the frames are timed; where each mover stood after each frame is noted
         // between them.
         std::vector<std::vector<std::pair<b2Vec2, float>>> poses;
+        const auto& scan = eng::physics_detail::World::Get().contacts;
+        const long long bodiesLooked = scan.scannedBodies, nearQueries = scan.nearQueries;
         int frames = 0;
         double played = 0;
         while (!home && frames < static_cast<int>(kMaxPlay * 60)) {
@@ -130,6 +132,10 @@ void PlayRound(benchmark::State& st) {
         st.counters["bodies"] = bodies;
         st.counters["kinematic"] = static_cast<double>(movers.size());
         st.counters["fixtures"] = fixtures;
+        // What the kinematic-trigger scan did over the played frames: bodies it looked at, and
+        // the broad-phase queries it needed for the still fixtures near them.
+        st.counters["scanned"] = static_cast<double>(scan.scannedBodies - bodiesLooked);
+        st.counters["scan_queries"] = static_cast<double>(scan.nearQueries - nearQueries);
         raw.reset();
         TearDown();
     }
