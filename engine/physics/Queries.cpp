@@ -104,31 +104,65 @@ std::vector<RaycastHit2D> Ray(Vec2 origin, Vec2 direction, float distance, std::
     Vec2 dir = direction.Normalized();
     if (!Finite(dir) || dir.SqrLength() == 0 || !Finite(origin) || !(distance >= 0)) return hits;
     float len = std::min(distance, kFar);
-    StartInside(w, origin, mask, dir, distance, hits);
-    if (len > 0) {
-        struct CB : b2RayCastCallback {
-            std::vector<RaycastHit2D>* hits;
-            std::uint32_t mask;
-            bool triggers, first;
-            float len, maxDist;
-            Vec2 origin, dir;
-            float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
-                Collider2D* c = ColliderOf(f);
-                if (!Wanted(c, mask, triggers)) return -1;
-                hits->push_back(MakeHit(c, V(p), V(n), fraction * len, maxDist, V(p)));
-                return first ? fraction : 1;
-            }
-        } cb;
-        cb.hits = &hits;
-        cb.mask = mask;
-        cb.triggers = w.hitTriggers;
-        cb.first = firstOnly;
-        cb.len = len;
-        cb.maxDist = distance;
-        cb.origin = origin;
-        cb.dir = dir;
-        w.world->RayCast(&cb, B(origin), B(origin + dir * len));
+    if (len <= 0) {
+        StartInside(w, origin, mask, dir, distance, hits);
+        Finish(hits, firstOnly);
+        return hits;
     }
+    // One walk of the broad phase along the ray finds both the colliders the ray starts in (every
+    // one holds the start in its box, which the walk never passes over, and they are met in the
+    // order a query of the start point meets them) and those it hits, as Box2D's own ray cast
+    // reports them. The hits inside come first, as when they were looked for apart.
+    struct CB {
+        const b2BroadPhase* bp;
+        std::vector<RaycastHit2D>* inside;
+        std::vector<RaycastHit2D> along;
+        std::uint32_t mask;
+        bool triggers, first, startIn;
+        bool ended = false;  // a hit at the very start ended the ray: only the start is tested on
+        float len, maxDist;
+        Vec2 origin, dir;
+        b2AABB start;
+        float RayCastCallback(const b2RayCastInput& input, int32 id) {
+            auto* proxy = static_cast<b2FixtureProxy*>(bp->GetUserData(id));
+            b2Fixture* f = proxy->fixture;
+            if (startIn && b2TestOverlap(start, f->GetAABB(proxy->childIndex))) {
+                Collider2D* c = ColliderOf(f);
+                if (Wanted(c, mask, triggers) && f->TestPoint(B(origin)))
+                    inside->push_back(MakeHit(c, origin, -dir, 0, maxDist, origin));
+            }
+            if (ended) return input.maxFraction;
+            b2RayCastOutput out;
+            if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+            const float fraction = out.fraction;
+            const b2Vec2 p = (1.0f - fraction) * input.p1 + fraction * input.p2;
+            Collider2D* c = ColliderOf(f);
+            if (!Wanted(c, mask, triggers)) return -1;
+            along.push_back(MakeHit(c, V(p), V(out.normal), fraction * len, maxDist, V(p)));
+            const float next = first ? fraction : 1;
+            if (next != 0) return next;
+            ended = true;  // the ray ends here; the walk goes on for what holds the start
+            return startIn ? input.maxFraction : 0;
+        }
+    } cb;
+    cb.bp = &w.world->GetContactManager().m_broadPhase;
+    cb.inside = &hits;
+    cb.mask = mask;
+    cb.triggers = w.hitTriggers;
+    cb.first = firstOnly;
+    cb.startIn = w.startInColliders;
+    cb.len = len;
+    cb.maxDist = distance;
+    cb.origin = origin;
+    cb.dir = dir;
+    cb.start.lowerBound = B(origin) - b2Vec2(1e-4f, 1e-4f);
+    cb.start.upperBound = B(origin) + b2Vec2(1e-4f, 1e-4f);
+    b2RayCastInput input;
+    input.p1 = B(origin);
+    input.p2 = B(origin + dir * len);
+    input.maxFraction = 1.0f;
+    cb.bp->RayCast(&cb, input);
+    hits.insert(hits.end(), cb.along.begin(), cb.along.end());
     Finish(hits, firstOnly);
     return hits;
 }

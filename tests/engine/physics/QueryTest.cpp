@@ -2,6 +2,7 @@
 #include "engine/physics/World.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -293,4 +294,33 @@ TEST_F(QueryTest, LineMayHitBodiesNeverMissesABodyTheCastHits) {
     ball->transform().setPosition({15, 5});
     EXPECT_TRUE(Physics2D::LineMayHitBodies({14, 5}, {16, 5}, Physics2D::kDefaultRaycastLayers));
     EXPECT_FALSE(Physics2D::LineMayHitBodies({-1, 2}, {1, 2}, Physics2D::kDefaultRaycastLayers));
+}
+
+// A cast that starts inside several colliders reports each of them at distance 0 before what it
+// meets on its way, also when it starts right on a surface (the ray itself ends there).
+TEST_F(QueryTest, ACastStartingInsideSeveralCollidersReportsEachOfThem) {
+    Walls();  // the near wall's face at x = 2.5
+    test::MakeZone({0, 0}, {8, 2}, "outer");
+    test::MakeZone({0.5f, 0}, {1, 1}, "inner");
+    auto names = [](const std::vector<RaycastHit2D>& hits) {
+        std::vector<std::string> out;
+        for (const auto& h : hits) out.push_back(h.collider->name() + (h.distance == 0 ? "@0" : ""));
+        return out;
+    };
+    auto all = names(Physics2D::RaycastAll({0.5f, 0}, {1, 0}, 100));
+    ASSERT_EQ(all.size(), 5u);
+    std::vector<std::string> first(all.begin(), all.begin() + 2);
+    std::sort(first.begin(), first.end());
+    EXPECT_EQ(first, (std::vector<std::string>{"inner@0", "outer@0"}));
+    EXPECT_EQ((std::vector<std::string>(all.begin() + 2, all.end())), (std::vector<std::string>{"wall0", "wall1", "wall2"}));
+
+    // From the near wall's face into it: the wall and the zone around the start, nothing beyond.
+    auto onFace = names(Physics2D::RaycastAll({2.5f, 0}, {1, 0}, 100));
+    EXPECT_NE(std::find(onFace.begin(), onFace.end(), "outer@0"), onFace.end());
+    EXPECT_NE(std::find(onFace.begin(), onFace.end(), "wall0@0"), onFace.end());
+    auto hit = Physics2D::Raycast({2.5f, 0}, {1, 0}, 100);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.distance, 0);
+    Physics2D::setQueriesStartInColliders(false);
+    EXPECT_EQ(names(Physics2D::RaycastAll({0.5f, 0}, {1, 0}, 100)), (std::vector<std::string>{"wall0", "wall1", "wall2"}));
 }
