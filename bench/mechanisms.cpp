@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -52,6 +53,25 @@ int CountMovers(const nlohmann::json& o) {
 Candidate g_level{};
 int g_movers = 0;
 std::string g_script;
+int g_rounds = kRounds;
+
+// One played frame, out of line so that a profile can count only these
+// (`valgrind --tool=callgrind --toggle-collect='*PlayedMechanismFrame*' build/bench/bench_mechanisms --rounds=1`).
+[[gnu::noinline]] void PlayedMechanismFrame() { Frame(); }
+
+// The copy's frame: each mover heads for where the engine's took it this frame, then the steps
+// the game took. Out of line for the same reason (`--toggle-collect='*CopiedMechanismFrame*'`).
+using Movers = std::vector<std::pair<const b2Body*, b2Body*>>;
+[[gnu::noinline]] void CopiedMechanismFrame(b2World& raw, const Movers& movers, const std::vector<std::pair<b2Vec2, float>>& row,
+                                            int steps, float dt, int vel, int pos) {
+    for (std::size_t m = 0; m < movers.size(); ++m) {
+        b2Body* b = movers[m].second;
+        const float span = dt * static_cast<float>(steps);
+        b->SetLinearVelocity((1.0f / span) * (row[m].first - b->GetPosition()));
+        b->SetAngularVelocity((row[m].second - b->GetAngle()) / span);
+    }
+    for (; steps > 0; --steps) raw.Step(dt, vel, pos);
+}
 
 void PlayRound(benchmark::State& st) {
     for (auto _ : st) {
@@ -61,18 +81,20 @@ void PlayRound(benchmark::State& st) {
         int bodies = 0, fixtures = 0;
         auto raw = CopyWorld(engineWorld, bodies, fixtures);
         // The kinematic bodies of both worlds, paired in list order (the copy keeps it).
-        std::vector<std::pair<const b2Body*, b2Body*>> movers;
+        Movers movers;
         for (const b2Body *a = engineWorld.GetBodyList(), *b = raw->GetBodyList(); a && b; a = a->GetNext(), b = b->GetNext())
             if (a->GetType() == b2_kinematicBody) movers.emplace_back(a, const_cast<b2Body*>(b));
 
         // Played: only the frames are timed; where each mover stood after each frame is noted
         // between them.
         std::vector<std::vector<std::pair<b2Vec2, float>>> poses;
+        const auto& scan = eng::physics_detail::World::Get().contacts;
+        const long long bodiesLooked = scan.scannedBodies, nearQueries = scan.nearQueries;
         int frames = 0;
         double played = 0;
         while (!home && frames < static_cast<int>(kMaxPlay * 60)) {
             const double t0 = Now();
-            Frame();
+            PlayedMechanismFrame();
             played += Now() - t0;
             ++frames;
             std::set<const b2Body*> alive;
@@ -96,18 +118,8 @@ void PlayRound(benchmark::State& st) {
             int steps = 0;
             for (double a = acc; a >= dt - 1e-6; a -= dt) ++steps;
             if (steps == 0) continue;
-            // Each mover heads for where the engine's took it this frame.
-            const auto& row = poses[static_cast<std::size_t>(i)];
-            for (std::size_t m = 0; m < movers.size(); ++m) {
-                b2Body* b = movers[m].second;
-                const float span = dt * static_cast<float>(steps);
-                b->SetLinearVelocity((1.0f / span) * (row[m].first - b->GetPosition()));
-                b->SetAngularVelocity((row[m].second - b->GetAngle()) / span);
-            }
-            for (; steps > 0; --steps) {
-                raw->Step(dt, vel, pos);
-                acc -= dt;
-            }
+            CopiedMechanismFrame(*raw, movers, poses[static_cast<std::size_t>(i)], steps, dt, vel, pos);
+            for (int s = 0; s < steps; ++s) acc -= dt;
         }
         const double rawTime = (Now() - t0) / frames;
         st.SetIterationTime(frameTime);
@@ -120,6 +132,10 @@ void PlayRound(benchmark::State& st) {
         st.counters["bodies"] = bodies;
         st.counters["kinematic"] = static_cast<double>(movers.size());
         st.counters["fixtures"] = fixtures;
+        // What the kinematic-trigger scan did over the played frames: bodies it looked at, and
+        // the broad-phase queries it needed for the still fixtures near them.
+        st.counters["scanned"] = static_cast<double>(scan.scannedBodies - bodiesLooked);
+        st.counters["scan_queries"] = static_cast<double>(scan.nearQueries - nearQueries);
         raw.reset();
         TearDown();
     }
@@ -130,6 +146,8 @@ void PlayRound(benchmark::State& st) {
 int main(int argc, char** argv) {
     eng::Log::SetMinLevel(eng::LogLevel::Error);
     benchmark::Initialize(&argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::string a = argv[i]; a.rfind("--rounds=", 0) == 0) g_rounds = std::max(1, std::atoi(a.c_str() + 9));
     for (const Candidate& c : kLevels) {
         std::ifstream f(std::string(GAME_ASSETS_DIR) + "/levels/" + c.path + ".json");
         nlohmann::json j = nlohmann::json::parse(f, nullptr, false);
@@ -150,7 +168,7 @@ int main(int argc, char** argv) {
     eng::Audio::Install(false);
     benchmark::RegisterBenchmark("Mechanisms/PlayedFrame", PlayRound)
         ->Iterations(1)
-        ->Repetitions(kRounds)
+        ->Repetitions(g_rounds)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();

@@ -45,10 +45,14 @@ void PlatformCatcher::FixedUpdate() {
     eng::Bounds b = col->bounds();
     eng::Vec2 c = b.center, e = b.extents;
     const float y = c.y + e.y + kLineRaise;
-    auto hits = eng::Physics2D::LinecastAll({c.x - e.x, y}, {c.x + e.x, y}, m_layerMask);
+    const eng::Vec2 from{c.x - e.x, y}, to{c.x + e.x, y};
+    const eng::Rigidbody2D* own = GetComponent<eng::Rigidbody2D>();
+    // Only bodies are caught: with none near the line (most steps), the cast is not made.
+    std::vector<eng::RaycastHit2D> hits;
+    if (eng::Physics2D::LineMayHitBodies(from, to, m_layerMask, own)) hits = eng::Physics2D::LinecastAll(from, to, m_layerMask);
     for (const eng::RaycastHit2D& hit : hits) {
         eng::Rigidbody2D* rb = hit.rigidbody.get();
-        if (!rb || rb == GetComponent<eng::Rigidbody2D>()) continue;
+        if (!rb || rb == own) continue;
         const bool resting = eng::Vec2::Dot(hit.normal, {0, -1}) > kRestingDot;
         auto it = m_objects.find(rb);
         if (resting) {

@@ -1,5 +1,6 @@
 #include "engine/physics/ContactManager.h"
 
+#include "engine/physics/ByClass.h"
 #include "engine/physics/ContactHooks.h"
 #include "engine/physics/Effector2D.h"
 #include "engine/physics/Joint2D.h"
@@ -43,6 +44,8 @@ void ContactManager::Reset() {
     pendingExits_.clear();
     events_.clear();
     oneWay_.clear();
+    near_.clear();
+    kinematic_.clear();
     ignored.clear();
     for (auto& m : layerMasks) m = 0xFFFFFFFFu;
     stepIndex = 0;
@@ -165,6 +168,12 @@ void ContactManager::ScanKinematicTriggers(b2World& world, const std::vector<Rig
     scanChangesSeen_ = scanChanges;
     scanLayers_ = GameObject::layerChanges();
     scanComponents_ = GameObject::componentChanges();
+    // The lists of still fixtures near kinematic ones hold while these counts do and no step went
+    // unscanned (a static body that moved meanwhile would be missing from them).
+    if (scanChanges != nearChanges_ || staticFixtures != nearStatics_ || stepIndex != nearStep_ + 1) near_.clear();
+    nearChanges_ = scanChanges;
+    nearStatics_ = staticFixtures;
+    nearStep_ = stepIndex;
     if (!full && moved.empty()) return;  // nothing moved: the overlaps are those of the last scan
     std::set<std::pair<b2Fixture*, b2Fixture*>> now;
     struct CB : b2QueryCallback {
@@ -188,13 +197,76 @@ void ContactManager::ScanKinematicTriggers(b2World& world, const std::vector<Rig
     } cb;
     cb.m = this;
     cb.now = &now;
+    // Two shapes that overlap have boxes that meet; the margin covers the rounding of the boxes.
+    // Only pairs whose boxes meet are handed to the tests above, which decide as before.
+    constexpr float kNear = 0.01f;
+    // How far a kinematic child may move before its list of still fixtures is made again.
+    constexpr float kReach = 1.0f;
+    auto grown = [](b2AABB a, float by) {
+        a.lowerBound -= b2Vec2(by, by);
+        a.upperBound += b2Vec2(by, by);
+        return a;
+    };
+    kinematic_.clear();
+    for (auto* rb : bodies)
+        if (b2Body* b = rb->body(); b && b->GetType() == b2_kinematicBody && b->IsEnabled())
+            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+                for (int child = 0; child < f->GetShape()->GetChildCount(); ++child)
+                    kinematic_.push_back({f, f->GetAABB(child), f->IsSensor()});
+    // A static body that moved joins the lists whose boxes its children now meet.
+    for (b2Body* b : moved) {
+        if (b->GetType() != b2_staticBody || near_.empty()) continue;
+        for (b2Fixture* g = b->GetFixtureList(); g; g = g->GetNext())
+            for (int child = 0; child < g->GetShape()->GetChildCount(); ++child)
+                for (auto& [key, list] : near_) {
+                    if ((!list.sensor && !g->IsSensor()) || !b2TestOverlap(list.box, g->GetAABB(child))) continue;
+                    const NearKey k{g, child};
+                    if (std::find(list.statics.begin(), list.statics.end(), k) == list.statics.end()) list.statics.push_back(k);
+                }
+    }
+    // Two solid fixtures never meet here, and whether a fixture is a trigger changes only when it
+    // is made again (a static one then starts every list again, a kinematic one its own).
+    struct Collect {
+        const b2BroadPhase* bp;
+        std::vector<NearKey>* out;
+        bool sensor;  // the kinematic child's own fixture is a trigger
+        bool QueryCallback(int32 id) {
+            auto* proxy = static_cast<b2FixtureProxy*>(bp->GetUserData(id));
+            b2Fixture* g = proxy->fixture;
+            if (g->GetBody()->GetType() == b2_staticBody && (sensor || g->IsSensor())) out->push_back({g, proxy->childIndex});
+            return true;
+        }
+    };
+    const b2BroadPhase& bp = world.GetContactManager().m_broadPhase;
     auto look = [&](b2Body* b) {
         if (!b->IsEnabled() || b->GetType() == b2_dynamicBody) return;
         ++scannedBodies;
-        cb.kinematicOnly = b->GetType() == b2_staticBody;
+        const bool still = b->GetType() == b2_staticBody;
+        cb.kinematicOnly = still;
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
             cb.f = f;
-            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) world.QueryAABB(&cb, f->GetAABB(child));
+            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+                const b2AABB box = grown(f->GetAABB(child), kNear);
+                const bool sensor = f->IsSensor();
+                for (const Kinematic& k : kinematic_)
+                    if ((sensor || k.sensor) && b2TestOverlap(box, k.box)) cb.ReportFixture(k.fixture);
+                if (still) continue;  // a static body looks for kinematic ones only
+                NearList& list = near_[NearKey{f, child}];
+                if (!list.made || !list.box.Contains(box) || list.sensor != sensor) {
+                    list.made = true;
+                    list.sensor = sensor;
+                    ++nearQueries;
+                    list.box = grown(box, kReach);
+                    list.statics.clear();
+                    Collect collect;
+                    collect.bp = &bp;
+                    collect.out = &list.statics;
+                    collect.sensor = sensor;
+                    bp.Query(&collect, list.box);
+                }
+                for (const NearKey& k : list.statics)
+                    if (b2TestOverlap(box, k.fixture->GetAABB(k.child))) cb.ReportFixture(k.fixture);
+            }
         }
     };
     if (full) {
@@ -224,6 +296,11 @@ void ContactManager::ScanKinematicTriggers(b2World& world, const std::vector<Rig
     for (auto& m : now)
         if (!manual_.count(m)) PairBegin(ColliderOf(m.first), ColliderOf(m.second), true, nullptr);
     manual_ = std::move(now);
+}
+
+void ContactManager::ForgetFixture(b2Fixture* f) {
+    if (near_.empty()) return;
+    for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) near_.erase(NearKey{f, child});
 }
 
 void ContactManager::DropManual(const Collider2D* c) {
@@ -315,23 +392,21 @@ std::uint8_t HooksOfClass(Component* c) {
 // What a component class handles, and where its filter sits when it narrows its hooks: the same
 // for every object of the class, so kept by its virtual table (a slot of a small table for each).
 struct ClassHooks {
-    const void* vtable = nullptr;
     std::uint8_t hooks = 0;
     bool filters = false;
     std::ptrdiff_t filterAt = 0;
 };
 const ClassHooks& ClassOf(Component* c) {
-    static ClassHooks table[512];
-    const void* vtable = *reinterpret_cast<const void* const*>(c);
-    ClassHooks& e = table[(reinterpret_cast<std::uintptr_t>(vtable) >> 3) % 512];
-    if (e.vtable != vtable) {  // a class not seen yet, or another in its slot: worked out again
-        e.hooks = HooksOfClass(c);
-        const auto* f = dynamic_cast<const ContactHookFilter*>(c);
+    static ByClass<ClassHooks> table;
+    return table.Get(c, [](const Component* k) {
+        auto* x = const_cast<Component*>(k);
+        ClassHooks e;
+        e.hooks = HooksOfClass(x);
+        const auto* f = dynamic_cast<const ContactHookFilter*>(x);
         e.filters = f != nullptr;
-        e.filterAt = f ? reinterpret_cast<const char*>(f) - reinterpret_cast<const char*>(c) : 0;
-        e.vtable = vtable;
-    }
-    return e;
+        e.filterAt = f ? reinterpret_cast<const char*>(f) - reinterpret_cast<const char*>(x) : 0;
+        return e;
+    });
 }
 
 // Calls `hook` on the components of the collider's object and its body's object. Only pairs that

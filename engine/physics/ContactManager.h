@@ -92,8 +92,14 @@ struct ContactManager final : b2ContactListener, b2ContactFilter {
     // Moves on with every change that may make or end a kinematic trigger pair without a body
     // moving: bodies made, enabled or disabled or of another type, collision filters changed.
     std::uint64_t scanChanges = 1;
-    // What the last scans did: full ones and bodies looked at (for the measuring tools).
-    long long fullScans = 0, scannedBodies = 0;
+    // Moves on whenever a fixture on a static body is made or destroyed: the scan's lists of the
+    // still fixtures near each kinematic one start again.
+    std::uint64_t staticFixtures = 0;
+    // A fixture about to be destroyed: the scan forgets the list it kept for it.
+    void ForgetFixture(b2Fixture* f);
+    // What the last scans did: full ones, bodies looked at, and broad-phase queries made for the
+    // lists of still fixtures near each kinematic one (for the tests and measuring tools).
+    long long fullScans = 0, scannedBodies = 0, nearQueries = 0;
     bool HasManualPairs() const { return !manual_.empty(); }
     // Our own contacts of a collider that leaves the simulation.
     void DropManual(const Collider2D* c);
@@ -136,6 +142,36 @@ private:
     // What the last kinematic scan saw: the collider list's version, the change counts.
     std::uint64_t scanColliders_ = 0, scanChangesSeen_ = 0, scanLayers_ = 0, scanComponents_ = 0;
     std::unordered_map<b2Contact*, bool> oneWay_;          // platform contacts decided: solid or passing
+    // For each child of a kinematic fixture: a box around it and the children of fixtures on
+    // static bodies whose boxes met it. While the child stays inside its box, the still fixtures it
+    // can meet are on that list (a static body that moves joins the lists its boxes meet), and
+    // the broad phase is asked again only when it leaves.
+    struct NearKey {
+        b2Fixture* fixture;
+        int child;
+        bool operator==(const NearKey&) const = default;
+    };
+    struct NearKeyHash {
+        std::size_t operator()(const NearKey& k) const {
+            return std::hash<std::uintptr_t>()(reinterpret_cast<std::uintptr_t>(k.fixture) * 31u + static_cast<unsigned>(k.child));
+        }
+    };
+    struct NearList {
+        bool made = false;
+        bool sensor = false;  // made for a trigger (which meets solid fixtures too)
+        b2AABB box;
+        std::vector<NearKey> statics;
+    };
+    std::unordered_map<NearKey, NearList, NearKeyHash> near_;
+    // Valid while the counts they were made at hold and every step since was scanned.
+    std::uint64_t nearChanges_ = 0, nearStatics_ = 0;
+    long long nearStep_ = -1;
+    struct Kinematic {
+        b2Fixture* fixture;
+        b2AABB box;
+        bool sensor;
+    };
+    std::vector<Kinematic> kinematic_;  // this scan's children of fixtures on kinematic bodies
     std::vector<std::shared_ptr<ContactPair>> scratch_;
     bool flushing_ = false;
     bool dispatching_ = false;

@@ -131,6 +131,10 @@ public:
     static RaycastHit2D Linecast(Vec2 start, Vec2 end, std::uint32_t layerMask = kDefaultRaycastLayers);
     static std::vector<RaycastHit2D> LinecastAll(Vec2 start, Vec2 end,
                                                  std::uint32_t layerMask = kDefaultRaycastLayers);
+    // Whether LinecastAll(start, end, layerMask) may hit a collider on a body other than
+    // `except`: false means each of its hits would have no rigidbody. A look at the bodies'
+    // broad-phase boxes, far cheaper than the cast for a caller that wants only bodies.
+    static bool LineMayHitBodies(Vec2 start, Vec2 end, std::uint32_t layerMask, const Rigidbody2D* except = nullptr);
     // Shape casts (the shape moves along `direction` for `distance`).
     static RaycastHit2D CircleCast(Vec2 origin, float radius, Vec2 direction, float distance = kInfinity,
                                    std::uint32_t layerMask = kDefaultRaycastLayers);

@@ -104,31 +104,65 @@ std::vector<RaycastHit2D> Ray(Vec2 origin, Vec2 direction, float distance, std::
     Vec2 dir = direction.Normalized();
     if (!Finite(dir) || dir.SqrLength() == 0 || !Finite(origin) || !(distance >= 0)) return hits;
     float len = std::min(distance, kFar);
-    StartInside(w, origin, mask, dir, distance, hits);
-    if (len > 0) {
-        struct CB : b2RayCastCallback {
-            std::vector<RaycastHit2D>* hits;
-            std::uint32_t mask;
-            bool triggers, first;
-            float len, maxDist;
-            Vec2 origin, dir;
-            float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
-                Collider2D* c = ColliderOf(f);
-                if (!Wanted(c, mask, triggers)) return -1;
-                hits->push_back(MakeHit(c, V(p), V(n), fraction * len, maxDist, V(p)));
-                return first ? fraction : 1;
-            }
-        } cb;
-        cb.hits = &hits;
-        cb.mask = mask;
-        cb.triggers = w.hitTriggers;
-        cb.first = firstOnly;
-        cb.len = len;
-        cb.maxDist = distance;
-        cb.origin = origin;
-        cb.dir = dir;
-        w.world->RayCast(&cb, B(origin), B(origin + dir * len));
+    if (len <= 0) {
+        StartInside(w, origin, mask, dir, distance, hits);
+        Finish(hits, firstOnly);
+        return hits;
     }
+    // One walk of the broad phase along the ray finds both the colliders the ray starts in (every
+    // one holds the start in its box, which the walk never passes over, and they are met in the
+    // order a query of the start point meets them) and those it hits, as Box2D's own ray cast
+    // reports them. The hits inside come first, as when they were looked for apart.
+    struct CB {
+        const b2BroadPhase* bp;
+        std::vector<RaycastHit2D>* inside;
+        std::vector<RaycastHit2D> along;
+        std::uint32_t mask;
+        bool triggers, first, startIn;
+        bool ended = false;  // a hit at the very start ended the ray: only the start is tested on
+        float len, maxDist;
+        Vec2 origin, dir;
+        b2AABB start;
+        float RayCastCallback(const b2RayCastInput& input, int32 id) {
+            auto* proxy = static_cast<b2FixtureProxy*>(bp->GetUserData(id));
+            b2Fixture* f = proxy->fixture;
+            if (startIn && b2TestOverlap(start, f->GetAABB(proxy->childIndex))) {
+                Collider2D* c = ColliderOf(f);
+                if (Wanted(c, mask, triggers) && f->TestPoint(B(origin)))
+                    inside->push_back(MakeHit(c, origin, -dir, 0, maxDist, origin));
+            }
+            if (ended) return input.maxFraction;
+            b2RayCastOutput out;
+            if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+            const float fraction = out.fraction;
+            const b2Vec2 p = (1.0f - fraction) * input.p1 + fraction * input.p2;
+            Collider2D* c = ColliderOf(f);
+            if (!Wanted(c, mask, triggers)) return -1;
+            along.push_back(MakeHit(c, V(p), V(out.normal), fraction * len, maxDist, V(p)));
+            const float next = first ? fraction : 1;
+            if (next != 0) return next;
+            ended = true;  // the ray ends here; the walk goes on for what holds the start
+            return startIn ? input.maxFraction : 0;
+        }
+    } cb;
+    cb.bp = &w.world->GetContactManager().m_broadPhase;
+    cb.inside = &hits;
+    cb.mask = mask;
+    cb.triggers = w.hitTriggers;
+    cb.first = firstOnly;
+    cb.startIn = w.startInColliders;
+    cb.len = len;
+    cb.maxDist = distance;
+    cb.origin = origin;
+    cb.dir = dir;
+    cb.start.lowerBound = B(origin) - b2Vec2(1e-4f, 1e-4f);
+    cb.start.upperBound = B(origin) + b2Vec2(1e-4f, 1e-4f);
+    b2RayCastInput input;
+    input.p1 = B(origin);
+    input.p2 = B(origin + dir * len);
+    input.maxFraction = 1.0f;
+    cb.bp->RayCast(&cb, input);
+    hits.insert(hits.end(), cb.along.begin(), cb.along.end());
     Finish(hits, firstOnly);
     return hits;
 }
@@ -298,6 +332,30 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 o, Vec2 d, float dist, std:
 RaycastHit2D Physics2D::Linecast(Vec2 a, Vec2 b, std::uint32_t mask) { return Raycast(a, b - a, (b - a).Length(), mask); }
 std::vector<RaycastHit2D> Physics2D::LinecastAll(Vec2 a, Vec2 b, std::uint32_t mask) {
     return RaycastAll(a, b - a, (b - a).Length(), mask);
+}
+
+bool Physics2D::LineMayHitBodies(Vec2 start, Vec2 end, std::uint32_t mask, const Rigidbody2D* except) {
+    World& w = W();
+    if (!Finite(start) || !Finite(end)) return true;  // the cast decides
+    // A hit lies on the shape, inside its box; the margin covers the rounding of the narrow tests.
+    constexpr float kMargin = 0.01f;
+    b2AABB line;
+    line.lowerBound = b2Vec2(std::min(start.x, end.x) - kMargin, std::min(start.y, end.y) - kMargin);
+    line.upperBound = b2Vec2(std::max(start.x, end.x) + kMargin, std::max(start.y, end.y) + kMargin);
+    for (const Rigidbody2D* rb : w.bodies) {
+        if (rb == except) continue;
+        const b2Body* b = rb->body();
+        if (!b || !b->IsEnabled()) continue;  // a disabled body is in no cast
+        for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            const int children = f->GetShape()->m_type == b2Shape::e_chain ? f->GetShape()->GetChildCount() : 1;
+            for (int child = 0; child < children; ++child)
+                if (b2TestOverlap(line, f->GetAABB(child))) {
+                    if (Wanted(ColliderOf(const_cast<b2Fixture*>(f)), mask, w.hitTriggers)) return true;
+                    break;
+                }
+        }
+    }
+    return false;
 }
 
 RaycastHit2D Physics2D::CircleCast(Vec2 o, float r, Vec2 d, float dist, std::uint32_t mask) {

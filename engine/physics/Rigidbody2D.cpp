@@ -37,6 +37,7 @@ Rigidbody2D::~Rigidbody2D() {
     if (body_) {
         auto& w = World::Get();
         w.scanPoses.erase(body_);
+        ++w.contacts.scanChanges;  // its fixtures go with it: the scan keeps none of them
         if (w.world) w.world->DestroyBody(body_);
         body_ = nullptr;
     }

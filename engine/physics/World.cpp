@@ -1,6 +1,7 @@
 #include "engine/physics/World.h"
 
 #include "engine/base/Log.h"
+#include "engine/physics/ByClass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,6 +95,17 @@ void World::Queue(Collider2D* c) {
     pending.emplace_back(c);
 }
 
+namespace {
+enum class PhysicsRole : std::uint8_t { Other, Collider, Body };
+PhysicsRole RoleOf(const Component* c) {
+    static ByClass<PhysicsRole> table;
+    return table.Get(c, [](const Component* k) {
+        if (dynamic_cast<const Collider2D*>(k)) return PhysicsRole::Collider;
+        return dynamic_cast<const Rigidbody2D*>(k) ? PhysicsRole::Body : PhysicsRole::Other;
+    });
+}
+} // namespace
+
 void World::Sync() {
     if (syncing) return;
     syncing = true;
@@ -101,10 +113,22 @@ void World::Sync() {
     // moved (the poses the step wrote itself are not in their moved list), colliders whose values
     // were set, and, when any object changed layer, every collider's layer. Bodies that rode on
     // others last step still have to catch up with where their parents carried them.
-    auto moved = Transform::TakeMoved(Transform::Watcher::Physics);
-    if (ridersBehind)
-        for (std::size_t i = 0; i < bodies.size(); ++i) bodies[i]->SyncFromTransform();
+    if (ridersBehind) {
+        // Only a body under one the step wrote can have been carried; any other holds what it
+        // was given, unless it moved since (then it is synced here, in its place in the list).
+        auto carried = [this](const Transform& t) {
+            for (const Transform* up = t.parent(); up; up = up->parent())
+                if (std::binary_search(writtenTransforms.begin(), writtenTransforms.end(), up)) return true;
+            return false;
+        };
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            Rigidbody2D* rb = bodies[i];
+            const Transform& t = rb->transform();
+            if (t.inMovedList(Transform::Watcher::Physics) || carried(t)) rb->SyncFromTransform();
+        }
+    }
     ridersBehind = false;
+    auto moved = Transform::TakeMoved(Transform::Watcher::Physics);
     movedColliders.clear();
     for (const Ref<Transform>& r : moved) {
         Transform* t = r.get();
@@ -112,10 +136,14 @@ void World::Sync() {
         for (const auto& cu : t->gameObject().components()) {
             Component* comp = cu.get();
             if (comp->destroyed() || comp == t) continue;
-            if (auto* c = dynamic_cast<Collider2D*>(comp)) {
-                if (c->attached_) movedColliders.push_back(c);
-            } else if (auto* rb = dynamic_cast<Rigidbody2D*>(comp)) {
-                if (rb->listIndex_ >= 0) rb->SyncFromTransform();
+            switch (RoleOf(comp)) {
+            case PhysicsRole::Collider:
+                if (auto* c = static_cast<Collider2D*>(comp); c->attached_) movedColliders.push_back(c);
+                break;
+            case PhysicsRole::Body:
+                if (auto* rb = static_cast<Rigidbody2D*>(comp); rb->listIndex_ >= 0) rb->SyncFromTransform();
+                break;
+            case PhysicsRole::Other: break;
             }
         }
     }
@@ -245,6 +273,7 @@ void World::Attach(Collider2D* c) {
         fd.userData.pointer = reinterpret_cast<std::uintptr_t>(c);
         c->fixtures_.push_back(body->CreateFixture(&fd));
     }
+    if (body->GetType() == b2_staticBody && !c->fixtures_.empty()) ++contacts.staticFixtures;
     if (rb) rb->ApplyMass();
 }
 
@@ -262,7 +291,11 @@ int World::TakeHost() {
 void World::Detach(Collider2D* c, bool finish) {
     if (!c->attached_) return;
     contacts.DropManual(c);
-    for (auto* f : c->fixtures_) c->body_->DestroyFixture(f);
+    if (c->body_->GetType() == b2_staticBody && !c->fixtures_.empty()) ++contacts.staticFixtures;
+    for (auto* f : c->fixtures_) {
+        contacts.ForgetFixture(f);
+        c->body_->DestroyFixture(f);
+    }
     c->fixtures_.clear();
     if (c->ownStatic_) world->DestroyBody(c->ownStatic_);
     c->ownStatic_ = nullptr;
@@ -523,6 +556,12 @@ void World::Step(float dt) {
     // Bodies riding on others catch up next step.
     Transform::Mute(Transform::Watcher::Physics, false);
     ridersBehind = !nested.empty();
+    writtenTransforms.clear();
+    if (ridersBehind) {
+        for (auto* rb : nested) writtenTransforms.push_back(&rb->transform());
+        for (auto* rb : written) writtenTransforms.push_back(&rb->transform());
+        std::sort(writtenTransforms.begin(), writtenTransforms.end());
+    }
     // Joints that gave way.
     for (std::size_t i = 0; i < joints.size(); ++i) {
         Joint2D* j = joints[i];

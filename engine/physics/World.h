@@ -95,6 +95,9 @@ struct World final : FrameSystem, b2DestructionListener {
     // Colliders whose authored values changed, for the next sync; the layer count it last saw.
     std::vector<Ref<Collider2D>> touched;
     std::vector<Collider2D*> movedColliders;
+    // The transforms of the bodies the last step wrote, sorted: a body under one of them rode
+    // along and catches up at the next sync (compared only, never followed).
+    std::vector<const Transform*> writtenTransforms;
     // Static bodies of colliders without a body above them that moved since the last
     // kinematic-trigger scan, and the scan's list of moved bodies.
     std::vector<b2Body*> movedStatics, scanMoved;

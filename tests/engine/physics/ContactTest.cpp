@@ -362,6 +362,38 @@ TEST_F(ContactTest, KinematicTriggerScanFollowsWhatMoved) {
     EXPECT_EQ(rec->Sequence(), "TriggerEnter:b,TriggerStay:b,TriggerExit:b");
 }
 
+// A kinematic body keeps the list of still fixtures near it while it moves within reach, and
+// asks the broad phase again only when it leaves: a static trigger that moves into that reach
+// joins the list, so the body meets it later without a new look, and a trigger that goes leaves
+// nothing behind.
+TEST_F(ContactTest, KinematicBodiesMeetStillTriggersThatMovedNearThem) {
+    auto& contacts = physics_detail::World::Get().contacts;
+    auto* zone = test::MakeZone({20, 0}, {0.2f, 1}, "zone");
+    auto* rec = zone->AddComponent<ContactRecorder>();
+    auto* ball = test::MakeBall({0, 0}, 0.25f);
+    auto* rb = ball->GetComponent<Rigidbody2D>();
+    rb->setBodyType(RigidbodyType2D::Kinematic);
+    Steps(1);
+    zone->transform().setPosition({30, 0});  // its first move gives it a body of its own
+    Steps(2);
+    rb->setVelocity({1, 0});
+    Steps(1);  // the ball looks around once
+    rb->setVelocity({});
+    Steps(1);
+    const long long queries = contacts.nearQueries;
+    const float x = ball->transform().position().x;
+    zone->transform().setPosition({x + 0.7f, 0});  // near the ball, not on it
+    Steps(2);
+    EXPECT_TRUE(rec->events.empty());
+    rb->setVelocity({1, 0});
+    Steps(25);  // 0.5 m on: into the zone, still within the reach of its list
+    EXPECT_EQ(rec->Sequence(), "TriggerEnter:ball,TriggerStay:ball");
+    EXPECT_EQ(contacts.nearQueries, queries) << "met through the list, without a new look";
+    Destroy(zone);
+    Steps(30);  // on past where it stood
+    EXPECT_GT(ball->transform().position().x, x + 1.0f);
+}
+
 // A kinematic trigger pair that no component could hear is passed over; a listener added later
 // while the two overlap hears them meet then.
 TEST_F(ContactTest, UnheardKinematicTriggerPairsWaitForAListener) {

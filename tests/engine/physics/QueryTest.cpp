@@ -2,6 +2,7 @@
 #include "engine/physics/World.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -239,4 +240,87 @@ TEST_F(QueryTest, CulledShapeCastsAnswerAsCastingAgainstEveryChainEdge) {
     auto along = Physics2D::BoxCast({-2, 1.2f}, {0.5f, 0.5f}, 0, {1, 0}, 30);
     ASSERT_TRUE(along);
     EXPECT_EQ(along.collider->name(), "wall");
+}
+
+// The look before a cast that wants only bodies: it may say yes where the cast finds none of
+// them, never no where the cast hits one.
+TEST_F(QueryTest, LineMayHitBodiesNeverMissesABodyTheCastHits) {
+    test::MakeGround({0, -0.5f}, {40, 1}, "ground");
+    auto* ball = test::MakeBall({0, 2}, 0.5f, "ball");
+    auto* lift = test::MakeBox({5, 1}, {2, 0.5f}, "lift");
+    lift->GetComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Kinematic);
+    auto* sensor = GameObject::Create("sensor");  // a trigger on the lift's body
+    sensor->transform().SetParent(&lift->transform(), false);
+    sensor->transform().setLocalPosition({0, 1, 0});
+    auto* area = sensor->AddComponent<BoxCollider2D>();
+    area->size = {1, 0.5f};
+    area->isTrigger = true;
+    auto* far = test::MakeBox({-6, 1}, {1, 1}, "far");
+    far->setLayer(8);
+    auto* off = test::MakeBox({10, 1}, {1, 1}, "off");
+    off->GetComponent<Rigidbody2D>()->setSimulated(false);
+    Steps(1);
+    const Rigidbody2D* liftBody = lift->GetComponent<Rigidbody2D>();
+
+    struct Case {
+        const char* name;
+        Vec2 from, to;
+        std::uint32_t mask;
+        const Rigidbody2D* except;
+        bool expected;  // what the cast says: a hit with a body other than `except`
+    };
+    const std::vector<Case> cases = {
+        {"ground only", {-20, -0.2f}, {20, -0.2f}, Physics2D::kDefaultRaycastLayers, nullptr, false},
+        {"across the ball", {-1, ball->transform().position().y}, {1, ball->transform().position().y},
+         Physics2D::kDefaultRaycastLayers, nullptr, true},
+        {"the lift, itself excepted", {4, 1}, {6, 1}, Physics2D::kDefaultRaycastLayers, liftBody, false},
+        {"the lift", {4, 1}, {6, 1}, Physics2D::kDefaultRaycastLayers, nullptr, true},
+        {"the lift's trigger", {4.8f, 2}, {5.2f, 2}, Physics2D::kDefaultRaycastLayers, nullptr, true},
+        {"a layer left out", {-7, 1}, {-5, 1}, ~(1u << 8), nullptr, false},
+        {"the layer asked for", {-7, 1}, {-5, 1}, 1u << 8, nullptr, true},
+        {"a body out of the simulation", {9, 1}, {11, 1}, Physics2D::kDefaultRaycastLayers, nullptr, false},
+        {"starting inside the ball", ball->transform().position().xy(), ball->transform().position().xy() + Vec2{0.1f, 0},
+         Physics2D::kDefaultRaycastLayers, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        bool cast = false;
+        for (const RaycastHit2D& h : Physics2D::LinecastAll(c.from, c.to, c.mask))
+            cast |= h.rigidbody.get() && h.rigidbody.get() != c.except;
+        EXPECT_EQ(cast, c.expected) << c.name;
+        if (cast) EXPECT_TRUE(Physics2D::LineMayHitBodies(c.from, c.to, c.mask, c.except)) << c.name;
+        else EXPECT_FALSE(Physics2D::LineMayHitBodies(c.from, c.to, c.mask, c.except)) << c.name;
+    }
+    // A body moved since the step is looked for where it stands now.
+    ball->transform().setPosition({15, 5});
+    EXPECT_TRUE(Physics2D::LineMayHitBodies({14, 5}, {16, 5}, Physics2D::kDefaultRaycastLayers));
+    EXPECT_FALSE(Physics2D::LineMayHitBodies({-1, 2}, {1, 2}, Physics2D::kDefaultRaycastLayers));
+}
+
+// A cast that starts inside several colliders reports each of them at distance 0 before what it
+// meets on its way, also when it starts right on a surface (the ray itself ends there).
+TEST_F(QueryTest, ACastStartingInsideSeveralCollidersReportsEachOfThem) {
+    Walls();  // the near wall's face at x = 2.5
+    test::MakeZone({0, 0}, {8, 2}, "outer");
+    test::MakeZone({0.5f, 0}, {1, 1}, "inner");
+    auto names = [](const std::vector<RaycastHit2D>& hits) {
+        std::vector<std::string> out;
+        for (const auto& h : hits) out.push_back(h.collider->name() + (h.distance == 0 ? "@0" : ""));
+        return out;
+    };
+    auto all = names(Physics2D::RaycastAll({0.5f, 0}, {1, 0}, 100));
+    ASSERT_EQ(all.size(), 5u);
+    std::vector<std::string> first(all.begin(), all.begin() + 2);
+    std::sort(first.begin(), first.end());
+    EXPECT_EQ(first, (std::vector<std::string>{"inner@0", "outer@0"}));
+    EXPECT_EQ((std::vector<std::string>(all.begin() + 2, all.end())), (std::vector<std::string>{"wall0", "wall1", "wall2"}));
+
+    // From the near wall's face into it: the wall and the zone around the start, nothing beyond.
+    auto onFace = names(Physics2D::RaycastAll({2.5f, 0}, {1, 0}, 100));
+    EXPECT_NE(std::find(onFace.begin(), onFace.end(), "outer@0"), onFace.end());
+    EXPECT_NE(std::find(onFace.begin(), onFace.end(), "wall0@0"), onFace.end());
+    auto hit = Physics2D::Raycast({2.5f, 0}, {1, 0}, 100);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.distance, 0);
+    Physics2D::setQueriesStartInColliders(false);
+    EXPECT_EQ(names(Physics2D::RaycastAll({0.5f, 0}, {1, 0}, 100)), (std::vector<std::string>{"wall0", "wall1", "wall2"}));
 }
