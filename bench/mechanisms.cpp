@@ -2,8 +2,12 @@
 // elevators, islands, rotators, gears, jelly, switches), headless, played by its input script
 // with every mover running, beside plain Box2D stepping a copy of the same bodies at the same
 // fixed step for as many frames, in the same run. The copy's kinematic bodies are driven to the
-// places the engine's movers took them frame by frame, the way a kinematic move is made, so both
-// sides carry the same moving load. The figure is the counter "ratio" (engine frame / Box2D frame).
+// places the engine's movers took them frame by frame, the way a kinematic move is made, and its
+// dynamic bodies (the ball above all, rolling through the level) start each frame where the
+// engine's stood, moving as they moved, and its static ones stand where the game put them, so both sides carry the same moving load and Box2D meets
+// the same contacts. The figure is the counter "ratio" (engine frame / Box2D frame); "still_ratio"
+// is the older figure against a copy whose dynamic bodies are left to themselves (the ball lies
+// where the roll began).
 #include "bench/LevelRun.h"
 #include "core/LevelManager.h"
 #include "engine/audio/Audio.h"
@@ -62,8 +66,34 @@ int g_rounds = kRounds;
 // The copy's frame: each mover heads for where the engine's took it this frame, then the steps
 // the game took. Out of line for the same reason (`--toggle-collect='*CopiedMechanismFrame*'`).
 using Movers = std::vector<std::pair<const b2Body*, b2Body*>>;
+// A dynamic body's state at a frame's start: where it stood, how it moved, whether it slept.
+struct Motion {
+    b2Vec2 at;
+    float angle;
+    b2Vec2 velocity;
+    float spin;
+    bool awake;
+    bool gone;  // the engine's body was destroyed: the copy's keeps its own course
+};
+// Puts the copy's dynamic bodies where the engine's stood before the frame, moving as they moved,
+// and its static ones where the game put them (the energy bean's triggers follow the ball); a body
+// gone from the engine keeps its own course.
+[[gnu::noinline]] void PlaceDynamicBodies(const Movers& dynamics, const std::vector<Motion>& row) {
+    for (std::size_t d = 0; d < dynamics.size() && d < row.size(); ++d) {
+        b2Body* b = dynamics[d].second;
+        const Motion& m = row[d];
+        if (m.gone) continue;
+        if (b->GetPosition() != m.at || b->GetAngle() != m.angle) b->SetTransform(m.at, m.angle);
+        if (b->GetType() != b2_dynamicBody) continue;
+        b->SetLinearVelocity(m.velocity);
+        b->SetAngularVelocity(m.spin);
+        if (b->IsAwake() != m.awake) b->SetAwake(m.awake);
+    }
+}
 [[gnu::noinline]] void CopiedMechanismFrame(b2World& raw, const Movers& movers, const std::vector<std::pair<b2Vec2, float>>& row,
-                                            int steps, float dt, int vel, int pos) {
+                                            const Movers* dynamics, const std::vector<Motion>* start, int steps, float dt,
+                                            int vel, int pos) {
+    if (dynamics) PlaceDynamicBodies(*dynamics, *start);
     for (std::size_t m = 0; m < movers.size(); ++m) {
         b2Body* b = movers[m].second;
         const float span = dt * static_cast<float>(steps);
@@ -81,23 +111,43 @@ void PlayRound(benchmark::State& st) {
         int bodies = 0, fixtures = 0;
         auto raw = CopyWorld(engineWorld, bodies, fixtures);
         // The kinematic bodies of both worlds, paired in list order (the copy keeps it).
-        Movers movers;
-        for (const b2Body *a = engineWorld.GetBodyList(), *b = raw->GetBodyList(); a && b; a = a->GetNext(), b = b->GetNext())
+        Movers movers, dynamics;
+        for (const b2Body *a = engineWorld.GetBodyList(), *b = raw->GetBodyList(); a && b; a = a->GetNext(), b = b->GetNext()) {
             if (a->GetType() == b2_kinematicBody) movers.emplace_back(a, const_cast<b2Body*>(b));
+            else dynamics.emplace_back(a, const_cast<b2Body*>(b));  // dynamic, or static the game may move
+        }
+        // A second copy for the older figure, its dynamic bodies left to themselves.
+        int stillBodies = 0, stillFixtures = 0;
+        auto still = CopyWorld(engineWorld, stillBodies, stillFixtures);
+        Movers stillMovers;
+        for (const b2Body *a = engineWorld.GetBodyList(), *b = still->GetBodyList(); a && b; a = a->GetNext(), b = b->GetNext())
+            if (a->GetType() == b2_kinematicBody) stillMovers.emplace_back(a, const_cast<b2Body*>(b));
 
         // Played: only the frames are timed; where each mover stood after each frame is noted
         // between them.
         std::vector<std::vector<std::pair<b2Vec2, float>>> poses;
+        std::vector<std::vector<Motion>> starts;
         const auto& scan = eng::physics_detail::World::Get().contacts;
         const long long bodiesLooked = scan.scannedBodies, nearQueries = scan.nearQueries;
         int frames = 0;
         double played = 0;
+        std::set<const b2Body*> alive;
+        for (const b2Body* b = engineWorld.GetBodyList(); b; b = b->GetNext()) alive.insert(b);
         while (!home && frames < static_cast<int>(kMaxPlay * 60)) {
+            auto& start = starts.emplace_back();
+            for (auto& [src, dst] : dynamics) {
+                if (!alive.count(src)) {
+                    start.push_back({{}, 0, {}, 0, false, true});
+                    continue;
+                }
+                start.push_back({src->GetPosition(), src->GetAngle(), src->GetLinearVelocity(), src->GetAngularVelocity(),
+                                 src->IsAwake(), false});
+            }
             const double t0 = Now();
             PlayedMechanismFrame();
             played += Now() - t0;
             ++frames;
-            std::set<const b2Body*> alive;
+            alive.clear();
             for (const b2Body* b = engineWorld.GetBodyList(); b; b = b->GetNext()) alive.insert(b);
             auto& row = poses.emplace_back();
             row.reserve(movers.size());
@@ -111,21 +161,30 @@ void PlayRound(benchmark::State& st) {
 
         const float dt = eng::Time::fixedDeltaTime();
         const int vel = eng::Physics2D::velocityIterations(), pos = eng::Physics2D::positionIterations();
-        double acc = 0;
-        const double t0 = Now();
-        for (int i = 0; i < frames; ++i) {
-            acc += kFrame;
-            int steps = 0;
-            for (double a = acc; a >= dt - 1e-6; a -= dt) ++steps;
-            if (steps == 0) continue;
-            CopiedMechanismFrame(*raw, movers, poses[static_cast<std::size_t>(i)], steps, dt, vel, pos);
-            for (int s = 0; s < steps; ++s) acc -= dt;
-        }
-        const double rawTime = (Now() - t0) / frames;
+        // Both copies are stepped frame by frame as the game was: the honest one, then the still one.
+        auto stepCopy = [&](b2World& world, const Movers& drive, const Movers* placed) {
+            double acc = 0;
+            const double t0 = Now();
+            for (int i = 0; i < frames; ++i) {
+                acc += kFrame;
+                int steps = 0;
+                for (double a = acc; a >= dt - 1e-6; a -= dt) ++steps;
+                if (steps == 0) continue;
+                const auto f = static_cast<std::size_t>(i);
+                CopiedMechanismFrame(world, drive, poses[f], placed, placed ? &starts[f] : nullptr, steps, dt, vel, pos);
+                for (int s = 0; s < steps; ++s) acc -= dt;
+            }
+            return (Now() - t0) / frames;
+        };
+        const double rawTime = stepCopy(*raw, movers, &dynamics);
+        const double stillTime = stepCopy(*still, stillMovers, nullptr);
         st.SetIterationTime(frameTime);
         st.counters["frame_us"] = frameTime * 1e6;
         st.counters["box2d_us"] = rawTime * 1e6;
         st.counters["ratio"] = frameTime / rawTime;
+        st.counters["still_box2d_us"] = stillTime * 1e6;
+        st.counters["still_ratio"] = frameTime / stillTime;
+        st.counters["placed"] = static_cast<double>(dynamics.size());
         st.counters["frames"] = frames;
         st.counters["home"] = home ? 1 : 0;
         st.counters["objects"] = static_cast<double>(objects);
@@ -137,6 +196,7 @@ void PlayRound(benchmark::State& st) {
         st.counters["scanned"] = static_cast<double>(scan.scannedBodies - bodiesLooked);
         st.counters["scan_queries"] = static_cast<double>(scan.nearQueries - nearQueries);
         raw.reset();
+        still.reset();
         TearDown();
     }
 }
