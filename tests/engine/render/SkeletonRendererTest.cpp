@@ -133,3 +133,39 @@ TEST_F(SkeletonRendererTest, GraphicDrawsOnTheScreenListInPixels) {
 }
 
 } // namespace
+
+namespace {
+const char* kTail = R"({
+  "bones": [{"name": "root"}, {"name": "tail", "parent": "root", "x": 3}],
+  "skins": [
+    {"name": "default", "attachments": [{"name": "body", "bone": "root", "shape": "circle"}]},
+    {"name": "tailed", "attachments": [{"name": "body", "bone": "root", "shape": "circle"},
+                                        {"name": "tip", "bone": "tail", "shape": "circle"}]},
+    {"name": "lost", "attachments": [{"name": "tip", "bone": "no-such-bone", "shape": "circle"}]}
+  ],
+  "animations": {"idle": {"duration": 1.0}}
+})";
+} // namespace
+
+// The bounds reach as far as the skin's attachments do, whichever skin is set and however.
+TEST_F(SkeletonRendererTest, BoundsFollowTheSkinSetByNameOrByCopy) {
+    SkeletonData::Register("tail-test", SkeletonData::ParseText(kTail, "tail-test"));
+    auto* go = GameObject::Create("tail");
+    go->SetActive(false);
+    auto* s = go->AddComponent<SkeletonAnimation>();
+    s->m_skeletonData = "tail-test";
+    s->m_animationName = "idle";
+    go->SetActive(true);
+    Frames(1);
+    const float plain = s->bounds().max().x;
+    EXPECT_LT(plain, 2);
+    ASSERT_TRUE(s->skeleton().SetSkin("tailed"));
+    EXPECT_GT(s->bounds().max().x, 3);
+    ASSERT_TRUE(s->skeleton().SetSkin("default"));
+    EXPECT_FLOAT_EQ(s->bounds().max().x, plain);
+    s->skeleton().SetSkin(*s->skeletonData()->FindSkin("tailed"));
+    EXPECT_GT(s->bounds().max().x, 3);
+    // An attachment on a bone the skeleton lacks adds nothing.
+    ASSERT_TRUE(s->skeleton().SetSkin("lost"));
+    EXPECT_LE(s->bounds().max().x, plain);
+}
