@@ -27,12 +27,13 @@ protected:
         RenderTest::SetUp();
         SkeletonData::Register("ball-test", SkeletonData::ParseText(kBall, "ball-test"));
     }
-    SkeletonAnimation* MakeBall() {
-        auto* go = GameObject::Create("ball");
+    SkeletonAnimation* MakeBall() { return Make("ball", "ball-test", "1_idle_ingame"); }
+    SkeletonAnimation* Make(const char* name, const char* data, const char* animation) {
+        auto* go = GameObject::Create(name);
         go->SetActive(false);
         auto* s = go->AddComponent<SkeletonAnimation>();
-        s->m_skeletonData = "ball-test";
-        s->m_animationName = "1_idle_ingame";
+        s->m_skeletonData = data;
+        s->m_animationName = animation;
         go->SetActive(true);
         return s;
     }
@@ -150,12 +151,7 @@ const char* kTail = R"({
 // The bounds reach as far as the skin's attachments do, whichever skin is set and however.
 TEST_F(SkeletonRendererTest, BoundsFollowTheSkinSetByNameOrByCopy) {
     SkeletonData::Register("tail-test", SkeletonData::ParseText(kTail, "tail-test"));
-    auto* go = GameObject::Create("tail");
-    go->SetActive(false);
-    auto* s = go->AddComponent<SkeletonAnimation>();
-    s->m_skeletonData = "tail-test";
-    s->m_animationName = "idle";
-    go->SetActive(true);
+    SkeletonAnimation* s = Make("tail", "tail-test", "idle");
     Frames(1);
     const float plain = s->bounds().max().x;
     EXPECT_LT(plain, 2);
