@@ -35,7 +35,7 @@ void ObjectCar::Start() {
 
 float ObjectCar::RailEnd() const {
     const eng::ShapeRenderer* line = m_line.get();
-    return m_startPos.x + (line ? line->m_size.x : 0) - kRailMargin;
+    return m_startPos.x + (line ? line->m_size->x : 0) - kRailMargin;
 }
 
 void ObjectCar::OnPlayerTriggerEnter(eng::Collider2D* other) {

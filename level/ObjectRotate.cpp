@@ -157,16 +157,16 @@ void ObjectRock::OnDestroy() {
 // ---- seesaws
 
 void ObjectSeesaw::Awake() {
-    if (auto* f = m_floor.get()) f->m_size.x = m_size;
+    if (auto* f = m_floor.get()) f->m_size.Edit([this](eng::Vec2& s) { s.x = m_size; });
     if (auto* b = m_box.get()) b->size = {m_size - 0.18f, b->size->y};
 }
 
 void ObjectSeeSawLight::Start() {
     auto* floor = m_floor.get();
-    if (floor) floor->m_size.x = m_size;
+    if (floor) floor->m_size.Edit([this](eng::Vec2& s) { s.x = m_size; });
     float half = (m_size - 0.18f) / 2;
     if (auto* box = m_floorCollider.get()) {
-        box->size = {m_size - 0.18f, (floor ? floor->m_size.y : 0.5f) - 0.25f};
+        box->size = {m_size - 0.18f, (floor ? floor->m_size->y : 0.5f) - 0.25f};
         half = box->bounds().extents.x;
     }
     auto place = [&](eng::GameObject* lamp, float x) {

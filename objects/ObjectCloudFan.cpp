@@ -20,7 +20,7 @@ void ObjectCloudFan::Update() {
     if (m_uvOffset.y <= -1) m_uvOffset.y = 0;
     m_uvOffset = m_uvOffset - m_uvAnimationRate * eng::Time::deltaTime();
     // Our wind picture has no texture: its stripes slide with the offset instead.
-    if (auto* w = m_wind.get()) w->m_offset = {m_windOffset.x, w->m_size.y * 0.5f - m_uvOffset.y * 0.25f};
+    if (auto* w = m_wind.get()) w->m_offset = eng::Vec2{m_windOffset.x, w->m_size->y * 0.5f - m_uvOffset.y * 0.25f};
 }
 
 void ObjectCloudFan::OnTriggerEnter2D(eng::Collider2D& other) {
@@ -50,7 +50,7 @@ void ObjectCloudFan::Grow(float h) {
     if (auto* w = m_wind.get()) {
         // The picture is drawn at twice its height from the bottom of the column.
         w->m_size = {m_boxSize.x, h * 0.5f - 0.5f};
-        w->m_offset = {m_windOffset.x, w->m_size.y * 0.5f};
+        w->m_offset = eng::Vec2{m_windOffset.x, w->m_size->y * 0.5f};
     }
 }
 

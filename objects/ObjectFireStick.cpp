@@ -15,11 +15,11 @@ void ObjectFireStick::Awake() { Layout(); }
 void ObjectFireStick::Layout() {
     eng::ShapeRenderer* stick = m_stick.get();
     if (!stick) return;
-    stick->m_size.x = m_lenght;
-    stick->m_offset.x = m_lenght / 2;
+    stick->m_size.Edit([this](eng::Vec2& s) { s.x = m_lenght; });
+    stick->m_offset.Edit([this](eng::Vec2& o) { o.x = m_lenght / 2; });
     if (eng::BoxCollider2D* box = m_collider.get()) {
         box->size = stick->m_size;
-        box->offset = {m_lenght / 2, stick->m_offset.y};
+        box->offset = {m_lenght / 2, stick->m_offset->y};
     }
 }
 

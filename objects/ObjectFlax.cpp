@@ -14,7 +14,7 @@ void ObjectFlax::Layout() {
         half->transform().setLocalPosition({side * m_width / 4, y, 0});
         if (auto* push = half->GetComponent<eng::AreaEffector2D>()) push->forceMagnitude = static_cast<float>(m_forceMagnitude);
     }
-    if (eng::ShapeRenderer* item = m_item.get()) item->m_size.x = m_width;
+    if (eng::ShapeRenderer* item = m_item.get()) item->m_size.Edit([this](eng::Vec2& s) { s.x = m_width; });
 }
 
 ENGINE_REGISTER(ObjectFlax)

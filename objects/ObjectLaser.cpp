@@ -14,8 +14,8 @@ float AngleOf(eng::Vec2 v) { return std::atan2(v.y, v.x) * eng::kRad2Deg; }
 
 void SetLength(eng::ShapeRenderer& line, float length) {
     // The picture starts at its end point and reaches out along its own x.
-    line.m_size.x = length;
-    line.m_offset.x = length / 2;
+    line.m_size.Edit([length](eng::Vec2& s) { s.x = length; });
+    line.m_offset.Edit([length](eng::Vec2& o) { o.x = length / 2; });
 }
 } // namespace
 

@@ -96,8 +96,9 @@ void ObjectMace::Move() {
                       eng::GameObject* h = keep.get();
                       eng::ShapeRenderer* chain = m_line.get();
                       if (!h || !chain) return;
-                      chain->m_size.y = eng::Vec2::Distance(h->transform().position().xy(), m_startPos) + 2;
-                      chain->m_offset.y = -chain->m_size.y / 2;
+                      const float length = eng::Vec2::Distance(h->transform().position().xy(), m_startPos) + 2;
+                      chain->m_size.Edit([length](eng::Vec2& s) { s.y = length; });
+                      chain->m_offset.Edit([length](eng::Vec2& o) { o.y = -length / 2; });
                   })
                   .OnComplete([this] { OnBottom(); })
                   .OnRewind([this] { OnTop(); });

@@ -85,7 +85,7 @@ void ObjectLaserDoor::UpdateCollision() {
 
 void ObjectLaserDoor::UpdateSize() {
     // The beam keeps its authored width.
-    if (eng::ShapeRenderer* laser = m_laser.get()) laser->m_size = eng::Vec2{laser->m_size.x, m_horizontalSize};
+    if (eng::ShapeRenderer* laser = m_laser.get()) laser->m_size = eng::Vec2{laser->m_size->x, m_horizontalSize};
     if (eng::Transform* top = m_top.get()) top->setLocalPosition({0, m_horizontalSize / 2, 0});
     if (eng::Transform* bottom = m_bottom.get()) bottom->setLocalPosition({0, -m_horizontalSize / 2, 0});
     if (eng::BoxCollider2D* box = m_boxCollider.get()) box->size = eng::Vec2{1, m_horizontalSize};

@@ -301,7 +301,10 @@ Bone* Skeleton::FindBone(const std::string& name) {
         if (b.name() == name) return &b;
     return nullptr;
 }
-void Skeleton::SetSkin(const Skin& s) { skin_ = s; }
+void Skeleton::SetSkin(const Skin& s) {
+    skin_ = s;
+    attachmentBonesValid_ = false;
+}
 bool Skeleton::SetSkin(const std::string& name) {
     const Skin* s = data_->FindSkin(name);
     if (!s) {
@@ -309,7 +312,23 @@ bool Skeleton::SetSkin(const std::string& name) {
         return false;
     }
     skin_ = *s;
+    attachmentBonesValid_ = false;
     return true;
+}
+const std::vector<const Bone*>& Skeleton::attachmentBones() const {
+    const auto& atts = skin_.attachments();
+    if (attachmentBonesValid_ && attachmentBonesOf_ == bones_.data() && attachmentBones_.size() == atts.size())
+        return attachmentBones_;
+    attachmentBones_.clear();
+    for (const auto& a : atts) {
+        const Bone* bone = nullptr;
+        for (const auto& x : bones_)
+            if (x.name() == a.bone) bone = &x;
+        attachmentBones_.push_back(bone);
+    }
+    attachmentBonesOf_ = bones_.data();
+    attachmentBonesValid_ = true;
+    return attachmentBones_;
 }
 void Skeleton::SetBonesToSetupPose() {
     for (auto& b : bones_) b.SetToSetupPose();

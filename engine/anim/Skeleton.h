@@ -176,6 +176,9 @@ public:
     void SetSkin(const Skin& skin);
     bool SetSkin(const std::string& name);  // false (and logged) for an unknown name
     const Skin& skin() const { return skin_; }
+    // The bone each attachment of the skin hangs on, in the skin's order (null: no bone of that
+    // name; of two, the last), found once a skin instead of by name at every look.
+    const std::vector<const Bone*>& attachmentBones() const;
     void SetSlotsToSetupPose() { color = Color::White(); animColor_ = Color::White(); }
     void SetBonesToSetupPose();
     void SetToSetupPose() { SetBonesToSetupPose(); SetSlotsToSetupPose(); }
@@ -194,6 +197,11 @@ private:
     std::vector<Bone> bones_;
     Skin skin_;
     Color animColor_ = Color::White();
+    // attachmentBones(), good while the skin is the one it was found for and the bones are where
+    // they were (a copied skeleton finds its own).
+    mutable std::vector<const Bone*> attachmentBones_;
+    mutable const Bone* attachmentBonesOf_ = nullptr;
+    mutable bool attachmentBonesValid_ = false;
 };
 
 class AnimationState;

@@ -29,6 +29,7 @@ void Collider2D::Touch() {
 
 Collider2D::~Collider2D() {
     if (attached_ && body_) Log::Error("collider freed while still in the physics world");
+    if (pairedAt_ >= 0) World::Get().contacts.Forget(this);
 }
 
 void Collider2D::OnEnable() { World::Get().Queue(this); }

@@ -124,6 +124,11 @@ private:
     std::uintptr_t listenKey_ = 0;
     bool listens_ = true;
     long long listenStep_ = -1;
+    // The contact table's count of pairs with this collider and its place in the table's list of
+    // colliders that have any, good for the table's epoch they were counted in.
+    int pairCount_ = 0;
+    int pairedAt_ = -1;
+    std::uint32_t pairEpoch_ = 0;
     mutable bool rejected_ = false;
     Rigidbody2D* rbRaw_ = nullptr;  // the body while attached (it detaches us before it goes)
 };

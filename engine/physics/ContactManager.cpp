@@ -39,6 +39,8 @@ void AppendContactPoints(b2Contact* k, bool selfIsA, const ContactPoint2D& sides
 
 void ContactManager::Reset() {
     pairs.clear();
+    paired_.clear();
+    ++pairEpoch_;
     ++scanChanges;  // a new world: the next scan looks at every kinematic body
     manual_.clear();
     pendingExits_.clear();
@@ -84,6 +86,8 @@ void ContactManager::PairBegin(Collider2D* a, Collider2D* b, bool sensor, b2Cont
         slot->pb = key.second;
         slot->a = const_cast<Collider2D*>(key.first);
         slot->b = const_cast<Collider2D*>(key.second);
+        CountPair(a);
+        CountPair(b);
     }
     ContactPair& p = *slot;
     if (k) p.contacts.push_back(k);
@@ -124,7 +128,41 @@ void ContactManager::PairEnd(Collider2D* a, Collider2D* b, b2Contact* k) {
         return;
     }
     pairs.erase(it);
+    UncountPair(*p);
     events_.push_back({ContactEvent::Exit, p, BodyVel(p->pb) - BodyVel(p->pa)});
+}
+
+void ContactManager::CountPair(Collider2D* c) {
+    if (c->pairEpoch_ != pairEpoch_) {
+        c->pairEpoch_ = pairEpoch_;
+        c->pairCount_ = 0;
+        c->pairedAt_ = -1;
+    }
+    if (c->pairCount_++ > 0) return;
+    c->pairedAt_ = static_cast<int>(paired_.size());
+    paired_.push_back(c);
+}
+
+void ContactManager::Unlist(Collider2D* c) {
+    const auto i = static_cast<std::size_t>(c->pairedAt_);
+    if (c->pairEpoch_ != pairEpoch_ || c->pairedAt_ < 0 || i >= paired_.size() || paired_[i] != c) return;
+    paired_[i] = paired_.back();
+    paired_[i]->pairedAt_ = static_cast<int>(i);
+    paired_.pop_back();
+    c->pairedAt_ = -1;
+}
+
+void ContactManager::UncountPair(const ContactPair& p) {
+    // A collider already freed left the list as it went (Forget).
+    for (Collider2D* c : {p.a.get(), p.b.get()}) {
+        if (!c || c->pairEpoch_ != pairEpoch_ || c->pairCount_ <= 0) continue;
+        if (--c->pairCount_ == 0) Unlist(c);
+    }
+}
+
+void ContactManager::Forget(Collider2D* c) {
+    Unlist(c);
+    c->pairCount_ = 0;
 }
 
 void ContactManager::FinalizeExitsOf(const Collider2D* c) {
@@ -140,7 +178,10 @@ void ContactManager::FinalizeExitsOf(const Collider2D* c) {
         if (!c && stepIndex < p->pendingStep + 2) continue;
         p->pendingExit = false;
         auto it = pairs.find({p->pa, p->pb});
-        if (it != pairs.end() && it->second == p) pairs.erase(it);
+        if (it != pairs.end() && it->second == p) {
+            pairs.erase(it);
+            UncountPair(*p);
+        }
         events_.push_back({ContactEvent::Exit, p, {}});
         p.reset();
     }
@@ -630,6 +671,18 @@ void ContactManager::DispatchStays(const std::vector<Collider2D*>& colliders, st
         return;
     }
     quietList_ = 0;
+    // Only a collider in a pair whose answer holds a stay (or one out of the world, which
+    // delivers to the body above it) can make a pair's stay heard: when none does, no pair is
+    // looked at. The answers made here are those the walk below would make.
+    bool stays = false;
+    for (std::size_t i = 0; i < paired_.size() && !stays; ++i) {
+        Collider2D& c = *paired_[i];
+        stays = !c.attached_ || (look(c) & (kTriggerStayHook | kCollisionStayHook));
+    }
+    if (!stays) {
+        FlushEvents();
+        return;
+    }
     gathering_ = true;
     for (auto& [k, p] : pairs) {
         if (p->count <= 0 || p->pendingExit || p->enteredStep == stepIndex) continue;

@@ -103,6 +103,10 @@ struct ContactManager final : b2ContactListener, b2ContactFilter {
     bool HasManualPairs() const { return !manual_.empty(); }
     // Our own contacts of a collider that leaves the simulation.
     void DropManual(const Collider2D* c);
+    // A collider freed while the table still counts pairs with it leaves its list of them.
+    void Forget(Collider2D* c);
+    // Whether any collider used by an effector is in a pair now (else the effectors act on nothing).
+    bool AnyPairOf(const Collider2D& c) const { return c.pairEpoch_ == pairEpoch_ && c.pairCount_ > 0; }
     // Exits held for a body change that did not come back: those of `c`, or (c == nullptr) those
     // whose two steps are up.
     void FinalizeExitsOf(const Collider2D* c);
@@ -121,6 +125,10 @@ struct ContactManager final : b2ContactListener, b2ContactFilter {
 
 private:
     void DispatchStays(const std::vector<Collider2D*>& colliders, std::uint64_t version);
+    // The pair count of each of a new or gone pair's colliders (see paired_).
+    void CountPair(Collider2D* c);
+    void UncountPair(const ContactPair& p);
+    void Unlist(Collider2D* c);
     void Deliver(const std::shared_ptr<ContactPair>& pair, ContactEvent kind, Vec2 relVelBA);
     // The hooks the components of a collider's object and its body's object handle (`fresh`: as
     // they are now, even within a dispatch, without keeping the answer).
@@ -137,6 +145,11 @@ private:
         Vec2 relVel;
     };
     std::deque<QueuedEvent> events_;
+    // The colliders that are in any pair, so a step can ask them whether anyone hears stays
+    // without walking every pair (a pile of touching coins makes thousands). Counts on a collider
+    // hold only for the epoch they were made in: a reset starts a new one.
+    std::vector<Collider2D*> paired_;
+    std::uint32_t pairEpoch_ = 1;
     std::vector<std::shared_ptr<ContactPair>> pendingExits_;
     std::set<std::pair<b2Fixture*, b2Fixture*>> manual_;  // our own trigger contacts, by fixtures
     // What the last kinematic scan saw: the collider list's version, the change counts.

@@ -424,6 +424,17 @@ void World::SayGoodbye(b2Joint* j) {
 
 void World::ApplyEffectors(float dt) {
     if (effectors.empty()) return;
+    // Effectors act through the pairs of their own colliders: none in a pair, nothing to walk.
+    bool paired = false;
+    for (std::size_t i = 0; i < effectors.size() && !paired; ++i)
+        for (const auto& comp : effectors[i]->gameObject().components()) {
+            auto* c = dynamic_cast<Collider2D*>(comp.get());
+            if (c && c->usedByEffector && contacts.AnyPairOf(*c)) {
+                paired = true;
+                break;
+            }
+        }
+    if (!paired) return;
     struct Seen {
         Effector2D* e;
         Rigidbody2D* rb;

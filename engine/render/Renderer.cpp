@@ -109,6 +109,10 @@ void Renderer::SetVisible(bool v) {
     }
 }
 
+void RendererNotice::Changed() const {
+    if (owner) owner->ShapeChanged();
+}
+
 void Renderer::OnEnable() { RendererRegistry::Add(this); }
 void Renderer::OnDisable() {
     RendererRegistry::Remove(this);
@@ -219,6 +223,14 @@ struct RenderIndex {
         r->cell_ = CellKey(CellOf(b.center.x), CellOf(b.center.y));
         Put(cells[r->cell_], r);
     }
+    // A renderer whose bounds changed without a move: back to loose, as a move takes it.
+    void Moved(Renderer* r) {
+        r->lastMove_ = pass;
+        if (r->inGrid_) {
+            Unbin(r);
+            Put(loose, r);
+        }
+    }
     void TakeMoves() {
         for (const Ref<Transform>& ref : Transform::TakeMoved()) {
             Transform* t = ref.get();
@@ -228,11 +240,7 @@ struct RenderIndex {
                 if (comp->destroyed()) continue;
                 auto* r = detail::CastComponent<Renderer>(comp.get());
                 if (!r || r->slot_ < 0) continue;
-                r->lastMove_ = pass;
-                if (r->inGrid_) {
-                    Unbin(r);
-                    Put(loose, r);
-                }
+                Moved(r);
             }
         }
     }
@@ -297,6 +305,12 @@ RenderIndex& Index() {
     return *index;
 }
 } // namespace
+
+void Renderer::ShapeChanged() {
+    ++shapeVersion_;
+    // A loose one is visited by every pass anyway (and a new one still rests after its first).
+    if (slot_ >= 0 && inGrid_) Index().Moved(this);
+}
 
 void RendererRegistry::Add(Renderer* r) { Index().Add(r); }
 void RendererRegistry::Remove(Renderer* r) { Index().Remove(r); }

@@ -11,6 +11,7 @@
 //   "_MainTex" (texture name) swaps a sprite's look for the named one; its offset is kept.
 #include "engine/anim/Tintable.h"
 #include "engine/assets/Fields.h"
+#include "engine/base/Watched.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Component.h"
 
@@ -78,9 +79,19 @@ private:
     bool valid_ = false;
 };
 
+class Renderer;
+// Tells a renderer that a field its bounds are made from changed.
+struct RendererNotice {
+    Renderer* owner = nullptr;
+    RendererNotice(Renderer* r) : owner(r) {}  // NOLINT: members say `{this, value}`
+    void Changed() const;
+};
+
 class Renderer : public Behaviour, public Tintable {
 public:
     ENGINE_COMPONENT_BASE(Renderer, Behaviour)
+    // A field the bounds are made from, telling its renderer when it is set to a new value.
+    template <typename T> using Shaping = Watched<T, RendererNotice>;
     Color m_color = Color::White();
     std::string m_sortingLayerName = "Default";
     int m_sortingOrder = 0;
@@ -131,13 +142,22 @@ public:
 
     // Render system side.
     void SetVisible(bool v);
-    // Whether bounds() changes only when this renderer's transform does (or a field it reads is
-    // set while the renderer is in view): such a renderer, once it sits still, is culled through
-    // the spatial grid and not visited while it is out of view.
+    // Whether bounds() changes only when this renderer's transform does, or when a field it reads
+    // tells of a change (ShapeChanged), or is set while the renderer is in view: such a renderer,
+    // once it sits still, is culled through the spatial grid and not visited while it is out of
+    // view.
     virtual bool boundsFollowTransform() const { return false; }
+    // A field of its bounds changed (its Shaping fields say so themselves): the bounds are made
+    // again, and a renderer resting in the grid is looked at by the next pass wherever it is.
+    void ShapeChanged();
+
+protected:
+    // Counts ShapeChanged: bounds made from Shaping fields alone are good while it holds.
+    std::uint32_t shapeVersion() const { return shapeVersion_; }
 
 private:
     friend struct RenderIndex;
+    std::uint32_t shapeVersion_ = 0;
     Material material_;
     MaterialPropertyBlock block_;
     bool visible_ = false;

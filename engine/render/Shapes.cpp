@@ -124,8 +124,11 @@ Bounds TransformedBounds(const Transform& t, Vec2 size, Vec2 offset) {
 // ---------------------------------------------------------------- ShapeRenderer
 
 void ShapeRenderer::setShape(std::string name) {
-    kind_ = ShapeFromName(name);
+    const ShapeKind kind = ShapeFromName(name);
     shape_ = std::move(name);
+    if (kind == kind_) return;
+    kind_ = kind;
+    ShapeChanged();
 }
 
 Bounds ShapeRenderer::bounds() const {
@@ -136,15 +139,12 @@ Bounds ShapeRenderer::bounds() const {
                 lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
                 hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
             }
-            return TransformedBounds(transform(), hi - lo, m_offset + (lo + hi) * 0.5f);
+            return TransformedBounds(transform(), hi - lo, m_offset.get() + (lo + hi) * 0.5f);
         }
-        float big = std::max(m_size.x, m_size.y);
-        return TransformedBounds(transform(), m_rotation != 0 ? Vec2{big, big} * 1.4142f : m_size, m_offset);
+        float big = std::max(m_size->x, m_size->y);
+        return TransformedBounds(transform(), m_rotation != 0 ? Vec2{big, big} * 1.4142f : m_size.get(), m_offset);
     };
-    // A polygon's points are part of what its bounds are made from; other shapes ignore them.
-    static const std::vector<Vec2> kNoPoints;
-    const std::vector<Vec2>& pts = kind_ == ShapeKind::Polygon ? m_points : kNoPoints;
-    return bounds_.Get(transform().changeVersion(), std::tie(kind_, m_size, m_offset, m_rotation, pts), make);
+    return bounds_.Get(transform().changeVersion(), shapeVersion(), make);
 }
 
 void ShapeRenderer::Draw(DrawList& list) {

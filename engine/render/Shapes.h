@@ -24,11 +24,11 @@ Bounds TransformedBounds(const Transform& t, Vec2 size, Vec2 offset);
 class ShapeRenderer : public Renderer {
 public:
     ENGINE_COMPONENT(ShapeRenderer, Renderer)
-    Vec2 m_size{1, 1};
-    Vec2 m_offset{};
-    float m_rotation = 0;
+    Shaping<Vec2> m_size{this, Vec2{1, 1}};
+    Shaping<Vec2> m_offset{this, Vec2{}};
+    Shaping<float> m_rotation{this, 0.0f};
     float m_cornerRadius = 0.15f;
-    std::vector<Vec2> m_points;  // polygon, local
+    Shaping<std::vector<Vec2>> m_points{this, std::vector<Vec2>{}};  // polygon, local
     bool m_filled = true;
     float m_thickness = 0.05f;   // outline width when not filled
     Color m_outlineColor = Color::Clear();
@@ -60,7 +60,8 @@ public:
 private:
     std::string shape_ = "box";
     ShapeKind kind_ = ShapeKind::Box;
-    mutable CachedBounds<std::tuple<ShapeKind, Vec2, Vec2, float, std::vector<Vec2>>> bounds_;
+    // Every field the bounds are made from tells of its changes.
+    mutable CachedBounds<std::uint32_t> bounds_;
 };
 
 // A named look for sprites: a shape, a colour and a native size.

@@ -184,10 +184,11 @@ Bounds SkeletonRendererBase::bounds() const {
     Bounds b{Place({0, 0}), {0.5f, 0.5f}};
     float k = unitScale();
     Vec3 ls = transform().lossyScale();
-    for (auto& a : skeleton_->skin().attachments()) {
-        const Bone* bone = nullptr;
-        for (auto& x : skeleton_->bones())
-            if (x.name() == a.bone) bone = &x;
+    const auto& atts = skeleton_->skin().attachments();
+    const auto& bones = skeleton_->attachmentBones();
+    for (std::size_t i = 0; i < atts.size(); ++i) {
+        const Attachment& a = atts[i];
+        const Bone* bone = bones[i];
         if (!bone) continue;
         Vec2 at = Place(bone->position() + a.offset);
         float ext = std::max(a.size.x, a.size.y) * 0.75f * k * std::max(std::fabs(ls.x), std::fabs(ls.y));

@@ -37,6 +37,7 @@ Transform::Affine Transform::Affine::Inverse() const {
 }
 
 Transform::Affine Transform::LocalMatrix() const {
+    if (localValid_) return local_;
     float rad = localRotation_ * kDeg2Rad;
     float cs = std::cos(rad), sn = std::sin(rad);
     Affine m;
@@ -47,6 +48,8 @@ Transform::Affine Transform::LocalMatrix() const {
     m.tx = localPosition_.x;
     m.ty = localPosition_.y;
     m.tz = localPosition_.z;
+    local_ = m;
+    localValid_ = true;
     return m;
 }
 
@@ -150,17 +153,17 @@ void Transform::MarkChanged() {
 void Transform::setLocalPosition(Vec3 p) {
     if (p.x == localPosition_.x && p.y == localPosition_.y && p.z == localPosition_.z) return;
     localPosition_ = p;
-    MarkChanged();
+    LocalChanged();
 }
 void Transform::setLocalRotation(float deg) {
     if (deg == localRotation_) return;
     localRotation_ = deg;
-    MarkChanged();
+    LocalChanged();
 }
 void Transform::setLocalScale(Vec3 s) {
     if (s.x == localScale_.x && s.y == localScale_.y && s.z == localScale_.z) return;
     localScale_ = s;
-    MarkChanged();
+    LocalChanged();
 }
 
 Vec3 Transform::position() const {
@@ -325,6 +328,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
         Vec3 ps = p ? p->lossyScale() : Vec3::One();
         auto safe = [](float a, float b) { return std::fabs(b) > 1e-9f ? a / b : a; };
         localScale_ = {safe(ws.x, ps.x), safe(ws.y, ps.y), safe(ws.z, ps.z)};
+        localValid_ = false;
         setPosition(wp);
         setRotation(wr);
     }

@@ -93,6 +93,11 @@ private:
     friend struct RuntimeAccess;
     friend struct DestroyAccess;
     void MarkChanged();
+    // A local value changed: the local matrix is made again, and the change is marked.
+    void LocalChanged() {
+        localValid_ = false;
+        MarkChanged();
+    }
     Affine LocalMatrix() const;
     Vec3 localPosition_{};
     float localRotation_ = 0;
@@ -102,6 +107,10 @@ private:
     // The last localToWorld, good until this transform or one above it changes.
     mutable Affine world_;
     mutable bool worldValid_ = false;
+    // The last LocalMatrix, good until a local value changes: a pose composed up a chain of
+    // still parents then works out no angle of theirs again.
+    mutable Affine local_;
+    mutable bool localValid_ = false;
     static constexpr std::uint8_t Bit(Watcher w) { return static_cast<std::uint8_t>(1u << static_cast<unsigned>(w)); }
     std::uint32_t version_ = 0;
     std::uint8_t watched_ = 0;  // Watcher bits

@@ -80,7 +80,7 @@ void ObjectFlowerPet::Start() {
     if (auto* bar = m_cooldownSpeedUp.get()) {
         if (eng::Transform* white = bar->transform().Find("hp-progress-white")) {
             m_speedUpProgressRenderer = white->gameObject().GetComponent<eng::ShapeRenderer>();
-            if (auto* r = m_speedUpProgressRenderer.get()) r->m_size.x = M_WIDTH_PROGRESS;
+            if (auto* r = m_speedUpProgressRenderer.get()) r->m_size.Edit([](Vec2& s) { s.x = M_WIDTH_PROGRESS; });
         }
     }
     for (auto& slot : m_arrayIgnore) slot.reset();
@@ -712,7 +712,7 @@ void ObjectFlowerPet::OnSpringPet(Vec2 force) {
 
 float ObjectFlowerPet::speedUpWidth() const {
     auto* r = m_speedUpProgressRenderer.get();
-    return r ? r->m_size.x : 0;
+    return r ? r->m_size->x : 0;
 }
 
 void ObjectFlowerPet::OnGhostImmortal(float velocity, float duration) {
@@ -722,7 +722,7 @@ void ObjectFlowerPet::OnGhostImmortal(float velocity, float duration) {
     m_coolDownTweener = eng::Tweens::Float(M_WIDTH_PROGRESS, 0, duration, [self](float w) {
                             ObjectFlowerPet* pet = self.get();
                             if (!pet) return;
-                            if (auto* r = pet->m_speedUpProgressRenderer.get()) r->m_size.x = w;
+                            if (auto* r = pet->m_speedUpProgressRenderer.get()) r->m_size.Edit([w](Vec2& s) { s.x = w; });
                             PlayerMovement* ball = pet->player();
                             if ((ball && ball->isDead()) || (MainModel::gameInfo && MainModel::gameInfo->health < 1)) {
                                 pet->m_coolDownTweener.Pause();

@@ -380,18 +380,18 @@ TEST_F(Hazards, LaserBeamWithoutAHitIsAHundredLongWithoutSpark) {
     auto* laser = Spawn("hazards/laser", {0, 0, 0})->GetComponent<ObjectLaser>();
     laser->m_lockRotate = true;
     Frames(2);
-    EXPECT_FLOAT_EQ(laser->m_lines[0]->m_size.x, ObjectLaser::kNoHitLength);
+    EXPECT_FLOAT_EQ(laser->m_lines[0]->m_size->x, ObjectLaser::kNoHitLength);
     ASSERT_EQ(laser->m_listEff.size(), 1u);
     EXPECT_FALSE(laser->m_listEff[0]->isPlaying());
     Box({5, 0}, {1, 4});
     Frames(2);
-    EXPECT_NEAR(laser->m_lines[0]->m_size.x, 5 - 0.5f - 0.6f, 1e-3);
+    EXPECT_NEAR(laser->m_lines[0]->m_size->x, 5 - 0.5f - 0.6f, 1e-3);
     EXPECT_TRUE(laser->m_listEff[0]->isPlaying());
     laser->Active(false);
-    EXPECT_FLOAT_EQ(laser->m_lines[0]->m_size.x, 0);
+    EXPECT_FLOAT_EQ(laser->m_lines[0]->m_size->x, 0);
     laser->Active(true);
     Frames(1);
-    EXPECT_NEAR(laser->m_lines[0]->m_size.x, 3.9f, 1e-3);
+    EXPECT_NEAR(laser->m_lines[0]->m_size->x, 3.9f, 1e-3);
 }
 
 TEST_F(Hazards, LaserKillsTheBallInItsBeamOnceItsWindowEnds) {

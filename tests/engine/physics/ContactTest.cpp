@@ -538,3 +538,46 @@ TEST_F(ContactTest, AComponentThatNarrowsItsHooksIsAskedAgainEveryStep) {
     Steps(2);
     EXPECT_EQ(rec->Count("TriggerStay:ball"), 2);
 }
+
+namespace {
+// Hears only the enters of its collisions: a pile of these has many lasting pairs and nobody
+// hearing their stays.
+struct EntersOnly final : Behaviour {
+    int enters = 0;
+    void OnCollisionEnter2D(Collision2D&) override { ++enters; }
+};
+} // namespace
+
+// A step passes over the pairs when no collider in any pair hears stays; a listener that comes
+// to one of them, or a collider freed in the middle of the pile, is met as before.
+TEST_F(ContactTest, APileNobodyHearsTheStaysOfStillHearsThemOnceSomeoneListens) {
+    test::MakeGround();
+    std::vector<GameObject*> balls;
+    for (int i = 0; i < 30; ++i) {
+        auto* b = test::MakeBall({-7.5f + 0.5f * static_cast<float>(i), 0.25f + 0.5f * static_cast<float>(i % 2)}, 0.26f,
+                                 "b" + std::to_string(i));
+        b->AddComponent<EntersOnly>();
+        balls.push_back(b);
+    }
+    Steps(30);
+    int enters = 0;
+    for (auto* b : balls) enters += b->GetComponent<EntersOnly>()->enters;
+    EXPECT_GE(enters, 30);  // every ball met the ground or a neighbour
+    auto* rec = balls[10]->AddComponent<ContactRecorder>();
+    Steps(3);
+    EXPECT_GE(rec->Count("CollisionStay:ground") + rec->Count("CollisionStay:b9") + rec->Count("CollisionStay:b11"), 3);
+    // Freed while touching: its pairs and its place in the table go with it.
+    DestroyImmediate(balls[11]);
+    DestroyImmediate(balls[10]);
+    Steps(3);
+    auto* late = balls[20]->AddComponent<ContactRecorder>();
+    Steps(2);
+    EXPECT_GE(late->Count("CollisionStay:ground") + late->Count("CollisionStay:b19") + late->Count("CollisionStay:b21"), 2);
+    // A new world starts its table afresh: a ball from the old one counted there is not in it.
+    Runtime::Reset();
+    test::MakeGround();
+    auto* b = test::MakeBall({0, 0.25f}, 0.25f);
+    auto* fresh = b->AddComponent<ContactRecorder>();
+    Steps(5);
+    EXPECT_GE(fresh->Count("CollisionStay:ground"), 2);
+}

@@ -27,12 +27,13 @@ protected:
         RenderTest::SetUp();
         SkeletonData::Register("ball-test", SkeletonData::ParseText(kBall, "ball-test"));
     }
-    SkeletonAnimation* MakeBall() {
-        auto* go = GameObject::Create("ball");
+    SkeletonAnimation* MakeBall() { return Make("ball", "ball-test", "1_idle_ingame"); }
+    SkeletonAnimation* Make(const char* name, const char* data, const char* animation) {
+        auto* go = GameObject::Create(name);
         go->SetActive(false);
         auto* s = go->AddComponent<SkeletonAnimation>();
-        s->m_skeletonData = "ball-test";
-        s->m_animationName = "1_idle_ingame";
+        s->m_skeletonData = data;
+        s->m_animationName = animation;
         go->SetActive(true);
         return s;
     }
@@ -133,3 +134,34 @@ TEST_F(SkeletonRendererTest, GraphicDrawsOnTheScreenListInPixels) {
 }
 
 } // namespace
+
+namespace {
+const char* kTail = R"({
+  "bones": [{"name": "root"}, {"name": "tail", "parent": "root", "x": 3}],
+  "skins": [
+    {"name": "default", "attachments": [{"name": "body", "bone": "root", "shape": "circle"}]},
+    {"name": "tailed", "attachments": [{"name": "body", "bone": "root", "shape": "circle"},
+                                        {"name": "tip", "bone": "tail", "shape": "circle"}]},
+    {"name": "lost", "attachments": [{"name": "tip", "bone": "no-such-bone", "shape": "circle"}]}
+  ],
+  "animations": {"idle": {"duration": 1.0}}
+})";
+} // namespace
+
+// The bounds reach as far as the skin's attachments do, whichever skin is set and however.
+TEST_F(SkeletonRendererTest, BoundsFollowTheSkinSetByNameOrByCopy) {
+    SkeletonData::Register("tail-test", SkeletonData::ParseText(kTail, "tail-test"));
+    SkeletonAnimation* s = Make("tail", "tail-test", "idle");
+    Frames(1);
+    const float plain = s->bounds().max().x;
+    EXPECT_LT(plain, 2);
+    ASSERT_TRUE(s->skeleton().SetSkin("tailed"));
+    EXPECT_GT(s->bounds().max().x, 3);
+    ASSERT_TRUE(s->skeleton().SetSkin("default"));
+    EXPECT_FLOAT_EQ(s->bounds().max().x, plain);
+    s->skeleton().SetSkin(*s->skeletonData()->FindSkin("tailed"));
+    EXPECT_GT(s->bounds().max().x, 3);
+    // An attachment on a bone the skeleton lacks adds nothing.
+    ASSERT_TRUE(s->skeleton().SetSkin("lost"));
+    EXPECT_LE(s->bounds().max().x, plain);
+}
