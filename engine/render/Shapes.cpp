@@ -142,7 +142,7 @@ Bounds ShapeRenderer::bounds() const {
             return TransformedBounds(transform(), hi - lo, m_offset.get() + (lo + hi) * 0.5f);
         }
         float big = std::max(m_size->x, m_size->y);
-        return TransformedBounds(transform(), m_rotation != 0 ? Vec2{big, big} * 1.4142f : m_size.get(), m_offset);
+        return TransformedBounds(transform(), m_rotation.get() != 0.0f ? Vec2{big, big} * 1.4142f : m_size.get(), m_offset);
     };
     return bounds_.Get(transform().changeVersion(), shapeVersion(), make);
 }
