@@ -111,17 +111,18 @@ void PlayRound(benchmark::State& st) {
         int bodies = 0, fixtures = 0;
         auto raw = CopyWorld(engineWorld, bodies, fixtures);
         // The kinematic bodies of both worlds, paired in list order (the copy keeps it).
-        Movers movers, dynamics;
-        for (const b2Body *a = engineWorld.GetBodyList(), *b = raw->GetBodyList(); a && b; a = a->GetNext(), b = b->GetNext()) {
-            if (a->GetType() == b2_kinematicBody) movers.emplace_back(a, const_cast<b2Body*>(b));
-            else dynamics.emplace_back(a, const_cast<b2Body*>(b));  // dynamic, or static the game may move
-        }
         // A second copy for the older figure, its dynamic bodies left to themselves.
         int stillBodies = 0, stillFixtures = 0;
         auto still = CopyWorld(engineWorld, stillBodies, stillFixtures);
-        Movers stillMovers;
-        for (const b2Body *a = engineWorld.GetBodyList(), *b = still->GetBodyList(); a && b; a = a->GetNext(), b = b->GetNext())
-            if (a->GetType() == b2_kinematicBody) stillMovers.emplace_back(a, const_cast<b2Body*>(b));
+        // The engine's bodies beside a copy's, the kinematic ones apart from the rest (dynamic, or
+        // static the game may move).
+        auto pairUp = [&engineWorld](b2World& copy, Movers& kinematic, Movers& rest) {
+            for (const b2Body *a = engineWorld.GetBodyList(), *b = copy.GetBodyList(); a && b; a = a->GetNext(), b = b->GetNext())
+                (a->GetType() == b2_kinematicBody ? kinematic : rest).emplace_back(a, const_cast<b2Body*>(b));
+        };
+        Movers movers, dynamics, stillMovers, stillRest;
+        pairUp(*raw, movers, dynamics);
+        pairUp(*still, stillMovers, stillRest);
 
         // Played: only the frames are timed; where each mover stood after each frame is noted
         // between them.

@@ -428,8 +428,9 @@ void World::ApplyEffectors(float dt) {
     bool paired = false;
     for (std::size_t i = 0; i < effectors.size() && !paired; ++i)
         for (const auto& comp : effectors[i]->gameObject().components()) {
-            auto* c = dynamic_cast<Collider2D*>(comp.get());
-            if (c && c->usedByEffector && contacts.AnyPairOf(*c)) {
+            if (RoleOf(comp.get()) != PhysicsRole::Collider) continue;
+            auto* c = static_cast<Collider2D*>(comp.get());
+            if (c->usedByEffector && contacts.AnyPairOf(*c)) {
                 paired = true;
                 break;
             }
