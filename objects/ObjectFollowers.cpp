@@ -63,7 +63,7 @@ void ObjectEnergyBean::OnTriggerEnter2D(eng::Collider2D& other) {
     glow.Append(eng::Tweens::To([l] { return l->intensity(); }, [l](float v) { l->setIntensity(v); }, m_baseIntensity + 0.5f, 0.5f))
         .Append(eng::Tweens::To([l] { return l->intensity(); }, [l](float v) { l->setIntensity(v); }, m_baseIntensity, 1.0f));
     glow.SetTarget(l);
-    eng::Tweens::To([l] { return l->m_outerRadius; },
+    eng::Tweens::To([l] { return l->m_outerRadius.get(); },
                     [l](float v) {
                         l->m_outerRadius = v;
                         l->m_innerRadius = v / 2;

@@ -91,7 +91,7 @@ void ObjectLamp::OnTriggerEnter2D(eng::Collider2D& other) {
                                                 [lit](float v) { if (auto* l = lit.get()) l->setIntensity(v); }, m_baseIntensity, 1.0f)
                                     .SetTarget(this);
                   });
-    auto outer = [lit] { return lit.get() ? lit.get()->m_outerRadius : 0.0f; };
+    auto outer = [lit] { return lit.get() ? lit.get()->m_outerRadius.get() : 0.0f; };
     m_spread = eng::Tweens::To(outer, [this](float v) { SetOuter(v); }, m_maxSize, m_spreadDuration)
                    .SetTarget(this)
                    .OnComplete([this, outer] {

@@ -159,7 +159,7 @@ void RenderSystem::RenderFrame() {
         Renderer* r = candidates[i];
         if (!r) continue;
         bool onScreen = r->drawsOnScreen();
-        bool inView = r->bounds().Intersects(onScreen ? screenBounds : viewBounds);
+        bool inView = r->cullBounds().Intersects(onScreen ? screenBounds : viewBounds);
         r->SetVisible(inView);  // callbacks may destroy or disable it (its entry then reads null)
         if (!candidates[i] || !r->isActiveAndEnabled()) continue;
         if (painting && inView) r->Draw(onScreen ? DrawList::Screen() : world);

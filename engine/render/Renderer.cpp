@@ -34,12 +34,21 @@ void MaterialPropertyBlock::Touch() {
     static std::uint64_t last = 0;
     version_ = ++last;
 }
+void MaterialPropertyBlock::SetTexture(const std::string& name, const std::string& look) {
+    auto [it, added] = textures_.try_emplace(name, look);
+    const bool changed = added || it->second != look;
+    it->second = look;
+    Touch();
+    if (changed) owner_.notice.Changed();
+}
 void MaterialPropertyBlock::Clear() {
+    const bool hadTextures = !textures_.empty();
     floats_.clear();
     colors_.clear();
     textures_.clear();
     offsets_.clear();
     Touch();
+    if (hadTextures) owner_.notice.Changed();
 }
 void MaterialPropertyBlock::Merge(const MaterialPropertyBlock& o) {
     for (auto& [k, v] : o.floats_) floats_[k] = v;
@@ -47,6 +56,13 @@ void MaterialPropertyBlock::Merge(const MaterialPropertyBlock& o) {
     for (auto& [k, v] : o.textures_) textures_[k] = v;
     for (auto& [k, v] : o.offsets_) offsets_[k] = v;
     Touch();
+    if (!o.textures_.empty()) owner_.notice.Changed();
+}
+
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& b) {
+    const bool looks = !block_.sameTextures(b);
+    block_ = b;
+    if (looks) ShapeChanged();
 }
 
 float Renderer::PropertyFloat(const std::string& n, float def) const {
@@ -141,6 +157,9 @@ struct RenderIndex {
     std::vector<Renderer*> passList;
     bool inPass = false;
     long long pass = 0;
+    // Held bounds are good while made in this epoch (a renderer's own change sets its heldAt_ to 0).
+    std::uint32_t epoch = 1;
+    bool rebinAll = false;  // every resting renderer goes back to loose at the next pass
 
     static long long CellKey(int cx, int cy) {
         return (static_cast<long long>(cx) << 32) ^ static_cast<long long>(static_cast<std::uint32_t>(cy));
@@ -186,8 +205,21 @@ struct RenderIndex {
         // rests from there unless it moves: what is placed once never waits to settle.
         r->lastMove_ = pass - kSettle;
         r->inGrid_ = false;
+        r->heldAt_ = 0;
         Put(loose, r);
         if (r->boundsFollowTransform()) r->transform().Watch();
+    }
+    // The bounds held for `r`, made again only when they may have changed: it was moved or told of
+    // a change since (a move while the pass runs shows in the moved list before it is taken), or
+    // its bounds do not follow its transform.
+    const Bounds& Held(Renderer* r) {
+        const bool follows = r->boundsFollowTransform() && r->slot_ >= 0;
+        if (r->heldAt_ == epoch && follows && !r->transform().inMovedList(Transform::Watcher::Render)) return r->held_;
+        // One whose bounds came to follow its transform after it was added is watched from now on.
+        if (follows) r->transform().Watch();
+        r->held_ = r->bounds();
+        r->heldAt_ = follows ? epoch : 0;
+        return r->held_;
     }
     void Remove(Renderer* r) {
         if (r->slot_ < 0) return;
@@ -213,7 +245,7 @@ struct RenderIndex {
     }
     // Into its cell when it has sat still long enough and is small enough.
     void Settle(Renderer* r) {
-        Bounds b = r->bounds();
+        const Bounds b = Held(r);
         if (!(b.extents.x <= kMaxHalf && b.extents.y <= kMaxHalf) || !std::isfinite(b.center.x) || !std::isfinite(b.center.y)) {
             r->lastMove_ = pass;  // asked again later, in case it shrinks
             return;
@@ -226,6 +258,7 @@ struct RenderIndex {
     // A renderer whose bounds changed without a move: back to loose, as a move takes it.
     void Moved(Renderer* r) {
         r->lastMove_ = pass;
+        r->heldAt_ = 0;
         if (r->inGrid_) {
             Unbin(r);
             Put(loose, r);
@@ -247,6 +280,12 @@ struct RenderIndex {
     const std::vector<Renderer*>& Candidates(const Bounds& view) {
         ++pass;
         TakeMoves();
+        if (rebinAll) {
+            rebinAll = false;
+            std::vector<Renderer*> resting;
+            for (auto& [key, cell] : cells) resting.insert(resting.end(), cell.begin(), cell.end());
+            for (Renderer* r : resting) Moved(r);
+        }
         std::vector<Renderer*> out;
         auto take = [&](Renderer* r) {
             if (!r || r->slot_ < 0 || r->visit_ == pass) return;
@@ -308,9 +347,12 @@ RenderIndex& Index() {
 
 void Renderer::ShapeChanged() {
     ++shapeVersion_;
+    heldAt_ = 0;
     // A loose one is visited by every pass anyway (and a new one still rests after its first).
     if (slot_ >= 0 && inGrid_) Index().Moved(this);
 }
+
+const Bounds& Renderer::cullBounds() { return Index().Held(this); }
 
 void RendererRegistry::Add(Renderer* r) { Index().Add(r); }
 void RendererRegistry::Remove(Renderer* r) { Index().Remove(r); }
@@ -333,6 +375,11 @@ std::size_t RendererRegistry::gridCount() {
     return n;
 }
 std::size_t RendererRegistry::looseCount() { return Index().loose.size(); }
+void RendererRegistry::AllBoundsChanged() {
+    RenderIndex& index = Index();
+    if (++index.epoch == 0) index.epoch = 1;  // 0 stays "never made"
+    index.rebinAll = true;
+}
 
 ENGINE_REGISTER(SortingGroup)
 } // namespace eng

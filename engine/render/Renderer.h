@@ -22,12 +22,23 @@
 
 namespace eng {
 
+class Renderer;
+// Tells a renderer that a field its bounds are made from changed.
+struct RendererNotice {
+    Renderer* owner = nullptr;
+    RendererNotice(Renderer* r) : owner(r) {}  // NOLINT: members say `{this, value}`
+    void Changed() const;
+};
+
 // Per-renderer overrides of material properties.
 class MaterialPropertyBlock {
 public:
+    MaterialPropertyBlock() = default;
+    // A renderer's own material: a new texture (a sprite's look) tells it, as its fields do.
+    explicit MaterialPropertyBlock(Renderer* owner) : owner_{RendererNotice{owner}} {}
     void SetFloat(const std::string& name, float v) { floats_[name] = v; Touch(); }
     void SetColor(const std::string& name, Color c) { colors_[name] = c; Touch(); }
-    void SetTexture(const std::string& name, const std::string& look) { textures_[name] = look; Touch(); }
+    void SetTexture(const std::string& name, const std::string& look);
     void SetTextureOffset(const std::string& name, Vec2 o) { offsets_[name] = o; Touch(); }
     // Names the block's contents: every change takes a number no block had before, a copy keeps it.
     std::uint64_t version() const { return version_; }
@@ -39,11 +50,21 @@ public:
     bool HasColor(const std::string& name) const { return colors_.count(name) > 0; }
     bool HasTexture(const std::string& name) const { return textures_.count(name) > 0; }
     bool isEmpty() const { return floats_.empty() && colors_.empty() && textures_.empty() && offsets_.empty(); }
+    bool sameTextures(const MaterialPropertyBlock& o) const { return textures_ == o.textures_; }
     void Clear();
     // Copies every property of `o` over these.
     void Merge(const MaterialPropertyBlock& o);
 
 private:
+    // Copies keep their own owner (a block read out of a renderer tells nobody).
+    struct Owner {
+        RendererNotice notice{nullptr};
+        Owner() = default;
+        explicit Owner(RendererNotice n) : notice(n) {}
+        Owner(const Owner&) {}
+        Owner& operator=(const Owner&) { return *this; }
+    };
+    Owner owner_;
     std::map<std::string, float> floats_;
     std::map<std::string, Color> colors_;
     std::map<std::string, std::string> textures_;
@@ -79,14 +100,6 @@ private:
     bool valid_ = false;
 };
 
-class Renderer;
-// Tells a renderer that a field its bounds are made from changed.
-struct RendererNotice {
-    Renderer* owner = nullptr;
-    RendererNotice(Renderer* r) : owner(r) {}  // NOLINT: members say `{this, value}`
-    void Changed() const;
-};
-
 class Renderer : public Behaviour, public Tintable {
 public:
     ENGINE_COMPONENT_BASE(Renderer, Behaviour)
@@ -114,7 +127,7 @@ public:
     void setSortingLayerName(std::string n) { m_sortingLayerName = std::move(n); }
 
     Material& material() { return material_; }
-    void SetPropertyBlock(const MaterialPropertyBlock& b) { block_ = b; }
+    void SetPropertyBlock(const MaterialPropertyBlock& b);
     void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
     // The material's and the block's versions: what was read from their properties is current
     // while both hold.
@@ -127,6 +140,9 @@ public:
     bool isVisible() const { return visible_; }
     // World-space bounds of what this renderer draws.
     virtual Bounds bounds() const;
+    // The bounds the cull pass holds for it: made again only when its transform moved, a field of
+    // its bounds told of a change, or its bounds do not follow its transform.
+    const Bounds& cullBounds();
     // Appends this renderer's shapes (world units). Called once a frame while enabled and active.
     virtual void Draw(DrawList& list) = 0;
     // Renderers in the UI draw on the screen list in pixels (their bounds are in pixels too).
@@ -142,10 +158,10 @@ public:
 
     // Render system side.
     void SetVisible(bool v);
-    // Whether bounds() changes only when this renderer's transform does, or when a field it reads
-    // tells of a change (ShapeChanged), or is set while the renderer is in view: such a renderer,
-    // once it sits still, is culled through the spatial grid and not visited while it is out of
-    // view.
+    // Whether bounds() changes only when this renderer's transform does or when a field it reads
+    // tells of a change (ShapeChanged): the pass then keeps its bounds until one of those happens,
+    // and once it sits still it is culled through the spatial grid and not visited while it is
+    // out of view. Those answering false are asked their bounds on every pass.
     virtual bool boundsFollowTransform() const { return false; }
     // A field of its bounds changed (its Shaping fields say so themselves): the bounds are made
     // again, and a renderer resting in the grid is looked at by the next pass wherever it is.
@@ -158,7 +174,7 @@ protected:
 private:
     friend struct RenderIndex;
     std::uint32_t shapeVersion_ = 0;
-    Material material_;
+    Material material_{this};
     MaterialPropertyBlock block_;
     bool visible_ = false;
     // The registry's bookkeeping (see RenderIndex in Renderer.cpp).
@@ -168,6 +184,8 @@ private:
     bool inGrid_ = false;
     long long lastMove_ = 0;    // the cull pass at which its transform last moved (or it came)
     long long visit_ = -1;      // the cull pass that last took it as a candidate
+    Bounds held_{};             // cullBounds, good while heldAt_ is the index's bounds epoch
+    std::uint32_t heldAt_ = 0;
 };
 
 // Everything under this object sorts as one unit at the group's layer and order, in the group's
@@ -200,6 +218,9 @@ public:
     // Statistics for tests: renderers resting in the grid, and those visited every pass.
     static std::size_t gridCount();
     static std::size_t looseCount();
+    // What every renderer's bounds may read changed (a sprite look was defined): each is looked at
+    // again by the next pass and its bounds made again.
+    static void AllBoundsChanged();
 };
 
 } // namespace eng

@@ -180,6 +180,8 @@ void SpriteLooks::Define(const std::string& name, SpriteLook look) {
     look.kind = ShapeFromName(look.shape);
     Looks()[name] = std::move(look);
     ++g_looksVersion;
+    // Resting sprites are not asked their bounds again unless told.
+    RendererRegistry::AllBoundsChanged();
 }
 
 
@@ -247,20 +249,20 @@ const SpriteLook& SpriteLooks::Find(const std::string& name) {
 }
 
 Vec2 SpriteRenderer::DrawnSize() const {
-    const SpriteLook& look = SpriteLooks::Find(PropertyTexture("_MainTex").empty() ? m_sprite : PropertyTexture("_MainTex"));
-    return m_drawMode == "simple" ? look.size : m_size;
+    const std::string swapped = PropertyTexture("_MainTex");
+    const SpriteLook& look = SpriteLooks::Find(swapped.empty() ? m_sprite.get() : swapped);
+    return m_drawMode == "simple" ? look.size : m_size.get();
 }
 
 Bounds SpriteRenderer::bounds() const {
-    const std::uint64_t looks = SpriteLooks::version();
-    const auto props = propertyVersions();
-    return bounds_.Get(transform().changeVersion(), std::tie(m_sprite, m_drawMode, m_size, props, looks),
+    // The texture property tells of its changes as the fields do (ShapeChanged).
+    return bounds_.Get(transform().changeVersion(), std::make_pair(shapeVersion(), SpriteLooks::version()),
                        [this] { return TransformedBounds(transform(), DrawnSize(), {}); });
 }
 
 void SpriteRenderer::Draw(DrawList& list) {
     std::string name = PropertyTexture("_MainTex");
-    if (name.empty()) name = m_sprite;
+    if (name.empty()) name = m_sprite.get();
     if (name.empty()) return;  // no sprite: nothing to show
     const SpriteLook& look = SpriteLooks::Find(name);
     Vec2 size = DrawnSize();
@@ -281,9 +283,11 @@ void SpriteRenderer::Draw(DrawList& list) {
 // ---------------------------------------------------------------- text
 
 Bounds TextRenderer::bounds() const {
-    return bounds_.Get(transform().changeVersion(), std::make_tuple(m_text.size(), m_fontSize, m_offset), [this] {
-        float w = m_fontSize * 0.6f * static_cast<float>(m_text.size());
-        return TransformedBounds(transform(), {w, m_fontSize * 1.2f}, m_offset);
+    return bounds_.Get(transform().changeVersion(), shapeVersion(), [this] {
+        const float w = m_fontSize * 0.6f * static_cast<float>(m_text.size());
+        // The text starts at its anchor when left-aligned and ends there when right-aligned.
+        const float shift = m_align == TextAlign::Left ? w / 2 : m_align == TextAlign::Right ? -w / 2 : 0.0f;
+        return TransformedBounds(transform(), {w, m_fontSize * 1.2f}, m_offset.get() + Vec2{shift, 0});
     });
 }
 
@@ -351,20 +355,23 @@ Bounds PointsBounds(const std::vector<Vec2>& pts, float pad) {
 }
 } // namespace
 
+void LineRenderer::setPositionCount(int n) {
+    m_positions.Edit([n](std::vector<Vec3>& p) { p.resize(n < 0 ? 0 : static_cast<std::size_t>(n)); });
+}
 void LineRenderer::SetPosition(int i, Vec3 p) {
-    if (i >= 0 && i < positionCount()) m_positions[i] = p;
+    if (i >= 0 && i < positionCount()) m_positions.Edit([i, p](std::vector<Vec3>& v) { v[static_cast<std::size_t>(i)] = p; });
 }
 Vec3 LineRenderer::GetPosition(int i) const { return i >= 0 && i < positionCount() ? m_positions[i] : Vec3{}; }
 
 std::vector<Vec2> LineRenderer::WorldPoints() const {
     std::vector<Vec2> pts;
-    for (auto p : m_positions) pts.push_back(m_useWorldSpace ? p.xy() : transform().TransformPoint(p).xy());
+    for (const Vec3& p : m_positions) pts.push_back(m_useWorldSpace ? p.xy() : transform().TransformPoint(p).xy());
     if (m_loop && pts.size() > 2) pts.push_back(pts.front());
     return pts;
 }
 Bounds LineRenderer::bounds() const {
-    return bounds_.Get(transform().changeVersion(), std::tie(m_positions, m_useWorldSpace, m_loop, m_startWidth, m_endWidth),
-                       [this] { return PointsBounds(WorldPoints(), std::max(m_startWidth, m_endWidth)); });
+    return bounds_.Get(transform().changeVersion(), shapeVersion(),
+                       [this] { return PointsBounds(WorldPoints(), std::max(m_startWidth.get(), m_endWidth.get())); });
 }
 void LineRenderer::Draw(DrawList& list) {
     EmitGradient(*this, list, WorldPoints(), m_startWidth, m_endWidth, m_startColor, m_endColor);
@@ -407,13 +414,15 @@ void TrailRenderer::Draw(DrawList& list) {
 // ---------------------------------------------------------------- tiles
 
 void TileLayer::SetTile(int x, int y, std::string sprite, Color c) {
-    for (auto& t : m_tiles)
-        if (t.x == x && t.y == y) {
-            t.sprite = std::move(sprite);
-            t.color = c;
-            return;
-        }
-    m_tiles.push_back({x, y, std::move(sprite), c});
+    m_tiles.Edit([&](std::vector<TileData>& tiles) {
+        for (auto& t : tiles)
+            if (t.x == x && t.y == y) {
+                t.sprite = std::move(sprite);
+                t.color = c;
+                return;
+            }
+        tiles.push_back({x, y, std::move(sprite), c});
+    });
 }
 bool TileLayer::HasTile(int x, int y) const { return GetTile(x, y) != nullptr; }
 const TileData* TileLayer::GetTile(int x, int y) const {
@@ -422,21 +431,26 @@ const TileData* TileLayer::GetTile(int x, int y) const {
     return nullptr;
 }
 void TileLayer::RemoveTile(int x, int y) {
-    m_tiles.erase(std::remove_if(m_tiles.begin(), m_tiles.end(), [&](const TileData& t) { return t.x == x && t.y == y; }),
-                  m_tiles.end());
+    m_tiles.Edit([&](std::vector<TileData>& tiles) {
+        tiles.erase(std::remove_if(tiles.begin(), tiles.end(), [&](const TileData& t) { return t.x == x && t.y == y; }),
+                    tiles.end());
+    });
 }
 Bounds TileLayer::bounds() const {
-    if (m_tiles.empty()) return {transform().position().xy(), {}};
-    int x0 = m_tiles[0].x, x1 = x0, y0 = m_tiles[0].y, y1 = y0;
-    for (auto& t : m_tiles) {
-        x0 = std::min(x0, t.x);
-        x1 = std::max(x1, t.x);
-        y0 = std::min(y0, t.y);
-        y1 = std::max(y1, t.y);
-    }
-    Vec2 size{(x1 - x0 + 1) * m_cellSize.x, (y1 - y0 + 1) * m_cellSize.y};
-    Vec2 centre{x0 * m_cellSize.x + size.x / 2, y0 * m_cellSize.y + size.y / 2};
-    return TransformedBounds(transform(), size, centre);
+    return bounds_.Get(transform().changeVersion(), shapeVersion(), [this]() -> Bounds {
+        if (m_tiles.empty()) return {transform().position().xy(), {}};
+        int x0 = m_tiles[0].x, x1 = x0, y0 = m_tiles[0].y, y1 = y0;
+        for (auto& t : m_tiles) {
+            x0 = std::min(x0, t.x);
+            x1 = std::max(x1, t.x);
+            y0 = std::min(y0, t.y);
+            y1 = std::max(y1, t.y);
+        }
+        const Vec2 cell = m_cellSize;
+        Vec2 size{(x1 - x0 + 1) * cell.x, (y1 - y0 + 1) * cell.y};
+        Vec2 centre{x0 * cell.x + size.x / 2, y0 * cell.y + size.y / 2};
+        return TransformedBounds(transform(), size, centre);
+    });
 }
 void TileLayer::Draw(DrawList& list) {
     for (auto& t : m_tiles) {
@@ -450,7 +464,7 @@ void TileLayer::Draw(DrawList& list) {
             corner = look.cornerRadius;
         }
         // A hair of overlap hides seams between neighbouring tiles.
-        EmitShape(*this, list, kind, m_cellSize + Vec2{0.01f, 0.01f}, CellToLocal(t.x, t.y), 0, corner, {},
+        EmitShape(*this, list, kind, m_cellSize.get() + Vec2{0.01f, 0.01f}, CellToLocal(t.x, t.y), 0, corner, {},
                   FinalColor(base), true, 0);
     }
 }
@@ -458,7 +472,7 @@ void TileLayer::Draw(DrawList& list) {
 // ---------------------------------------------------------------- lights
 
 Bounds Light2D::bounds() const {
-    return bounds_.Get(transform().changeVersion(), m_outerRadius, [this] {
+    return bounds_.Get(transform().changeVersion(), shapeVersion(), [this] {
         float r = m_outerRadius * std::fabs(transform().lossyScale().x);
         return Bounds{transform().position().xy(), {r, r}};
     });
@@ -471,7 +485,7 @@ void Light2D::Draw(DrawList& list) {
     d.kind = DrawKind::Glow;
     d.center = transform().position().xy();
     d.radius = m_outerRadius * scale;
-    d.innerRadius = std::min(m_innerRadius, m_outerRadius) * scale;
+    d.innerRadius = std::min(m_innerRadius, m_outerRadius.get()) * scale;
     d.falloff = Mathf::Clamp01(m_falloff);
     // A light's strength spreads over its disc: past two units of radius a wider light is as much
     // dimmer, so a lamp that opens wide lights the scene instead of washing it out to white.

@@ -50,8 +50,8 @@ public:
     }
     Bounds bounds() const override;
     void Draw(DrawList& list) override;
-    // A polygon's bounds follow its points as well; every other shape's only its transform.
-    bool boundsFollowTransform() const override { return m_points.empty() || kind() != ShapeKind::Polygon; }
+    // Its points are Shaping too: a polygon rests like every other shape.
+    bool boundsFollowTransform() const override { return true; }
     // The shape by name: circle, box, roundedBox or polygon; the name is read when it is set.
     const std::string& shape() const { return shape_; }
     void setShape(std::string name);
@@ -89,9 +89,9 @@ public:
 class SpriteRenderer : public Renderer {
 public:
     ENGINE_COMPONENT(SpriteRenderer, Renderer)
-    std::string m_sprite;              // a look name
-    std::string m_drawMode = "simple"; // simple (the look's size), sliced or tiled (m_size)
-    Vec2 m_size{1, 1};
+    Shaping<std::string> m_sprite{this, std::string()};          // a look name
+    Shaping<std::string> m_drawMode{this, std::string("simple")}; // simple (the look's size), sliced or tiled (m_size)
+    Shaping<Vec2> m_size{this, Vec2{1, 1}};
     bool m_flipX = false, m_flipY = false;
 
     static void DeclareFields(FieldSet<SpriteRenderer>& f) {
@@ -108,19 +108,22 @@ public:
     Vec2 DrawnSize() const;
     Bounds bounds() const override;
     void Draw(DrawList& list) override;
+    // Its look, draw mode, size and texture property tell of their changes; a look defined anew
+    // tells every renderer.
+    bool boundsFollowTransform() const override { return true; }
 
 private:
-    mutable CachedBounds<std::tuple<std::string, std::string, Vec2, std::pair<std::uint64_t, std::uint64_t>, std::uint64_t>> bounds_;
+    mutable CachedBounds<std::pair<std::uint32_t, std::uint64_t>> bounds_;  // shape version, looks version
 };
 
 class TextRenderer : public Renderer {
 public:
     ENGINE_COMPONENT(TextRenderer, Renderer)
-    std::string m_text;
-    float m_fontSize = 0.5f;  // world units
-    TextAlign m_align = TextAlign::Center;
+    Shaping<std::string> m_text{this, std::string()};
+    Shaping<float> m_fontSize{this, 0.5f};  // world units
+    Shaping<TextAlign> m_align{this, TextAlign::Center};
     bool m_bold = false;
-    Vec2 m_offset{};
+    Shaping<Vec2> m_offset{this, Vec2{}};
 
     static void DeclareFields(FieldSet<TextRenderer>& f) {
         f.Field("text", &TextRenderer::m_text)
@@ -133,18 +136,19 @@ public:
     void setText(std::string t) { m_text = std::move(t); }
     Bounds bounds() const override;
     void Draw(DrawList& list) override;
+    bool boundsFollowTransform() const override { return true; }
 
 private:
-    mutable CachedBounds<std::tuple<std::size_t, float, Vec2>> bounds_;
+    mutable CachedBounds<std::uint32_t> bounds_;
 };
 
 class LineRenderer : public Renderer {
 public:
     ENGINE_COMPONENT(LineRenderer, Renderer)
-    std::vector<Vec3> m_positions;
-    bool m_useWorldSpace = true;
-    bool m_loop = false;
-    float m_startWidth = 0.1f, m_endWidth = 0.1f;
+    Shaping<std::vector<Vec3>> m_positions{this, std::vector<Vec3>{}};
+    Shaping<bool> m_useWorldSpace{this, true};
+    Shaping<bool> m_loop{this, false};
+    Shaping<float> m_startWidth{this, 0.1f}, m_endWidth{this, 0.1f};
     Color m_startColor = Color::White(), m_endColor = Color::White();
 
     static void DeclareFields(FieldSet<LineRenderer>& f) {
@@ -157,16 +161,18 @@ public:
             .Field("endColor", &LineRenderer::m_endColor);
     }
     int positionCount() const { return static_cast<int>(m_positions.size()); }
-    void setPositionCount(int n) { m_positions.resize(n < 0 ? 0 : n); }
+    void setPositionCount(int n);
     void SetPosition(int i, Vec3 p);
     Vec3 GetPosition(int i) const;
     void SetPositions(std::vector<Vec3> p) { m_positions = std::move(p); }
     Bounds bounds() const override;
     void Draw(DrawList& list) override;
+    // World-space points do not follow it at all, local ones only it: either way a still line rests.
+    bool boundsFollowTransform() const override { return true; }
 
 private:
     std::vector<Vec2> WorldPoints() const;
-    mutable CachedBounds<std::tuple<std::vector<Vec3>, bool, bool, float, float>> bounds_;
+    mutable CachedBounds<std::uint32_t> bounds_;
 };
 
 class TrailRenderer : public Renderer {
@@ -206,6 +212,7 @@ struct TileData {
     int x = 0, y = 0;
     std::string sprite;  // a look; empty: a plain square
     Color color = Color::White();
+    bool operator==(const TileData&) const = default;
     static void DeclareFields(FieldSet<TileData>& f) {
         ENGINE_FIELDS(f, x, y, sprite, color);
     }
@@ -215,8 +222,8 @@ struct TileData {
 class TileLayer : public Renderer {
 public:
     ENGINE_COMPONENT(TileLayer, Renderer)
-    Vec2 m_cellSize{1, 1};
-    std::vector<TileData> m_tiles;
+    Shaping<Vec2> m_cellSize{this, Vec2{1, 1}};
+    Shaping<std::vector<TileData>> m_tiles{this, std::vector<TileData>{}};
     static void DeclareFields(FieldSet<TileLayer>& f) {
         f.Field("cellSize", &TileLayer::m_cellSize).Field("tiles", &TileLayer::m_tiles);
     }
@@ -224,10 +231,14 @@ public:
     bool HasTile(int x, int y) const;
     const TileData* GetTile(int x, int y) const;
     void RemoveTile(int x, int y);
-    void ClearAllTiles() { m_tiles.clear(); }
-    Vec2 CellToLocal(int x, int y) const { return {(x + 0.5f) * m_cellSize.x, (y + 0.5f) * m_cellSize.y}; }
+    void ClearAllTiles() { m_tiles = std::vector<TileData>{}; }
+    Vec2 CellToLocal(int x, int y) const { return {(x + 0.5f) * m_cellSize->x, (y + 0.5f) * m_cellSize->y}; }
     Bounds bounds() const override;
     void Draw(DrawList& list) override;
+    bool boundsFollowTransform() const override { return true; }
+
+private:
+    mutable CachedBounds<std::uint32_t> bounds_;
 };
 
 // A 2D point light: a soft additive glow (inner radius at full strength, falling off to the
@@ -237,7 +248,7 @@ public:
     ENGINE_COMPONENT(Light2D, Renderer)
     std::string m_lightType = "point";  // point, global
     float m_intensity = 1;
-    float m_outerRadius = 3;
+    Shaping<float> m_outerRadius{this, 3.0f};
     float m_innerRadius = 0.5f;
     float m_falloff = 0.5f;  // 0: linear, 1: steep
 
@@ -253,9 +264,10 @@ public:
     void setIntensity(float i) { m_intensity = i; }
     Bounds bounds() const override;
     void Draw(DrawList& list) override;
+    bool boundsFollowTransform() const override { return true; }
 
 private:
-    mutable CachedBounds<float> bounds_;
+    mutable CachedBounds<std::uint32_t> bounds_;
 };
 
 } // namespace eng

@@ -20,28 +20,28 @@ void Spline::InsertPointAt(int i, Vec3 p) {
     }
     SplinePoint sp;
     sp.position = p;
-    m_points.insert(m_points.begin() + i, sp);
+    m_points.Edit([&](std::vector<SplinePoint>& v) { v.insert(v.begin() + i, sp); });
 }
 void Spline::RemovePointAt(int i) {
-    if (Valid(i, "remove")) m_points.erase(m_points.begin() + i);
+    if (Valid(i, "remove")) m_points.Edit([i](std::vector<SplinePoint>& v) { v.erase(v.begin() + i); });
 }
 Vec3 Spline::GetPosition(int i) const { return Valid(i, "read") ? m_points[i].position : Vec3{}; }
 void Spline::SetPosition(int i, Vec3 p) {
-    if (Valid(i, "move")) m_points[i].position = p;
+    if (Valid(i, "move")) m_points.Edit([i, p](std::vector<SplinePoint>& v) { v[static_cast<std::size_t>(i)].position = p; });
 }
 ShapeTangentMode Spline::GetTangentMode(int i) const {
     return Valid(i, "read") ? m_points[i].mode : ShapeTangentMode::Linear;
 }
 void Spline::SetTangentMode(int i, ShapeTangentMode m) {
-    if (Valid(i, "tangent mode")) m_points[i].mode = m;
+    if (Valid(i, "tangent mode")) m_points.Edit([i, m](std::vector<SplinePoint>& v) { v[static_cast<std::size_t>(i)].mode = m; });
 }
 Vec3 Spline::GetLeftTangent(int i) const { return Valid(i, "read") ? m_points[i].leftTangent : Vec3{}; }
 Vec3 Spline::GetRightTangent(int i) const { return Valid(i, "read") ? m_points[i].rightTangent : Vec3{}; }
 void Spline::SetLeftTangent(int i, Vec3 t) {
-    if (Valid(i, "tangent")) m_points[i].leftTangent = t;
+    if (Valid(i, "tangent")) m_points.Edit([i, t](std::vector<SplinePoint>& v) { v[static_cast<std::size_t>(i)].leftTangent = t; });
 }
 void Spline::SetRightTangent(int i, Vec3 t) {
-    if (Valid(i, "tangent")) m_points[i].rightTangent = t;
+    if (Valid(i, "tangent")) m_points.Edit([i, t](std::vector<SplinePoint>& v) { v[static_cast<std::size_t>(i)].rightTangent = t; });
 }
 
 std::vector<Vec2> Spline::Tessellate(int perSegment) const {
@@ -83,7 +83,7 @@ void SplineUtility::CalculateTangents(Vec3 point, Vec3 prev, Vec3 next, Vec3 for
 }
 
 Bounds SpriteShapeController::bounds() const {
-    return bounds_.Get(transform().changeVersion(), std::tie(m_spline.m_points, m_spline.m_isOpenEnded, m_edgeWidth), [this] {
+    return bounds_.Get(transform().changeVersion(), shapeVersion(), [this] {
         auto pts = m_spline.Tessellate(4);
         Vec2 c = transform().position().xy();
         if (pts.empty()) return Bounds{c, {}};

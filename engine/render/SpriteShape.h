@@ -24,10 +24,20 @@ struct SplinePoint {
     }
 };
 
+// A spline on a sprite shape tells its renderer of every change (its bounds are made from it); one
+// made alone tells nobody.
 class Spline {
 public:
-    std::vector<SplinePoint> m_points;
-    bool m_isOpenEnded = false;
+    explicit Spline(Renderer* owner = nullptr) : m_points(owner, {}), m_isOpenEnded(owner, false) {}
+    // A copy is a spline alone; an assignment keeps telling this spline's renderer.
+    Spline(const Spline& o) : Spline() { *this = o; }
+    Spline& operator=(const Spline& o) {
+        m_points = o.m_points.get();
+        m_isOpenEnded = o.m_isOpenEnded.get();
+        return *this;
+    }
+    Watched<std::vector<SplinePoint>, RendererNotice> m_points;
+    Watched<bool, RendererNotice> m_isOpenEnded;
     static void DeclareFields(FieldSet<Spline>& f) {
         f.Field("points", &Spline::m_points).Field("isOpenEnded", &Spline::m_isOpenEnded);
     }
@@ -35,7 +45,7 @@ public:
     bool isOpenEnded() const { return m_isOpenEnded; }
     void setOpenEnded(bool on) { m_isOpenEnded = on; }
     int GetPointCount() const { return static_cast<int>(m_points.size()); }
-    void Clear() { m_points.clear(); }
+    void Clear() { m_points = std::vector<SplinePoint>{}; }
     // Out-of-range indices are logged and ignored (reads give zero).
     void InsertPointAt(int index, Vec3 position);
     void RemovePointAt(int index);
@@ -67,10 +77,10 @@ public:
 class SpriteShapeController : public Renderer {
 public:
     ENGINE_COMPONENT(SpriteShapeController, Renderer)
-    Spline m_spline;
+    Spline m_spline{this};
     Color m_fillColor{0.24f, 0.54f, 0.29f, 1};
     Color m_edgeColor{0.16f, 0.37f, 0.2f, 1};
-    float m_edgeWidth = 0.15f;
+    Shaping<float> m_edgeWidth{this, 0.15f};
     bool m_fill = true;
 
     static void DeclareFields(FieldSet<SpriteShapeController>& f) {
@@ -84,9 +94,10 @@ public:
     const Spline& spline() const { return m_spline; }
     Bounds bounds() const override;
     void Draw(DrawList& list) override;
+    bool boundsFollowTransform() const override { return true; }
 
 private:
-    mutable CachedBounds<std::tuple<std::vector<SplinePoint>, bool, float>> bounds_;
+    mutable CachedBounds<std::uint32_t> bounds_;
 };
 
 } // namespace eng

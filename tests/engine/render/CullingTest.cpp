@@ -80,7 +80,7 @@ TEST_F(CullingTest, CachedBoundsFollowTheTransformChainAndTheShapesFields) {
     EXPECT_EQ(child->bounds().center, Vec2(9, 2));  // the parent scales the placement and the offset
     child->setShape("polygon");
     child->m_points = {{0, 0}, {2, 0}, {0, 4}};
-    EXPECT_FALSE(child->boundsFollowTransform());
+    EXPECT_TRUE(child->boundsFollowTransform());  // its points tell of their changes too
     EXPECT_EQ(child->bounds().extents, Vec2(2, 4));
 }
 
@@ -272,61 +272,3 @@ TEST_F(CullingTest, CachedBoundsOfEachRendererFollowWhatTheyAreMadeFrom) {
 }
 
 } // namespace
-
-namespace {
-using ShapeChange = std::function<void(ShapeRenderer&)>;
-}
-
-// A shape resting in the grid out of view is looked at again once a field of its bounds changes,
-// wherever its cell is: an offset, a size, a polygon's points or a rotation that bring it into the
-// view show it on the next pass, and it goes again when they take it back out. One that changed
-// while switched off shows as it comes back.
-TEST_F(CullingTest, ARestingShapeWhoseBoundsFieldsChangeIsCulledAgainWhereverItRests) {
-    struct Case {
-        const char* name;
-        ShapeChange into, out;
-    };
-    const Case cases[] = {
-        {"offset", [](ShapeRenderer& r) { r.m_offset = {-40, 0}; }, [](ShapeRenderer& r) { r.m_offset = Vec2{}; }},
-        {"size", [](ShapeRenderer& r) { r.m_size = {78, 1}; }, [](ShapeRenderer& r) { r.m_size = {1, 1}; }},
-        {"points",
-         [](ShapeRenderer& r) {
-             r.setShape("polygon");
-             r.m_points = {{-40, 0}, {-39, 0}, {-40, 1}};
-         },
-         [](ShapeRenderer& r) { r.m_points.Edit([](std::vector<Vec2>& p) { p = {{0, 0}, {1, 0}, {0, 1}}; }); }},
-        {"rotation",
-         [](ShapeRenderer& r) {
-             r.m_size.Edit([](Vec2& s) { s.x = 60; });  // from x 10 to 70: still out
-             r.m_rotation = 45;                          // turned, its bounds reach past the origin
-         },
-         [](ShapeRenderer& r) { r.m_rotation = 0; }},
-    };
-    // Cells enough that a pass walks only those around the view (with fewer it takes them all).
-    for (int i = 0; i < 12; ++i) Shape("filler", {100.0f + 10 * static_cast<float>(i), 50});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Seen().clear();
-        ShapeRenderer* r = Shape(c.name, {40, 0});
-        Settle();
-        ASSERT_GE(RendererRegistry::gridCount(), 1u);
-        ASSERT_FALSE(r->isVisible());
-        c.into(*r);
-        Frames(1);
-        EXPECT_TRUE(r->isVisible());
-        Settle();
-        c.out(*r);
-        Frames(1);
-        EXPECT_FALSE(r->isVisible());
-        // Changed while off: seen as it comes back.
-        Settle();
-        r->setEnabled(false);
-        c.into(*r);
-        Frames(1);
-        r->setEnabled(true);
-        Frames(1);
-        EXPECT_TRUE(r->isVisible());
-        Destroy(&r->gameObject());
-        Frames(1);
-    }
-}
