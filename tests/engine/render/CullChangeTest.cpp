@@ -269,6 +269,24 @@ TEST_F(CullChangeTest, APassAsksOnlyMovedOrChangedRenderersTheirBounds) {
     EXPECT_EQ(shown->asked, 8);
 }
 
+// One whose bounds come to follow its transform only after it was added (its kind changed) rests
+// like the others, and its moves still take it out of the grid.
+TEST_F(CullChangeTest, ARendererThatComesToFollowItsTransformIsWatchedFromThen) {
+    auto* go = GameObject::Create("late");
+    go->transform().setPosition({40, 0, 0});
+    go->SetActive(false);  // enabled only once it says it does not follow
+    auto* r = go->AddComponent<CullCountingRenderer>();
+    r->follows = false;
+    go->SetActive(true);
+    Frames(1);
+    r->follows = true;
+    r->Reshape();
+    Settle();
+    go->transform().setPosition({0, 0, 0});
+    Frames(1);
+    EXPECT_TRUE(r->isVisible());
+}
+
 // Moves another object away as its own comes into view.
 class CullSender : public Behaviour {
 public:
