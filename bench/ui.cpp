@@ -23,6 +23,8 @@ using namespace eng;
 namespace {
 RectTransform* BuildList(int items) {
     ScreenMetrics::SetSize(720, 1280);
+    // What is timed includes the drawing, which frames that nothing paints leave out.
+    Canvas::SetDrawWithoutPainting(true);
     auto* root = CreateUIObject("Canvas", nullptr);
     root->gameObject().AddComponent<Canvas>();
     auto* view = CreateUIObject("view", &root->transform());

@@ -44,21 +44,23 @@ struct State {
     std::unique_ptr<RenderBackend> backend = std::make_unique<NullBackend>();
     RenderView view;
     System system;
-    bool registered = false;
     std::string shotPath;
     long long shotFrame = -2;  // -2: none
     Event<const std::string&, bool> shotEvent;
     long long painted = 0;
     std::chrono::steady_clock::time_point lastPace = std::chrono::steady_clock::now();
 };
+// Made at the first call that needs it; lives for the process, since the frame keeps a pointer to
+// its system.
+State* g_state = nullptr;
 State& S() {
-    static State* s = new State();  // lives for the process; the frame keeps a pointer to its system
-    if (!s->registered) {
-        s->registered = true;
-        Runtime::AddSystem(&s->system);
+    if (!g_state) {
+        g_state = new State();
+        Runtime::AddSystem(&g_state->system);
     }
-    return *s;
+    return *g_state;
 }
+bool ShotDue(const State& s) { return s.shotFrame != -2 && (s.shotFrame == -1 || s.shotFrame <= Time::frameCount()); }
 
 } // namespace
 
@@ -128,6 +130,12 @@ void RenderSystem::PaceFrame() {
 
 long long RenderSystem::paintedFrames() { return S().painted; }
 
+bool RenderSystem::PaintsThisFrame() {
+    // Asked by the UI every frame: it starts no render system of its own.
+    const State* s = g_state;
+    return s && (s->backend->kind() != BackendKind::Null || ShotDue(*s));
+}
+
 void RenderSystem::RenderFrame() {
     auto& s = S();
     if (Camera* cam = Camera::main()) {
@@ -139,7 +147,7 @@ void RenderSystem::RenderFrame() {
         v.pixelHeight = cam->pixelHeight();
         RenderSystem::SetView(v);
     }
-    bool shotDue = s.shotFrame != -2 && (s.shotFrame == -1 || s.shotFrame <= Time::frameCount());
+    bool shotDue = ShotDue(s);
     // Headless: the frame to capture is painted on a software target made for it.
     std::unique_ptr<RenderBackend> parked;
     if (shotDue && s.backend->kind() == BackendKind::Null) {

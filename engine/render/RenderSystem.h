@@ -62,6 +62,10 @@ public:
     // Sleeps what is left of the frame at TargetFrameRate; call once per loop turn.
     static void PaceFrame();
 
+    // True when this frame's lists will be painted: a backend that paints, or a screenshot due (then
+    // painted on a software target). Without a render system nothing paints.
+    static bool PaintsThisFrame();
+
     // Runs the render phase now (the frame does this).
     static void RenderFrame();
     static long long paintedFrames();

@@ -3,6 +3,7 @@
 #include "engine/render/SkeletonRenderer.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/camera/ScreenMetrics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -38,7 +39,8 @@ struct DrawnNode {
     bool hasParentRect, isTop, topLaidOut;
 };
 
-// A drawing of a root canvas notes every object it meets (DrawNode).
+// A drawing of a root canvas notes every object it meets (DrawNode). Without a list the objects
+// are noted and nothing is drawn (a frame that nobody paints).
 struct DrawRecorder {
     std::vector<DrawnNode>* nodes;
     std::vector<Graphic*>* graphics;
@@ -46,6 +48,7 @@ struct DrawRecorder {
     std::size_t from;  // where the canvas's commands start in the list
     std::uint32_t depth = 0;
     bool keepable = true;  // every graphic drawn has a look to key
+    std::uint32_t commands() const { return list ? static_cast<std::uint32_t>(list->size() - from) : 0; }
 };
 
 // What a root canvas's tree does not tell of itself: the screen, the fonts, the canvas's and its
@@ -85,6 +88,8 @@ struct Canvas::Kept {
     bool seenValid = false;
     // The objects of the last drawing, and how far the touched list was in step with them: while
     // every change since names its object, only the subtrees of those objects are drawn again.
+    // After a frame that drew nothing and found a change, the nodes are the tree's as the drawing
+    // would have noted them, and no commands are kept: the next drawing draws the whole tree.
     std::vector<DrawnNode> nodes;
     // The graphics it drew, in the nodes' order: good while the change count holds, since
     // destroying a component or an object of the tree counts as a change.
@@ -113,8 +118,14 @@ public:
     // True (and the canvas re-emits at its Draw) when nothing in the tree changed. False with the
     // canvas's partial_ set when every change names its object.
     static bool Holds(Canvas& c);
-    static void Record(Canvas& c, const DrawList& list, std::size_t from, DrawRecorder& rec);
+    // After the canvas laid out and drew its whole tree into rec's list, or, without a list, laid
+    // it out on a frame that draws nothing (the tree is then noted here, if it can be kept).
+    static void Record(Canvas& c, DrawRecorder& rec);
     static bool DrawKept(Canvas& c, DrawList& list);
+    // A frame that draws nothing: the objects a drawing would have met are noted all the same (they
+    // are watched from then on, and the next frames find their changes), and nothing is kept to
+    // re-emit.
+    static void Undrawn(Canvas& c);
     // The layout of the subtrees the changes reach.
     static void LayOutChanged(Canvas& c);
     // Draws again the subtrees of the changed objects and keeps the rest; false when it cannot.
@@ -122,6 +133,12 @@ public:
     // After every canvas drew: the touched list starts again.
     static void EndFrame();
     static bool Looks(const Graphic& g) { return g.looks_; }
+    // What Looks would answer after drawing the graphic now.
+    static bool HasLook(const Graphic& g) {
+        static UiKey key;  // main thread only, like the scene
+        key.Clear();
+        return g.AddLook(key);
+    }
     static bool Partial(const Canvas& c) { return c.partial_; }
     // How many objects the whole-tree keys have visited (tests: a still canvas visits none).
     static std::uint64_t nodesVisited() { return visited_; }
@@ -133,6 +150,10 @@ private:
     static void Keep(Canvas::Kept& k, const CanvasScaler* scaler, const CanvasOutside& outside);
     static void Stamp(Canvas::Kept& k, std::size_t taken);
     static void Index(Canvas::Kept& k);
+    // The subtrees (ranges of nodes) of the objects touched since the kept state was stamped.
+    static void ChangedSpans(const Canvas::Kept& k, std::vector<std::pair<std::uint32_t, std::uint32_t>>& spans);
+    // Notes the changed subtrees again, as DrawChanged would, without drawing them.
+    static void NoteChanged(Canvas::Kept& k);
     // Where the last drawing met this object (null: it did not).
     static const std::uint32_t* Drawn(const Canvas::Kept& k, const Transform* t) {
         auto it = std::lower_bound(k.index.begin(), k.index.end(), std::pair<const Transform*, std::uint32_t>(t, 0));
@@ -169,6 +190,7 @@ void EnsureSystem() {
 // True while the frame draws the canvases it has just laid out: nothing moves in between, so a
 // root canvas's tree, as far as the layout walk reached it, is in step.
 bool g_drawingLaidOut = false;
+bool g_drawWithoutPainting = false;
 
 // Root and sorting canvases in the order they draw (Canvas::DrawOrder).
 void FillDrawOrder(std::vector<Canvas*>& r);
@@ -184,8 +206,15 @@ void CanvasSystem::Render() {
             else c->UpdateCanvas();
         }
     g_drawingLaidOut = true;
-    FillDrawOrder(canvases);
-    for (Canvas* c : canvases) c->Draw();
+    // Lists that nobody paints or reads are not made: the layout above is all the game reads. What
+    // each root canvas notes instead does not depend on the order.
+    const bool draw = g_drawWithoutPainting || RenderSystem::PaintsThisFrame();
+    if (draw) FillDrawOrder(canvases);
+    else canvases = Registry();
+    for (Canvas* c : canvases) {
+        if (draw) c->Draw();
+        else CanvasFrame::Undrawn(*c);
+    }
     g_drawingLaidOut = false;
     CanvasFrame::EndFrame();
 }
@@ -205,16 +234,17 @@ Rect Intersect(const Rect& a, const Rect& b) {
 // through objects with a rectangle only.
 void DrawNode(GameObject& go, UiDrawContext ctx, bool isTop, bool topLaidOut, const Rect* parentRect) {
     using namespace ui_detail;
-    ++g_nodesDrawn;
     DrawRecorder* rec = g_recorder;
+    // Only noting the objects: no graphic is drawn and no clip worked out.
+    const bool draws = !rec || rec->list;
+    if (draws) ++g_nodesDrawn;
     std::size_t me = 0;
     if (rec) {
         // Drawn from now on: its changes are told (the walk also notes objects that are off, so
         // switching one on finds it).
         go.transform().WatchForUi();
         me = rec->nodes->size();
-        rec->nodes->push_back({&go, &go.transform(), ctx, parentRect ? *parentRect : Rect{}, rec->depth,
-                               static_cast<std::uint32_t>(rec->list->size() - rec->from), 0,
+        rec->nodes->push_back({&go, &go.transform(), ctx, parentRect ? *parentRect : Rect{}, rec->depth, rec->commands(), 0,
                                static_cast<std::uint32_t>(rec->graphics->size()), 0, parentRect != nullptr, isTop, topLaidOut});
     }
     if (!go.activeSelf()) return;
@@ -249,19 +279,19 @@ void DrawNode(GameObject& go, UiDrawContext ctx, bool isTop, bool topLaidOut, co
     if (mask && !mask->isEnabled()) mask = nullptr;
     if (rmask && !rmask->isEnabled()) rmask = nullptr;
     if (graphics && ctx.alpha > 0.001f && !(mask && !mask->m_ShowMaskGraphic))
-        ForEachEnabled<Graphic>(go, [&ctx, rec](Graphic& g) {
-            g.Draw(ctx);
+        ForEachEnabled<Graphic>(go, [&ctx, rec, draws](Graphic& g) {
+            if (draws) g.Draw(ctx);
             if (rec) {
                 rec->graphics->push_back(&g);
-                rec->keepable &= CanvasFrame::Looks(g);
+                rec->keepable &= draws ? CanvasFrame::Looks(g) : CanvasFrame::HasLook(g);
             }
         });
     if (rec) {
         DrawnNode& n = (*rec->nodes)[me];
-        n.count = static_cast<std::uint32_t>(rec->list->size() - rec->from) - n.first;
+        n.count = rec->commands() - n.first;
         n.gCount = static_cast<std::uint32_t>(rec->graphics->size()) - n.gFirst;
     }
-    if ((mask || rmask) && rt) {
+    if (draws && (mask || rmask) && rt) {
         Rect own = ctx.RectOf(rt);
         auto corners = rt->WorldCornersOf(own);
         if (rmask) {
@@ -506,6 +536,97 @@ void CanvasFrame::Index(Canvas::Kept& k) {
     std::sort(k.index.begin(), k.index.end());
 }
 
+void CanvasFrame::ChangedSpans(const Canvas::Kept& k, std::vector<std::pair<std::uint32_t, std::uint32_t>>& spans) {
+    // Main thread only, like the scene.
+    static std::vector<std::uint32_t> hits;
+    hits.clear();
+    for (std::size_t i = k.taken, n = UiChanges::touchedSize(); i < n; ++i)
+        if (const Transform* t = UiChanges::touched(i))
+            if (const std::uint32_t* at = Drawn(k, t)) hits.push_back(*at);
+    std::sort(hits.begin(), hits.end());
+    // The highest of them: a subtree drawn again covers what changed inside it.
+    spans.clear();
+    const auto& nodes = k.nodes;
+    for (std::uint32_t h : hits) {
+        if (!spans.empty() && h < spans.back().second) continue;
+        std::uint32_t e = h + 1;
+        while (e < nodes.size() && nodes[e].depth > nodes[h].depth) ++e;
+        spans.emplace_back(h, e);
+    }
+}
+
+void CanvasFrame::NoteChanged(Canvas::Kept& k) {
+    // Main thread only, like the scene.
+    static std::vector<std::pair<std::uint32_t, std::uint32_t>> spans;
+    ChangedSpans(k, spans);
+    if (!spans.empty()) {
+        // What is kept no longer matches the tree.
+        k.commands.reset();
+        k.nodeGraphics.clear();
+        static std::vector<std::vector<DrawnNode>> noted;
+        static std::vector<Graphic*> graphics;
+        if (noted.size() < spans.size()) noted.resize(spans.size());
+        bool keepable = true, inPlace = true;
+        for (std::size_t s = 0; s < spans.size(); ++s) {
+            const auto [b, e] = spans[s];
+            std::vector<DrawnNode>& r = noted[s];
+            r.clear();
+            graphics.clear();
+            const DrawnNode n = k.nodes[b];
+            DrawRecorder rec{&r, &graphics, nullptr, 0, n.depth};
+            DrawRecorded(rec, *n.go, n.ctx, n.isTop, n.topLaidOut, n.hasParentRect ? &n.parentRect : nullptr);
+            keepable &= rec.keepable;
+            inPlace = inPlace && r.size() == e - b;
+            for (std::size_t i = 0; inPlace && i < r.size(); ++i) inPlace = r[i].t == k.nodes[b + i].t;
+        }
+        if (inPlace) {
+            // The same objects as before (a new text, a move): the index holds.
+            for (std::size_t s = 0; s < spans.size(); ++s) std::copy(noted[s].begin(), noted[s].end(), k.nodes.begin() + spans[s].first);
+        } else {
+            static std::vector<DrawnNode> fresh;
+            fresh.clear();
+            std::uint32_t at = 0;
+            for (std::size_t s = 0; s < spans.size(); ++s) {
+                fresh.insert(fresh.end(), k.nodes.begin() + at, k.nodes.begin() + spans[s].first);
+                fresh.insert(fresh.end(), noted[s].begin(), noted[s].end());
+                at = spans[s].second;
+            }
+            fresh.insert(fresh.end(), k.nodes.begin() + at, k.nodes.end());
+            k.nodes.swap(fresh);
+            Index(k);
+        }
+        if (!keepable) {
+            // As DrawChanged finds: from now on the canvas is laid out whole every frame.
+            k.valid = false;
+            k.nodesValid = false;
+        }
+    }
+    k.keyValid = false;  // as after drawing only what changed
+    Stamp(k, UiChanges::touchedSize());
+}
+
+void CanvasFrame::Undrawn(Canvas& c) {
+    const bool reuse = c.reuse_, partial = c.partial_;
+    c.reuse_ = false;
+    c.partial_ = false;
+    c.drewKept_ = false;
+    // Nested canvases keep nothing of their own.
+    if (!c.rectTransform() || !c.isActiveAndEnabled() || !c.isRootCanvas()) return;
+    Canvas::Kept* k = c.kept_.get();
+    if (reuse && k) return;  // nothing changed: what it keeps stands
+    if (partial && k && k->nodesValid) {
+        NoteChanged(*k);  // laid out from the changed objects
+        return;
+    }
+    // Laid out whole.
+    static std::vector<DrawnNode> nodes;
+    static std::vector<Graphic*> graphics;
+    nodes.clear();
+    graphics.clear();
+    DrawRecorder rec{&nodes, &graphics, nullptr, 0};
+    Record(c, rec);
+}
+
 bool CanvasFrame::Holds(Canvas& c) {
     c.reuse_ = false;
     c.partial_ = false;
@@ -560,7 +681,7 @@ bool CanvasFrame::Holds(Canvas& c) {
     return true;
 }
 
-void CanvasFrame::Record(Canvas& c, const DrawList& list, std::size_t from, DrawRecorder& rec) {
+void CanvasFrame::Record(Canvas& c, DrawRecorder& rec) {
     if (!c.kept_) c.kept_ = std::make_unique<Canvas::Kept>();
     Canvas::Kept& k = *c.kept_;
     CanvasOutside outside;
@@ -580,8 +701,18 @@ void CanvasFrame::Record(Canvas& c, const DrawList& list, std::size_t from, Draw
         k.valid = BuildKey(c, scaler, k.key) && Outside(c, scaler, outside);
     }
     if (k.valid) {
-        const auto& all = list.commands();
-        k.commands = std::make_shared<std::vector<DrawCommand>>(all.begin() + static_cast<std::ptrdiff_t>(from), all.end());
+        if (rec.list) {
+            const auto& all = rec.list->commands();
+            k.commands = std::make_shared<std::vector<DrawCommand>>(all.begin() + static_cast<std::ptrdiff_t>(rec.from), all.end());
+        } else {
+            // Nothing was drawn: the tree is noted as a drawing notes it (once the key says it can
+            // be kept), so that the frames after still lay out only what changes. With no commands
+            // kept, the next drawing draws it whole.
+            UiDrawContext ctx;
+            ctx.canvas = &c;
+            DrawRecorded(rec, c.gameObject(), ctx, true, true, nullptr);
+            k.commands.reset();
+        }
         Keep(k, scaler, outside);
         k.nodes.swap(*rec.nodes);
         k.nodeGraphics.swap(*rec.graphics);
@@ -599,6 +730,7 @@ bool CanvasFrame::DrawKept(Canvas& c, DrawList& list) {
     c.reuse_ = false;
     if (!reuse || !c.kept_) return false;
     Canvas::Kept& k = *c.kept_;
+    if (!k.commands) return false;  // a frame that drew nothing found a change
     list.AddKept(k.commands);
     if (!k.graphicsMarked)
         for (Graphic* g : k.nodeGraphics) g->drewKept_ = true;
@@ -657,24 +789,9 @@ bool CanvasFrame::DrawChanged(Canvas& c, DrawList& list) {
     k.graphicsMarked = false;
     // The layout's own changes are among them.
     const std::size_t taken = UiChanges::touchedSize();
-    static std::vector<std::uint32_t> hits;
-    hits.clear();
-    for (std::size_t i = k.taken; i < taken; ++i) {
-        const Transform* t = UiChanges::touched(i);
-        if (!t) continue;
-        if (const std::uint32_t* at = Drawn(k, t)) hits.push_back(*at);
-    }
-    std::sort(hits.begin(), hits.end());
-    // The highest of them: a subtree drawn again covers what changed inside it.
     static std::vector<std::pair<std::uint32_t, std::uint32_t>> spans;
-    spans.clear();
+    ChangedSpans(k, spans);
     const auto& nodes = k.nodes;
-    for (std::uint32_t h : hits) {
-        if (!spans.empty() && h < spans.back().second) continue;
-        std::uint32_t e = h + 1;
-        while (e < nodes.size() && nodes[e].depth > nodes[h].depth) ++e;
-        spans.emplace_back(h, e);
-    }
     if (!spans.empty()) {
         // Each changed subtree is drawn again on its own first.
         struct Redrawn {
@@ -782,6 +899,8 @@ void CanvasFrame::EndFrame() {
 }
 
 std::uint64_t Canvas::treeKeyVisits() { return CanvasFrame::nodesVisited(); }
+void Canvas::SetDrawWithoutPainting(bool on) { g_drawWithoutPainting = on; }
+bool Canvas::drawsWithoutPainting() { return g_drawWithoutPainting; }
 std::uint64_t Canvas::nodesDrawn() { return g_nodesDrawn; }
 
 void Canvas::ForgetKept() {
@@ -924,7 +1043,7 @@ void Canvas::Draw() {
     graphics.clear();
     DrawRecorder rec{&nodes, &graphics, ctx.list, from};
     DrawRecorded(rec, gameObject(), ctx, true, true, nullptr);
-    CanvasFrame::Record(*this, *ctx.list, from, rec);
+    CanvasFrame::Record(*this, rec);
 }
 
 namespace {

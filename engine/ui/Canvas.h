@@ -58,6 +58,12 @@ public:
     // Appends this canvas's tree (without nested canvases that sort themselves) to the draw lists.
     void Draw();
 
+    // A frame whose lists nothing paints (the null backend, no screenshot due) lays the canvases out
+    // but draws none of them. Tests and benchmarks that read the lists turn this on to have them
+    // drawn every frame anyway.
+    static void SetDrawWithoutPainting(bool on);
+    static bool drawsWithoutPainting();
+
     // Enabled canvases on active objects, in activation order.
     static const std::vector<Canvas*>& all();
     // Root and sorting canvases, bottom-most first (the order they draw and the reverse of hits).
@@ -68,7 +74,8 @@ public:
     static std::vector<class Graphic*> RaycastAll(Vec2 screen);
 
     // True when the last frame found nothing in this canvas's tree changed since the frame before
-    // and re-emitted that frame's drawing without laying out or visiting a graphic.
+    // and re-emitted that frame's drawing without laying out or visiting a graphic (false after a
+    // frame that drew nothing).
     bool drewKept() const { return drewKept_; }
     // The next frame lays out and draws the tree whatever it finds.
     void ForgetKept();

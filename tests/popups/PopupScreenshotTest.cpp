@@ -136,14 +136,17 @@ TEST_F(PopupShots, TheSkinStoreListsAreClippedToTheirView) {
     // Only the list is left to draw: what reaches past the view then comes from its rows.
     for (eng::Transform* c : std::vector<eng::Transform*>(Part(store, "panel")->transform().children()))
         if (c->gameObject().name() != "tab-premium") c->gameObject().SetActive(false);
-    // The screen list as the frame hands it to the painter, which clears it.
+    Frames(2);
+    // The screen list as the frame hands it to the painter, which clears it: a screenshot's frame,
+    // since headless frames draw no lists. The two before it drew nothing, so the list must show
+    // what changed on them.
     struct Capture : eng::FrameSystem {
         std::vector<eng::DrawCommand> commands;
         void Render() override { commands = eng::DrawList::Screen().commands(); }
         int Order() const override { return 999; }
     } capture;
     eng::Runtime::AddSystem(&capture);
-    Frames(1);
+    test::Screenshot("popup-skin-list", "POPUP_SHOT_DIR");
     eng::Runtime::RemoveSystem(&capture);
     ASSERT_FALSE(capture.commands.empty());
     int acrossTop = 0, acrossBottom = 0, above = 0;

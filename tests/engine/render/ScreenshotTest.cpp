@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 using namespace eng;
 
@@ -282,6 +283,28 @@ TEST_F(ScreenshotFrameTest, ChosenFrameAndFallbacks) {
     RenderSystem::screenshotTaken().Remove(tok);
     EXPECT_FALSE(ok);
     EXPECT_TRUE(log.Contains("not written"));
+}
+
+// The UI draws its lists only on frames that paint them: asked during a headless frame, the
+// answer is yes for the frame of a screenshot alone.
+TEST_F(ScreenshotFrameTest, OnlyTheScreenshotFramePaintsHeadless) {
+    struct Probe : FrameSystem {
+        std::vector<bool> paints;
+        void Render() override { paints.push_back(RenderSystem::PaintsThisFrame()); }
+        int Order() const override { return -100; }  // before anything is drawn
+    } probe;
+    Runtime::AddSystem(&probe);
+    std::string path = (test::ScratchDir() / "headless_frame_test.png").string();
+    RenderSystem::RequestScreenshot(path, Time::frameCount() + 2);
+    Frames(4);
+    EXPECT_EQ(probe.paints, (std::vector<bool>{false, true, false, false}));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    probe.paints.clear();
+    ASSERT_EQ(RenderSystem::Init(BackendKind::Software, 320, 180), BackendKind::Software);
+    Frames(2);
+    EXPECT_EQ(probe.paints, (std::vector<bool>{true, true}));
+    Runtime::RemoveSystem(&probe);
+    std::remove(path.c_str());
 }
 
 } // namespace

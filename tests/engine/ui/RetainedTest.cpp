@@ -100,12 +100,14 @@ TEST_F(RetainedTest, AStillFrameReEmitsEveryGraphicUnchanged) {
     EXPECT_TRUE(SameList(RenderFromScratch(), before));
 }
 
-TEST_F(RetainedTest, EveryKindOfChangeDrawsWhatARebuildDraws) {
-    struct Case {
-        const char* what;
-        std::function<void(RetainedTest&)> change;
-    };
-    const std::vector<Case> cases = {
+// Every kind of change a canvas must see: a field, a placement, activity, the tree's shape, the
+// screen. Some take a frame of their own first (a destroy takes effect at the end of a frame).
+struct Change {
+    const char* what;
+    std::function<void(RetainedTest&)> change;
+};
+const std::vector<Change>& EveryKindOfChange() {
+    static const std::vector<Change> cases = {
         {"text", [](RetainedTest& t) { t.label->setText("Coins 13"); }},
         {"text field written directly", [](RetainedTest& t) { t.label->m_Text = "Coins 14"; }},
         {"font size", [](RetainedTest& t) { t.label->setFontSize(20); }},
@@ -176,8 +178,13 @@ TEST_F(RetainedTest, EveryKindOfChangeDrawsWhatARebuildDraws) {
              t.scaler->m_ReferenceResolution = {400, 300};
          }},
     };
+    return cases;
+}
+
+TEST_F(RetainedTest, EveryKindOfChangeDrawsWhatARebuildDraws) {
+    const std::vector<Change>& cases = EveryKindOfChange();
     auto before = Render();
-    for (const Case& c : cases) {
+    for (const Change& c : cases) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
@@ -192,6 +199,83 @@ TEST_F(RetainedTest, EveryKindOfChangeDrawsWhatARebuildDraws) {
         EXPECT_TRUE(canvas->drewKept());
         EXPECT_TRUE(StillFramesWalkNothing());
         EXPECT_TRUE(SameList(Render(), changed));
+    }
+}
+
+// Frames that nobody paints draw nothing. Whatever changed on them shows in the next frame that is
+// drawn (as a headless screenshot's is), which draws what drawing every frame would have drawn:
+// nothing kept from before the changes, nothing of them missed.
+TEST_F(RetainedTest, ChangesOnFramesThatDrawNothingShowWhenItDrawsAgain) {
+    // The same frames either way: a change, then one that names its object, then (when asked) a
+    // last one on the frame that is drawn.
+    auto play = [this](const Change& c, bool drawEvery, bool changeWhenDrawn) {
+        TearDown();
+        SetUp();
+        Canvas::SetDrawWithoutPainting(drawEvery);
+        DrawList::Screen().Clear();
+        const std::uint64_t drawn = Canvas::nodesDrawn();
+        Frames(1);
+        c.change(*this);
+        Frames(2);
+        barImage->setFillAmount(0.3f);
+        Frames(1);
+        if (!drawEvery) {
+            EXPECT_TRUE(DrawList::Screen().commands().empty());
+            EXPECT_EQ(Canvas::nodesDrawn(), drawn) << "a frame that draws nothing walked the tree to draw it";
+        }
+        Canvas::SetDrawWithoutPainting(true);
+        if (changeWhenDrawn) bar->setSizeDelta({180, 24});
+        return Render();
+    };
+    for (bool changeWhenDrawn : {false, true})
+        for (const Change& c : EveryKindOfChange()) {
+            SCOPED_TRACE(std::string(c.what) + (changeWhenDrawn ? ", and a change on the drawn frame" : ""));
+            auto everyFrame = play(c, true, changeWhenDrawn);
+            auto late = play(c, false, changeWhenDrawn);
+            EXPECT_TRUE(SameList(late, everyFrame));
+            EXPECT_TRUE(SameList(late, RenderFromScratch()));
+            // Kept again from then on.
+            EXPECT_TRUE(StillFramesWalkNothing());
+        }
+}
+
+// What the game reads of the UI (where objects are, their rectangles, what a tap hits) is the same
+// whether or not the frames are drawn: skipping the drawing leaves the layout alone.
+TEST_F(RetainedTest, FramesThatDrawNothingLayOutAndHitTestAsDrawnOnes) {
+    struct Read {
+        std::vector<std::string> names, hits;
+        std::vector<Vec3> positions;
+        std::vector<Rect> rects;
+    };
+    auto play = [this](const Change& c, bool draw) {
+        TearDown();
+        SetUp();
+        Canvas::SetDrawWithoutPainting(draw);
+        Frames(1);
+        c.change(*this);
+        Frames(2);
+        Read r;
+        // As they stand after the frame, before a hit test brings any rectangle in step.
+        for (RectTransform* rt : Scene::FindObjectsOfType<RectTransform>()) {
+            r.names.push_back(rt->gameObject().name());
+            r.positions.push_back(rt->transform().position());
+            r.rects.push_back(rt->rect());
+        }
+        for (float x = 100; x < 800; x += 50)
+            for (float y = 50; y < 600; y += 50) {
+                Graphic* g = EventSystem::RaycastTop({x, y});
+                r.hits.push_back(g ? g->gameObject().name() : "");
+            }
+        return r;
+    };
+    for (const Change& c : EveryKindOfChange()) {
+        SCOPED_TRACE(c.what);
+        Read drawn = play(c, true);
+        Read undrawn = play(c, false);
+        EXPECT_EQ(undrawn.names, drawn.names);
+        EXPECT_EQ(undrawn.positions, drawn.positions);
+        EXPECT_EQ(undrawn.rects, drawn.rects);
+        EXPECT_EQ(undrawn.hits, drawn.hits);
     }
 }
 
@@ -426,6 +510,58 @@ TEST_F(RetainedLayoutTest, AGroupArrangesAgainOnlyWhenWhatItReadsChanges) {
         at = group->arrangeCount();
         Frames(3);
         EXPECT_EQ(group->arrangeCount(), at) << "kept arranging after the change settled";
+    }
+}
+
+// What frames that draw nothing bring into a canvas (an object made, or shown with a parent that
+// was off when last drawn) is looked after as a drawing would: a later change of it is laid out,
+// and the next drawing shows it, as when every frame is drawn.
+TEST_F(RetainedLayoutTest, WhatFramesThatDrawNothingBringInIsLaidOutWhenItChanges) {
+    struct Case {
+        const char* what;
+        std::function<void(RetainedLayoutTest&)> before, bringIn, change;  // before: drawn
+    };
+    auto addRow = [](RetainedLayoutTest& t) {
+        auto* rt = CreateUIObject("four", &t.column->transform());
+        t.texts.push_back(rt->gameObject().AddComponent<Text>());
+        t.texts.back()->setText("four");
+        t.rows.push_back(rt);
+    };
+    const std::vector<Case> cases = {
+        {"a row made", nullptr, addRow, [](RetainedLayoutTest& t) { t.texts.back()->setText("four\nand a fifth line"); }},
+        {"the column shown", [](RetainedLayoutTest& t) { t.column->gameObject().SetActive(false); },
+         [](RetainedLayoutTest& t) { t.column->gameObject().SetActive(true); },
+         [](RetainedLayoutTest& t) { t.texts[1]->setText("two words\nand more"); }},
+        {"a row made in a column shown", [addRow](RetainedLayoutTest& t) { t.column->gameObject().SetActive(false); },
+         [addRow](RetainedLayoutTest& t) {
+             t.column->gameObject().SetActive(true);
+             addRow(t);
+         },
+         [](RetainedLayoutTest& t) { t.texts.back()->setFontSize(30); }},
+    };
+    auto play = [this](const Case& c, bool drawEvery) {
+        TearDown();
+        SetUp();
+        if (c.before) c.before(*this);
+        Frames(1);
+        Canvas::SetDrawWithoutPainting(drawEvery);
+        c.bringIn(*this);
+        Frames(2);
+        c.change(*this);
+        Frames(2);
+        auto placed = Placements();
+        Canvas::SetDrawWithoutPainting(true);
+        DrawList::Screen().Clear();
+        Frames(1);
+        return std::pair(placed, DrawList::Screen().commands());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto [placedEvery, drawnEvery] = play(c, true);
+        auto [placed, drawn] = play(c, false);
+        EXPECT_EQ(placed, placedEvery);
+        EXPECT_TRUE(SameList(drawn, drawnEvery));
+        ExpectSameAsFromScratch();
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A screen-sized overlay canvas and pointer helpers for UI tests.
+// A screen-sized overlay canvas, drawn every frame, and pointer helpers for UI tests.
 #include "engine/render/DrawList.h"
 #include "engine/render/camera/ScreenMetrics.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +18,8 @@ protected:
         eng::ScreenMetrics::Reset();
         eng::ScreenMetrics::SetSize(800, 600);
         eng::EventSystem::Reset();
+        // Nothing paints here: the tests read the lists themselves.
+        eng::Canvas::SetDrawWithoutPainting(true);
         canvasRt = eng::CreateUIObject("Canvas", nullptr);
         canvas = canvasRt->gameObject().AddComponent<eng::Canvas>();
         eng::Canvas::ForceUpdateCanvases();
@@ -28,6 +30,7 @@ protected:
         eng::DrawList::World().Clear();
         eng::ScreenMetrics::Reset();
         EngineTest::TearDown();
+        eng::Canvas::SetDrawWithoutPainting(false);
     }
     // A box of `size` at `pos` from its parent's centre.
     eng::RectTransform* Box(const char* name, eng::Transform* parent, eng::Vec2 pos, eng::Vec2 size) {
