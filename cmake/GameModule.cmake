@@ -96,6 +96,15 @@ function(game_program exe)
   endforeach()
   list(REMOVE_ITEM links engine game)
   list(REMOVE_DUPLICATES links)
+  # libcrypto serves the program one digest (the bundle key's MD5): the archive's few objects for
+  # it are linked in, ahead of the shared library, which is then not needed and not loaded (its
+  # mapping and relocation cost every start more than the digest itself).
+  find_library(GAME_CRYPTO_STATIC NAMES libcrypto.a)
+  if(GAME_CRYPTO_STATIC)
+    target_link_libraries(${exe} PRIVATE ${GAME_CRYPTO_STATIC})
+    target_link_options(${exe} PRIVATE -Wl,--as-needed)
+    set_property(TARGET ${exe} PROPERTY GAME_STATIC_CRYPTO ON)
+  endif()
   target_link_libraries(${exe} PRIVATE ${links})
   set_target_properties(${exe} PROPERTIES GAME_STATIC_SQLITE ON)
 endfunction()

@@ -156,9 +156,10 @@ constexpr int kMostRetries = 100;
 
 // --- resource ---
 
+// Never destroyed: the bundles hold only their parsed templates, which the exit need not take apart.
 std::vector<std::pair<std::string, std::shared_ptr<AssetBundle>>>& EncryptedBundleResource::Cache() {
-    static std::vector<std::pair<std::string, std::shared_ptr<AssetBundle>>> cache;
-    return cache;
+    static auto* cache = new std::vector<std::pair<std::string, std::shared_ptr<AssetBundle>>>();
+    return *cache;
 }
 
 std::vector<std::string> EncryptedBundleResource::CachedUrls() {

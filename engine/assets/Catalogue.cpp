@@ -6,10 +6,13 @@
 #include "engine/event/MainThread.h"
 #include "engine/scene/Scene.h"
 
+#include <dirent.h>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -20,9 +23,11 @@ struct State {
     std::map<std::string, std::shared_ptr<ResourceProvider>> providers;
     std::map<std::string, std::shared_ptr<const Json>> cache;
 };
+// Never destroyed: it holds only memory (the parsed templates among it), which the exit need not
+// take apart.
 State& S() {
-    static State s;
-    return s;
+    static State* s = new State();
+    return *s;
 }
 
 bool ReadFile(const std::string& path, std::string& out, std::string& err) {
@@ -83,30 +88,66 @@ void Catalogue::Clear() {
     S().cache.clear();
 }
 
+namespace {
+// Calls found(path below dir, is a link) for every regular file below `dir` (a link to one
+// included; a link to a folder is not followed), reading the folders with readdir: the standard
+// library's walk split every path it made into its parts, some 4,000 instructions a file. False
+// when a folder could not be read (the walk stops there).
+bool WalkFiles(const std::string& dir, std::string& rel, const std::function<void(const std::string&, bool)>& found) {
+    DIR* d = ::opendir((dir + rel).c_str());
+    if (!d) return false;
+    const std::size_t base = rel.size();
+    bool ok = true;
+    while (const dirent* e = ::readdir(d)) {
+        const char* name = e->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
+        rel.resize(base);
+        rel += name;
+        unsigned char type = e->d_type;
+        struct stat st;
+        if (type == DT_UNKNOWN) type = ::lstat((dir + rel).c_str(), &st) != 0 ? DT_UNKNOWN
+                                     : S_ISDIR(st.st_mode)              ? DT_DIR
+                                     : S_ISLNK(st.st_mode)              ? DT_LNK
+                                     : S_ISREG(st.st_mode)              ? DT_REG
+                                                                        : DT_UNKNOWN;
+        if (type == DT_REG) {
+            found(rel, false);
+        } else if (type == DT_LNK) {
+            if (::stat((dir + rel).c_str(), &st) == 0 && S_ISREG(st.st_mode)) found(rel, true);
+        } else if (type == DT_DIR) {
+            rel += '/';
+            if (!WalkFiles(dir, rel, found)) {
+                ok = false;
+                break;
+            }
+        }
+    }
+    ::closedir(d);
+    rel.resize(base);
+    return ok;
+}
+} // namespace
+
 int Catalogue::AddFolder(const std::string& dir, const std::string& prefix) {
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) {
         Log::Warning("catalogue folder '{}' does not exist", dir);
         return 0;
     }
-    // The walk builds each path as `dir` / the path below it, so a file's key is read off its path
-    // as text (resolving both, as fs::relative does, cost a readlink per part of each); a linked
-    // file is named by the link, and must not lead out of the folder.
-    const std::size_t below = dir.size() + (dir.back() == '/' ? 0 : 1);
+    // A file's key is read off its path below the folder as text; a linked file is named by the
+    // link, and must not lead out of the folder.
+    const std::string root = dir.back() == '/' ? dir : dir + '/';
     constexpr std::string_view kExt = ".json";
     int n = 0;
-    for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (ec) break;
-        const std::string& full = it->path().native();
-        const std::size_t name = full.rfind('/') + 1;  // npos + 1 = 0
-        if (!full.ends_with(kExt) || full.size() - name <= kExt.size() || !it->is_regular_file()) continue;
-        std::string rel = full.size() > below && full.compare(0, dir.size(), dir) == 0 ? full.substr(below)
-                                                                                      : it->path().lexically_relative(dir).string();
-        if (it->is_symlink(ec) && !PathInside(dir, rel, "catalogue folder '" + dir + "' file")) continue;
-        rel.resize(rel.size() - kExt.size());
-        Add({prefix + rel, "file", full});
+    std::string below;
+    const bool whole = WalkFiles(root, below, [&](const std::string& rel, bool link) {
+        const std::size_t name = rel.rfind('/') + 1;  // npos + 1 = 0
+        if (!rel.ends_with(kExt) || rel.size() - name <= kExt.size()) return;
+        if (link && !PathInside(dir, rel, "catalogue folder '" + dir + "' file")) return;
+        Add({prefix + rel.substr(0, rel.size() - kExt.size()), "file", root + rel});
         ++n;
-    }
+    });
+    if (!whole) Log::Warning("catalogue folder '{}' could not be read to its end; {} files were found before", dir, n);
     return n;
 }
 

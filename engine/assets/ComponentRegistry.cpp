@@ -7,10 +7,11 @@
 
 namespace eng {
 namespace {
-// Hashed: every component of every instantiated object looks its class up here.
+// Hashed: every component of every instantiated object looks its class up here. Never destroyed:
+// it holds only memory, and taking its five hundred entries apart was a good part of every exit.
 std::unordered_map<std::string, ComponentRegistry::Entry>& Table() {
-    static std::unordered_map<std::string, ComponentRegistry::Entry> t;
-    return t;
+    static auto* t = new std::unordered_map<std::string, ComponentRegistry::Entry>();
+    return *t;
 }
 std::vector<std::string>& ProblemList() {
     static std::vector<std::string> p;

@@ -83,12 +83,24 @@ template <typename T> struct IsRef<Ref<T>> : std::true_type { using Target = T; 
 template <typename T>
 concept HasDeclareFields = requires(FieldSet<T>& f) { T::DeclareFields(f); };
 
-// Every field of T: its declared base's first (all the way down), then its own.
+// Every field of T: its declared base's first (all the way down, shared with the base), then its own.
 template <typename T> void DeclareAll(FieldSet<T>& set) {
     if constexpr (requires { typename T::EngineBase; }) {
         if constexpr (std::is_same_v<typename T::EngineSelf, T>) set.template Inherit<typename T::EngineBase>();
     }
     if constexpr (HasDeclareFields<T>) T::DeclareFields(set);
+}
+
+// T's fields, declared once for the class: every class deriving from T and every value of a
+// record type reads this one set. Never destroyed (it holds only memory): the program's exit
+// would otherwise take hundreds of them apart.
+template <typename T> const FieldSet<T>& Declared() {
+    static const FieldSet<T>* set = [] {
+        auto* s = new FieldSet<T>();
+        DeclareAll(*s);
+        return s;
+    }();
+    return *set;
 }
 
 const char* KindName(const Json& v);
@@ -199,13 +211,7 @@ template <typename M> bool Read(M& out, const Json& v, FieldContext& ctx) {
             return ok;
         } else if constexpr (HasDeclareFields<M>) {
             if (!v.is_object()) throw Json::type_error::create(302, "expected an object", &v);
-            // Declared once for the class, not once a value.
-            static const FieldSet<M> set = [] {
-                FieldSet<M> s;
-                DeclareAll(s);
-                return s;
-            }();
-            return set.ReadAll(out, v, ctx, /*componentKeys=*/false);
+            return Declared<M>().ReadAll(out, v, ctx, /*componentKeys=*/false);
         } else {
             out = v.get<M>();
             return true;
@@ -233,12 +239,7 @@ template <typename M> Json Write(const M& v) {
         for (const auto& e : v) a.push_back(Write<typename M::value_type>(e));
         return a;
     } else if constexpr (HasDeclareFields<M>) {
-        static const FieldSet<M> set = [] {
-            FieldSet<M> s;
-            DeclareAll(s);
-            return s;
-        }();
-        return set.WriteAll(v);
+        return Declared<M>().WriteAll(v);
     } else {
         return Json(v);
     }
@@ -273,7 +274,7 @@ public:
     FieldSet& Field(std::string name, M C::*declared) {
         M T::*member = declared;
         FieldInfo<T> fi;
-        fi.name = name;
+        fi.name = std::move(name);
         fi.read = [member](T& obj, const Json& v, FieldContext& ctx) { return fields::Read(obj.*member, v, ctx); };
         fi.write = [member](const T& obj) { return fields::Write(obj.*member); };
         fi.isReference = fields::IsRef<M>::value;
@@ -286,7 +287,7 @@ public:
     template <typename M>
     FieldSet& Property(std::string name, std::function<M(const T&)> get, std::function<void(T&, const M&)> set) {
         FieldInfo<T> fi;
-        fi.name = name;
+        fi.name = std::move(name);
         fi.read = [set](T& obj, const Json& v, FieldContext& ctx) {
             M m{};
             if (!fields::Read(m, v, ctx)) return false;
@@ -298,12 +299,19 @@ public:
         return *this;
     }
 
-    const std::vector<FieldInfo<T>>& fields() const { return fields_; }
-    const FieldInfo<T>* Find(std::string_view name) const { return Find(name, fields::NameHash(name)); }
-    const FieldInfo<T>* Find(std::string_view name, std::uint32_t hash) const {
-        for (std::size_t i = 0; i < hashes_.size(); ++i)
-            if (hashes_[i] == hash && fields_[i].name == name) return &fields_[i];
-        return nullptr;
+    // The fields T declares itself; its base's stay in the base's one set.
+    const std::vector<FieldInfo<T>>& ownFields() const { return fields_; }
+    // Every field's name: the base's first (all the way down), then T's own.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> out;
+        AppendNames(out);
+        return out;
+    }
+    // The single reference fields and their targets in obj, in the order of Names().
+    std::vector<std::pair<std::string, Object*>> Refs(const T& obj) const {
+        std::vector<std::pair<std::string, Object*>> out;
+        AppendRefs(obj, out);
+        return out;
     }
 
     // Reads every member of `v` that names a field; unknown names are reported. A component's
@@ -321,44 +329,46 @@ public:
             ctx.fieldPath.resize(base);
             if (base) ctx.fieldPath += '.';
             ctx.fieldPath += key;
-            const FieldInfo<T>* f = Find(key, hash);
-            if (!f) {
+            bool found = false;
+            ok &= ReadField(obj, key, hash, it.value(), ctx, found);
+            if (!found) {
                 ctx.Report(ctx.fieldPath, "unknown field");
                 ok = false;
-                continue;
             }
-            ok &= f->read(obj, it.value(), ctx);
         }
         ctx.fieldPath.resize(base);
         return ok;
     }
     Json WriteAll(const T& obj) const {
         Json j = Json::object();
-        for (auto& f : fields_)
-            if (!f.isReference) j[f.name] = f.write(obj);
+        WriteInto(obj, j);
         return j;
     }
 
 private:
+    template <typename U> friend class FieldSet;
     template <typename U> friend void fields::DeclareAll(FieldSet<U>&);
-    // The fields of a base class, declared once there (only DeclareAll asks for them).
+
+    // The declared base's one set, seen from T (only DeclareAll links it).
+    struct BaseLink {
+        bool (*read)(T&, std::string_view, std::uint32_t, const Json&, FieldContext&, bool& found);
+        void (*write)(const T&, Json&);
+        void (*names)(std::vector<std::string>&);
+        void (*refs)(const T&, std::vector<std::pair<std::string, Object*>>&);
+    };
+    template <typename B> static constexpr BaseLink kBaseLink{
+        [](T& obj, std::string_view key, std::uint32_t hash, const Json& v, FieldContext& ctx, bool& found) {
+            return fields::Declared<B>().ReadField(static_cast<B&>(obj), key, hash, v, ctx, found);
+        },
+        [](const T& obj, Json& j) { fields::Declared<B>().WriteInto(static_cast<const B&>(obj), j); },
+        [](std::vector<std::string>& out) { fields::Declared<B>().AppendNames(out); },
+        [](const T& obj, std::vector<std::pair<std::string, Object*>>& out) {
+            fields::Declared<B>().AppendRefs(static_cast<const B&>(obj), out);
+        }};
+    // A derived class reads its base's fields through the base's own set, declared once for the
+    // base, instead of declaring them again (a registration used to copy every inherited field).
     template <typename B> FieldSet& Inherit() {
-        FieldSet<B> base;
-        fields::DeclareAll(base);
-        for (auto& bf : base.fields()) {
-            FieldInfo<T> fi;
-            fi.name = bf.name;
-            auto r = bf.read;
-            auto w = bf.write;
-            fi.read = [r](T& obj, const Json& v, FieldContext& ctx) { return r(static_cast<B&>(obj), v, ctx); };
-            fi.write = [w](const T& obj) { return w(static_cast<const B&>(obj)); };
-            fi.isReference = bf.isReference;
-            if (bf.refTarget) {
-                auto rt = bf.refTarget;
-                fi.refTarget = [rt](const T& obj) { return rt(static_cast<const B&>(obj)); };
-            }
-            Add(std::move(fi));
-        }
+        base_ = &kBaseLink<B>;
         return *this;
     }
     void Add(FieldInfo<T>&& fi) {
@@ -366,6 +376,38 @@ private:
         fields_.push_back(std::move(fi));
     }
 
+    const FieldInfo<T>* FindOwn(std::string_view name, std::uint32_t hash) const {
+        for (std::size_t i = 0; i < hashes_.size(); ++i)
+            if (hashes_[i] == hash && fields_[i].name == name) return &fields_[i];
+        return nullptr;
+    }
+    // The field of that name, the base's first as in Names(); found says whether there was one.
+    bool ReadField(T& obj, std::string_view key, std::uint32_t hash, const Json& v, FieldContext& ctx, bool& found) const {
+        if (base_) {
+            const bool ok = base_->read(obj, key, hash, v, ctx, found);
+            if (found) return ok;
+        }
+        const FieldInfo<T>* f = FindOwn(key, hash);
+        if (!f) return true;
+        found = true;
+        return f->read(obj, v, ctx);
+    }
+    void WriteInto(const T& obj, Json& j) const {
+        if (base_) base_->write(obj, j);
+        for (auto& f : fields_)
+            if (!f.isReference) j[f.name] = f.write(obj);
+    }
+    void AppendNames(std::vector<std::string>& out) const {
+        if (base_) base_->names(out);
+        for (auto& f : fields_) out.push_back(f.name);
+    }
+    void AppendRefs(const T& obj, std::vector<std::pair<std::string, Object*>>& out) const {
+        if (base_) base_->refs(obj, out);
+        for (auto& f : fields_)
+            if (f.refTarget) out.emplace_back(f.name, f.refTarget(obj));
+    }
+
+    const BaseLink* base_ = nullptr;
     std::vector<FieldInfo<T>> fields_;
     std::vector<std::uint32_t> hashes_;  // of the names, in the same order
 };
@@ -382,7 +424,9 @@ public:
         std::function<Json(const Component&)> write;
         // Single reference fields and their targets (for cloning).
         std::function<std::vector<std::pair<std::string, Object*>>(const Component&)> refs;
-        std::vector<std::string> fieldNames;
+        // Every field's name, the base's first; made when asked (the checks and tools ask, a
+        // start does not).
+        std::vector<std::string> (*fieldNames)() = nullptr;
     };
 
     // Called by ENGINE_COMPONENT. Refuses (false, with a log line and a problem kept for the
@@ -402,19 +446,14 @@ public:
         e.name = name;
         e.type = typeid(T);
         e.create = [] { return std::unique_ptr<Component>(new T()); };
-        auto set = std::make_shared<FieldSet<T>>();
-        fields::DeclareAll(*set);
-        for (auto& f : set->fields()) e.fieldNames.push_back(f.name);
-        e.read = [set](Component& c, const Json& v, FieldContext& ctx) {
-            return set->ReadAll(static_cast<T&>(c), v, ctx);
+        // The fields are declared when a template first names the class: a run meets a few dozen
+        // of the five hundred classes, and declaring them all was most of what registering cost.
+        e.fieldNames = [] { return fields::Declared<T>().Names(); };
+        e.read = [](Component& c, const Json& v, FieldContext& ctx) {
+            return fields::Declared<T>().ReadAll(static_cast<T&>(c), v, ctx);
         };
-        e.write = [set](const Component& c) { return set->WriteAll(static_cast<const T&>(c)); };
-        e.refs = [set](const Component& c) {
-            std::vector<std::pair<std::string, Object*>> r;
-            for (auto& f : set->fields())
-                if (f.refTarget) r.emplace_back(f.name, f.refTarget(static_cast<const T&>(c)));
-            return r;
-        };
+        e.write = [](const Component& c) { return fields::Declared<T>().WriteAll(static_cast<const T&>(c)); };
+        e.refs = [](const Component& c) { return fields::Declared<T>().Refs(static_cast<const T&>(c)); };
         return Add(std::move(e));
     }
 

@@ -43,14 +43,14 @@ TEST(ContentCatalogue, EveryComponentClassRegistersWithItsBasesFields) {
     const auto* base = ComponentRegistry::Find("ObjectBase");
     ASSERT_NE(base, nullptr);
     // The enemy base's fields first, then the boss's own.
-    ASSERT_GT(boss->fieldNames.size(), base->fieldNames.size());
-    EXPECT_TRUE(std::equal(base->fieldNames.begin(), base->fieldNames.end(), boss->fieldNames.begin()));
-    const std::vector<std::string> own(boss->fieldNames.begin() + static_cast<std::ptrdiff_t>(base->fieldNames.size()),
-                                       boss->fieldNames.end());
+    const std::vector<std::string> bossNames = boss->fieldNames(), baseNames = base->fieldNames();
+    ASSERT_GT(bossNames.size(), baseNames.size());
+    EXPECT_TRUE(std::equal(baseNames.begin(), baseNames.end(), bossNames.begin()));
+    const std::vector<std::string> own(bossNames.begin() + static_cast<std::ptrdiff_t>(baseNames.size()), bossNames.end());
     for (const char* f : {"itemDamage", "itemHealth", "keyExecute"})
         EXPECT_NE(std::find(own.begin(), own.end(), f), own.end()) << f;
-    EXPECT_EQ(base->fieldNames.front(), "health");
+    EXPECT_EQ(baseNames.front(), "health");
     const auto* revive = ComponentRegistry::Find("PanelReviveRedBlue");
     ASSERT_NE(revive, nullptr);
-    EXPECT_EQ(revive->fieldNames, (std::vector<std::string>{"m_textTime", "m_buttonRevive", "m_buttonClose"}));
+    EXPECT_EQ(revive->fieldNames(), (std::vector<std::string>{"m_textTime", "m_buttonRevive", "m_buttonClose"}));
 }

@@ -122,7 +122,7 @@ std::map<std::string, std::vector<ComponentRead>> ShippedReads() {
 
 Json ClassFieldNames() {
     Json classes = Json::object();
-    for (const auto& name : ComponentRegistry::Names()) classes[name] = ComponentRegistry::Find(name)->fieldNames;
+    for (const auto& name : ComponentRegistry::Names()) classes[name] = ComponentRegistry::Find(name)->fieldNames();
     return classes;
 }
 

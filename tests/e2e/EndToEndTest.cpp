@@ -370,6 +370,25 @@ TEST_F(EndToEnd, AFolderScriptAndAScreenshotPastTheLastFrameAreReported) {
     EXPECT_FALSE(fs::exists(png));
 }
 
+// A headless start to the first level opens only what that path uses: the libraries opened where
+// they are first needed stay closed, and libcrypto, whose one digest the program holds itself,
+// is not loaded at all. The level is in place, so the bundle key's digest was right.
+TEST_F(EndToEnd, AHeadlessStartLoadsNoLibraryItsPathDoesNotUse) {
+    ::setenv("LD_DEBUG", "files", 1);  // the loader lists every library it maps, for the child only
+    RunResult run = RunGame({"--headless", "--play-at-once", "--quiet", "--data-dir", Fresh("d").string(), "--frames", "315"});
+    ::unsetenv("LD_DEBUG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<std::string> lines = Lines(run.output);
+    EXPECT_EQ(PlacedAt(lines, "World1/Level1"), 314) << run.output;
+    std::vector<std::string> unused = {"libcurl", "libSDL2_mixer", "libSDL2_image"};
+    if (ROLLINGBALL_STATIC_CRYPTO) unused.push_back("libcrypto");
+    for (const auto& lib : unused) {
+        const int at = Find(lines, "file=" + lib);
+        EXPECT_EQ(at, -1) << lib << " was loaded: " << (at >= 0 ? lines[static_cast<std::size_t>(at)] : "");
+    }
+    EXPECT_NE(Find(lines, "file=libSDL2_ttf"), -1) << "the loader's list was not read";
+}
+
 // Shipped content the game cannot start without: said in the log, and the run ends at once with a
 // code of its own instead of a loading screen that waits until the time runs out.
 TEST_F(EndToEnd, BrokenShippedContentEndsTheRunWithAClearMessage) {

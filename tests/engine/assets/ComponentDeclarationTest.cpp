@@ -117,9 +117,9 @@ protected:
 TEST_F(ComponentDeclarationTest, InheritedFieldsLoadCloneAndSave) {
     const auto* entry = ComponentRegistry::Find("DeclSpringBoard");
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->fieldNames, (std::vector<std::string>{"m_force", "m_target", "m_coils", "m_label"}));
+    EXPECT_EQ(entry->fieldNames(), (std::vector<std::string>{"m_force", "m_target", "m_coils", "m_label"}));
     ASSERT_NE(ComponentRegistry::Find("DeclQuietSpring"), nullptr);
-    EXPECT_EQ(ComponentRegistry::Find("DeclQuietSpring")->fieldNames,
+    EXPECT_EQ(ComponentRegistry::Find("DeclQuietSpring")->fieldNames(),
               (std::vector<std::string>{"m_force", "m_target", "m_coils"}));
     EXPECT_EQ(ComponentRegistry::Find("DeclPusher"), nullptr) << "a base no template names is not registered";
 
@@ -217,7 +217,7 @@ TEST_F(ComponentDeclarationTest, CloningAnUndeclaredSubclassSaysSo) {
 TEST_F(ComponentDeclarationTest, FieldListsStoreEachMemberUnderItsOwnName) {
     const auto* entry = ComponentRegistry::Find("DeclGauge");
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->fieldNames,
+    EXPECT_EQ(entry->fieldNames(),
               (std::vector<std::string>{"m_force", "m_target", "m_ticks", "caption", "m_limits", "m_unlisted"}));
     Json tpl = Json::parse(R"({"name": "Gauge", "components": [{"type": "DeclGauge", "m_force": 3, "m_ticks": 12,
         "caption": "psi", "m_limits": {"low": -2, "high": 8}, "m_unlisted": 5}]})");
@@ -238,4 +238,44 @@ TEST_F(ComponentDeclarationTest, FieldListsStoreEachMemberUnderItsOwnName) {
     EXPECT_EQ(saved["components"][0]["m_limits"], Json::parse(R"({"low": -2.0, "high": 8.0})"));
     EXPECT_FALSE(saved["components"][0].contains("m_caption"));
     EXPECT_TRUE(errors_.empty());
+}
+
+namespace {
+struct ReportingContext : FieldContext {
+    GameObject* Resolve(const std::string&) override { return nullptr; }
+    void Defer(std::function<void()> fn) override { fn(); }
+    void Report(const std::string& path, const std::string& problem) override { reports.push_back(path + ": " + problem); }
+    std::vector<std::string> reports;
+};
+} // namespace
+
+TEST_F(ComponentDeclarationTest, ADerivedSetReadsItsBasesFieldsThroughTheBasesOwnSet) {
+    // Each class holds only what it declares; the bases' fields are not declared again for it.
+    const auto& board = fields::Declared<DeclSpringBoard>();
+    ASSERT_EQ(board.ownFields().size(), 1u);
+    EXPECT_EQ(board.ownFields()[0].name, "m_label");
+    EXPECT_EQ(fields::Declared<DeclSpring>().ownFields().size(), 1u);
+    EXPECT_TRUE(fields::Declared<DeclQuietSpring>().ownFields().empty());
+
+    // A base's field that fails to read is reported as a bad value, not as unknown, and the
+    // fields around it still read; a name no class in the chain declares is unknown.
+    DeclSpringBoard b;
+    ReportingContext ctx;
+    EXPECT_FALSE(board.ReadAll(b, Json::parse(R"({"m_force": "hard", "m_coils": 5, "m_label": "x", "m_nope": 1})"), ctx));
+    EXPECT_FLOAT_EQ(b.m_force, 1);
+    EXPECT_EQ(b.m_coils, 5);
+    EXPECT_EQ(b.m_label, "x");
+    ASSERT_EQ(ctx.reports.size(), 2u);
+    EXPECT_NE(ctx.reports[0].find("m_force: wrong value kind"), std::string::npos) << ctx.reports[0];
+    EXPECT_EQ(ctx.reports[1], "m_nope: unknown field");
+
+    // Writing and the references walk the whole chain, the bases' first.
+    b.m_force = 4;
+    EXPECT_EQ(board.WriteAll(b), Json::parse(R"({"m_force": 4.0, "m_coils": 5, "m_label": "x"})"));
+    GameObject* target = GameObject::Create("Target");
+    b.m_target = target;
+    const auto refs = board.Refs(b);
+    ASSERT_EQ(refs.size(), 1u);
+    EXPECT_EQ(refs[0].first, "m_target");
+    EXPECT_EQ(refs[0].second, target);
 }

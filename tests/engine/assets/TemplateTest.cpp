@@ -199,6 +199,11 @@ TEST_F(TemplateTest, CatalogueFolderKeysFilesByTheirPathsAndRefusesLinksOut) {
     Write("outside.json", kCoin);
     std::filesystem::create_symlink(dir_ / "content" / "obj" / "coin.json", dir_ / "content" / "obj" / "alias.json");
     std::filesystem::create_symlink(dir_ / "outside.json", dir_ / "content" / "obj" / "escape.json");
+    // Neither a folder named like a template nor a link to a folder is walked as a file, nor is
+    // the linked folder walked (it would key its files a second time).
+    std::filesystem::create_directories(dir_ / "content" / "obj" / "folder.json");
+    std::filesystem::create_directory_symlink(dir_ / "content" / "obj" / "sub", dir_ / "content" / "again");
+    std::filesystem::create_directory_symlink(dir_ / "content" / "obj" / "sub", dir_ / "content" / "linked.json");
     EXPECT_EQ(Catalogue::AddFolder((dir_ / "content").string() + "/", "p-"), 3);
     EXPECT_EQ(Catalogue::Keys(), (std::vector<std::string>{"p-obj/alias", "p-obj/coin", "p-obj/sub/gem"}));
     EXPECT_EQ(log.Count("leads out of the content folder"), 1u);

@@ -24,7 +24,8 @@ TEST_F(UiTemplateTest, EveryCameraAndUiClassIsRegisteredWithItsFields) {
                    {"SafeArea", "m_ConformX"}}) {
         const auto* e = ComponentRegistry::Find(c.type);
         ASSERT_NE(e, nullptr) << c.type;
-        EXPECT_NE(std::find(e->fieldNames.begin(), e->fieldNames.end(), c.field), e->fieldNames.end()) << c.type << "." << c.field;
+        const std::vector<std::string> names = e->fieldNames();
+        EXPECT_NE(std::find(names.begin(), names.end(), c.field), names.end()) << c.type << "." << c.field;
     }
 }
 
