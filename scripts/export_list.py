@@ -22,8 +22,9 @@ import sys
 DEFINED = set("TDRBGSVWiu")
 # Data that must stay one object across the libraries and the executables.
 VAGUE_DATA = set("Vu")
-# Virtual tables, VTTs, construction tables and type information: constant vague data.
-CONSTANT_PREFIXES = ("_ZTV", "_ZTT", "_ZTC", "_ZTI", "_ZTS")
+# Virtual tables, VTTs, construction tables, type information and the unwinder's references to
+# it: constant vague data.
+CONSTANT_PREFIXES = ("_ZTV", "_ZTT", "_ZTC", "_ZTI", "_ZTS", "DW.ref.")
 
 
 def read_list(path):
@@ -72,7 +73,9 @@ def main():
     exported = sorted(wanted & defined)
 
     text = "/* Written by scripts/export_list.py at build time: what the users of this library use. */\n"
-    text += "{\n  global:\n" + "".join(f"    {name};\n" for name in exported) + "  local: *;\n};\n"
+    # (ld refuses an empty global list: a library no one uses, e.g. without tests, exports nothing.)
+    names = "".join(f"    {name};\n" for name in exported)
+    text += "{\n" + (f"  global:\n{names}" if names else "") + "  local: *;\n};\n"
     try:
         with open(output) as f:
             if f.read() == text:
