@@ -4,6 +4,8 @@
 # not thirty. A shared library keeps (and runs) every component registration of its objects
 # without whole-archive tricks.
 add_link_options(-Wl,--no-as-needed)
+# The libraries' export lists are written by a script (game_export_list).
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
 # SQLite as the modules link it: the shared library, except in a target that sets
@@ -79,7 +81,111 @@ function(game_library lib)
   # function at link time: the loader resolves tens of thousands fewer symbols at start-up. Data
   # is left alone, so a static in an inline function stays one object across the libraries.
   target_link_options(${lib} PRIVATE -Wl,-Bsymbolic-functions)
+  # Only what the library's users use is exported, and the data that must stay one object across
+  # the libraries and the executables (game_export_list); every other symbol is local, so a test
+  # process's loader has tens of thousands fewer to enter and look up.
+  set(exports ${CMAKE_BINARY_DIR}/${lib}.exports)
+  target_link_options(${lib} PRIVATE LINKER:--version-script=${exports})
+  set_property(TARGET ${lib} APPEND PROPERTY LINK_DEPENDS ${exports})
+  # (A deferred call reads its arguments when it runs: the library's name goes in as text.)
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL game_export_list [[${lib}]])")
+  set_property(GLOBAL APPEND PROPERTY GAME_LIBRARIES ${lib})
   set_property(GLOBAL PROPERTY GAME_LIBRARY_LINKS_${lib} ${GL_LINKS})
+endfunction()
+
+# game_targets_below(<var> <dir>): every target made in the folder and the folders below it.
+function(game_targets_below out dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    game_targets_below(below ${sub})
+    list(APPEND targets ${below})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# game_links_to(<var> <target> <lib>): whether the target links <lib>, directly or through what it links.
+function(game_links_to out target lib)
+  set(queue ${target})
+  set(seen "")
+  set(found OFF)
+  while(queue AND NOT found)
+    list(POP_FRONT queue t)
+    if(t IN_LIST seen OR NOT TARGET ${t})
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    get_target_property(direct ${t} LINK_LIBRARIES)
+    get_target_property(usage ${t} INTERFACE_LINK_LIBRARIES)
+    foreach(l ${direct} ${usage})
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" l "${l}")
+      if(l STREQUAL lib)
+        set(found ON)
+      elseif(TARGET ${l})
+        list(APPEND queue ${l})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# game_module_objects(<var> <lib>): the object files of <lib>'s modules, as generator expressions.
+function(game_module_objects out lib)
+  get_property(mods GLOBAL PROPERTY GAME_MODULES_${lib})
+  set(objects "")
+  foreach(m ${mods})
+    get_target_property(type ${m} TYPE)
+    if(type STREQUAL "OBJECT_LIBRARY")
+      list(APPEND objects "$<TARGET_OBJECTS:${m}>")
+    endif()
+  endforeach()
+  set(${out} ${objects} PARENT_SCOPE)
+endfunction()
+
+# game_export_list(<lib>), run once every folder is read: the rule that writes <lib>'s version
+# script from nm of its own objects, of its users' objects and of its peers' (scripts/export_list.py).
+# Its users are found, not listed: every executable and library that links <lib>; its peers are the
+# libraries it links. Ninja then remakes the list when a user's object changes (relinking the
+# library only when the list does), and builds every user's objects before it links the library.
+function(game_export_list lib)
+  game_module_objects(own ${lib})
+  get_property(libs GLOBAL PROPERTY GAME_LIBRARIES)
+  set(peers "")
+  foreach(other ${libs})
+    game_links_to(links ${lib} ${other})
+    if(links)
+      game_module_objects(objects ${other})
+      list(APPEND peers ${objects})
+    endif()
+  endforeach()
+  game_targets_below(targets ${CMAKE_SOURCE_DIR})
+  set(users "")
+  foreach(t ${targets})
+    get_target_property(type ${t} TYPE)
+    if(t STREQUAL lib OR NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY)$")
+      continue()
+    endif()
+    game_links_to(links ${t} ${lib})
+    if(NOT links)
+      continue()
+    endif()
+    if(t IN_LIST libs)
+      game_module_objects(objects ${t})  # the other library: its modules' objects are its own
+      list(APPEND users ${objects})
+    else()
+      list(APPEND users "$<TARGET_OBJECTS:${t}>")
+    endif()
+  endforeach()
+  set(exports ${CMAKE_BINARY_DIR}/${lib}.exports)
+  foreach(part own users peers)
+    file(GENERATE OUTPUT ${exports}.${part} CONTENT "$<JOIN:${${part}},\n>\n")
+  endforeach()
+  set(script ${CMAKE_SOURCE_DIR}/scripts/export_list.py)
+  add_custom_command(OUTPUT ${exports}
+                     COMMAND Python3::Interpreter ${script} ${CMAKE_NM} ${exports} ${exports}.own ${exports}.users ${exports}.peers
+                     DEPENDS ${script} ${exports}.own ${exports}.users ${exports}.peers ${own} ${users} ${peers}
+                     COMMENT "Listing what ${lib} exports" VERBATIM)
+  add_custom_target(${lib}_exports DEPENDS ${exports})
 endfunction()
 
 # game_program(<exe>): the executable holds every module's objects itself instead of loading the

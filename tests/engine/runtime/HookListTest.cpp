@@ -146,8 +146,8 @@ TEST_F(HookListTest, ABehaviourOutOfUpdateKeepsItsOtherHooksAndComesBackInItsPla
 } // namespace
 
 // Which hooks a class overrides is told the same wherever the class was built: in this test or in
-// the engine's library (the empty defaults live in that library only; the game's classes are
-// checked beside the ball's tests).
+// the engine's library (the empty defaults live in that library only; the game's classes, and the
+// defaults as each library's tables hold them, are checked in tests/play/hub/LibraryBoundaryTest).
 TEST_F(HookListTest, OverriddenHooksAreToldForClassesFromEveryLibrary) {
     if (!kCanTellOverriddenHooks) GTEST_SKIP() << "this compiler cannot tell";
     auto* go = GameObject::Create("probe");
