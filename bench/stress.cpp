@@ -148,7 +148,9 @@ Played PlayLevel(Extra extra, bool scripted, bool rawCopy, bool logicLevel = fal
         for (const long long s = EngineSteps(); EngineSteps() == s;) Frame();
         raw = CopyWorld(*eng::physics_detail::World::Get().world, bodies, fixtures);
     } else {
-        Frame();  // the additions settle into the engine's lists
+        // The additions settle into the engine's lists: a frame of 1/60 s may take no physics
+        // step, and the colliders are attached at the first one, which would then be timed.
+        for (const long long s = EngineSteps(); EngineSteps() == s;) Frame();
     }
 
     if (!raw) {
