@@ -1,5 +1,6 @@
 // The game's executable: a window (or headless), the frame loop, and the command line.
 #include "app/AppOptions.h"
+#include "engine/base/SdlApi.h"
 #include "app/GameWiring.h"
 #include "core/BrokenContent.h"
 #include "core/GameBoot.h"
@@ -237,7 +238,7 @@ int main(int argc, char** argv) {
     eng::Audio::Shutdown();
     eng::Platform::Stop();
     eng::RenderSystem::Shutdown();
-    SDL_Quit();
+    if (eng::SdlOpened() && eng::Sdl().ok) eng::Sdl().Quit();
     if (game::BrokenContent::failed()) code = game::BrokenContent::kExitCode;
     return code;
 }

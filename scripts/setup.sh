@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only when one is missing (root or sudo).
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config ccache
-  libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  libbox2d-dev libfreetype-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libsqlite3-dev nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev fonts-dejavu-core)
 missing=()

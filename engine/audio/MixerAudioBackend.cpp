@@ -1,4 +1,5 @@
 #include "engine/audio/VoiceTable.h"
+#include "engine/base/SdlApi.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/SharedLib.h"
@@ -69,13 +70,17 @@ public:
             Log::Warning("audio mixer unavailable; sound is off");
             return false;
         }
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Log::Warning("audio device unavailable ({}); sound is off", SDL_GetError());
+        if (!Sdl().ok) {
+            Log::Warning("SDL2 unavailable; sound is off");
+            return false;
+        }
+        if (Sdl().InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            Log::Warning("audio device unavailable ({}); sound is off", Sdl().GetError());
             return false;
         }
         if (Mixer().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            Log::Warning("audio mixer cannot open ({}); sound is off", Mix_GetError());
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            Log::Warning("audio mixer cannot open ({}); sound is off", Sdl().GetError());
+            Sdl().QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
         Mixer().AllocateChannels(kChannels);
@@ -89,7 +94,7 @@ public:
         Mixer().ChannelFinished(nullptr);
         Mixer().HaltChannel(-1);
         Mixer().CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Sdl().QuitSubSystem(SDL_INIT_AUDIO);
     }
     const char* name() const override { return "sdl-mixer"; }
 
@@ -150,10 +155,10 @@ private:
     Mix_Chunk* Chunk(const AudioClip& clip) {
         auto& data = const_cast<AudioClip&>(clip).backendData;
         if (!data) {
-            SDL_RWops* rw = SDL_RWFromConstMem(clip.bytes().data(), static_cast<int>(clip.bytes().size()));
+            SDL_RWops* rw = Sdl().RWFromConstMem(clip.bytes().data(), static_cast<int>(clip.bytes().size()));
             Mix_Chunk* c = rw ? Mixer().LoadWAV_RW(rw, 1) : nullptr;
             if (!c) {
-                Log::Warning("sound '{}' cannot be decoded by the mixer: {}", clip.name(), Mix_GetError());
+                Log::Warning("sound '{}' cannot be decoded by the mixer: {}", clip.name(), Sdl().GetError());
                 return nullptr;
             }
             data = std::shared_ptr<void>(c, [](void* p) { Mixer().FreeChunk(static_cast<Mix_Chunk*>(p)); });

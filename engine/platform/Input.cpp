@@ -1,4 +1,5 @@
 #include "engine/platform/Input.h"
+#include "engine/base/SdlApi.h"
 
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
@@ -78,19 +79,20 @@ std::string KeyName(SDL_Keycode k) {
 // SDL's window has y down from the top; the game's screen space has y up from the bottom.
 Vec2 FromWindow(int x, int y) {
     int h = Device::screenHeight();
-    if (SDL_Window* w = SDL_GetMouseFocus()) {
+    if (SDL_Window* w = Sdl().GetMouseFocus()) {
         int ww = 0, wh = 0;
-        SDL_GetWindowSize(w, &ww, &wh);
+        Sdl().GetWindowSize(w, &ww, &wh);
         if (wh > 0) h = wh;
     }
     return {static_cast<float>(x), static_cast<float>(h - y)};
 }
 
 void PollWindow() {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    // Nothing to poll in a run that never opened SDL (headless): no window, no events.
+    if (!SdlOpened() || !Sdl().ok || !Sdl().WasInit(SDL_INIT_VIDEO)) return;
     SDL_Event e;
     auto& s = inputState();
-    while (SDL_PollEvent(&e)) {
+    while (Sdl().PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT: Input::Push({InputEvent::Kind::Quit, {}, {}}); break;
         case SDL_KEYDOWN:

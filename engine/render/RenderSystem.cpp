@@ -1,4 +1,5 @@
 #include "engine/render/RenderSystem.h"
+#include "engine/base/SdlApi.h"
 #include "engine/render/RenderIndex.h"
 
 #include "engine/base/Log.h"
@@ -82,7 +83,7 @@ BackendKind RenderSystem::InitWithWindow(SDL_Window* window) {
     auto& s = S();
     s.backend.reset();
     if (window) {
-        SDL_GetWindowSize(window, &s.view.pixelWidth, &s.view.pixelHeight);
+        Sdl().GetWindowSize(window, &s.view.pixelWidth, &s.view.pixelHeight);
         s.backend = MakeSdlWindowBackend(window);
     }
     if (!s.backend) s.backend = std::make_unique<NullBackend>();

@@ -2,6 +2,7 @@
 // triangles (SDL_RenderGeometry) with a one-pixel feather ring of fading vertices, so edges are
 // smooth without multisampling; text is DejaVu through SDL_ttf, cached as textures.
 #include "engine/base/Checked.h"
+#include "engine/base/SdlApi.h"
 #include "engine/base/Log.h"
 #include "engine/base/SharedLib.h"
 #include "engine/render/RenderSystem.h"
@@ -94,61 +95,61 @@ public:
     ~SdlBackend() override {
         DropText();
         for (auto& m : fonts_)
-            for (auto& [size, f] : m) TTF_CloseFont(f);
-        if (captured_) SDL_FreeSurface(captured_);
-        if (ren_ && ownsRenderer_) SDL_DestroyRenderer(ren_);
-        if (surf_) SDL_FreeSurface(surf_);
-        if (work_) SDL_FreeSurface(work_);
-        if (win_ && ownsWindow_) SDL_DestroyWindow(win_);
-        if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            for (auto& [size, f] : m) Ttf().CloseFont(f);
+        if (captured_) Sdl().FreeSurface(captured_);
+        if (ren_ && ownsRenderer_) Sdl().DestroyRenderer(ren_);
+        if (surf_) Sdl().FreeSurface(surf_);
+        if (work_) Sdl().FreeSurface(work_);
+        if (win_ && ownsWindow_) Sdl().DestroyWindow(win_);
+        if (videoInit_) Sdl().QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     // Paints into a window someone else owns.
     bool Adopt(SDL_Window* window) {
         win_ = window;
         ownsWindow_ = false;
-        SDL_GetWindowSize(window, &w_, &h_);
-        if (!TTF_WasInit() && TTF_Init() != 0) Log::Warning("SDL_ttf: {}", TTF_GetError());
-        ren_ = SDL_GetRenderer(window);
-        if (!ren_) ren_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        Sdl().GetWindowSize(window, &w_, &h_);
+        if (!Ttf().WasInit() && Ttf().Init() != 0) Log::Warning("SDL_ttf: {}", Sdl().GetError());
+        ren_ = Sdl().GetRenderer(window);
+        if (!ren_) ren_ = Sdl().CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
         else ownsRenderer_ = false;
-        if (!ren_) ren_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!ren_) ren_ = Sdl().CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (!ren_) {
-            Log::Warning("SDL renderer: {}", SDL_GetError());
+            Log::Warning("SDL renderer: {}", Sdl().GetError());
             return false;
         }
         SDL_DisplayMode mode;
-        if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0) hz_ = mode.refresh_rate;
+        if (Sdl().GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0) hz_ = mode.refresh_rate;
         return true;
     }
 
     bool Open(int w, int h, const std::string& title) {
         w_ = w;
         h_ = h;
-        if (!TTF_WasInit() && TTF_Init() != 0) Log::Warning("SDL_ttf: {}", TTF_GetError());
+        if (!Ttf().WasInit() && Ttf().Init() != 0) Log::Warning("SDL_ttf: {}", Sdl().GetError());
         if (kind_ == BackendKind::Window) {
-            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-                Log::Info("SDL video: {}", SDL_GetError());
+            if (Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) {
+                Log::Info("SDL video: {}", Sdl().GetError());
                 return false;
             }
             videoInit_ = true;
-            const char* drv = SDL_GetCurrentVideoDriver();
+            const char* drv = Sdl().GetCurrentVideoDriver();
             if (!drv || !std::strcmp(drv, "dummy") || !std::strcmp(drv, "offscreen")) return false;
-            win_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+            win_ = Sdl().CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                     SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
             if (!win_) {
-                Log::Warning("SDL window: {}", SDL_GetError());
+                Log::Warning("SDL window: {}", Sdl().GetError());
                 return false;
             }
             // No vsync: the loop paces itself at the display rate capped at 60.
-            ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED);
-            if (!ren_) ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
+            ren_ = Sdl().CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED);
+            if (!ren_) ren_ = Sdl().CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
             if (!ren_) {
-                Log::Warning("SDL renderer: {}", SDL_GetError());
+                Log::Warning("SDL renderer: {}", Sdl().GetError());
                 return false;
             }
             SDL_DisplayMode mode;
-            if (SDL_GetWindowDisplayMode(win_, &mode) == 0 && mode.refresh_rate > 0) hz_ = mode.refresh_rate;
+            if (Sdl().GetWindowDisplayMode(win_, &mode) == 0 && mode.refresh_rate > 0) hz_ = mode.refresh_rate;
             return true;
         }
         return MakeSurface();
@@ -163,13 +164,13 @@ public:
         w_ = w;
         h_ = h;
         if (kind_ == BackendKind::Window) {
-            if (ownsWindow_) SDL_SetWindowSize(win_, w, h);
+            if (ownsWindow_) Sdl().SetWindowSize(win_, w, h);
             return;
         }
         DropText();
-        if (ren_) SDL_DestroyRenderer(ren_);
-        if (surf_) SDL_FreeSurface(surf_);
-        if (work_) SDL_FreeSurface(work_);
+        if (ren_) Sdl().DestroyRenderer(ren_);
+        if (surf_) Sdl().FreeSurface(surf_);
+        if (work_) Sdl().FreeSurface(work_);
         ren_ = nullptr;
         surf_ = nullptr;
         work_ = nullptr;
@@ -182,15 +183,15 @@ public:
         if (kind_ == BackendKind::Window) {
             // High-density displays: draw in window points, scaled to the output's pixels.
             int ow = 0, oh = 0, ww = 0, wh = 0;
-            SDL_GetRendererOutputSize(ren_, &ow, &oh);
-            SDL_GetWindowSize(win_, &ww, &wh);
-            if (ww > 0 && wh > 0) SDL_RenderSetScale(ren_, static_cast<float>(ow) / ww, static_cast<float>(oh) / wh);
+            Sdl().GetRendererOutputSize(ren_, &ow, &oh);
+            Sdl().GetWindowSize(win_, &ww, &wh);
+            if (ww > 0 && wh > 0) Sdl().RenderSetScale(ren_, static_cast<float>(ow) / ww, static_cast<float>(oh) / wh);
         }
-        SDL_RenderSetClipRect(ren_, nullptr);
+        Sdl().RenderSetClipRect(ren_, nullptr);
         SDL_Color bg = ToSdl(view.background);
-        SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(ren_, bg.r, bg.g, bg.b, 255);
-        SDL_RenderClear(ren_);
+        Sdl().SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_NONE);
+        Sdl().SetRenderDrawColor(ren_, bg.r, bg.g, bg.b, 255);
+        Sdl().RenderClear(ren_);
         clipOn_ = false;
         blend_ = SDL_BLENDMODE_BLEND;
         view_ = view;
@@ -199,14 +200,14 @@ public:
         world_ = false;
         PaintList(screen);
         Flush();
-        SDL_RenderSetClipRect(ren_, nullptr);
+        Sdl().RenderSetClipRect(ren_, nullptr);
         if (capture_) {
             capture_ = false;
             Capture();
         }
-        if (kind_ == BackendKind::Window) SDL_RenderPresent(ren_);
-        else if (work_ && surf_ && SDL_SoftStretchLinear(work_, nullptr, surf_, nullptr) != 0)
-            SDL_BlitScaled(work_, nullptr, surf_, nullptr);
+        if (kind_ == BackendKind::Window) Sdl().RenderPresent(ren_);
+        else if (work_ && surf_ && Sdl().SoftStretchLinear(work_, nullptr, surf_, nullptr) != 0)
+            Sdl().UpperBlitScaled(work_, nullptr, surf_, nullptr);
         EvictText();
     }
 
@@ -227,7 +228,7 @@ public:
             return false;
         }
         if (image.SavePNG(s, path.c_str()) != 0) {
-            Log::Warning("Screenshot '{}' not written: {}", path, IMG_GetError());
+            Log::Warning("Screenshot '{}' not written: {}", path, Sdl().GetError());
             return false;
         }
         return true;
@@ -239,7 +240,7 @@ public:
         Uint32 px = 0;
         std::memcpy(&px, static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4, 4);
         Uint8 r, g, b, a;
-        SDL_GetRGBA(px, s->format, &r, &g, &b, &a);
+        Sdl().GetRGBA(px, s->format, &r, &g, &b, &a);
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     }
 
@@ -249,15 +250,15 @@ private:
     bool MakeSurface() {
         ss_ = 2;
         fe_ = 0.5f * ss_;
-        surf_ = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
-        work_ = SDL_CreateRGBSurfaceWithFormat(0, w_ * 2, h_ * 2, 32, SDL_PIXELFORMAT_ARGB8888);
+        surf_ = Sdl().CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
+        work_ = Sdl().CreateRGBSurfaceWithFormat(0, w_ * 2, h_ * 2, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!surf_ || !work_) {
-            Log::Warning("Software target: {}", SDL_GetError());
+            Log::Warning("Software target: {}", Sdl().GetError());
             return false;
         }
-        ren_ = SDL_CreateSoftwareRenderer(work_);
+        ren_ = Sdl().CreateSoftwareRenderer(work_);
         if (!ren_) {
-            Log::Warning("Software renderer: {}", SDL_GetError());
+            Log::Warning("Software renderer: {}", Sdl().GetError());
             return false;
         }
         return true;
@@ -266,12 +267,12 @@ private:
     void Capture() {
         if (kind_ != BackendKind::Window) return;
         int w = 0, h = 0;
-        SDL_GetRendererOutputSize(ren_, &w, &h);
-        if (captured_) SDL_FreeSurface(captured_);
-        captured_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (captured_ && SDL_RenderReadPixels(ren_, nullptr, SDL_PIXELFORMAT_ARGB8888, captured_->pixels, captured_->pitch) != 0) {
-            Log::Warning("Screenshot read-back failed: {}", SDL_GetError());
-            SDL_FreeSurface(captured_);
+        Sdl().GetRendererOutputSize(ren_, &w, &h);
+        if (captured_) Sdl().FreeSurface(captured_);
+        captured_ = Sdl().CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (captured_ && Sdl().RenderReadPixels(ren_, nullptr, SDL_PIXELFORMAT_ARGB8888, captured_->pixels, captured_->pitch) != 0) {
+            Log::Warning("Screenshot read-back failed: {}", Sdl().GetError());
+            Sdl().FreeSurface(captured_);
             captured_ = nullptr;
         }
     }
@@ -303,7 +304,7 @@ private:
             if (clipOn_) {
                 Flush();
                 clipOn_ = false;
-                SDL_RenderSetClipRect(ren_, nullptr);
+                Sdl().RenderSetClipRect(ren_, nullptr);
             }
             return;
         }
@@ -319,7 +320,7 @@ private:
         Flush();
         clipOn_ = true;
         clip_ = r;
-        SDL_RenderSetClipRect(ren_, &r);
+        Sdl().RenderSetClipRect(ren_, &r);
     }
     int Vert(Vec2 p, SDL_Color c) {
         SDL_Vertex v;
@@ -332,8 +333,8 @@ private:
     void Tri(int a, int b, int c) { idx_.insert(idx_.end(), {a, b, c}); }
     void Flush() {
         if (!idx_.empty()) {
-            SDL_SetRenderDrawBlendMode(ren_, blend_);
-            SDL_RenderGeometry(ren_, nullptr, verts_.data(), static_cast<int>(verts_.size()), idx_.data(),
+            Sdl().SetRenderDrawBlendMode(ren_, blend_);
+            Sdl().RenderGeometry(ren_, nullptr, verts_.data(), static_cast<int>(verts_.size()), idx_.data(),
                                static_cast<int>(idx_.size()));
         }
         verts_.clear();
@@ -519,10 +520,10 @@ private:
     TTF_Font* Font(int px, bool bold) {
         auto& m = fonts_[bold ? 1 : 0];
         if (auto it = m.find(px); it != m.end()) return it->second;
-        TTF_Font* f = TTF_OpenFont(bold ? kFontBold : kFontRegular, px);
-        if (!f && bold) f = TTF_OpenFont(kFontRegular, px);
+        TTF_Font* f = Ttf().OpenFont(bold ? kFontBold : kFontRegular, px);
+        if (!f && bold) f = Ttf().OpenFont(kFontRegular, px);
         if (!f) {
-            if (!fontWarned_) Log::Warning("Font not loaded: {}", TTF_GetError());
+            if (!fontWarned_) Log::Warning("Font not loaded: {}", Sdl().GetError());
             fontWarned_ = true;
         }
         m[px] = f;
@@ -530,14 +531,14 @@ private:
     }
     void DropText() {
         for (auto& [k, t] : text_)
-            if (t.tex) SDL_DestroyTexture(t.tex);
+            if (t.tex) Sdl().DestroyTexture(t.tex);
         text_.clear();
     }
     void EvictText() {
         if (text_.size() < 256) return;
         for (auto it = text_.begin(); it != text_.end();) {
             if (frame_ - it->second.lastUsed > 60) {
-                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+                if (it->second.tex) Sdl().DestroyTexture(it->second.tex);
                 it = text_.erase(it);
             } else {
                 ++it;
@@ -553,12 +554,12 @@ private:
         if (it == text_.end()) {
             TextTexture tt;
             if (TTF_Font* f = Font(size, c.bold)) {
-                SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, c.text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+                SDL_Surface* s = Ttf().RenderUTF8_Blended_Wrapped(f, c.text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
                 if (s) {
-                    tt.tex = SDL_CreateTextureFromSurface(ren_, s);
+                    tt.tex = Sdl().CreateTextureFromSurface(ren_, s);
                     tt.w = s->w;
                     tt.h = s->h;
-                    SDL_FreeSurface(s);
+                    Sdl().FreeSurface(s);
                 }
             }
             it = text_.emplace(key, tt).first;
@@ -582,14 +583,14 @@ private:
             dst = {x, anchor.y - h / 2, w, h};
         }
         SDL_Color col = ToSdl(c.color);
-        SDL_SetTextureColorMod(tt.tex, col.r, col.g, col.b);
-        SDL_SetTextureAlphaMod(tt.tex, col.a);
-        SDL_SetTextureBlendMode(tt.tex, c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        Sdl().SetTextureColorMod(tt.tex, col.r, col.g, col.b);
+        Sdl().SetTextureAlphaMod(tt.tex, col.a);
+        Sdl().SetTextureBlendMode(tt.tex, c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         if (c.rotation != 0) {
             SDL_FPoint pivot{anchor.x - dst.x, anchor.y - dst.y};
-            SDL_RenderCopyExF(ren_, tt.tex, nullptr, &dst, -c.rotation, &pivot, SDL_FLIP_NONE);
+            Sdl().RenderCopyExF(ren_, tt.tex, nullptr, &dst, -c.rotation, &pivot, SDL_FLIP_NONE);
         } else {
-            SDL_RenderCopyF(ren_, tt.tex, nullptr, &dst);
+            Sdl().RenderCopyF(ren_, tt.tex, nullptr, &dst);
         }
     }
 
@@ -682,13 +683,24 @@ private:
 
 } // namespace
 
+// Every path of the backend calls SDL2 and SDL_ttf: without them there is nothing to paint with.
+static bool SdlLoaded() {
+    if (Sdl().ok && Ttf().ok) return true;
+    static bool warned = false;
+    if (!warned) Log::Warning("SDL2 or SDL2_ttf cannot be loaded: nothing is painted");
+    warned = true;
+    return false;
+}
+
 std::unique_ptr<RenderBackend> MakeSdlWindowBackend(SDL_Window* window) {
+    if (!SdlLoaded()) return nullptr;
     auto b = std::make_unique<SdlBackend>(BackendKind::Window);
     if (!b->Adopt(window)) return nullptr;
     return b;
 }
 
 std::unique_ptr<RenderBackend> MakeSdlBackend(BackendKind kind, int w, int h, const std::string& title) {
+    if (!SdlLoaded()) return nullptr;
     auto b = std::make_unique<SdlBackend>(kind);
     if (!b->Open(w, h, title)) return nullptr;
     return b;

@@ -1,6 +1,7 @@
 #pragma once
-// Text measurement for layout, from the UI font (DejaVu Sans through SDL2_ttf). Without the font
-// file, sizes are estimated from the character count, and that is logged once.
+// Text measurement for layout, from the UI font (DejaVu Sans through FreeType, measured as SDL2_ttf
+// measures it). Without the font file, sizes are estimated from the character count, and that is
+// logged once.
 #include "engine/base/Math.h"
 
 #include <string>

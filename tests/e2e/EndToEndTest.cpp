@@ -380,13 +380,15 @@ TEST_F(EndToEnd, AHeadlessStartLoadsNoLibraryItsPathDoesNotUse) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::vector<std::string> lines = Lines(run.output);
     EXPECT_EQ(PlacedAt(lines, "World1/Level1"), 314) << run.output;
-    std::vector<std::string> unused = {"libcurl", "libSDL2_mixer", "libSDL2_image"};
+    // SDL2 and everything it brings (X11, Wayland, the sound servers) come only with a window, a
+    // screenshot or sound; the layout measures text with FreeType.
+    std::vector<std::string> unused = {"libcurl", "libSDL2", "libX11", "libpulse"};
     if (ROLLINGBALL_STATIC_CRYPTO) unused.push_back("libcrypto");
     for (const auto& lib : unused) {
         const int at = Find(lines, "file=" + lib);
         EXPECT_EQ(at, -1) << lib << " was loaded: " << (at >= 0 ? lines[static_cast<std::size_t>(at)] : "");
     }
-    EXPECT_NE(Find(lines, "file=libSDL2_ttf"), -1) << "the loader's list was not read";
+    EXPECT_NE(Find(lines, "file=libfreetype"), -1) << "the loader's list was not read";
 }
 
 // Shipped content the game cannot start without: said in the log, and the run ends at once with a

@@ -200,6 +200,8 @@ TEST_F(InputTest, BadScriptLinesAreLoggedWithTheirNumberAndSkipped) {
 
 } // namespace
 
+#include "engine/base/SdlApi.h"
+
 #include <SDL2/SDL.h>
 
 namespace {
@@ -209,7 +211,8 @@ class SdlInputTest : public InputTest {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+        // Video started as the game's window backend starts it: through the engine's SDL.
+        if (!eng::Sdl().ok || eng::Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
         InputTest::SetUp();
     }
     void TearDown() override {
