@@ -238,7 +238,7 @@ int main(int argc, char** argv) {
     eng::Audio::Shutdown();
     eng::Platform::Stop();
     eng::RenderSystem::Shutdown();
-    if (eng::SdlOpened() && eng::Sdl().ok) eng::Sdl().Quit();
+    if (eng::SdlOpened()) eng::Sdl().Quit();
     if (game::BrokenContent::failed()) code = game::BrokenContent::kExitCode;
     return code;
 }

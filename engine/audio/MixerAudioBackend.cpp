@@ -15,39 +15,23 @@ namespace {
 
 // SDL_mixer and its decoders are loaded when sound is first opened: headless runs and the tests
 // play on the silent backend and never map them.
+#define MIXER_FUNCTIONS(X)                                                                          \
+    X(OpenAudio) X(AllocateChannels) X(ChannelFinished) X(HaltChannel) X(CloseAudio) X(PlayChannel) \
+    X(Volume) X(Pause) X(Resume) X(LoadWAV_RW) X(FreeChunk)
 struct MixerLib {
-    SharedLib lib{"libSDL2_mixer-2.0.so.0"};
-    decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
-    decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
-    decltype(&::Mix_ChannelFinished) ChannelFinished = nullptr;
-    decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
-    decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
-    decltype(&::Mix_PlayChannel) PlayChannel = nullptr;
-    decltype(&::Mix_Volume) Volume = nullptr;
-    decltype(&::Mix_Pause) Pause = nullptr;
-    decltype(&::Mix_Resume) Resume = nullptr;
-    decltype(&::Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
-    decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+#define MIXER_POINTER(name) decltype(&::Mix_##name) name = nullptr;
+    MIXER_FUNCTIONS(MIXER_POINTER)
+#undef MIXER_POINTER
     bool ok = false;
-
-    MixerLib() {
-        lib.Get(OpenAudio, "Mix_OpenAudio");
-        lib.Get(AllocateChannels, "Mix_AllocateChannels");
-        lib.Get(ChannelFinished, "Mix_ChannelFinished");
-        lib.Get(HaltChannel, "Mix_HaltChannel");
-        lib.Get(CloseAudio, "Mix_CloseAudio");
-        lib.Get(PlayChannel, "Mix_PlayChannel");
-        lib.Get(Volume, "Mix_Volume");
-        lib.Get(Pause, "Mix_Pause");
-        lib.Get(Resume, "Mix_Resume");
-        lib.Get(LoadWAV_RW, "Mix_LoadWAV_RW");
-        lib.Get(FreeChunk, "Mix_FreeChunk");
-        ok = lib.ok();
-    }
 };
 
 const MixerLib& Mixer() {
-    static const MixerLib lib;
+    static const MixerLib lib =
+        SharedLib::OpenTable<MixerLib>("libSDL2_mixer-2.0.so.0", [](SharedLib& lib, MixerLib& m) {
+#define MIXER_GET(name) lib.Get(m.name, "Mix_" #name);
+            MIXER_FUNCTIONS(MIXER_GET)
+#undef MIXER_GET
+        });
     return lib;
 }
 

@@ -9,33 +9,31 @@ namespace {
 std::atomic<bool> g_sdlOpened{false};
 } // namespace
 
+#define ENGINE_SDL_GET(prefix, name) lib.Get(a.name, #prefix #name);
+
 const SdlApi& Sdl() {
     static const SdlApi api = [] {
-        SdlApi a;
-        static SharedLib lib{"libSDL2-2.0.so.0"};
-#define ENGINE_SDL_GET(prefix, name) lib.Get(a.name, #prefix #name);
-        ENGINE_SDL_FUNCTIONS(ENGINE_SDL_GET)
-        a.ok = lib.ok();
-        if (!a.ok) a = SdlApi{};
-        g_sdlOpened = true;
-        return a;
+        SdlApi opened = SharedLib::OpenTable<SdlApi>("libSDL2-2.0.so.0", [](SharedLib& lib, SdlApi& a) {
+            ENGINE_SDL_FUNCTIONS(ENGINE_SDL_GET)
+        });
+        g_sdlOpened = opened.ok;
+        return opened;
     }();
     return api;
 }
 
 const TtfApi& Ttf() {
+    // SDL_ttf brings SDL2 itself; the engine's table of it is opened first so that both are known.
     static const TtfApi api = [] {
-        TtfApi a;
-        Sdl();  // SDL_ttf needs SDL2, which it brings itself; opened first so that both are known
-        static SharedLib lib{"libSDL2_ttf-2.0.so.0"};
-        ENGINE_TTF_FUNCTIONS(ENGINE_SDL_GET)
-#undef ENGINE_SDL_GET
-        a.ok = lib.ok();
-        if (!a.ok) a = TtfApi{};
-        return a;
+        Sdl();
+        return SharedLib::OpenTable<TtfApi>("libSDL2_ttf-2.0.so.0", [](SharedLib& lib, TtfApi& a) {
+            ENGINE_TTF_FUNCTIONS(ENGINE_SDL_GET)
+        });
     }();
     return api;
 }
+
+#undef ENGINE_SDL_GET
 
 bool SdlOpened() { return g_sdlOpened; }
 

@@ -42,7 +42,8 @@ struct TtfApi {
 // null pointers: callers ask `ok` before any path that is optional (a window, text on screen).
 const SdlApi& Sdl();
 const TtfApi& Ttf();
-// Whether SDL2 was opened by this process: nothing of it to poll or shut down otherwise.
+// Whether SDL2 was opened (and found whole) by this process: nothing of it to poll or shut down
+// otherwise. Asks nothing of the library itself.
 bool SdlOpened();
 
 } // namespace eng

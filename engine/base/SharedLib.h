@@ -19,6 +19,16 @@ public:
     // Whether a SharedLib of this file was loaded in this process (what a run pulled in, for tests).
     static bool Opened(const char* file);
 
+    // A table of a library's functions, filled by `fill(lib, table)`: every function, or (the
+    // failure logged) none of them, with the table's `ok` false. The library stays loaded.
+    template <typename Table, typename Fill> static Table OpenTable(const char* file, Fill fill) {
+        Table t;
+        SharedLib lib{file};
+        fill(lib, t);
+        t.ok = lib.ok();
+        return t.ok ? t : Table{};
+    }
+
 private:
     void* Symbol(const char* name);
     std::string file_;

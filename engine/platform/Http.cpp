@@ -37,50 +37,27 @@ float HttpRequest::progress() const {
 
 // libcurl and the thirty libraries it pulls in are loaded at the first network request, not at
 // start-up: most runs (headless play, the tests) never make one.
+#define CURL_FUNCTIONS(X)                                                                           \
+    X(global_init) X(easy_init) X(easy_setopt) X(easy_getinfo) X(easy_strerror) X(easy_cleanup)   \
+    X(slist_append) X(slist_free_all) X(multi_init) X(multi_add_handle) X(multi_remove_handle)    \
+    X(multi_perform) X(multi_info_read) X(multi_poll) X(multi_wakeup) X(multi_cleanup)
 struct CurlLib {
-    SharedLib lib{"libcurl.so.4"};
-    decltype(&::curl_global_init) global_init = nullptr;
-    decltype(&::curl_easy_init) easy_init = nullptr;
-    decltype(&::curl_easy_setopt) easy_setopt = nullptr;
-    decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
-    decltype(&::curl_easy_strerror) easy_strerror = nullptr;
-    decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
-    decltype(&::curl_slist_append) slist_append = nullptr;
-    decltype(&::curl_slist_free_all) slist_free_all = nullptr;
-    decltype(&::curl_multi_init) multi_init = nullptr;
-    decltype(&::curl_multi_add_handle) multi_add_handle = nullptr;
-    decltype(&::curl_multi_remove_handle) multi_remove_handle = nullptr;
-    decltype(&::curl_multi_perform) multi_perform = nullptr;
-    decltype(&::curl_multi_info_read) multi_info_read = nullptr;
-    decltype(&::curl_multi_poll) multi_poll = nullptr;
-    decltype(&::curl_multi_wakeup) multi_wakeup = nullptr;
-    decltype(&::curl_multi_cleanup) multi_cleanup = nullptr;
+#define CURL_POINTER(name) decltype(&::curl_##name) name = nullptr;
+    CURL_FUNCTIONS(CURL_POINTER)
+#undef CURL_POINTER
     bool ok = false;
-
-    CurlLib() {
-        lib.Get(global_init, "curl_global_init");
-        lib.Get(easy_init, "curl_easy_init");
-        lib.Get(easy_setopt, "curl_easy_setopt");
-        lib.Get(easy_getinfo, "curl_easy_getinfo");
-        lib.Get(easy_strerror, "curl_easy_strerror");
-        lib.Get(easy_cleanup, "curl_easy_cleanup");
-        lib.Get(slist_append, "curl_slist_append");
-        lib.Get(slist_free_all, "curl_slist_free_all");
-        lib.Get(multi_init, "curl_multi_init");
-        lib.Get(multi_add_handle, "curl_multi_add_handle");
-        lib.Get(multi_remove_handle, "curl_multi_remove_handle");
-        lib.Get(multi_perform, "curl_multi_perform");
-        lib.Get(multi_info_read, "curl_multi_info_read");
-        lib.Get(multi_poll, "curl_multi_poll");
-        lib.Get(multi_wakeup, "curl_multi_wakeup");
-        lib.Get(multi_cleanup, "curl_multi_cleanup");
-        ok = lib.ok();
-        if (!ok) Log::Error("Http: every request fails without libcurl");
-    }
 };
 
 static const CurlLib& Curl() {
-    static const CurlLib lib;
+    static const CurlLib lib = [] {
+        CurlLib t = SharedLib::OpenTable<CurlLib>("libcurl.so.4", [](SharedLib& lib, CurlLib& c) {
+#define CURL_GET(name) lib.Get(c.name, "curl_" #name);
+            CURL_FUNCTIONS(CURL_GET)
+#undef CURL_GET
+        });
+        if (!t.ok) Log::Error("Http: every request fails without libcurl");
+        return t;
+    }();
     return lib;
 }
 

@@ -89,7 +89,7 @@ Vec2 FromWindow(int x, int y) {
 
 void PollWindow() {
     // Nothing to poll in a run that never opened SDL (headless): no window, no events.
-    if (!SdlOpened() || !Sdl().ok || !Sdl().WasInit(SDL_INIT_VIDEO)) return;
+    if (!SdlOpened() || !Sdl().WasInit(SDL_INIT_VIDEO)) return;
     SDL_Event e;
     auto& s = inputState();
     while (Sdl().PollEvent(&e)) {

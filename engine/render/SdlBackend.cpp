@@ -684,7 +684,7 @@ private:
 } // namespace
 
 // Every path of the backend calls SDL2 and SDL_ttf: without them there is nothing to paint with.
-static bool SdlLoaded() {
+static bool SdlReady() {
     if (Sdl().ok && Ttf().ok) return true;
     static bool warned = false;
     if (!warned) Log::Warning("SDL2 or SDL2_ttf cannot be loaded: nothing is painted");
@@ -693,14 +693,14 @@ static bool SdlLoaded() {
 }
 
 std::unique_ptr<RenderBackend> MakeSdlWindowBackend(SDL_Window* window) {
-    if (!SdlLoaded()) return nullptr;
+    if (!SdlReady()) return nullptr;
     auto b = std::make_unique<SdlBackend>(BackendKind::Window);
     if (!b->Adopt(window)) return nullptr;
     return b;
 }
 
 std::unique_ptr<RenderBackend> MakeSdlBackend(BackendKind kind, int w, int h, const std::string& title) {
-    if (!SdlLoaded()) return nullptr;
+    if (!SdlReady()) return nullptr;
     auto b = std::make_unique<SdlBackend>(kind);
     if (!b->Open(w, h, title)) return nullptr;
     return b;
