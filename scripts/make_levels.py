@@ -79,6 +79,7 @@ class Level:
         self.n_stars = 0
         self.balls = None  # a side mode's own balls (and camera), in place of the one ball
         self.camera = "CameraMovement"
+        self.opening = None  # the script's first actions, at the time the ball starts rolling
 
     def unique(self, base):
         n = self.counts.get(base, 0)
@@ -537,6 +538,19 @@ def w1_level2(L):
     L.home(134, 0)
 
 
+def island_chain_over_the_dark(L):
+    """Two islands, one jump apart, over a spiked pit from x 20 to 46, a star between them."""
+    L.ditch(20, 46)
+    L.at(18.5)
+    L.platform(27, 1.0, 5)
+    L.jump(18.5, 0, 4, 0.1, 0.45)
+    L.at(27.6)
+    L.platform(37, 1.0, 5)
+    L.star(31.2, 5.0)
+    L.at(37.6)
+    L.jump(37.6, 1.0, 5, 0.2, 0.8)
+
+
 def valley_opening(L, ground_end):
     """The start of a level over a valley: coins down its slope, a star over the dip and the jump
     out of it; the ground runs on level to `ground_end`."""
@@ -584,16 +598,7 @@ def w1_level4(L):
     L.coins(4, 0.8, 10, 0.8, 7)
     # the flower pet waits by the path: rolled into, it follows the ball from then on
     place(L, "pets/flower-pet", "FlowerPet", 13, 0.6)
-    L.ditch(20, 46)
-    # islands one jump apart
-    L.at(18.5)
-    L.platform(27, 1.0, 5)
-    L.jump(18.5, 0, 4, 0.1, 0.45)
-    L.at(27.6)
-    L.platform(37, 1.0, 5)
-    L.star(31.2, 5.0)
-    L.at(37.6)
-    L.jump(37.6, 1.0, 5, 0.2, 0.8)
+    island_chain_over_the_dark(L)
     L.check_point(52, 0)
     # the high road: up two ledges, along a bridge with coins, down at its end
     end, top = L.stair(56, 0, 2, last_width=16)
@@ -910,11 +915,12 @@ def pack():
 
 def tune(rel, test_bin):
     lv = build_layout(rel)
-    if lv.balls:
+    if lv.balls and not lv.actions:
         print(f"{rel}: its own balls; its script is timed by hand, left as it is")
         return
     pack()
-    events = [(SHOWN, "down RightArrow")]
+    # A two-ball level may open with a hand-over; x is then the ball under control's.
+    events = [(SHOWN, a) for a in (lv.opening or ["down RightArrow"])]
     for x, action, delay, landed in lv.actions:
         if x is None:  # a set time after the previous action (a wait for a trap)
             events.append((round(events[-1][0] + delay, 2), action))

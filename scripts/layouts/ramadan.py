@@ -77,15 +77,7 @@ def ramadan_level3(L):
     L.wall(-10)
     L.ground((-10, 0), (20, 0))
     L.coins(4, 0.8, 10, 0.8, 7)
-    L.ditch(20, 46)
-    L.at(18.5)
-    L.platform(27, 1.0, 5)
-    L.jump(18.5, 0, 4, 0.1, 0.45)
-    L.at(27.6)
-    L.platform(37, 1.0, 5)
-    L.star(31.2, 5.0)
-    L.at(37.6)
-    L.jump(37.6, 1.0, 5, 0.2, 0.8)
+    island_chain_over_the_dark(L)
     L.ground((46, 0), (100, 0))
     L.check_point(52, 0)
     caged_ball(L, 60, 0.7, 41)
@@ -235,15 +227,7 @@ def ramadan_event_level4(L):
     L.wall(-10)
     L.ground((-10, 0), (20, 0))
     L.coins(4, 0.8, 10, 0.8, 7)
-    L.ditch(20, 46)
-    L.at(18.5)
-    L.platform(27, 1.0, 5)
-    L.jump(18.5, 0, 4, 0.1, 0.45)
-    L.at(27.6)
-    L.platform(37, 1.0, 5)
-    L.star(31.2, 5.0)
-    L.at(37.6)
-    L.jump(37.6, 1.0, 5, 0.2, 0.8)
+    island_chain_over_the_dark(L)
     L.ground((46, 0), (60, 0), (66, 2), (72, 2), (78, 0), (84, 0))
     L.check_point(50, 0)
     L.coins(67, 2.8, 71, 2.8, 3)
@@ -279,3 +263,260 @@ def ramadan_event_level5(L):
     L.ground((115, 0), (130, 0))
     lantern_post(L, 120, 0)
     L.home(127, 0)
+
+
+# ---- the second five nights of each map: the night road's hazards (spike strips, fire bars,
+# falling spikes, saws, maces) and its pickups (the lantern the ball carries, the lamp whose first
+# light is a star), mixed with keys, levers and islands, each night harder than the one before.
+
+
+def night_fire_bar(L, x, wait_from):
+    """A fire bar swinging over the road on its post at x: the ball waits at `wait_from` for it
+    to lift, then rolls under."""
+    trap(L, "hazards/fire-bar", x, 3.4, "FireBar", overrides={"ObjectFireStick": {"m_duration": 4, "m_lenght": 3.0}})
+    L.objects.append({"name": L.unique("FireBarPost"), "transform": {"position": [r(x), 0, 0]},
+                      "components": [shape("box", (0.3, 3.4), "#4E342E", 0, offset=[0, 1.7])]})
+    hold_back(L, wait_from, WAIT_FIRE_BAR)
+
+
+def night_saw(L, x, wait_from, wait=WAIT_SAW):
+    """A saw rising and falling over the road at x: the ball waits at `wait_from`, then rolls
+    under it while it is up (the wait is timed to the saw's swing where the ball stops)."""
+    trap(L, "hazards/saw", x, 0.9, "Saw", overrides={"ObjectSaw": {"m_path": [[r(x), 0.9, 0], [r(x), 5.5, 0]], "m_moveTime": 1.5}})
+    track(L, [(x, 0.9), (x, 5.5)], color="#3E2723")
+    hold_back(L, wait_from, wait)
+
+
+def night_lamp(L, x):
+    """A lamp on the road: its first light counts as one of the level's stars."""
+    place(L, "collect/lamp", "Lamp", x, 1.0)
+    L.n_stars += 1
+
+
+@layout("Ramadan/Level6", theme="ramadan")
+def ramadan_level6(L):
+    # A lantern for the dark road: spikes to hop, a key under the low roof for the gate.
+    entry(L, 90)
+    place(L, "collect/lantern", "Lantern", 0, 0.6)
+    lantern_post(L, 12, 0)
+    spike_hop(L, 22)
+    L.star(22.2, 4.4)
+    L.coins(27, 0.8, 31, 0.8, 4)
+    L.check_point(35, 0)
+    key_and_gate(L, 45, 58, "night-gate")
+    roof(L, 42, 48)
+    L.coins(48, 0.8, 54, 0.8, 5)
+    L.star(62, 0.9)
+    lantern_post(L, 66, 0)
+    spike_hop(L, 76)
+    L.coins(82, 0.8, 86, 0.8, 4)
+    last_hop(L, 90)
+
+
+@layout("Ramadan/Level7", theme="ramadan")
+def ramadan_level7(L):
+    # Up the stair to the roofs, then spikes that fall from the eaves behind the rolling ball, a
+    # gap, and a fire bar to wait for before the spikes on the road.
+    entry(L, 74)
+    lantern_post(L, 12, 0)
+    end, top = L.stair(16, 0, 2, last_width=10)
+    L.coins(end - 8, top + 0.8, end - 0.5, top + 0.8, 6)
+    L.star(end - 0.3, top + 0.9)
+    falling_spikes(L, 56, 60, 64)
+    L.coins(55, 0.8, 65, 0.8, 6)
+    L.gap(74, 79)
+    L.ground((79, 0), (126, 0))
+    L.check_point(82, 0)
+    night_fire_bar(L, 96, 87)
+    L.coins(93, 0.8, 99, 0.8, 5)
+    spike_hop(L, 110)
+    L.star(110.2, 4.4)
+    L.coins(117, 0.8, 121, 0.8, 4)
+    last_hop(L, 126)
+
+
+@layout("Ramadan/Level8", theme="ramadan")
+def ramadan_level8(L):
+    # The lamp lights the way to islands over the dark; a saw rises and falls before the mace.
+    entry(L, 20)
+    night_lamp(L, 14)
+    island_chain_over_the_dark(L)
+    L.ground((46, 0), (100, 0))
+    L.check_point(50, 0)
+    night_saw(L, 64, 56)
+    L.coins(60, 0.8, 68, 0.8, 5)
+    lantern_post(L, 72, 0)
+    trap(L, "hazards/mace", 82, 7.5, "Mace")
+    L.coins(80, 0.8, 84, 0.8, 3)
+    L.star(90, 0.9)
+    last_hop(L, 100, star=False)
+
+
+@layout("Ramadan/Level9", theme="ramadan")
+def ramadan_level9(L):
+    # A lever lowers the bridge, falling spikes on the far side, then the fire bar and a wide gap.
+    entry(L, 30)
+    place(L, "collect/lantern", "Lantern", 0, 0.6)
+    lever_bridge(L, 14, 30, 36, "night-bridge")
+    roof(L, 11, 17)
+    L.coins(18, 0.8, 26, 0.8, 6)
+    L.coins(31, 0.8, 35, 0.8, 4)
+    L.ground((36, 0), (84, 0))
+    L.check_point(40, 0)
+    falling_spikes(L, 46, 50, 54)
+    L.coins(45, 0.8, 55, 0.8, 6)
+    spike_hop(L, 64)
+    L.star(64.2, 4.4)
+    night_fire_bar(L, 78, 69)
+    L.coins(75, 0.8, 81, 0.8, 4)
+    L.gap(84, 90)
+    L.ground((90, 0), (122, 0))
+    L.check_point(93, 0)
+    L.at(95)
+    L.star(98.7, 4.0)
+    night_saw(L, 108, 101)
+    L.coins(105, 0.8, 111, 0.8, 4)
+    L.star(114, 0.9)
+    lantern_post(L, 116, 0)
+    L.home(119, 0)
+
+
+@layout("Ramadan/Level10", theme="ramadan")
+def ramadan_level10(L):
+    # The last night of the map: every hazard of the road in one walk, with three posts to save at.
+    entry(L, 62)
+    lantern_post(L, 12, 0)
+    spike_hop(L, 20)
+    L.star(20.2, 4.4)
+    night_fire_bar(L, 36, 27)
+    L.coins(33, 0.8, 39, 0.8, 4)
+    falling_spikes(L, 46, 50, 54)
+    L.coins(45, 0.8, 55, 0.8, 6)
+    L.gap(62, 67)
+    L.ground((67, 0), (150, 0))
+    L.check_point(70, 0)
+    key_and_gate(L, 80, 92, "last-gate")
+    roof(L, 77, 83)
+    L.coins(84, 0.8, 89, 0.8, 4)
+    end, top = L.stair(96, 0, 2, last_width=10)
+    L.coins(end - 8, top + 0.8, end - 0.5, top + 0.8, 6)
+    L.star(end - 0.3, top + 0.9)
+    L.check_point(120, 0)
+    night_saw(L, 130, 123)
+    L.coins(127, 0.8, 133, 0.8, 4)
+    trap(L, "hazards/mace", 140, 7.5, "Mace")
+    lantern_post(L, 146, 0)
+    last_hop(L, 150)
+
+
+@layout("RamadanEvent/Level6", theme="ramadan-event")
+def ramadan_event_level6(L):
+    # The event's second week: the lamp's light, a saw over the road and two gaps.
+    entry(L, 60)
+    night_lamp(L, 13)
+    L.coins(16, 0.8, 20, 0.8, 4)
+    night_saw(L, 30, 22, wait=WAIT_SAW + 1.5)
+    L.coins(26, 0.8, 34, 0.8, 5)
+    L.check_point(40, 0)
+    lantern_post(L, 44, 0)
+    L.star(50, 0.9)
+    L.gap(60, 65)
+    L.ground((65, 0), (96, 0))
+    L.coins(69, 0.8, 75, 0.8, 5)
+    L.at(80)
+    L.jump(80, 0, 5)
+    L.star(84.6, 4.0)
+    last_hop(L, 96, star=False)
+
+
+@layout("RamadanEvent/Level7", theme="ramadan-event")
+def ramadan_event_level7(L):
+    # A stair over spikes that fall behind the ball, then a mace over the road.
+    entry(L, 66)
+    place(L, "collect/lantern", "Lantern", 0, 0.6)
+    end, top = L.stair(14, 0, 3, last_width=8)
+    L.coins(end - 6, top + 0.8, end - 0.5, top + 0.8, 5)
+    L.star(end - 0.3, top + 0.9)
+    falling_spikes(L, 48, 52, 56)
+    L.coins(51, 0.8, 57, 0.8, 5)
+    L.gap(66, 71)
+    L.ground((71, 0), (112, 0))
+    L.check_point(74, 0)
+    trap(L, "hazards/mace", 84, 7.5, "Mace")
+    L.coins(82, 0.8, 86, 0.8, 3)
+    spike_hop(L, 96)
+    L.star(96.2, 4.4)
+    L.coins(103, 0.8, 107, 0.8, 4)
+    last_hop(L, 112)
+
+
+@layout("RamadanEvent/Level8", theme="ramadan-event")
+def ramadan_event_level8(L):
+    # Dunes with a fire bar in the dip, then a key, a gate and a saw.
+    L.start = (0, 0.6)
+    L.wall(-10)
+    L.ground((-10, 0), (10, 0), (16, 2), (22, 2), (28, 0), (120, 0))
+    L.coins(3, 0.8, 8, 0.8, 6)
+    L.coins(17, 2.8, 21, 2.8, 3)
+    night_fire_bar(L, 40, 31)
+    L.coins(37, 0.8, 43, 0.8, 4)
+    L.check_point(48, 0)
+    key_and_gate(L, 58, 70, "event-gate")
+    roof(L, 55, 61)
+    L.coins(62, 0.8, 67, 0.8, 4)
+    L.star(74, 0.9)
+    night_saw(L, 86, 78)
+    L.coins(83, 0.8, 89, 0.8, 4)
+    lantern_post(L, 94, 0)
+    spike_hop(L, 104)
+    L.star(104.2, 4.4)
+    L.coins(110, 0.8, 113, 0.8, 4)
+    last_hop(L, 120)
+
+
+@layout("RamadanEvent/Level9", theme="ramadan-event")
+def ramadan_event_level9(L):
+    # Islands over the dark, a lever's bridge and the fire bar right behind it.
+    entry(L, 20)
+    island_chain_over_the_dark(L)
+    L.ground((46, 0), (70, 0))
+    L.check_point(50, 0)
+    lever_bridge(L, 54, 70, 76, "event-bridge")
+    roof(L, 51, 57)
+    L.coins(58, 0.8, 66, 0.8, 6)
+    L.coins(71, 0.8, 75, 0.8, 4)
+    L.ground((76, 0), (130, 0))
+    night_fire_bar(L, 92, 83)
+    L.coins(89, 0.8, 95, 0.8, 4)
+    L.check_point(100, 0)
+    falling_spikes(L, 106, 110, 114)
+    L.coins(105, 0.8, 115, 0.8, 6)
+    L.star(120, 0.9)
+    last_hop(L, 130)
+
+
+@layout("RamadanEvent/Level10", theme="ramadan-event")
+def ramadan_event_level10(L):
+    # The event's last road: the lamp, two gaps, saw and fire bar, spikes from above and the mace.
+    entry(L, 40)
+    place(L, "collect/lantern", "Lantern", 0, 0.6)
+    night_lamp(L, 12)
+    night_saw(L, 24, 16)
+    L.coins(21, 0.8, 27, 0.8, 4)
+    L.gap(40, 46)
+    L.ground((46, 0), (96, 0))
+    L.check_point(49, 0)
+    night_fire_bar(L, 62, 53)
+    L.coins(59, 0.8, 65, 0.8, 4)
+    falling_spikes(L, 72, 76, 80)
+    L.coins(71, 0.8, 81, 0.8, 6)
+    L.gap(96, 102)
+    L.ground((102, 0), (146, 0))
+    L.check_point(105, 0)
+    L.at(107)
+    L.star(110.7, 4.0)
+    trap(L, "hazards/mace", 120, 7.5, "Mace")
+    L.coins(118, 0.8, 122, 0.8, 3)
+    spike_hop(L, 132)
+    L.coins(138, 0.8, 141, 0.8, 4)
+    last_hop(L, 146)

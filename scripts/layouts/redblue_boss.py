@@ -31,17 +31,9 @@ def rb_boss_hall(L):
     L.platform((RB_LEDGE_X + w) / 2, RB_LEDGE_TOP, w - RB_LEDGE_X)
 
 
-@layout("RedBlue/Level5_BossSnail", theme="dusk")
-def rb_level5_boss(L):
-    # Both balls come along the corridor; the red one rolls into the hall and wakes the ghost,
-    # then hides in the corridor, where the volleys burst on the wall. Tab: the blue ball waits
-    # where the lamp will hang, lights it, and rolls into the alcove while the ghost is stunned.
-    two_balls(L, (-16, 0.6), (-20, 0.6))
-    L.wall(-24)
-    L.ground((-24, 0), (60, 0))
-    save_point(L, -10, 0)
-    L.coins(-14, 0.8, -4, 0.8, 8)
-    rb_boss_hall(L)
+def rb_boss_fight(L):
+    """The ghost, its lamp and its holders, the energy alcove with its laser, and the exit door
+    its defeat opens."""
     # the energy alcove and its laser, hanging from the alcove's roof and shining down
     energy = []
     for i, hx in enumerate((25.2, 23.0)):
@@ -64,7 +56,57 @@ def rb_level5_boss(L):
          overrides={"ObjectBossRedBlue": {"m_lamp": {"ref": "LampHolder1/BossLamp"}, "m_lampHolder": holders,
                                           "m_energyHolder": energy, "m_lasers": [{"ref": laser["name"]}]}})
     place(L, "level/door", "ExitDoor", RB_ARENA_W + 1, 0, ObjectDoor={"m_key": "redblue-beaten"})
+
+
+@layout("RedBlue/Level5_BossSnail", theme="dusk")
+def rb_level5_boss(L):
+    # Both balls come along the corridor; the red one rolls into the hall and wakes the ghost,
+    # then hides in the corridor, where the volleys burst on the wall. Tab: the blue ball waits
+    # where the lamp will hang, lights it, and rolls into the alcove while the ghost is stunned.
+    two_balls(L, (-16, 0.6), (-20, 0.6))
+    L.wall(-24)
+    L.ground((-24, 0), (60, 0))
+    save_point(L, -10, 0)
+    L.coins(-14, 0.8, -4, 0.8, 8)
+    rb_boss_hall(L)
+    rb_boss_fight(L)
     L.coins(31, 0.8, 34, 0.8, 4)
     colour_home(L, RED, 37, 0)
     L.coins(40, 0.8, 43, 0.8, 4)
     colour_home(L, BLUE, 47, 0, wall=True)
+
+
+# The ghost's fight of level 5, as its script plays it: (seconds after the previous action, action).
+RB_BOSS_FIGHT = [(2.9, "up RightArrow"), (5.6, "down LeftArrow"), (2.5, "up LeftArrow"), (0.3, "tap Tab"),
+                 (0.2, "down RightArrow"), (4.08, "up RightArrow"), (24.02, "tap Space"), (1.4, "down RightArrow"),
+                 (1.0, "up RightArrow"), (0.8, "down LeftArrow"), (0.3, "up LeftArrow"), (0.3, "tap Space"),
+                 (1.0, "down LeftArrow"), (0.15, "up LeftArrow"), (31.35, "tap Space"), (1.7, "down RightArrow")]
+
+
+@layout("RedBlue/Level10_BossSnail", theme="dusk")
+def rb_level10_boss(L):
+    # The ghost's hall again, and past its door the blue pool: the blue ball rolls through it and
+    # hops onto the blue ledge beyond, so the blue bridge holds the red ball, which rolls from the
+    # corridor through the hall, over the bridge and the square's pit to its home at the end. Tab:
+    # the blue ball jumps the pit to its own home on the way.
+    two_balls(L, (-16, 0.6), (-20, 0.6))
+    L.opening = ["down RightArrow"]
+    L.wall(-24)
+    L.ground((-24, 0), *pool_pit(32, 40), (58, 0), (58.2, -2), (63.8, -2), (64, 0), (86, 0), corner=0.3)
+    save_point(L, -10, 0)
+    L.coins(-14, 0.8, -4, 0.8, 8)
+    rb_boss_hall(L)
+    rb_boss_fight(L)
+    for delay, action in RB_BOSS_FIGHT:
+        after(L, delay, action)
+    # the door is open: the blue ball rolls through its pool and onto its ledge
+    pool_and_ledge(L, BLUE, 32, star=False)
+    L.coins(50, 0.8, 54, 0.8, 4)
+    monster_pit(L, 58.2, 63.8, "monster-square", "Square")
+    L.at(55.5)
+    L.coins(66, 0.8, 70, 0.8, 4)
+    colour_home(L, BLUE, 73, 0)
+    colour_home(L, RED, 80, 0, wall=True)
+    L.at(78.5, "up RightArrow")
+    hand_over(L, 1.0)
+    L.at(55.5)

@@ -322,11 +322,11 @@ TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
     } else if (c.mode == PlayMode::Ramadan || c.mode == PlayMode::RamadanEvent) {
         // The mode's progress steps on from the level won, and stays on the last one.
         const char* key = c.mode == PlayMode::Ramadan ? DataKey::RAMADAN_MAP_LEVEL : DataKey::RAMADAN_EVENT_MAP_LEVEL;
-        EXPECT_EQ(PrefStore::GetInt(key, -1), std::min(c.level + 1, 4)) << c.path;
         // A level configured with a caged ball frees it on the script's way.
         if (ConfigLoader* cl = ConfigLoader::instance.get()) {
             const auto& list = c.mode == PlayMode::Ramadan ? cl->ramadanLevelList() : cl->ramadanEventLevelList();
             ASSERT_LT(static_cast<std::size_t>(c.level), list.size());
+            EXPECT_EQ(PrefStore::GetInt(key, -1), std::min(c.level + 1, static_cast<int>(list.size()) - 1)) << c.path;
             const std::string& skin = list[static_cast<std::size_t>(c.level)].rescueSkinId;
             EXPECT_EQ(result->skin, skin.empty() ? -1 : std::stoi(skin)) << c.path;
         }
@@ -504,6 +504,15 @@ const LevelCase kLevels[] = {
     {0, 2, "RamadanEvent/Level3", true, 3, "", false, false, PlayMode::RamadanEvent},
     {0, 3, "RamadanEvent/Level4", true, 3, "", false, false, PlayMode::RamadanEvent},
     {0, 4, "RamadanEvent/Level5", true, 3, "", false, false, PlayMode::RamadanEvent},
+    // The second five nights of each map: the night road's hazards, waited for and jumped.
+    {0, 5, "Ramadan/Level6", true, 3, "", true, false, PlayMode::Ramadan}, {0, 6, "Ramadan/Level7", true, 3, "", true, false, PlayMode::Ramadan},
+    {0, 7, "Ramadan/Level8", true, 3, "", true, false, PlayMode::Ramadan}, {0, 8, "Ramadan/Level9", true, 3, "", true, false, PlayMode::Ramadan},
+    {0, 9, "Ramadan/Level10", true, 3, "", true, false, PlayMode::Ramadan},
+    {0, 5, "RamadanEvent/Level6", true, 3, "", true, false, PlayMode::RamadanEvent},
+    {0, 6, "RamadanEvent/Level7", true, 3, "", true, false, PlayMode::RamadanEvent},
+    {0, 7, "RamadanEvent/Level8", true, 3, "", true, false, PlayMode::RamadanEvent},
+    {0, 8, "RamadanEvent/Level9", true, 3, "", true, false, PlayMode::RamadanEvent},
+    {0, 9, "RamadanEvent/Level10", true, 3, "", true, false, PlayMode::RamadanEvent},
 };
 
 // What a boss does in the second half of its hit points, or after a bump that leaves it standing,
@@ -1255,6 +1264,11 @@ const TwoBallCase kTwoBallLevels[] = {
     {2, "RedBlue/Level3", 0},
     {3, "RedBlue/Level4", 0},
     {4, "RedBlue/Level5_BossSnail", 0},
+    {5, "RedBlue/Level6", 0},
+    {6, "RedBlue/Level7", 0},
+    {7, "RedBlue/Level8", 0},
+    {8, "RedBlue/Level9", 0},
+    {9, "RedBlue/Level10_BossSnail", 0},
 };
 INSTANTIATE_TEST_SUITE_P(TwoBallLevels, TwoBallPlaythrough, ::testing::ValuesIn(kTwoBallLevels), [](const auto& info) {
     std::string n = info.param.path;

@@ -3,7 +3,9 @@
 // a coin rain and a jump on, the Ramadan countdown, and each mode's own rules.
 #include "tests/home/HomeFixture.h"
 
+#include "core/ConfigRecords.h"
 #include "core/DataKey.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "home/RamadanEventView.h"
 #include "home/RamadanViewManager.h"
@@ -11,6 +13,9 @@
 #include "services/TrackingManager.h"
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
+#include <sstream>
 
 using game::PlayMode;
 
@@ -276,6 +281,112 @@ TEST_F(EventView, AFailedTwoBallLevelRetriesItAndAfterBackPlayStartsTheProgress)
     Frames(5);
     EXPECT_EQ(view->ballIsland(), 4);
     EXPECT_EQ(view->PlayLevel(), 4);
+}
+
+// The three maps with the lists the game ships: ten islands each, so the fixed last index 9 and
+// the clamps at 9 and 10 are met as a player meets them.
+class ShippedEventView : public test::HomeTest {
+protected:
+    void SetUp() override {
+        HomeTest::SetUp();
+        Worlds({10, 10});
+        std::ifstream in(std::string(GAME_ASSETS_DIR) + "/config/game.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        game::GameConfigObject shipped;
+        ASSERT_TRUE(game::records::Read(shipped, eng::Json::parse(text.str()), "game.json"));
+        config->config.ramadanLevels = shipped.ramadanLevels;
+        config->config.ramadanEventLevels = shipped.ramadanEventLevels;
+        config->config.redBlueLevels = shipped.redBlueLevels;
+    }
+    // A mode's map: made, its progress set, and opened.
+    struct Mode {
+        PlayMode mode;
+        std::function<game::EventMapView*()> make;
+        std::function<void(game::ConfigLoader*, int)> progress;
+        std::function<void()> show;
+    };
+    static std::vector<Mode> Modes() {
+        return {
+            {PlayMode::Ramadan, [] { return Make<game::RamadanViewManager>(); },
+             [](game::ConfigLoader* c, int l) { c->setRamadanMapLevel(l); }, [] { game::MainController::ShowRamadanView(); }},
+            {PlayMode::RamadanEvent, [] { return Make<game::RamadanEventView>(); },
+             [](game::ConfigLoader* c, int l) { c->setRamadanEventMapLevel(l); }, [] { game::MainController::ShowRamadanEventView(); }},
+            {PlayMode::RedBlue, [] { return Make<game::RedBlueViewManager>(); },
+             [](game::ConfigLoader* c, int l) { c->setRedBlueMapLevel(l); }, [] { game::MainController::ShowRedBlueView(); }},
+        };
+    }
+    template <typename V> static game::EventMapView* Make() { return eng::GameObject::Create("view")->AddComponent<V>(); }
+    void Result(PlayMode mode, int level, bool won) {
+        LastRun(0, level, won, mode);
+        game::MainModel::levelResult->mapLevel = level;
+        game::MainModel::levelResult->coin = 0;
+    }
+    void Reset() {
+        game::MainModel::levelResult.reset();
+        game::MainModel::gameInfo.reset();
+        for (auto* v : eng::Scene::FindObjectsOfType<game::EventMapView>()) eng::Destroy(&v->gameObject());
+        Frames(1);
+    }
+};
+
+TEST_F(ShippedEventView, EachMapHoldsTenIslandsAndPlayStartsTheProgressIslandUpToTheTenth) {
+    for (const Mode& m : Modes()) {
+        SCOPED_TRACE(static_cast<int>(m.mode));
+        for (int progress : {8, 9, 12}) {
+            Reset();
+            m.progress(config, progress);
+            game::EventMapView* view = m.make();
+            Frames(1);
+            m.show();
+            Frames(5);
+            ASSERT_EQ(view->islands().size(), 10u);
+            EXPECT_EQ(view->LastIndex(), 9);
+            const int expected = std::min(progress, 9);
+            EXPECT_EQ(view->ballIsland(), expected) << "progress " << progress;
+            EXPECT_TRUE(view->playShown());
+            EXPECT_EQ(view->islands()[9]->locked(), expected < 9);
+            EXPECT_EQ(view->PlayLevel(), expected);
+            view->PlayOnClick();
+            ASSERT_TRUE(game::MainModel::gameInfo);
+            EXPECT_EQ(game::MainModel::gameInfo->playMode, m.mode);
+            EXPECT_EQ(game::MainModel::gameInfo->level, expected) << "progress " << progress;
+        }
+    }
+}
+
+TEST_F(ShippedEventView, AWinOnTheNinthIslandJumpsToTheTenthAndTheTenthWinEndsTheList) {
+    for (const Mode& m : Modes()) {
+        SCOPED_TRACE(static_cast<int>(m.mode));
+        // Island 9 (the ninth level) won: the progress stepped on to the last island.
+        Reset();
+        Result(m.mode, 8, true);
+        m.progress(config, 9);
+        game::EventMapView* view = m.make();
+        Frames(1);
+        m.show();
+        Seconds(6);
+        EXPECT_TRUE(view->winShown());
+        EXPECT_FALSE(view->ballJumping());
+        EXPECT_EQ(view->ballIsland(), 9);
+        EXPECT_TRUE(view->playShown());
+        EXPECT_EQ(view->PlayLevel(), 9);
+        // The tenth won: the list ends there, the balls stay and Play stays hidden.
+        Reset();
+        Result(m.mode, 9, true);
+        m.progress(config, 9);
+        view = m.make();
+        Frames(1);
+        m.show();
+        Seconds(6);
+        EXPECT_TRUE(view->winShown());
+        EXPECT_EQ(view->targetLevel(), 9);
+        EXPECT_FALSE(view->ballJumping());
+        EXPECT_EQ(view->ballIsland(), 9) << "no jump past the last island";
+        EXPECT_FALSE(view->playShown()) << "the last level was won";
+        EXPECT_EQ(view->PlayLevel(), 9);
+        if (m.mode == PlayMode::RedBlue) EXPECT_EQ(view->blueBallIsland(), 9);
+    }
 }
 
 } // namespace
