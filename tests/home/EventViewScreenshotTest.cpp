@@ -32,12 +32,7 @@ protected:
         eng::Device::Set(p);
         eng::GameObject::Create("camera")->AddComponent<eng::Camera>();
         Worlds({10, 10, 10, 10, 10, 10, 10});
-        for (int i = 0; i < 5; ++i) {
-            const std::string n = std::to_string(i + 1);
-            config->config.ramadanLevels.push_back({{"R" + n, "Ramadan/Level" + n}, i == 2 ? "41" : ""});
-            config->config.ramadanEventLevels.push_back({{"E" + n, "RamadanEvent/Level" + n}, i == 4 ? "43" : ""});
-            config->config.redBlueLevels.push_back({{"B" + n, "RedBlue/Level" + n + (i == 4 ? "_BossSnail" : "")}});
-        }
+        ShippedModeLists();  // ten islands a map
         for (int w2 = 0; w2 < 7; ++w2)
             for (int l = 0; l < 10; ++l) config->config.worlds[w2].levels[l].levelPath = "World" + std::to_string(w2 + 1) + "/Level" + std::to_string(l + 1);
         root = eng::GameObject::Create("HomeContent");
@@ -86,6 +81,7 @@ TEST_P(ViewShots, EachViewOnThisScreen) {
     game::MainController::ShowRamadanView();
     Seconds(1.5f);
     ExpectOnScreen(ramadan->transform().Find("panel/islands")->gameObject(), "ramadan");
+    EXPECT_EQ(ramadan->islands().size(), 10u);
     test::Screenshot(Name("ramadan"), "HOME_SHOT_DIR");
     ramadan->BackOnClick();
 
@@ -97,6 +93,7 @@ TEST_P(ViewShots, EachViewOnThisScreen) {
     auto* event = Make<game::RamadanEventView>("ramadan-event-view");
     game::MainController::ShowRamadanEventView();
     Seconds(3.0f);
+    ExpectOnScreen(event->transform().Find("panel/islands")->gameObject(), "ramadan event");
     test::Screenshot(Name("ramadan-event"), "HOME_SHOT_DIR");
     event->BackOnClick();
 
@@ -105,6 +102,7 @@ TEST_P(ViewShots, EachViewOnThisScreen) {
     auto* redBlue = Make<game::RedBlueViewManager>("red-blue-view");
     game::MainController::ShowRedBlueView();
     Seconds(1.0f);
+    ExpectOnScreen(redBlue->transform().Find("panel/islands")->gameObject(), "two-ball");
     test::Screenshot(Name("red-blue"), "HOME_SHOT_DIR");
     redBlue->BackOnClick();
 

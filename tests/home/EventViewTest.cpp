@@ -3,7 +3,6 @@
 // a coin rain and a jump on, the Ramadan countdown, and each mode's own rules.
 #include "tests/home/HomeFixture.h"
 
-#include "core/ConfigRecords.h"
 #include "core/DataKey.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -13,9 +12,7 @@
 #include "services/TrackingManager.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 using game::PlayMode;
 
@@ -290,14 +287,7 @@ protected:
     void SetUp() override {
         HomeTest::SetUp();
         Worlds({10, 10});
-        std::ifstream in(std::string(GAME_ASSETS_DIR) + "/config/game.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        game::GameConfigObject shipped;
-        ASSERT_TRUE(game::records::Read(shipped, eng::Json::parse(text.str()), "game.json"));
-        config->config.ramadanLevels = shipped.ramadanLevels;
-        config->config.ramadanEventLevels = shipped.ramadanEventLevels;
-        config->config.redBlueLevels = shipped.redBlueLevels;
+        ShippedModeLists();
     }
     // A mode's map: made, its progress set, and opened.
     struct Mode {

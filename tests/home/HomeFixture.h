@@ -2,6 +2,7 @@
 // The home on a memory preference store, with a configuration of worlds of chosen sizes and clean
 // hubs; the clock of the countdowns stands where a test puts it.
 #include "core/ConfigLoader.h"
+#include "core/ConfigRecords.h"
 #include "core/MainController.h"
 #include "core/MainModel.h"
 #include "core/RemoteConfig.h"
@@ -14,6 +15,8 @@
 #include "home/WorldLevelView.h"
 #include "tests/support/EngineFixture.h"
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -59,6 +62,17 @@ protected:
                 world.premiumLevels.push_back({"P" + std::to_string(p), world.worldName + "/Premium" + std::to_string(p + 1)});
             config->config.worlds.push_back(world);
         }
+    }
+    // The Ramadan, Ramadan-event and two-ball level lists as the game ships them.
+    void ShippedModeLists() {
+        std::ifstream in(std::string(GAME_ASSETS_DIR) + "/config/game.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        game::GameConfigObject shipped;
+        ASSERT_TRUE(game::records::Read(shipped, eng::Json::parse(text.str()), "game.json"));
+        config->config.ramadanLevels = shipped.ramadanLevels;
+        config->config.ramadanEventLevels = shipped.ramadanEventLevels;
+        config->config.redBlueLevels = shipped.redBlueLevels;
     }
     void Progress(int world, int level) {
         config->setWorldLevel(world);
