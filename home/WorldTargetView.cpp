@@ -8,10 +8,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Transform.h"
 #include "home/HomeUi.h"
+#include "home/WorldTargetIsLand.h"
 #include "services/TrackingManager.h"
-
-#include "engine/time/Time.h"
-#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,11 +63,8 @@ void WorldTargetView::OnShow(int startLevel, int worldIndex) {
     for (eng::Transform* c : std::vector<eng::Transform*>(m_container->transform().children())) eng::Destroy(&c->gameObject());
     m_islands.clear();
     m_cageIslands.clear();
-    m_cages.clear();
-    m_cagedBalls.clear();
-    m_cagedAnims.clear();
-    m_boss.reset();
-    m_growled = false;
+    m_bossIsLand = nullptr;
+    m_worldTargetBall = nullptr;
     const int perRow = 6;
     const int count = last + 1;
     const int rows = (count + perRow - 1) / perRow;
@@ -77,132 +72,54 @@ void WorldTargetView::OnShow(int startLevel, int worldIndex) {
         const int row = i / perRow, col = i % perRow;
         const int inRow = std::min(perRow, count - row * perRow);
         const eng::Vec2 at{260.0f * (col - (inRow - 1) / 2.0f), 150.0f * (rows - 1) - 300.0f * row};
-        const bool unlocked = i <= startLevel;
-        eng::Image* island = Box(&m_container->transform(), fmt::format("island-{}", i), kCenter, at, {150, 150}, unlocked ? kGreen : "#4A5670",
-                                 eng::ImageShape::Circle);
-        Label(&island->transform(), "text", kCenter, {0, 0}, {150, 80}, i == 0 ? "Tutorial" : std::to_string(i), i == 0 ? 28 : 44, kWhite);
-        if (i == m_bossIsland) {
-            // The boss waits hidden beside its island until it growls.
-            eng::Image* boss = Box(&island->transform(), "boss", kTopRight, {10, 10}, {90, 90}, kRed, eng::ImageShape::Star);
-            Label(&boss->transform(), "text", kBottom, {0, -30}, {200, 40}, "BOSS", 30, kRed);
-            boss->gameObject().SetActive(false);
-            m_boss = &boss->gameObject();
-        }
-        const LevelConfig* lc = cl->GetLevel(worldIndex, i, PlayMode::Normal);
-        if (lc && lc->levelPath.find("_skin") != std::string::npos && !unlocked) {
-            // A rescue level ahead: its caged ball wears the rescue skin of that level.
-            const int global = cl->GetFakeLevelIndex(i, ((worldIndex % n) + n) % n);
-            std::string skin;
-            if (MainModel::storeConfig)
-                for (const auto& r : MainModel::storeConfig->rescue_skins)
-                    if (r.level == global) skin = r.skin;
-            eng::Image* cage = Box(&island->transform(), "cage", kTopLeft, {-20, 20}, {100, 110}, kGrey, eng::ImageShape::RoundedRectangle, 12);
-            cage->m_OutlineWidth = 5;
-            eng::Image* ball = Box(&cage->transform(), "caged-ball", kCenter, {0, -8}, {64, 64}, SkinColor(skin), eng::ImageShape::Circle);
-            for (int bar = -1; bar <= 1; ++bar) Box(&cage->transform(), fmt::format("bar-{}", bar + 1), kCenter, {bar * 26.0f, 0}, {6, 104}, kGrey, eng::ImageShape::Rectangle);
-            cage->gameObject().SetActive(false);
-            m_cageIslands.push_back(i);
-            m_cages.push_back(&cage->gameObject());
-            m_cagedBalls.push_back(&ball->gameObject());
-            m_cagedAnims.emplace_back();
-        }
+        eng::Image* picture = Box(&m_container->transform(), fmt::format("island-{}", i), kCenter, at, {150, 150}, kGreen, eng::ImageShape::Circle);
+        auto* island = picture->gameObject().AddComponent<WorldTargetIsLand>();
+        island->m_level = i;
+        island->m_world = worldIndex;
+        island->m_currentInfo = {worldIndex, startLevel + 1};
+        island->m_activeBall = i == startLevel;
+        island->m_activeBoss = i == m_bossIsland;
+        island->OnDisplay();
+        if (island->hasCage()) m_cageIslands.push_back(i);
+        if (island->hasBoss()) m_bossIsLand = island;
         if (i > startLevel) island->transform().setLocalScale({0, 0, 1});
-        m_islands.push_back(&island->gameObject());
+        if (island->m_activeBall) m_worldTargetBall = island;
+        m_islands.push_back(island);
     }
-    if (startLevel < count) {
-        m_ball = &Box(&m_islands[startLevel]->transform(), "ball", kTop, {0, 40}, {80, 80}, SkinColor(MainModel::currentSkin()), eng::ImageShape::Circle)->gameObject();
-    }
+    m_ball = m_worldTargetBall ? m_worldTargetBall->PlaceBall(nullptr) : nullptr;
     StopAllRoutines();
     StartRoutine(IAction());
 }
 
-namespace {
-constexpr float kGrowl = 1.2f;  // the length of the boss's growl
-}
-
 std::string WorldTargetView::cagedAnimation(int island) const {
-    for (std::size_t c = 0; c < m_cageIslands.size(); ++c)
-        if (m_cageIslands[c] == island) return m_cagedAnims[c];
-    return "";
+    WorldTargetIsLand* i = island >= 0 && island < static_cast<int>(m_islands.size()) ? m_islands[island].get() : nullptr;
+    return i ? i->cagedAnimation() : "";
 }
 
-eng::Routine WorldTargetView::IFadeCage(eng::Ref<eng::GameObject> cage) {
-    if (eng::GameObject* g = cage.get()) g->SetActive(true);
-    auto* group = cage ? cage->GetComponent<eng::CanvasGroup>() : nullptr;
-    if (!group && cage) group = cage->AddComponent<eng::CanvasGroup>();
-    eng::Ref<eng::CanvasGroup> g = group;
-    for (float t = 0; t < 0.5f;) {
-        co_await eng::Wait::NextFrame{};
-        t = std::min(0.5f, t + eng::Time::deltaTime());
-        if (eng::CanvasGroup* cg = g.get()) cg->setAlpha(t / 0.5f);
-    }
-    co_await eng::Wait::Seconds(0.2f);
-    SoundManager::PlaySound("help");
-}
-
-eng::Routine WorldTargetView::IGrowl(eng::Ref<eng::GameObject> boss) {
-    if (eng::GameObject* b = boss.get()) b->SetActive(true);
-    SoundManager::PlaySound("growl");
-    m_growled = true;
-    // The growl: the boss swells and shakes, then idles.
-    for (float t = 0; t < kGrowl;) {
-        co_await eng::Wait::NextFrame{};
-        t += eng::Time::deltaTime();
-        if (eng::GameObject* b = boss.get()) {
-            const float s = 1 + 0.35f * std::sin(std::min(t / kGrowl, 1.0f) * 3.1416f);
-            b->transform().setLocalScale({s, s, 1});
-            b->transform().setLocalRotation(std::sin(t * 40) * 8 * (1 - t / kGrowl));
-        }
-    }
-}
-
-eng::Routine WorldTargetView::ICagedBall(eng::Ref<eng::GameObject> ball, int index) {
-    co_await eng::Wait::Seconds(1.0f);
-    m_cagedAnims[index] = "18_cut_screen_1";
-    // Scared: a quick shiver.
-    for (float t = 0; t < 0.8f;) {
-        co_await eng::Wait::NextFrame{};
-        t += eng::Time::deltaTime();
-        if (eng::GameObject* b = ball.get()) b->transform().setLocalRotation(std::sin(t * 60) * 10);
-    }
-    m_cagedAnims[index] = "4_sad";
-    // Sad: the ball sinks a little and droops, for as long as the intro lasts.
-    if (eng::GameObject* b = ball.get()) {
-        b->transform().setLocalRotation(0);
-        b->transform().setLocalScale({1.1f, 0.85f, 1});
-        if (auto* img = b->GetComponent<eng::Image>()) img->setColor(img->color() * 0.75f + eng::Color{0, 0, 0, 0.25f});
-    }
-}
+bool WorldTargetView::bossGrowled() const { return m_bossIsLand && m_bossIsLand->growled(); }
 
 eng::Routine WorldTargetView::IAction() {
     co_await eng::Wait::Seconds(0.25f);
     // Grow the islands beyond the player one by one.
     for (int i = m_startLevel + 1; i < static_cast<int>(m_islands.size()); ++i) {
-        for (int s = 1; s <= 10; ++s) {
-            co_await eng::Wait::Seconds(0.05f);
-            if (eng::GameObject* g = m_islands[i].get()) g->transform().setLocalScale({s / 10.0f, s / 10.0f, 1});
-        }
-        co_await eng::Wait::Seconds(0.2f);
+        if (WorldTargetIsLand* island = m_islands[i].get()) island->Bounce();
+        co_await eng::Wait::Seconds(0.7f);
     }
     co_await eng::Wait::Seconds(0.5f);
     // The caged balls appear and call for help; the boss growls; a second later the caged balls
     // are scared, then sad. Without a boss the pause is a second.
-    for (const auto& cage : m_cages) StartRoutine(IFadeCage(cage));
-    float growl = 0;
-    if (m_boss) {
-        growl = kGrowl;
-        StartRoutine(IGrowl(m_boss));
-    }
-    for (std::size_t c = 0; c < m_cagedBalls.size(); ++c) StartRoutine(ICagedBall(m_cagedBalls[c], static_cast<int>(c)));
+    for (auto& island : m_islands)
+        if (island) island->ShowCage(0.5f);
+    const float growl = m_bossIsLand ? m_bossIsLand->BossGrowl() : 0;
+    for (auto& island : m_islands)
+        if (island) island->BallScared();
     co_await eng::Wait::Seconds(growl + 1);
     // The ball hops along its path.
     for (std::size_t j = 1; j < m_path.size(); ++j) {
         SoundManager::PlaySound("jump");
-        eng::GameObject* ball = m_ball.get();
-        eng::GameObject* to = m_path[j] < static_cast<int>(m_islands.size()) ? m_islands[m_path[j]].get() : nullptr;
-        if (ball && to) ball->transform().SetParent(&to->transform(), false);
-        if (to && j + 1 == m_path.size())
-            if (auto* img = to->GetComponent<eng::Image>()) img->setColor(Hex(kGreen));
+        WorldTargetIsLand* to = m_path[j] < static_cast<int>(m_islands.size()) ? m_islands[m_path[j]].get() : nullptr;
+        if (to) to->PlaceBall(m_ball.get());
+        if (to && j + 1 == m_path.size()) to->SetOpen();
         co_await eng::Wait::Seconds(0.9f);
     }
     co_await eng::Wait::Seconds(0.25f);

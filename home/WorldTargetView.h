@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "home/WorldTargetIsLand.h"
 
 #include <string>
 #include <vector>
@@ -31,25 +32,19 @@ public:
     const std::vector<int>& cageIslands() const { return m_cageIslands; }
     // What the caged ball of island i plays ("" before the cages show).
     std::string cagedAnimation(int island) const;
-    bool bossGrowled() const { return m_growled; }
+    bool bossGrowled() const;
 
 private:
     void Build();
     eng::Routine IAction();
-    eng::Routine IFadeCage(eng::Ref<eng::GameObject> cage);
-    eng::Routine ICagedBall(eng::Ref<eng::GameObject> ball, int island);
-    eng::Routine IGrowl(eng::Ref<eng::GameObject> boss);
 
     eng::Subscriptions m_subs;
     eng::Ref<eng::GameObject> m_panel, m_container, m_ball;
     eng::Ref<eng::Text> m_textStars;
-    std::vector<eng::Ref<eng::GameObject>> m_islands;
+    std::vector<eng::Ref<WorldTargetIsLand>> m_islands;  // in level order
+    eng::Ref<WorldTargetIsLand> m_worldTargetBall, m_bossIsLand;
     std::vector<int> m_path;
     std::vector<int> m_cageIslands;
-    std::vector<eng::Ref<eng::GameObject>> m_cages, m_cagedBalls;
-    std::vector<std::string> m_cagedAnims;
-    eng::Ref<eng::GameObject> m_boss;
-    bool m_growled = false;
     int m_startLevel = 0, m_worldIndex = 0, m_bossIsland = -1;
 };
 
