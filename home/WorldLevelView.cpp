@@ -11,6 +11,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/ScrollRect.h"
 #include "home/HomeUi.h"
+#include "home/LevelSelectionPage.h"
+#include "home/LevelSelectionPagePremium.h"
 #include "services/TrackingManager.h"
 
 #include <algorithm>
@@ -381,15 +383,25 @@ void WorldLevelView::OnShow(int worldIndex, int pageIndex) {
     m_levelPages.clear();
     m_premiumPages.clear();
     const int total = m_pages.totalPages();
-    m_spawned.assign(total, false);
+    const int n = static_cast<int>(cl->worlds().size());
     const int chosen = std::clamp(m_pages.firstPage(std::clamp(worldIndex, 0, std::max(m_pages.slots() - 1, 0))) + pageIndex, 0, std::max(total - 1, 0));
     PagedRow levels{m_scroll.get(), &m_scroll->scrollRect()->content()->transform()};
     PagedRow premium{m_premiumScroll.get(), &m_premiumScroll->scrollRect()->content()->transform()};
     for (int t = 0; t < total; ++t) {
-        m_levelPages.push_back(AddPage(levels, fmt::format("page-{}", t)));
-        m_premiumPages.push_back(AddPage(premium, fmt::format("premium-{}", t)));
-        SpawnPremium(t);
-        if (std::abs(t - chosen) <= 1) SpawnIslands(t);
+        const int slot = m_pages.worldOfPage(t);
+        const WorldLevelConfig* record = &cl->worlds()[static_cast<std::size_t>(slot % n)];
+        const bool first = pageIndex == 0 && m_pages.isFirstPageOfWorld(t, slot);
+        eng::GameObject* levelPage = AddPage(levels, fmt::format("page-{}", t));
+        m_levelPages.push_back(levelPage);
+        auto* page = levelPage->AddComponent<LevelSelectionPage>();
+        page->m_layout = m_layout;
+        page->Init(t, slot, m_pages.levelStart(t), m_pages.islandCount(t), record, first, ConfigLoader::LoadPoints(slot));
+        eng::GameObject* premiumPage = AddPage(premium, fmt::format("premium-{}", t));
+        m_premiumPages.push_back(premiumPage);
+        auto* pp = premiumPage->AddComponent<LevelSelectionPagePremium>();
+        pp->m_layout = m_layout;
+        pp->Init(t, slot, record, m_pages.premiumCount(t), t - m_pages.firstPage(slot));
+        if (std::abs(t - chosen) <= 1) page->SpawnAllIsland(worldIndex);
     }
     if (total == 0) return;
     // A row shown for the first time starts on its starting page: make that the chosen one.
@@ -401,55 +413,6 @@ void WorldLevelView::OnShow(int worldIndex, int pageIndex) {
     OnChangePage(chosen);
 }
 
-void WorldLevelView::SpawnIslands(int page) {
-    if (page < 0 || page >= static_cast<int>(m_levelPages.size()) || m_spawned[page]) return;
-    eng::GameObject* holder = m_levelPages[page].get();
-    ConfigLoader* cl = ConfigLoader::instance.get();
-    if (!holder || !cl) return;
-    m_spawned[page] = true;
-    const int slot = m_pages.worldOfPage(page);
-    const int n = static_cast<int>(cl->worlds().size());
-    const int w = cl->worldLevel(), m = cl->mapLevel();
-    const int progressL = cl->GetFakeLevelIndex(m, w);
-    const auto points = ConfigLoader::LoadPoints(slot);
-    const int first = m_pages.levelStart(page);
-    const int count = m_pages.islandCount(page);
-    for (int i = 0; i < count; ++i) {
-        const int level = first + i;
-        const bool locked = w < slot || (w == slot && m < level);
-        auto* node = Node(&holder->transform(), fmt::format("island-{}", level), kCenter, m_layout.IslandAt(i), {220, 280});
-        node->transform().setLocalScale({m_layout.islandScale, m_layout.islandScale, 1});
-        auto* island = node->AddComponent<WorldLevelIsland>();
-        island->Build();
-        island->UpdateText(ConfigLoader::GetLevelString(slot, level, ""));
-        island->UpdateIcon(locked);
-        // The flag stands on the twelfth island of a page only: a world's last level on a page
-        // not filled has none.
-        island->ActivateFlag(i == WorldPages::kIslandsPerPage - 1);
-        if (w == slot && m == level) {
-            island->PlayCurrentAnim();
-            eng::Log::Info("level map: the ball stands on island {} of world {}", ConfigLoader::GetLevelString(slot, level, ""), slot + 1);
-        }
-        if (!locked) m_subs.Add(island->button()->onClick, [this, slot, level] { ItemOnclick(slot, level); });
-        if (const LevelConfig* c = cl->GetLevel(slot % n, level, PlayMode::Normal)) {
-            const std::string& path = c->levelPath;
-            if (path.find("_bonus") != std::string::npos) {
-                island->ShowBadge("BONUS", kGold);
-            } else if (path.find("_skin") != std::string::npos) {
-                const int l = cl->GetFakeLevelIndex(level, slot % n);
-                bool found = false;
-                if (MainModel::storeConfig)
-                    for (const auto& r : MainModel::storeConfig->rescue_skins) found = found || (r.level == l && !r.skin.empty());
-                if (found) island->ShowBadge("RESCUE", "#8ECAE6");
-            } else if (BossShown(slot, level, path, w, m)) {
-                island->ShowBadge("BOSS", kRed);
-            }
-        }
-        const int stars = level < static_cast<int>(points.size()) ? points[level] : 0;
-        island->DisplayStar(!locked && cl->GetFakeLevelIndex(level, slot) < progressL, stars);
-    }
-}
-
 bool WorldLevelView::BossShown(int slot, int level, const std::string& path, int progressWorld, int progressLevel) {
     if (slot != progressWorld || !ConfigLoader::IsBossLevel(path)) return false;
     if (slot == 0 || slot == 4) {
@@ -459,22 +422,6 @@ bool WorldLevelView::BossShown(int slot, int level, const std::string& path, int
     return !(slot == 2 && level == 4);
 }
 
-void WorldLevelView::SpawnPremium(int page) {
-    eng::GameObject* holder = m_premiumPages[page].get();
-    if (!holder) return;
-    const int slot = m_pages.worldOfPage(page);
-    const int start = m_pages.premiumStart(page);
-    const int count = m_pages.premiumCount(page);
-    for (int i = 0; i < count; ++i) {
-        auto* node = Node(&holder->transform(), fmt::format("premium-island-{}", start + i), kCenter, {m_layout.premiumStep * (i - (count - 1) / 2.0f), 0}, {220, 220});
-        node->transform().setLocalScale({m_layout.islandScale, m_layout.islandScale, 1});
-        auto* island = node->AddComponent<WorldLevelIslandPremium>();
-        island->Build(slot, start + i);
-        const bool played = MainModel::premiumPoints && MainModel::premiumPoints->Find(island->key());
-        island->Appear(played, true);
-    }
-}
-
 void WorldLevelView::OnChangePage(int pageIndex) {
     if (pageIndex == m_currentPage || pageIndex < 0 || pageIndex >= m_pages.totalPages()) return;
     if (auto* p = m_premiumScroll.get()) p->GoToScreen(pageIndex);
@@ -482,19 +429,14 @@ void WorldLevelView::OnChangePage(int pageIndex) {
     m_currentPage = pageIndex;
     m_worldIndex = m_pages.worldOfPage(pageIndex);
     eng::Log::Info("level map: page {} of {}, world {}", pageIndex + 1, m_pages.totalPages(), m_worldIndex + 1);
-    for (int t = 0; t < static_cast<int>(m_levelPages.size()); ++t) {
-        const bool near = std::abs(t - pageIndex) <= 1;
-        if (near) SpawnIslands(t);
-        if (eng::GameObject* g = m_levelPages[t].get())
-            for (eng::Transform* c : g->transform().children()) c->gameObject().SetActive(near);
-        // Unplayed premium islands come up again each time their page comes into view.
-        if (eng::GameObject* g = m_premiumPages[t].get())
-            for (eng::Transform* c : g->transform().children()) {
-                c->gameObject().SetActive(t == pageIndex);
-                if (t == pageIndex)
-                    if (auto* isl = c->gameObject().GetComponent<WorldLevelIslandPremium>())
-                        isl->Appear(MainModel::premiumPoints && MainModel::premiumPoints->Find(isl->key()), false);
-            }
+    // The premium pages follow the change themselves; the level pages near it show their islands.
+    for (const auto& g : m_levelPages) {
+        auto* page = g ? g->GetComponent<LevelSelectionPage>() : nullptr;
+        if (!page || page->pageIndex < 0) break;
+        if (std::abs(page->pageIndex - pageIndex) <= 1)
+            page->SpawnAllIsland(m_worldIndex);
+        else
+            page->ShowHideChild(false);
     }
     UpdateTitle(pageIndex);
 }
@@ -542,15 +484,7 @@ void WorldLevelView::ItemOnclick(int world, int level) {
     SoundManager::PlaySound("click");
     if (!m_ready) return;
     MainController::ActiveReady(false);
-    StartRoutine([](int world, int level) -> eng::Routine {
-        co_await eng::Wait::Seconds(0.5f);
-        LevelStarts::PlayGame(world, level, PlayMode::Normal,
-                              [world, level] {
-                                  const int l = ConfigLoader::instance ? ConfigLoader::instance->GetFakeLevelIndex(level, world) : 0;
-                                  TrackingManager::ShowInterstitialPlay("INTERSTITIAL_PLAY_SELECT", l);
-                              },
-                              "INTERSTITIAL_PLAY_SELECT");
-    }(world, level));
+    StartRoutine(LevelSelectionPage::IPlaySelected(world, level));
 }
 
 namespace {

@@ -140,8 +140,6 @@ private:
     void Build();
     // Lays the parts out for the screen's shape (each opening: the screen may have turned).
     void Place();
-    void SpawnIslands(int page);
-    void SpawnPremium(int page);
     void UpdateTitle(int page);
 
     eng::Subscriptions m_subs;
@@ -155,8 +153,8 @@ private:
     eng::Ref<eng::GameObject> m_winObject, m_failObject;
     eng::Ref<CoinRain> m_rain;
     eng::Ref<eng::HorizontalScrollSnap> m_scroll, m_premiumScroll;
+    // The pages, each with its LevelSelectionPage or LevelSelectionPagePremium.
     std::vector<eng::Ref<eng::GameObject>> m_levelPages, m_premiumPages;
-    std::vector<bool> m_spawned;
 };
 
 } // namespace game

@@ -375,7 +375,9 @@ TEST_F(ShippedEventView, AWinOnTheNinthIslandJumpsToTheTenthAndTheTenthWinEndsTh
         EXPECT_EQ(view->ballIsland(), 9) << "no jump past the last island";
         EXPECT_FALSE(view->playShown()) << "the last level was won";
         EXPECT_EQ(view->PlayLevel(), 9);
-        if (m.mode == PlayMode::RedBlue) EXPECT_EQ(view->blueBallIsland(), 9);
+        if (m.mode == PlayMode::RedBlue) {
+            EXPECT_EQ(view->blueBallIsland(), 9);
+        }
     }
 }
 
