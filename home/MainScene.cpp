@@ -24,6 +24,7 @@
 #include "engine/platform/Device.h"
 #include "home/BallUi.h"
 #include "home/BonusFlyIn.h"
+#include "home/CoinBarUI.h"
 #include "home/HomeUi.h"
 #include "home/ModeIntroduction.h"
 #include "home/RamadanEventView.h"
@@ -48,7 +49,6 @@ namespace {
 const std::string kNoText;
 
 // Coins with the group separators of the device's language ("12.345" in Vietnamese).
-std::string Grouped(int v) { return eng::Format::Number(static_cast<long long>(v), "N0", GameUtils::GetLanguageString(eng::Device::systemLanguage())); }
 
 eng::GameObject* Child(const eng::Ref<eng::GameObject>& parent, const char* name) {
     eng::GameObject* p = parent.get();
@@ -77,7 +77,6 @@ void MainScene::Awake() {
     m_subs.Add(MainController::activeReadyEvent, this, &MainScene::OnActiveReady);
     m_subs.Add(MainController::changeSkinEvent, this, &MainScene::OnChangeSkin);
     m_subs.Add(MainController::updateHeartEvent, this, &MainScene::OnUpdateHeart);
-    m_subs.Add(MainController::updateCoinEvent, this, &MainScene::OnUpdateCoin);
     m_subs.Add(MainController::resetUiEvent, this, &MainScene::OnResetUi);
     m_subs.Add(MainController::updateSpinEvent, this, &MainScene::OnUpdateSpin);
     m_subs.Add(MainController::updateKeyTreasureEvent, this, &MainScene::OnUpdateKey);
@@ -134,7 +133,9 @@ void MainScene::BuildUi() {
     m_textLevel = Label(p, "text-level", kTopLeft, {tall ? 250.0f : 300.0f, -62}, {tall ? 220.0f : 300.0f, 80}, "Level", tall ? 38 : 44, kWhite,
                         eng::TextAnchor::MiddleLeft);
     Box(p, "coin-icon", kTop, {-330 + purse, -62}, {64, 64}, kGold, eng::ImageShape::Circle);
-    m_textCoin = Label(p, "text-coin", kTop, {-180 + purse, -62}, {220, 80}, "0", 44, kGold, eng::TextAnchor::MiddleLeft);
+    eng::Text* coinText = Label(p, "text-coin", kTop, {-180 + purse, -62}, {220, 80}, "0", 44, kGold, eng::TextAnchor::MiddleLeft);
+    m_coinBar = coinText->gameObject().AddComponent<CoinBarUI>();
+    m_coinBar->m_textCoin = coinText;
     m_coinObject = Child(m_mainPanel, "coin-icon");
     Box(p, "heart-icon", kTop, {40 + purse * 0.45f, -62}, {60, 60}, kRed, eng::ImageShape::Circle);
     m_textHeart = Label(p, "text-heart", kTop, {130 + purse * 0.45f, -62}, {100, 80}, "0", 44, kWhite, eng::TextAnchor::MiddleLeft);
@@ -360,7 +361,7 @@ void MainScene::OnUpdateLevelResult(std::shared_ptr<LevelResult> result) {
     if (result && result->isComplete && result.get() != m_rainHeldFor &&
         (result->playMode == PlayMode::Normal || result->playMode == PlayMode::Run || result->playMode == PlayMode::Fly)) {
         m_rainHeldFor = result.get();
-        m_purse.Hold(RainIcons(result->coin) * 5);
+        if (CoinBarUI* bar = m_coinBar.get()) bar->Hold(RainIcons(result->coin) * 5);
     }
     if (result) {
         m_fakeLevelOfTracking = ResultL(*result);
@@ -833,36 +834,15 @@ void MainScene::OnUpdateHeart(int heart) {
     if (eng::Text* t = m_textHeart.get()) t->setText(std::to_string(heart));
 }
 
-void MainScene::OnUpdateCoin(int asked) {
-    StopRoutine(m_coinCount);
-    const int coin = m_purse.Target(asked, m_shownCoin, MainModel::totalCoin);
-    // A home that opens with coins on their way shows the total before them at once: the purse
-    // counts up once, as they land.
-    if (!m_coinShown && m_purse.held > 0) m_shownCoin = coin;
-    m_coinShown = true;
-    if (coin == m_shownCoin) {
-        if (eng::Text* t = m_textCoin.get()) t->setText(Grouped(coin));
-        return;
-    }
-    // Counts from the value shown to the new one in a second.
-    m_coinCount = StartRoutine([](MainScene* s, int from, int to) -> eng::Routine {
-        float t = 0;
-        while (t < 1) {
-            co_await eng::Wait::NextFrame{};
-            t = std::min(1.0f, t + eng::Time::deltaTime());
-            s->m_shownCoin = from + static_cast<int>(std::lround((to - from) * t));
-            if (eng::Text* x = s->m_textCoin.get()) x->setText(Grouped(s->m_shownCoin));
-        }
-    }(this, m_shownCoin, coin));
-}
-
 void MainScene::OnBonusCoin(int coin) {
     if (eng::GameObject* p = m_bonusPanel.get()) {
         p->SetActive(true);
         if (auto* t = Child(m_bonusPanel, "text-coin-value")) t->GetComponent<eng::Text>()->setText("+" + std::to_string(coin));
     }
-    m_purse.Hold(coin);
-    OnUpdateCoin(MainModel::totalCoin);  // a count running towards the new total stops short of it
+    if (CoinBarUI* bar = m_coinBar.get()) {
+        bar->Hold(coin);
+        bar->OnUpdateCoin(MainModel::totalCoin);  // a count running towards the new total stops short of it
+    }
     StartRoutine(IFlyCoins(BonusCoinSteps(coin, MainModel::totalCoin), coin, 0.5f, {-110, 330}));
 }
 
@@ -991,7 +971,7 @@ eng::Routine MainScene::IFlyCoins(std::vector<int> steps, int amount, float wait
         if (tick < n) LaunchCoin(from + eng::Vec2{static_cast<float>((tick * 37) % 160) - 80.0f, static_cast<float>((tick * 53) % 80) - 40.0f});
         if (tick >= kFlightTicks) {
             const int step = steps[tick - kFlightTicks];
-            m_purse.Land(step - landed);
+            if (CoinBarUI* bar = m_coinBar.get()) bar->Land(step - landed);
             landed = step;
             MainController::SimulateUpdateCoin(step);
         }
@@ -1092,7 +1072,8 @@ void MainScene::OnWorldChange(bool init) {
 }
 
 const std::string& MainScene::spinLabel() const { return m_textTimeLuckySpin ? m_textTimeLuckySpin->text() : kNoText; }
-const std::string& MainScene::coinLabel() const { return m_textCoin ? m_textCoin->text() : kNoText; }
+const std::string& MainScene::coinLabel() const { return m_coinBar ? m_coinBar->text() : kNoText; }
+int MainScene::shownCoin() const { return m_coinBar ? m_coinBar->m_currentCoins : 0; }
 const std::string& MainScene::chestLabel() const {
     eng::Text* t = LabelOf(Child(m_mainPanel, "button-chest"));
     return t ? t->text() : kNoText;

@@ -23,6 +23,8 @@
 
 namespace game {
 
+class CoinBarUI;
+
 class MainScene : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(MainScene, eng::Behaviour)
@@ -75,7 +77,6 @@ public:
     void OnActiveReady(bool ready) { m_ready = ready; }
     void OnChangeSkin(std::string oldSkin, std::string newSkin);
     void OnUpdateHeart(int heart);
-    void OnUpdateCoin(int coin);
     void OnResetUi();
     void OnUpdateSpin();
     void OnUpdateKey();
@@ -100,7 +101,7 @@ public:
     const std::string& chestLabel() const;
     eng::GameObject* worldStrip() const { return m_worldStrip.get(); }
     WorldView* worldView() const { return m_worldView.get(); }
-    int shownCoin() const { return m_shownCoin; }
+    int shownCoin() const;
     ModeIntroduction* modeIntroduction() const { return m_modeIntroduction.get(); }
     eng::GameObject* modeSelectionButton() const { return m_buttonModeSelection.get(); }
     eng::GameObject* uniqueStoreButton() const { return m_buttonUniqueStore.get(); }
@@ -161,14 +162,12 @@ private:
     std::string m_musicClip;
     eng::RoutineHandle m_adjustMusicVolumeTween, m_handPulse;
     std::vector<int> m_skinOffers;
-    int m_shownCoin = 0;
-    PurseShown m_purse;
-    bool m_coinShown = false;               // the purse has shown a figure
+    eng::Ref<CoinBarUI> m_coinBar;
     const LevelResult* m_rainHeldFor = nullptr;  // the result whose coin rain the purse holds back
     std::vector<FollowUp> m_followUps;
-    eng::RoutineHandle m_luckyTimer, m_showNoThanksRoutine, m_coinCount;
+    eng::RoutineHandle m_luckyTimer, m_showNoThanksRoutine;
 
-    eng::Ref<eng::Text> m_textLevel, m_textLevelButtonPlay, m_textHeart, m_textTimeLuckySpin, m_textCoin, m_textWorld, m_textStars,
+    eng::Ref<eng::Text> m_textLevel, m_textLevelButtonPlay, m_textHeart, m_textTimeLuckySpin, m_textWorld, m_textStars,
         m_textResult;
     eng::Ref<eng::GameObject> m_mainPanel, m_objComplete, m_objFail, m_buttonPlay, m_buttonSelectLevel, m_effectWin, m_objectKeys,
         m_worldStrip, m_bonusPanel, m_buttonModeSelection, m_buttonPetDecor, m_buttonRamadanEvent, m_buttonUniqueStore, m_hand,
