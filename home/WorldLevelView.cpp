@@ -499,6 +499,15 @@ template <typename T> std::vector<T*> ComponentsOfPage(const std::vector<eng::Re
 
 std::vector<WorldLevelIsland*> WorldLevelView::IslandsOf(int page) const { return ComponentsOfPage<WorldLevelIsland>(m_levelPages, page); }
 
+LevelSelectionPage* WorldLevelView::PageOf(int page) const {
+    return page >= 0 && page < static_cast<int>(m_levelPages.size()) && m_levelPages[page] ? m_levelPages[page]->GetComponent<LevelSelectionPage>() : nullptr;
+}
+
+LevelSelectionPagePremium* WorldLevelView::PremiumPageOf(int page) const {
+    return page >= 0 && page < static_cast<int>(m_premiumPages.size()) && m_premiumPages[page] ? m_premiumPages[page]->GetComponent<LevelSelectionPagePremium>()
+                                                                                               : nullptr;
+}
+
 std::vector<WorldLevelIslandPremium*> WorldLevelView::PremiumIslandsOf(int page) const {
     return ComponentsOfPage<WorldLevelIslandPremium>(m_premiumPages, page);
 }

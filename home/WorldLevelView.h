@@ -21,6 +21,8 @@
 namespace game {
 
 struct WorldLevelConfig;
+class LevelSelectionPage;
+class LevelSelectionPagePremium;
 
 // One level island: label, lock, stars, the ball on the progress level, a flag, a badge.
 class WorldLevelIsland : public eng::Behaviour {
@@ -130,6 +132,8 @@ public:
     // The islands made so far on a page (none until the page or its neighbour was in view).
     std::vector<WorldLevelIsland*> IslandsOf(int page) const;
     std::vector<WorldLevelIslandPremium*> PremiumIslandsOf(int page) const;
+    LevelSelectionPage* PageOf(int page) const;
+    LevelSelectionPagePremium* PremiumPageOf(int page) const;
     // The text of the result banner shown (empty when none is).
     const std::string& resultText() const;
     eng::GameObject* winBanner() const { return m_winObject.get(); }

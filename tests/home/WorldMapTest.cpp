@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "home/HomeRules.h"
+#include "home/LevelSelectionPage.h"
+#include "home/LevelSelectionPagePremium.h"
 
 #include <cmath>
 
@@ -113,6 +115,49 @@ TEST_F(WorldMap, APremiumIslandShowsItsStoredStarsAndAnUnplayedOneComesUpThrough
     EXPECT_EQ(game::MainModel::gameInfo->playMode, game::PlayMode::Premium);
     EXPECT_EQ(game::MainModel::gameInfo->world, 3);
     EXPECT_EQ(game::MainModel::gameInfo->level, 0);
+}
+
+// Each page is a page of one world slot: its islands are made when it or a neighbour comes into
+// view and hidden when it goes; its premium page shows only while it is the page in view; a page
+// that is not ready plays nothing.
+TEST_F(WorldMap, EachPageMakesShowsAndHidesItsOwnIslands) {
+    Worlds({30, 12}, {7, 2});
+    Progress(0, 3);
+    auto* view = View();
+    game::MainController::ShowWorldLevels(0);
+    Frames(2);
+    ASSERT_EQ(view->totalPages(), 4);
+    struct Expect {
+        int world, islands, premium;
+    };
+    const Expect made[] = {{0, 12, 3}, {0, 12, 3}, {0, 0, 1}, {1, 0, 2}};
+    for (int t = 0; t < 4; ++t) {
+        game::LevelSelectionPage* page = view->PageOf(t);
+        game::LevelSelectionPagePremium* premium = view->PremiumPageOf(t);
+        ASSERT_TRUE(page && premium) << t;
+        EXPECT_EQ(page->pageIndex, t);
+        EXPECT_EQ(page->GetWorldOfPage(), made[t].world) << t;
+        EXPECT_EQ(page->IslandAmount(), made[t].islands) << t << ": only the page in view and its neighbour are made";
+        EXPECT_EQ(premium->islands().size(), static_cast<std::size_t>(made[t].premium)) << t;
+    }
+    view->OnChangePage(2);
+    EXPECT_EQ(view->PageOf(2)->IslandAmount(), 6) << "the world's last page holds what is left";
+    for (eng::Transform* c : view->PageOf(0)->transform().children()) EXPECT_FALSE(c->gameObject().activeSelf()) << "two pages away: hidden";
+    for (eng::Transform* c : view->PageOf(1)->transform().children()) EXPECT_TRUE(c->gameObject().activeSelf());
+    for (auto& i : view->PremiumPageOf(0)->islands()) EXPECT_FALSE(i->gameObject().activeSelf());
+    for (auto& i : view->PremiumPageOf(2)->islands()) EXPECT_TRUE(i->gameObject().activeSelf());
+    // A tap while the map takes none plays nothing.
+    game::MainController::ActiveReady(false);
+    EXPECT_FALSE(view->PageOf(1)->ready());
+    view->PageOf(1)->ItemOnclick(13);
+    Seconds(0.6f);
+    EXPECT_FALSE(game::MainModel::gameInfo);
+    game::MainController::ActiveReady(true);
+    view->PageOf(1)->ItemOnclick(13);
+    Seconds(0.6f);
+    ASSERT_TRUE(game::MainModel::gameInfo);
+    EXPECT_EQ(game::MainModel::gameInfo->level, 13);
+    EXPECT_EQ(game::MainModel::gameInfo->world, 0);
 }
 
 TEST_F(WorldMap, IslandsShowProgressStarsAndTheBallAndAWonLevelIsReplayedFromTheMap) {
