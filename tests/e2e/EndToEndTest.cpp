@@ -453,7 +453,7 @@ TEST(EndToEndCommandLine, HelpAndBadOptions) {
         {{"--seed", "lucky"}, "--seed takes a whole number"},
     };
     for (const Bad& b : bad) {
-        RunResult r = RunGame(b.args);
+        RunResult r = RunGame(b.args, false);  // the command line exactly as given
         EXPECT_EQ(r.exitCode, 2) << b.args[0];
         EXPECT_NE(r.output.find(b.says), std::string::npos) << r.output;
     }
