@@ -37,7 +37,7 @@ def ride_end(L, x, y=0.0):
     house."""
     L.home(x, y)
     x0, x1 = -42.0, x + HOME_BACK
-    top = CEILING + 6
+    top = CEILING + 30  # no sky shows above the clouds
     under = [(x0, CEILING), (x - FUNNEL, CEILING), (x - 3.0, y + HOME_CEILING), (x1, y + HOME_CEILING)]
     cx = (x0 + x1) / 2
     outline = [(x0 - cx, top)] + [(px - cx, py) for px, py in under] + [(x1 - cx, top)]
@@ -48,7 +48,7 @@ def ride_end(L, x, y=0.0):
             # smooth: a mount pressed against them slides along without losing its pace
             {"type": "EdgeCollider2D", "points": [[r(px), r(py)] for px, py in outline + outline[:1]],
              "sharedMaterial": {"friction": 0, "bounciness": 0}},
-            poly(outline, "#B8A9C9", 1),
+            poly(outline, "#E6E0F0", 1),
         ],
     })
 
