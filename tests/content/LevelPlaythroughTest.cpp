@@ -1168,6 +1168,8 @@ TEST_P(RideEnds, WhateverTheRiderDoesTheRideEnds) {
     GameController::onFinishModeEvent.Remove(token);
     ASSERT_TRUE(ended) << c.path << " " << c.how << ": the ride never ended (highest " << highest << ")";
     EXPECT_EQ(std::count(ends.begin(), ends.end(), !won), 0) << c.path << ": both won and lost";
+    // However high the flapping holds the mount, the clouds lead it down to within reach of the house.
+    if (c.mode == PlayMode::Fly && std::string_view(c.how) == "flapped") EXPECT_TRUE(won) << c.path << ": flapped past the house";
     EXPECT_TRUE(after) << c.path << " " << c.how << (won ? ": won but the home was not reached" : ": lost but no revive panel");
     if (std::getenv("LEVEL_TRACE")) std::printf("%s %s: %s at %.2f, highest %.2f\n", c.path, c.how, won ? "won" : "lost", Time::unscaledTime(), highest);
 }
