@@ -76,6 +76,12 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
                                        std::to_string(kMaxSide) + ", not '" + text + "'");
                 }
             }
+        } else if (a == "--seed") {
+            std::uint64_t n = 0;
+            if (const char* v = value("a seed")) {
+                if (Number(v, n)) o.seed = n;
+                else o.errors.push_back("--seed takes a whole number from 0, not '" + std::string(v) + "'");
+            }
         } else if (a == "--services") {
             if (const char* v = value("a services file")) o.services = v;
         } else {
@@ -96,6 +102,7 @@ const char* AppOptions::Usage() {
            "  --screenshot FILE     write a PNG of a frame (the last one, or --screenshot-frame N)\n"
            "  --screenshot-frame N  which frame --screenshot takes\n"
            "  --script FILE         scripted input\n"
+           "  --seed N              seed the random draws with N (a script run uses a fixed seed, else each start draws anew)\n"
            "  --play-at-once        open the level reached at once, whatever the remote values say (as level scripts expect)\n"
            "  --home                open the home at once instead of the level reached\n"
            "  --services FILE       scripted answers of the outside services\n"

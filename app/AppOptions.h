@@ -1,5 +1,6 @@
 #pragma once
 // What the command line asks of a run.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ struct AppOptions {
     std::optional<long long> screenshotFrame;
     std::string script;            // scripted input
     std::string services;          // scripted service answers
+    std::optional<std::uint64_t> seed;  // the random source's seed; none: fixed for a script, else the system's entropy
     int width = 960, height = 540;  // the window or the headless screen
     bool quiet = false;
     bool playAtOnce = false;       // open the level reached at once, whatever the remote switch says

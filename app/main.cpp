@@ -33,9 +33,27 @@
 #include <cstdlib>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <thread>
 
 namespace {
+
+// A player's start draws anew each time; a scripted run must play the same frames, so it keeps the
+// fixed seed unless the command line names one.
+std::uint64_t ChooseSeed(const AppOptions& opt) {
+    if (opt.seed) {
+        eng::Log::Info("random seed {} (from --seed)", *opt.seed);
+        return *opt.seed;
+    }
+    if (!opt.script.empty()) {
+        eng::Log::Info("random seed {} (fixed for a scripted run)", game::GameBootOptions::kRandomSeed);
+        return game::GameBootOptions::kRandomSeed;
+    }
+    std::random_device entropy;
+    const std::uint64_t seed = (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
+    eng::Log::Info("random seed {} (from the system)", seed);
+    return seed;
+}
 
 bool DisplayPresent() {
     const char* x = std::getenv("DISPLAY");
@@ -164,6 +182,7 @@ int main(int argc, char** argv) {
     boot.assetsDir = opt.assetsDir;
     if (opt.playAtOnce) boot.playAtOnce = game::FirstLevel{};
     boot.homeFirst = opt.home;
+    boot.randomSeed = ChooseSeed(opt);
     game::GameBoot::Start(boot);  // what it cannot start without ends the run below
 
     LevelReport report;

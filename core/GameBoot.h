@@ -16,8 +16,9 @@ struct GameBootOptions {
     bool tryMixer = true;   // the SDL mixer when a device opens, else the null backend
     // Open this level at once instead of the home (scripted level runs, timed from the start).
     std::optional<FirstLevel> playAtOnce;
-    // The random source starts here on every boot, so a run played by the same input (a level's
-    // script, in the built game or in a test) meets the same draws.
+    // The random source starts here on every boot: the fixed default lets a run played by the same
+    // input (a level's script, a test, a benchmark) meet the same draws; a player's start passes
+    // one drawn from the system.
     std::uint64_t randomSeed = kRandomSeed;
     static constexpr std::uint64_t kRandomSeed = 1234;
     // Open the home first instead of the level reached (ignored when playAtOnce names a level).

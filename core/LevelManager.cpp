@@ -5,19 +5,35 @@
 #include "core/MainController.h"
 #include "core/MainModel.h"
 #include "core/RemoteConfig.h"
+#include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/time/Time.h"
 
 namespace game {
 
 namespace {
+// The colour (the PlayerType number) of a two-ball home, read from its authored field: the homes
+// are content, above this layer. -1 for any other component.
+int TwoBallHomeColour(const eng::Component& c) {
+    if (std::string_view(c.TypeName()) != "ObjectHomeRedBlue") return -1;
+    const eng::ComponentRegistry::Entry* entry = eng::ComponentRegistry::Find(c.TypeName());
+    if (!entry || !entry->write) return -1;
+    const eng::Json fields = entry->write(c);
+    const auto it = fields.find("m_playerType");
+    return it != fields.end() && it->is_number_integer() ? it->get<int>() : static_cast<int>(PlayerType::Red);
+}
+
 // A level the ball cannot finish is said when it loads, not found out at its end.
-void ReportMissingParts(const std::string& name, eng::GameObject& level) {
+void ReportMissingParts(const std::string& name, eng::GameObject& level, PlayMode mode) {
     // A boss level (its path says so) opens its way home only when its boss is beaten.
     const bool bossLevel = ConfigLoader::IsBossLevel(name);
+    // A two-ball level is finished in one home of each colour, not in the one-ball home.
+    const bool twoBall = mode == PlayMode::RedBlue;
     bool ball = false, home = false, boss = !bossLevel;
+    bool colourHome[2] = {false, false};
     std::vector<eng::GameObject*> open{&level};
-    while (!open.empty() && !(ball && home && boss)) {
+    auto allFound = [&] { return ball && boss && (twoBall ? colourHome[0] && colourHome[1] : home); };
+    while (!open.empty() && !allFound()) {
         eng::GameObject* go = open.back();
         open.pop_back();
         ball = ball || go->CompareTag("Player");
@@ -25,11 +41,20 @@ void ReportMissingParts(const std::string& name, eng::GameObject& level) {
             const std::string_view type = c->TypeName();
             home = home || type == "ObjectHome" || type == "ObjectHome2";
             boss = boss || type.starts_with("ObjectBoss");
+            if (const int colour = TwoBallHomeColour(*c); colour == 0 || colour == 1) colourHome[colour] = true;
         }
         for (int i = 0; i < go->transform().childCount(); ++i) open.push_back(&go->transform().GetChild(i)->gameObject());
     }
     if (!ball) eng::Log::Error("level '{}' has no ball (no object tagged Player)", name);
-    if (!home) eng::Log::Error("level '{}' has no home: it cannot be finished", name);
+    if (twoBall) {
+        for (PlayerType colour : {PlayerType::Red, PlayerType::Blue}) {
+            const char* named = colour == PlayerType::Red ? "red" : "blue";
+            if (!colourHome[static_cast<int>(colour)])
+                eng::Log::Error("level '{}' has no {} home: the {} ball cannot finish it", name, named, named);
+        }
+    } else if (!home) {
+        eng::Log::Error("level '{}' has no home: it cannot be finished", name);
+    }
     if (!boss) eng::Log::Error("level '{}' is a boss level without a boss: its way home may never open", name);
 }
 } // namespace
@@ -114,7 +139,7 @@ eng::Routine LevelManager::ILoadLevel() {
     m_handle = handle;
     if (!m_level) co_return;
     eng::Log::Info("level started {}", m_levelName);
-    ReportMissingParts(m_levelName, *m_level);
+    ReportMissingParts(m_levelName, *m_level, info->playMode);
     levelLoadedEvent.Raise(this);
 }
 

@@ -93,6 +93,10 @@ void MainModel::InitGameInfo(int level, int world, PlayMode playMode) {
     levelResult->skin = -1;
     levelResult->isReplay = cl ? cl->IsReplay(world, level) : !(world == 0 && level == 0);
     levelResult->playMode = playMode;
+    // The result names its level from the start: a view that reads it before the level ends
+    // stands on that level, not on the first.
+    levelResult->mapLevel = level;
+    levelResult->worldLevel = world;
 }
 
 void MainModel::ResetSavePoint() {

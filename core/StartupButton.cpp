@@ -16,8 +16,8 @@ void StartupButton::Awake() {
 void StartupButton::OnDestroy() { m_subs.Clear(); }
 
 void StartupButton::Click() {
-    if (m_action == "home") {
-        MainController::DoSceneTrasition(false, [] { MainController::OpenScene(SceneType::Home); });
+    if (m_action != "play") {
+        eng::Log::Warning("StartupButton: no action '{}'", m_action);
         return;
     }
     ConfigLoader* cl = ConfigLoader::instance.get();

@@ -1,6 +1,6 @@
 #pragma once
-// The two buttons of the bare home and game contents: play the stored progress level, or go back
-// home behind the curtain. The full home screen and in-level panels replace them.
+// The bare home content's button: plays the stored progress level. The full home screen replaces
+// it; a level is left by its pause panel's Home.
 #include "engine/assets/Fields.h"
 #include "engine/event/Subscriptions.h"
 
@@ -9,7 +9,7 @@ namespace game {
 class StartupButton : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(StartupButton, eng::Behaviour)
-    std::string m_action = "play";  // "play" or "home"
+    std::string m_action = "play";  // the one action there is
     std::string m_placement = "INTERSTITIAL_PLAY_LEVEL";
     static void DeclareFields(eng::FieldSet<StartupButton>& f) {
         ENGINE_FIELDS(f, m_action, m_placement);

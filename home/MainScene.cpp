@@ -47,6 +47,9 @@ using namespace homeui;
 
 namespace {
 const std::string kNoText;
+// The result panels: a Normal level's over the Play row; a ride's title banner just above it.
+constexpr eng::Vec2 kResultPanelPos{0, 175}, kResultPanelSize{1100, 290};
+constexpr eng::Vec2 kRideBannerPos{0, 300}, kRideBannerSize{1100, 120};
 
 // Coins with the group separators of the device's language ("12.345" in Vietnamese).
 
@@ -205,7 +208,7 @@ void MainScene::BuildUi() {
     Bind(map, &MainScene::SelectLevelOnclick);
 
     // The level-complete panel.
-    eng::Image* done = Box(p, "panel-complete", kBottom, {0, 175}, {1100, 290}, kPanel, eng::ImageShape::RoundedRectangle, 40);
+    eng::Image* done = Box(p, "panel-complete", kBottom, kResultPanelPos, kResultPanelSize, kPanel, eng::ImageShape::RoundedRectangle, 40);
     m_objComplete = &done->gameObject();
     eng::Transform* d = &done->transform();
     m_textResult = Label(d, "title", kTop, {0, -56}, {1000, 80}, "LEVEL COMPLETE!", 60, kGold);
@@ -219,7 +222,7 @@ void MainScene::BuildUi() {
     done->gameObject().SetActive(false);
 
     // The level-fail panel.
-    eng::Image* fail = Box(p, "panel-fail", kBottom, {0, 175}, {1100, 290}, kPanel, eng::ImageShape::RoundedRectangle, 40);
+    eng::Image* fail = Box(p, "panel-fail", kBottom, kResultPanelPos, kResultPanelSize, kPanel, eng::ImageShape::RoundedRectangle, 40);
     m_objFail = &fail->gameObject();
     eng::Transform* fl = &fail->transform();
     Label(fl, "title", kTop, {0, -56}, {1000, 80}, "LEVEL FAILED", 60, kRed);
@@ -295,8 +298,9 @@ void MainScene::BuildModeIntroduction(eng::Transform* root) {
     std::vector<eng::GameObject*> made;
     for (const Icon& i : icons) {
         auto* icon = Node(&panel->transform(), i.name, kCenter, {0, 0}, {360, 360});
-        Box(&icon->transform(), "halo", kCenter, {0, 0}, {360, 360}, "#FFFFFF30", eng::ImageShape::Circle);
-        Box(&icon->transform(), "badge", kCenter, {0, 0}, {280, 280}, i.color, eng::ImageShape::Circle);
+        // The icons take no taps: the last one flies into its button while the home takes them.
+        Box(&icon->transform(), "halo", kCenter, {0, 0}, {360, 360}, "#FFFFFF30", eng::ImageShape::Circle)->m_RaycastTarget = false;
+        Box(&icon->transform(), "badge", kCenter, {0, 0}, {280, 280}, i.color, eng::ImageShape::Circle)->m_RaycastTarget = false;
         Label(&icon->transform(), "name", kCenter, {0, 0}, {260, 90}, i.label, i.label[3] ? 44 : 64, kInk);
         Label(&icon->transform(), "new", kCenter, {0, -200}, {420, 60}, "NEW MODE!", 44, kGold);
         made.push_back(icon);
@@ -375,6 +379,7 @@ void MainScene::OnUpdateLevelResult(std::shared_ptr<LevelResult> result) {
     if (eng::Text* t = m_textLevelButtonPlay.get()) t->setText(label);
     const bool panels = result && (result->playMode == PlayMode::Normal || result->playMode == PlayMode::Run || result->playMode == PlayMode::Fly);
     if (panels) {
+        FitResultPanels(result->playMode != PlayMode::Normal);
         eng::SetActive(m_buttonPlay.get(), false);
         eng::SetActive(m_buttonSelectLevel.get(), false);
         eng::SetActive(m_objComplete.get(), result->isComplete);
@@ -553,6 +558,9 @@ void MainScene::ShowEffectWin(const LevelResult& result) {
     eng::SetActive(Child(m_objComplete, "text-nothanks"), false);
     eng::SetActive(Child(m_objComplete, "button-select-level"), false);
     if (result.playMode == PlayMode::Run || result.playMode == PlayMode::Fly) {
+        // No x2 after a ride: the home's Play and MAP lead on.
+        eng::SetActive(ads, false);
+        eng::SetActive(free, false);
         eng::SetActive(m_buttonPlay.get(), true);
         eng::SetActive(m_buttonSelectLevel.get(), true);
     } else if (result.isReplay || l > RemoteConfig::levelShowX2Reward) {
@@ -586,6 +594,15 @@ void MainScene::ShowEffectWin(const LevelResult& result) {
         return;
     }
     IntroduceNewMode();
+}
+
+void MainScene::FitResultPanels(bool ride) {
+    for (eng::GameObject* panel : {m_objComplete.get(), m_objFail.get()}) {
+        auto* rt = panel ? panel->GetComponent<eng::RectTransform>() : nullptr;
+        if (!rt) continue;
+        rt->setAnchoredPosition(ride ? kRideBannerPos : kResultPanelPos);
+        rt->setSizeDelta(ride ? kRideBannerSize : kResultPanelSize);
+    }
 }
 
 void MainScene::ShowLevelFail() {

@@ -140,6 +140,9 @@ private:
     eng::Routine IChestClock();
     void HoldPopupsForPanel(bool hold);
     void ShowLevelFail();
+    // A ride's result panels are a title above the home's own Play and MAP, which lead on; a
+    // Normal level's panels hold their buttons where Play and MAP stand.
+    void FitResultPanels(bool ride);
     void IntroduceNewMode();
     void StartMusic();
     void PlayMusic(const std::string& clip);

@@ -77,7 +77,10 @@ void ModeIntroduction::Begin(PlayMode mode) {
     m_showing = true;
     ConfigLoader::SavePlayedModes(mode, false);  // the mode selection marks it until it is opened
     ResetIcons();
-    if (eng::Image* m = m_mask.get()) m->setColor({0, 0, 0, 0.6f});
+    if (eng::Image* m = m_mask.get()) {
+        m->setColor({0, 0, 0, 0.6f});
+        m->m_RaycastTarget = true;  // the home waits under the dark screen
+    }
     eng::GameObject* icon = IconOf(mode);
     auto* rt = icon ? icon->GetComponent<eng::RectTransform>() : nullptr;
     if (!icon || !rt) {
@@ -115,10 +118,16 @@ void ModeIntroduction::Begin(PlayMode mode) {
         s->Finish(mode);
     }(this, mode, m_idleTime + m_moveOutTime));
     eng::Ref<eng::Image> mask = m_mask;
+    eng::Ref<ModeIntroduction> me(this);
     if (mask)
         eng::Tweens::Float(0.6f, 0.0f, 0.8f, [mask](float a) {
             if (eng::Image* m = mask.get()) m->setColor({0, 0, 0, a});
-        }).SetDelay(m_idleTime).SetTarget(mask.get());
+        }).SetDelay(m_idleTime).SetTarget(mask.get()).OnComplete([me, mask] {
+            // The dark screen is gone with the last introduction: the home takes taps again while
+            // the icon still flies into its button.
+            ModeIntroduction* s = me.get();
+            if (s && mask && s->m_toShowModes.size() <= 1) mask->m_RaycastTarget = false;
+        });
 }
 
 void ModeIntroduction::Finish(PlayMode mode) {

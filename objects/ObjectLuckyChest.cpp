@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Random.h"
 #include "objects/ObjectLuckyChestItem.h"
 #include "play/hub/GameController.h"
 
@@ -23,7 +24,7 @@ void ObjectLuckyChest::DeclareFields(eng::FieldSet<ObjectLuckyChest>& f) {
         m_soundStart, m_soundSwing);
 }
 
-std::vector<int> ObjectLuckyChest::ShuffleOrder(int n, std::mt19937& rng) {
+std::vector<int> ObjectLuckyChest::ShuffleOrder(int n, std::mt19937_64& rng) {
     std::vector<int> order;
     for (int i = 0; i < n; ++i) order.push_back(2 - i % kChests);
     std::vector<int> drawn;
@@ -95,6 +96,8 @@ void ObjectLuckyChest::ChestPresented() {
 }
 
 eng::Routine ObjectLuckyChest::IShuffle() {
+    // The game's one random source: a scripted run shuffles the same way every time.
+    std::mt19937_64& rng = eng::Random::Engine();
     shuffleOrder = ShuffleOrder(kShuffleSteps, rng);
     std::vector<eng::Tween> moves(kChests);
     std::uniform_int_distribution<int> anyChest(0, kChests - 1);

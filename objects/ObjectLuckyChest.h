@@ -45,7 +45,7 @@ public:
     bool ready() const { return m_readyRaised; }
 
     // The places of one shuffle of n steps: n cycling 2, 1, 0, then a random order of the three.
-    static std::vector<int> ShuffleOrder(int n, std::mt19937& rng);
+    static std::vector<int> ShuffleOrder(int n, std::mt19937_64& rng);
 
     void Start() override;
     void OnDestroy() override;
@@ -55,9 +55,6 @@ public:
     void ChestPresented();
     void ChestOpened();
     void Pay(ObjectLuckyChestItem& chest);
-
-    // The random draws (tests fix them).
-    static inline std::mt19937 rng{std::random_device{}()};
 
 private:
     void Begin();

@@ -483,6 +483,9 @@ void GamePlayScene::OnShowHome(QuitGameReason reason, bool force) {
 
 void GamePlayScene::SceneOut(QuitGameReason reason, bool force) {
     GameController::StopPlayer(false);
+    // The run's clock stands from its exit on: a restart's fresh run record must not hear this
+    // run's next second (it starts from its own full time).
+    if (ScoreUI* board = ScoreBoard()) board->StopTime();
     bool showInterMode = CurrentMode() == PlayMode::Run || CurrentMode() == PlayMode::Fly;
     // Runs behind the closed curtain; the content may be gone by the time an ad returns, so
     // nothing here touches this component.

@@ -273,7 +273,9 @@ def tile_die():
         pts += [[x0, -0.25], [x0 + 0.125, 0.25]]
     pts.append([0.75, -0.25])
     return {"name": "TileDie", "layer": 8,
-            "components": [{"type": "BoxCollider2D", "size": [1.5, 0.5], "isTrigger": True},
+            # The trigger reaches above the spikes: a mount running on the ground carries the ball
+            # higher than the spikes stand, and its touch must count.
+            "components": [{"type": "BoxCollider2D", "size": [1.5, 1.0], "offset": [0, 0.25], "isTrigger": True},
                            {"type": "ObjectTileDie", "m_reduceHealth": 1}],
             "children": [{"name": "spikes", "components": [{"type": "ShapeRenderer", "shape": "polygon", "size": [1, 1], "points": pts,
                                                             "color": "#B0BEC5", "sortingOrder": 3, "outlineColor": "#546E7A",

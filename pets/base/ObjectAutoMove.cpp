@@ -62,6 +62,7 @@ void ObjectAutoMove::OnInit() {
     if (MainModel::gameInfo) MainModel::gameInfo->savePoint = eng::Vec2{p.x, p.y};
     m_basePosition = {p.x, p.y};
     m_totalDistance = std::fabs(homeX - p.x);
+    m_lowest = m_home ? std::min(p.y, m_home->transform().position().y) : p.y;
 }
 
 void ObjectAutoMove::Update() {
@@ -69,10 +70,22 @@ void ObjectAutoMove::Update() {
         OnInit();
         return;
     }
+    const eng::Vec3 p = transform().position();
+    // A mount that dropped out of the course below loses the ride as a death on the mount does,
+    // whether the chase runs or stands.
+    if (!m_fallen && p.y < m_lowest - kFallDepth) {
+        m_fallen = true;
+        eng::Log::Info("ObjectAutoMove: the mount fell out of the course at ({:.1f}, {:.1f})", p.x, p.y);
+        const int health = MainModel::gameInfo ? MainModel::gameInfo->health : 1;
+        GameController::UpdateHealth(-std::max(health, 1));
+        // A ball the fall did not kill (ghost mode keeps its health) still ends the ride lost.
+        if (MainModel::gameInfo && MainModel::gameInfo->health > 0) GameController::FinishMode(false);
+        return;
+    }
     if (m_stop) return;
     eng::GameObject* home = m_home.get();
     if (!home) return;
-    const eng::Vec3 p = transform().position(), h = home->transform().position();
+    const eng::Vec3 h = home->transform().position();
     if (std::hypot(p.x - h.x, p.y - h.y) < kFinishDistance) {
         eng::Log::Info("[DEBUG] - Finish Mode Mega Run!!!");
         GameController::FinishMode(true);

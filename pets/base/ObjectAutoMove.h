@@ -13,6 +13,9 @@ public:
     ENGINE_COMPONENT(ObjectAutoMove, eng::Behaviour)
 
     static constexpr float kFinishDistance = 2;
+    // How far below the lower of its start and the home the mount may drop before it counts as
+    // fallen out of the course (the camera no longer reaches it there).
+    static constexpr float kFallDepth = 8;
 
     bool stopped() const { return m_stop; }
     int direction() const { return m_direction; }
@@ -39,6 +42,8 @@ private:
     bool m_initialised = false;
     int m_direction = 1;
     float m_totalDistance = 0;
+    float m_lowest = 0;  // the lower of the start's and the home's heights
+    bool m_fallen = false;
     eng::Vec3 m_baseScale{1, 1, 1};
     eng::Vec2 m_basePosition;
     eng::Subscriptions m_subs;

@@ -571,6 +571,16 @@ eng::Routine ObjectFlowerPet::IWaitCarryNow() {
     ball->transform().setLocalPosition({0, 1.5f, 0});
     ball->transform().setLocalRotation(0);
     GameController::ActiveInput(true);
+    // The rider is part of the mount's body: its head meets what hangs over the course (the clouds
+    // that close a ride above) instead of passing through it.
+    if (!m_riderCollider) {
+        auto* rider = gameObject().AddComponent<eng::BoxCollider2D>();
+        rider->offset = {0, 1.5f};
+        rider->size = {0.9f, 1.0f};
+        m_riderCollider = rider;
+        // It stands where the ball sits: the two must not push each other.
+        for (eng::Collider2D* c : ball->gameObject().GetComponentsInChildren<eng::Collider2D>()) eng::Physics2D::IgnoreCollision(rider, c);
+    }
     if (eng::Rigidbody2D* brb = ball->playerRigidbody.get()) {
         m_baseMass = brb->mass();
         m_baseGravity = brb->gravityScale();

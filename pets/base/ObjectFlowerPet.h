@@ -157,6 +157,7 @@ private:
     eng::Vec3 m_followVelocity;
     eng::Vec2 m_carryVelocity;
     BodyState m_currentState = BodyState::Idle;
+    eng::Ref<eng::BoxCollider2D> m_riderCollider;  // added when the pet takes the ball for a ride
     AnimState m_animState = AnimState::Idle;
     eng::Vec2 m_moveDirection;
     eng::RoutineHandle m_flyRoutine, m_growUpRoutine, m_jumpTimer, m_soundTimer, m_ignoreRotinue;

@@ -8,6 +8,13 @@
 RIDE_SPEED = 17
 RUN_JUMP = 16
 FLY_FLAP = 9
+# The course is closed above: a cloud bank whose underside is CEILING high over the course and comes
+# down to HOME_CEILING over the home, so that a mount flapped as high as it goes is led down to
+# within 2 of the house (the rider's head, 2 above the mount's middle, meets the clouds). The cliff
+# behind the house closes the course past its end.
+CEILING = 9.0
+HOME_CEILING = 3.6
+FUNNEL = 24.0  # how far before the house the clouds start down
 
 
 def ride_start(L, fly=False):
@@ -23,6 +30,27 @@ def ride_start(L, fly=False):
     L.check_point(-2, 0)
     # the start prompt takes taps from half a second after it shows
     after(L, 0.6, "tap Space")
+
+
+def ride_end(L, x, y=0.0):
+    """The house at (x, y), the cliff behind it, and the clouds over the whole course, low over the
+    house."""
+    L.home(x, y)
+    x0, x1 = -42.0, x + HOME_BACK
+    top = CEILING + 30  # no sky shows above the clouds
+    under = [(x0, CEILING), (x - FUNNEL, CEILING), (x - 3.0, y + HOME_CEILING), (x1, y + HOME_CEILING)]
+    cx = (x0 + x1) / 2
+    outline = [(x0 - cx, top)] + [(px - cx, py) for px, py in under] + [(x1 - cx, top)]
+    L.objects.append({
+        "name": L.unique("Clouds"), "tag": "ground", "layer": GROUND_LAYER,
+        "transform": {"position": [r(cx), 0, 0]},
+        "components": [
+            # smooth: a mount pressed against them slides along without losing its pace
+            {"type": "EdgeCollider2D", "points": [[r(px), r(py)] for px, py in outline + outline[:1]],
+             "sharedMaterial": {"friction": 0, "bounciness": 0}},
+            poly(outline, "#E6E0F0", 1),
+        ],
+    })
 
 
 def slow_zone(L, x, tap_after=0.4):
@@ -63,7 +91,7 @@ def run_level1(L):
     L.star(76, 1.2)
     L.coins(80, 1.0, 90, 1.0, 6)
     L.star(96, 1.2)
-    L.home(106, 0)
+    ride_end(L, 106)
 
 
 @layout("Run/Level2", theme="dusk")
@@ -81,7 +109,7 @@ def run_level2(L):
     L.star(96, 1.6)
     slow_zone(L, 112)
     L.star(124, 1.2)
-    L.home(136, 0)
+    ride_end(L, 136)
 
 
 @layout("Run/Level3", theme="dusk")
@@ -100,7 +128,7 @@ def run_level3(L):
     slow_zone(L, 88)
     L.coins(92, 1.0, 104, 1.0, 7)
     L.star(108, 1.2)
-    L.home(116, 0)
+    ride_end(L, 116)
 
 
 def fly_wall(L, x, top, w=1.5):
@@ -124,7 +152,7 @@ def fly_level1(L):
     ride_start(L, fly=True)
     L.ground((12, 0), (110, 0))
     tiles(L, 20, 100)
-    flaps(L, 12, 92)
+    flaps(L, 12, 100)  # held up over the deadly tiles to their end
     fly_wall(L, 34, 3)
     L.coins(28, 6, 40, 6, 6)
     L.star(34, 6)
@@ -133,7 +161,7 @@ def fly_level1(L):
     L.coins(60, 6, 72, 6, 6)
     L.star(80, 6)
     L.coins(84, 6, 92, 6, 5)
-    L.home(106, 0)
+    ride_end(L, 106)
 
 
 @layout("Fly/Level2")
@@ -141,7 +169,7 @@ def fly_level2(L):
     ride_start(L, fly=True)
     L.ground((12, 0), (126, 0))
     tiles(L, 18, 116)
-    flaps(L, 12, 106)
+    flaps(L, 12, 116)  # held up over the deadly tiles to their end
     fly_wall(L, 30, 3)
     L.star(30, 6)
     ghost(L, 44, 5)
@@ -150,7 +178,7 @@ def fly_level2(L):
     L.star(66, 6)
     L.coins(84, 6, 100, 6, 8)
     L.star(96, 6)
-    L.home(122, 0)
+    ride_end(L, 122)
 
 
 @layout("Fly/Level3")
@@ -158,7 +186,7 @@ def fly_level3(L):
     ride_start(L, fly=True)
     L.ground((12, 0), (136, 0))
     tiles(L, 18, 126)
-    flaps(L, 12, 116)
+    flaps(L, 12, 126)  # held up over the deadly tiles to their end
     fly_wall(L, 28, 3)
     fly_wall(L, 44, 3)
     L.star(44, 6)
@@ -168,4 +196,4 @@ def fly_level3(L):
     ghost(L, 82, 5)
     L.coins(96, 6, 110, 6, 7)
     L.star(112, 6)
-    L.home(132, 0)
+    ride_end(L, 132)

@@ -14,6 +14,7 @@
 #include "core/PlayerPrefController.h"
 #include "core/PlayGame.h"
 #include "home/MainScene.h"
+#include "home/ModeIntroduction.h"
 #include "home/PopupModeSelection.h"
 #include "home/RamadanViewManager.h"
 #include "home/RedBlueViewManager.h"
@@ -39,10 +40,14 @@
 #include "engine/time/Time.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "play/ball/PlayerMovement.h"
 #include "play/hub/GameController.h"
 #include "play/hub/LevelServices.h"
+#include "pets/ride/ObjectWolf.h"
+#include "scene/hud/HudEffects.h"
+#include "scene/hud/PanelPause.h"
 #include "scene/hud/PanelRivive.h"
 #include "scene/GamePlayScene.h"
 #include "tests/support/EngineFixture.h"
@@ -59,6 +64,7 @@
 #include <optional>
 #include <iomanip>
 #include <sstream>
+#include <string_view>
 
 using namespace eng;
 using namespace game;
@@ -214,6 +220,11 @@ public:
             Vec3 q = v->transform().position();
             std::printf(" %s=%.2f,%.2f", v->playerType == PlayerType::Red ? "red" : "blue", q.x, q.y);
         }
+        // The ride modes' chaser.
+        for (ObjectWolf* w : Scene::FindObjectsOfType<ObjectWolf>()) {
+            Vec3 q = w->transform().position();
+            std::printf(" wolf=%.2f,%.2f,%s", q.x, q.y, w->stopped() ? "stopped" : "running");
+        }
         std::printf("\n");
     }
 
@@ -238,6 +249,47 @@ public:
 class LevelPlaythrough : public test::EngineTest, public ::testing::WithParamInterface<LevelCase> {};
 
 int CountOf(const char* tag) { return static_cast<int>(Scene::FindGameObjectsWithTag(tag).size()); }
+
+// A UI object's rectangle on the screen, in pixels with y up (as script pointers are given).
+struct ScreenRect {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    Vec2 middle() const { return {(x0 + x1) / 2, (y0 + y1) / 2}; }
+    bool Overlaps(const ScreenRect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+ScreenRect OnScreen(GameObject* go) {
+    Canvas::ForceUpdateCanvases();
+    ScreenRect r{1e9f, 1e9f, -1e9f, -1e9f};
+    auto* rt = go ? go->GetComponent<RectTransform>() : nullptr;
+    Canvas* canvas = go ? go->GetComponentInParent<Canvas>() : nullptr;
+    if (!rt || !canvas) return {};
+    for (Vec3 corner : rt->GetWorldCorners()) {
+        const Vec3 p = canvas->rootCanvas()->WorldToScreen(corner);
+        r = {std::min(r.x0, p.x), std::min(r.y0, p.y), std::max(r.x1, p.x), std::max(r.y1, p.y)};
+    }
+    return r;
+}
+// A press and release of the mouse at the middle of `go`, as a player's click: the script's next
+// two events, a frame apart.
+void ClickOn(GameObject* go) {
+    const Vec2 at = OnScreen(go).middle();
+    const double t = Time::unscaledTime() + 0.02;
+    ScriptedInput::LoadText("t=" + std::to_string(t) + " pointer down 0 " + std::to_string(at.x) + " " + std::to_string(at.y) + "\nt=" +
+                            std::to_string(t + 0.1) + " pointer up 0 " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n");
+}
+// Leaves the level in play as a player does: the pause button, then the pause panel's Home.
+bool LeaveByThePausePanel(GameRun& run) {
+    auto* content = Scene::FindObjectOfType<GamePlayScene>();
+    Transform* pause = content ? content->transform().Find("HUD/PauseButton") : nullptr;
+    if (!pause) return false;
+    if (std::getenv("LEVEL_TRACE")) std::printf("pause at %.1f,%.1f\n", OnScreen(&pause->gameObject()).middle().x, OnScreen(&pause->gameObject()).middle().y);
+    ClickOn(&pause->gameObject());
+    PanelPause* panel = nullptr;
+    if (!run.StepUntil(2, [&] { return (panel = Scene::FindObjectOfType<PanelPause>()) && panel->gameObject().activeInHierarchy(); })) return false;
+    run.StepUntil(0.5f, [] { return false; });  // the panel's opening
+    if (!panel->m_buttonHome) return false;
+    ClickOn(&panel->m_buttonHome->gameObject());
+    return true;
+}
 
 TEST_P(LevelPlaythrough, ScriptReachesTheHomeAndTheNextLevelStarts) {
     const LevelCase& c = GetParam();
@@ -396,7 +448,7 @@ TEST_P(LevelPlaythrough, TheCameraKeepsRoomAboveAndAheadOfTheBall) {
     auto* content = Scene::FindObjectOfType<GamePlayScene>();
     ASSERT_NE(content, nullptr);
     float hudBottom = 540;
-    for (const char* piece : {"BackButton", "Hearts", "Coins", "Stars", "Health", "ScoreBoard"}) {
+    for (const char* piece : {"PauseButton", "Hearts", "Coins", "Stars", "Health", "ScoreBoard"}) {
         Transform* t = content->transform().Find(std::string("HUD/") + piece);
         ASSERT_NE(t, nullptr) << piece;
         GameObject* go = &t->gameObject();
@@ -899,6 +951,42 @@ TEST_F(DeathInAGap, WithNoHeartLeftOpensTheRevivePanel) {
     EXPECT_LT(MainModel::gameInfo->health, 1);  // still dead: the panel waits for the player
 }
 
+// A ball that dies before any check point is revived by starting the level again, and the new run
+// has its own full clock (5:00), however the revival came: a stored heart spent at once, or the
+// revive panel's video. The old run's clock must not run on into the new one.
+TEST_F(DeathInAGap, ARevivalThatRestartsTheLevelStartsItsClockAfresh) {
+    struct Case {
+        const char* how;
+        int hearts;
+    };
+    for (const Case& c : {Case{"a stored heart", 3}, Case{"the revive panel's video", 0}}) {
+        SCOPED_TRACE(c.how);
+        GameRun run(0, 1, "t=8.00 down RightArrow\n", c.hearts);
+        ASSERT_TRUE(run.started);
+        ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+        // Into the first gap, before the check point: no save point to come back to.
+        bool pressed = false;
+        const bool restarted = run.StepUntil(60, [&] {
+            PanelRivive* panel = Scene::FindObjectOfType<PanelRivive>();
+            if (!pressed && panel && panel->gameObject().activeInHierarchy()) {
+                pressed = true;
+                panel->RiviveOnclick();
+            }
+            return run.loaded.size() >= 2;
+        });
+        ASSERT_TRUE(restarted) << "the level did not start again";
+        ASSERT_TRUE(MainModel::leaderboardScore);
+        EXPECT_EQ(MainModel::leaderboardScore->times, 300);
+        // The new run's board counts down from 5:00.
+        ASSERT_TRUE(run.StepUntil(10, [&] { return run.readies >= 2; }));
+        run.StepUntil(0.5f, [] { return false; });
+        ScoreUI* board = Scene::FindObjectOfType<ScoreUI>();
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->timeText, "05:00");
+        EXPECT_EQ(MainModel::leaderboardScore->times, 300);
+    }
+}
+
 // A boss can win: a ball that waits in a boss's arena, or stays on its floor, loses its health to
 // the boss, and with no heart left the revive panel opens while the boss still stands.
 struct BossWinCase {
@@ -1037,6 +1125,140 @@ TEST_F(LevelPlaythrough, ARunRiderHeldInSlowMotionIsCaughtByTheWolf) {
     EXPECT_LT(MainModel::gameInfo->health, 1);
     EXPECT_GT(MainModel::gameInfo->progressMode, 0.05f);
     EXPECT_LT(MainModel::gameInfo->progressMode, 0.9f);
+}
+
+// Every ride ends, won or lost, whatever the rider does: flapping (or jumping) all the way over the
+// course and past the home, or never at all. The course is closed above and behind the home, and
+// the home can be reached from any height the flight reaches; a ride that does not reach it ends
+// lost, with the Run/Fly revive panel, well within the level's clock.
+struct RideEndCase {
+    int level;
+    const char* path;
+    PlayMode mode;
+    const char* how;     // "flapped": a tap every 0.35 s for 14 s; "still": only the starting tap
+    const char* script;  // a script of tests/scripts/deaths, else made from `how`
+};
+void PrintTo(const RideEndCase& c, std::ostream* os) { *os << c.path << " " << c.how; }
+class RideEnds : public test::EngineTest, public ::testing::WithParamInterface<RideEndCase> {};
+
+TEST_P(RideEnds, WhateverTheRiderDoesTheRideEnds) {
+    const RideEndCase& c = GetParam();
+    std::string script;
+    if (c.script) {
+        script = ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/deaths/" + c.script);
+        ASSERT_FALSE(script.empty()) << c.script;
+    } else {
+        std::ostringstream o;
+        o << "t=8.00 down RightArrow\nt=8.60 tap Space\n";
+        if (std::string_view(c.how) == "flapped")
+            for (int i = 0; i <= 40; ++i) o << "t=" << 9.0 + 0.35 * i << " tap Space\n";
+        script = o.str();
+    }
+    GameRun run(0, c.level, script, -1, false, c.mode);
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+    ASSERT_EQ(run.loaded.front(), c.path);
+    std::vector<bool> ends;
+    EventToken token = GameController::onFinishModeEvent.Add([&](bool won) { ends.push_back(won); });
+    float highest = -1e9f;
+    // The level's clock is 5:00; a ride is a matter of seconds.
+    const bool ended = run.StepUntil(90, [&] {
+        if (GameObject* b = run.ball()) highest = std::max(highest, b->transform().position().y);
+        return !ends.empty() || run.finishedAt >= 0;
+    });
+    // Won by the autopilot's finish rule, or by rolling into the house's own finish.
+    const bool won = ends.empty() ? run.finishedAt >= 0 : ends.front();
+    // What follows the end: the walk into the home, or the revive panel.
+    const bool after = run.StepUntil(10, [&] {
+        if (won) return run.finishedAt >= 0;
+        PanelRiviveRunFly* p = Scene::FindObjectOfType<PanelRiviveRunFly>();
+        return p && p->gameObject().activeInHierarchy();
+    });
+    GameController::onFinishModeEvent.Remove(token);
+    ASSERT_TRUE(ended) << c.path << " " << c.how << ": the ride never ended (highest " << highest << ")";
+    EXPECT_EQ(std::count(ends.begin(), ends.end(), !won), 0) << c.path << ": both won and lost";
+    // However high the flapping holds the mount, the clouds lead it down to within reach of the house.
+    if (c.mode == PlayMode::Fly && std::string_view(c.how) == "flapped") EXPECT_TRUE(won) << c.path << ": flapped past the house";
+    EXPECT_TRUE(after) << c.path << " " << c.how << (won ? ": won but the home was not reached" : ": lost but no revive panel");
+    if (std::getenv("LEVEL_TRACE")) std::printf("%s %s: %s at %.2f, highest %.2f\n", c.path, c.how, won ? "won" : "lost", Time::unscaledTime(), highest);
+}
+
+const RideEndCase kRideEnds[] = {
+    {0, "Fly/Level1", PlayMode::Fly, "flapped", "Fly-Level1-flapped.script"},
+    {0, "Fly/Level1", PlayMode::Fly, "still", "Fly-Level1-unflapped.script"},
+    {1, "Fly/Level2", PlayMode::Fly, "flapped", nullptr},
+    {1, "Fly/Level2", PlayMode::Fly, "still", nullptr},
+    {2, "Fly/Level3", PlayMode::Fly, "flapped", nullptr},
+    {2, "Fly/Level3", PlayMode::Fly, "still", nullptr},
+    {0, "Run/Level1", PlayMode::Run, "flapped", nullptr},
+    {0, "Run/Level1", PlayMode::Run, "still", nullptr},
+    {1, "Run/Level2", PlayMode::Run, "flapped", nullptr},
+    {1, "Run/Level2", PlayMode::Run, "still", nullptr},
+    {2, "Run/Level3", PlayMode::Run, "flapped", nullptr},
+    {2, "Run/Level3", PlayMode::Run, "still", nullptr},
+};
+INSTANTIATE_TEST_SUITE_P(RideLevels, RideEnds, ::testing::ValuesIn(kRideEnds), [](const auto& info) {
+    std::string n = std::string(info.param.path) + "_" + info.param.how;
+    std::replace(n.begin(), n.end(), '/', '_');
+    return n;
+});
+
+// The home after a ride leads on by its own Play and MAP, whatever the ride's end: a win shows
+// LEVEL COMPLETE without the x2 offer, a loss (the revive panel closed) LEVEL FAILED without its
+// retry and skip, a ride left by the pause panel's Home no result at all. Play and MAP are shown
+// and uncovered by the panel, and a click on Play starts a level.
+TEST_F(LevelPlaythrough, AfterARideTheHomesPlayAndMapLeadOn) {
+    enum class End { Won, Lost, Left };
+    struct Case {
+        const char* what;
+        End end;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"won", End::Won, "Fly-Level1.script"},
+        {"lost", End::Lost, "deaths/Fly-Level1-unflapped.script"},
+        {"left", End::Left, "deaths/Fly-Level1-unflapped.script"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameRun run(0, 0, ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/" + c.script), -1, false, PlayMode::Fly);
+        ASSERT_TRUE(run.started);
+        PrefStore::SetInt(DataKey::MAP_LEVEL, 5);  // past the lucky-spin level's world, the pause button shown
+        ASSERT_TRUE(run.StepUntil(20, [&] { return run.readies >= 1; }));
+        if (c.end == End::Left) {
+            run.StepUntil(4, [] { return false; });
+            ASSERT_TRUE(LeaveByThePausePanel(run));
+        } else if (c.end == End::Lost) {
+            PanelRiviveRunFly* panel = nullptr;
+            ASSERT_TRUE(run.StepUntil(60, [&] { return (panel = Scene::FindObjectOfType<PanelRiviveRunFly>()) && panel->gameObject().activeInHierarchy(); }));
+            panel->CloseOnclick();
+        }
+        MainScene* home = nullptr;
+        ASSERT_TRUE(run.StepUntil(60, [&] { return (home = MainScene::current()) && home->ready(); })) << "no home";
+        run.StepUntil(3, [] { return false; });  // the result shown
+        home = MainScene::current();
+        ASSERT_NE(home, nullptr);
+        GameObject* play = home->playButton();
+        GameObject* map = home->selectLevelButton();
+        ASSERT_TRUE(play && map);
+        EXPECT_TRUE(play->activeInHierarchy());
+        EXPECT_TRUE(map->activeInHierarchy());
+        GameObject* complete = home->completePanel();
+        GameObject* fail = home->failPanel();
+        EXPECT_EQ(complete->activeInHierarchy(), c.end == End::Won);
+        EXPECT_EQ(fail->activeInHierarchy(), c.end == End::Lost);
+        for (GameObject* panel : {complete, fail}) {
+            if (!panel->activeInHierarchy()) continue;
+            // The panel holds no button of its own after a ride, and covers neither way on.
+            for (const char* child : {"button-x2-reward", "button-x2-reward-ads", "button-play", "button-skip", "button-select-level"})
+                if (Transform* t = panel->transform().Find(child)) EXPECT_FALSE(t->gameObject().activeInHierarchy()) << child;
+            EXPECT_FALSE(OnScreen(panel).Overlaps(OnScreen(play))) << "the panel covers PLAY";
+            EXPECT_FALSE(OnScreen(panel).Overlaps(OnScreen(map))) << "the panel covers MAP";
+        }
+        const std::size_t before = run.loaded.size();
+        ClickOn(play);
+        EXPECT_TRUE(run.StepUntil(20, [&] { return run.loaded.size() > before; })) << "PLAY started no level";
+    }
 }
 
 // A player who found the pet and grew it: the ball view brings the grown pet into the next world
@@ -1218,6 +1440,81 @@ TEST_F(TwoBallPlaythrough, TheHomeStartsTheModesLevelReached) {
 
 // With no heart left, the shared death of the second two-ball level opens the two-ball revive
 // panel, once, and the balls stay down while it waits.
+// A saved game far past every mode's unlock: the home introduces Run, Fly, Ramadan and the two-ball
+// mode one after another; the moment the last introduction ends the home takes taps again (a click
+// on MODES opens the mode selection at once, not seconds later).
+TEST_F(TwoBallPlaythrough, TheHomeTakesTapsAsSoonAsTheLastModeIntroductionEnds) {
+    GameRun run(3, 7, "", -1, false, PlayMode::Normal, true);
+    ASSERT_TRUE(run.started);
+    std::vector<std::pair<PopupType, double>> opened;
+    EventToken token = MainController::openPopupEvent.Add([&](PopupType t, bool) { opened.emplace_back(t, Time::unscaledTime()); });
+    MainScene* home = nullptr;
+    // Whatever pops up first (the daily reward) is closed, as a player would.
+    std::size_t closed = 0;
+    auto closeOpened = [&] {
+        if (!MainScene::current() || !MainScene::current()->ready()) return;
+        for (; closed < opened.size() && Time::unscaledTime() > opened[closed].second + 1; ++closed) MainController::ClosePopup(opened[closed].first);
+    };
+    ASSERT_TRUE(run.StepUntil(30, [&] {
+        closeOpened();
+        return (home = MainScene::current()) && home->ready() && home->modeIntroduction() && home->modeIntroduction()->showing();
+    })) << "no introduction; popups " << opened.size() << ", home " << (home ? home->levelLabel() : "none")
+        << ", introduction " << (home && home->modeIntroduction());
+    ModeIntroduction* intro = home->modeIntroduction();
+    // The last introduction has ended for the player once its dark screen is gone (its icon still
+    // shrinks into its button).
+    Transform* panel = home->transform().Find("mode-introduction/panel");
+    ASSERT_NE(panel, nullptr);
+    auto* mask = panel->gameObject().GetComponent<Image>();
+    ASSERT_NE(mask, nullptr);
+    ASSERT_TRUE(run.StepUntil(30, [&] {
+        return !intro->showing() || (intro->waiting().size() == 1 && intro->waiting().front() == PlayMode::RedBlue && mask->color().a <= 0.001f);
+    })) << "the introductions never ended";
+    EXPECT_FALSE(intro->waiting().empty() && intro->showing());
+    const double ended = Time::unscaledTime();
+    if (run.trace) std::printf("introductions ended at %.2f\n", ended);
+    opened.clear();
+    double answered = -1;
+    for (int i = 0; i < 24 && answered < 0; ++i) {
+        ClickOn(home->modeSelectionButton());
+        run.StepUntil(0.25f, [&] { return !opened.empty(); });
+        for (auto& [type, at] : opened)
+            if (type == PopupType::ModeSelection && answered < 0) answered = at;
+    }
+    MainController::openPopupEvent.Remove(token);
+    if (run.trace) std::printf("MODES answered at %.2f\n", answered);
+    ASSERT_GE(answered, 0) << "MODES never answered";
+    EXPECT_LT(answered - ended, 0.5) << "the home took taps only " << answered - ended << " s after the last introduction";
+}
+
+// The level screen has no button of its own to leave by: the pause panel's Home leaves the
+// two-ball level 5 with no result, and the two-ball map opens with both balls on the island of the
+// saved progress, level 5, with no fail shown and Play offered.
+TEST_F(TwoBallPlaythrough, LeftByThePausePanelsHomeLevelFiveShowsItsMapWithBothBallsOnIt) {
+    GameRun run(0, 4, "", -1, false, PlayMode::RedBlue);
+    ASSERT_TRUE(run.started);
+    PrefStore::SetInt(DataKey::RED_BLUE_MAP_LEVEL, 4);
+    PrefStore::SetInt(DataKey::MAP_LEVEL, 5);  // the pause button shows from the third level on
+    ASSERT_TRUE(run.StepUntil(20, [&] { return run.readies >= 1; }));
+    ASSERT_EQ(run.loaded.front(), "RedBlue/Level5_BossSnail");
+    run.StepUntil(1, [] { return false; });
+    auto* content = Scene::FindObjectOfType<GamePlayScene>();
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->transform().Find("HUD/BackButton"), nullptr) << "the level screen has a HOME button of its own";
+    ASSERT_TRUE(LeaveByThePausePanel(run));
+    RedBlueViewManager* view = nullptr;
+    ASSERT_TRUE(run.StepUntil(10, [&] {
+        view = Scene::FindObjectOfType<RedBlueViewManager>();
+        return view && view->gameObject().activeInHierarchy() && view->ballIsland() >= 0 && view->blueBallIsland() >= 0;
+    })) << "no two-ball map after the pause panel's Home";
+    run.StepUntil(2, [] { return false; });
+    EXPECT_EQ(MainModel::levelResult, nullptr);
+    EXPECT_EQ(view->ballIsland(), 4);
+    EXPECT_EQ(view->blueBallIsland(), 4);
+    EXPECT_FALSE(view->failShown());
+    EXPECT_FALSE(view->winShown());
+}
+
 TEST_F(TwoBallPlaythrough, WithNoHeartLeftTheDeathOpensTheTwoBallRevivePanel) {
     GameRun run(0, 1, ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/RedBlue-Level2.script"), 0, false, PlayMode::RedBlue);
     ASSERT_TRUE(run.started);

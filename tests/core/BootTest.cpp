@@ -4,12 +4,12 @@
 #include "core/LevelManager.h"
 #include "core/LoadingScene.h"
 #include "core/SceneTransition.h"
-#include "core/StartupButton.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Http.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "home/MainScene.h"
+#include "play/hub/GameController.h"
 #include "tests/core/StartupFixture.h"
 #include "tests/support/Transfers.h"
 
@@ -130,10 +130,10 @@ TEST_F(BootTest, WithoutPlayAtOnceTheHomeOpensAndItsButtonStartsTheLevel) {
     EXPECT_NE(lm->level(), nullptr);
     EXPECT_EQ(EncryptedBundleResource::CachedUrls().size(), 1u);
 
-    // Home again: the level is released and its bundle evicted.
-    GameObject* back = Scene::Find("BackButton");
-    ASSERT_NE(back, nullptr);
-    back->GetComponent<StartupButton>()->Click();
+    // Home again, as the pause panel's Home leaves a level: the level is released and its bundle
+    // evicted. The level screen has no button of its own for it.
+    EXPECT_EQ(Scene::Find("BackButton"), nullptr);
+    GameController::QuitLevel();
     Run(2.0f);
     EXPECT_EQ(gsm->currentScene()->name(), "HomeContent");
     EXPECT_TRUE(EncryptedBundleResource::CachedUrls().empty());

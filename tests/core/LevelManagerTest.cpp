@@ -103,6 +103,37 @@ TEST_F(LevelManagerTest, ABossLevelWithoutItsBossIsReportedWhenItLoads) {
     EXPECT_FALSE(log.Contains("without a boss"));  // only boss levels need one
 }
 
+// A two-ball level is finished in a home of each colour (the mode's own home class, linked with the
+// game): both found, nothing is said; one missing, the line names its colour; the one-ball home's
+// line is not said for these levels.
+TEST_F(LevelManagerTest, ATwoBallLevelNeedsAHomeOfEachColour) {
+    auto* cl = ConfigLoader::instance.get();
+    cl->config.redBlueLevels = {{{"Level 1", "RB/L1"}}, {{"Level 2", "RB/L2"}}, {{"Level 3", "RB/L3"}}};
+    const std::string ball = R"({"name": "Red", "tag": "Player"})";
+    auto home = [](int colour) {
+        return R"({"name": "Home", "components": [{"type": "ObjectHomeRedBlue", "m_playerType": )" + std::to_string(colour) + "}]}";
+    };
+    AddLevel("RB/L1", R"({"name": "Both", "children": [)" + ball + "," + home(0) + R"(, {"name": "Far", "children": [)" + home(1) + "]}]}");
+    AddLevel("RB/L2", R"({"name": "RedOnly", "children": [)" + ball + "," + home(0) + "]}");
+    AddLevel("RB/L3", R"({"name": "None", "children": [)" + ball + "]}");
+    struct Case {
+        int level;
+        std::vector<std::string> said, unsaid;
+    };
+    const Case cases[] = {
+        {0, {}, {"has no"}},
+        {1, {"level 'RB/L2' has no blue home: the blue ball cannot finish it"}, {"no red home", "has no home"}},
+        {2, {"level 'RB/L3' has no red home", "level 'RB/L3' has no blue home"}, {"has no home"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        log.Clear();
+        Load(0, c.level, PlayMode::RedBlue);
+        for (const auto& s : c.said) EXPECT_TRUE(log.Contains(s)) << s;
+        for (const auto& s : c.unsaid) EXPECT_FALSE(log.Contains(s)) << s;
+    }
+}
+
 // A configuration whose level list is of the wrong kind reads as no list: the run goes back to the
 // home with a message instead of showing an empty level for good.
 TEST_F(LevelManagerTest, AConfigurationWithoutTheLevelListGoesBackHome) {

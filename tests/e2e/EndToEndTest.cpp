@@ -39,9 +39,12 @@ std::string Quote(const std::string& s) {
     return q + "'";
 }
 
-RunResult RunGame(const std::vector<std::string>& args) {
+// fixedSeed: a run of the tests draws the same numbers every time, as a scripted one does, unless
+// it names its own seed or is to start as a player's does.
+RunResult RunGame(const std::vector<std::string>& args, bool fixedSeed = true) {
     std::string cmd = Quote(ROLLINGBALL_EXE);
     for (const auto& a : args) cmd += " " + Quote(a);
+    if (fixedSeed && std::find(args.begin(), args.end(), "--seed") == args.end()) cmd += " --seed 1234";
     cmd += " 2>&1";
     RunResult r;
     FILE* p = ::popen(cmd.c_str(), "r");
@@ -430,7 +433,7 @@ TEST_F(EndToEnd, BrokenShippedContentEndsTheRunWithAClearMessage) {
 TEST(EndToEndCommandLine, HelpAndBadOptions) {
     RunResult help = RunGame({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* opt : {"--headless", "--script", "--exit-after-levels", "--data-dir", "--screenshot"})
+    for (const char* opt : {"--headless", "--script", "--exit-after-levels", "--data-dir", "--screenshot", "--seed"})
         EXPECT_NE(help.output.find(opt), std::string::npos) << opt;
 
     struct Bad {
@@ -446,12 +449,40 @@ TEST(EndToEndCommandLine, HelpAndBadOptions) {
         // A time with no frame count (the frame loop would cast it) is refused, not run.
         {{"--seconds", "1e300"}, "--seconds takes a number from 0 to"},
         {{"--seconds", "inf"}, "--seconds takes a number from 0 to"},
+        {{"--seed", "-1"}, "--seed takes a whole number"},
+        {{"--seed", "lucky"}, "--seed takes a whole number"},
     };
     for (const Bad& b : bad) {
-        RunResult r = RunGame(b.args);
+        RunResult r = RunGame(b.args, false);  // the command line exactly as given
         EXPECT_EQ(r.exitCode, 2) << b.args[0];
         EXPECT_NE(r.output.find(b.says), std::string::npos) << r.output;
     }
+}
+
+// A player's start seeds the random draws from the system, so two starts meet different spins and
+// offers; a scripted run keeps the fixed seed, and --seed names one.
+TEST_F(EndToEnd, APlayersStartDrawsItsOwnSeedAndAScriptedRunKeepsTheFixedOne) {
+    auto seedOf = [](const RunResult& r) {
+        std::smatch m;
+        return std::regex_search(r.output, m, std::regex(R"(random seed (\d+) \(([^)]*)\))")) ? m[1].str() + " " + m[2].str()
+                                                                                               : std::string("none");
+    };
+    const std::vector<std::string> player = {"--headless", "--quiet", "--frames", "2"};
+    std::vector<std::string> a = player, b = player;
+    a.insert(a.end(), {"--data-dir", Fresh("seed-a").string()});
+    b.insert(b.end(), {"--data-dir", Fresh("seed-b").string()});
+    const std::string first = seedOf(RunGame(a, false)), second = seedOf(RunGame(b, false));
+    EXPECT_NE(first.find("from the system"), std::string::npos) << first;
+    EXPECT_NE(first, second);
+
+    const fs::path script = root / "tap.script";
+    std::ofstream(script) << "t=1.00 tap Space\n";
+    std::vector<std::string> scripted = player;
+    scripted.insert(scripted.end(), {"--data-dir", Fresh("seed-c").string(), "--script", script.string()});
+    EXPECT_EQ(seedOf(RunGame(scripted, false)), "1234 fixed for a scripted run");
+    std::vector<std::string> named = scripted;
+    named.insert(named.end(), {"--seed", "987654321"});
+    EXPECT_EQ(seedOf(RunGame(named, false)), "987654321 from --seed");
 }
 
 } // namespace

@@ -93,7 +93,7 @@ protected:
 TEST_F(LuckyChest, ShuffleCyclesThePlacesThenEndsOnARandomOrderOfTheThree) {
     for (unsigned seed : {1u, 7u, 42u, 2024u}) {
         SCOPED_TRACE(seed);
-        std::mt19937 rng(seed);
+        std::mt19937_64 rng(seed);
         const std::vector<int> order = ObjectLuckyChest::ShuffleOrder(ObjectLuckyChest::kShuffleSteps, rng);
         ASSERT_EQ(order.size(), static_cast<std::size_t>(ObjectLuckyChest::kShuffleSteps + 3));
         for (int i = 0; i < ObjectLuckyChest::kShuffleSteps; ++i) EXPECT_EQ(order[i], 2 - i % 3) << i;

@@ -96,6 +96,34 @@ TEST_F(RideTest, TheAutopilotFacesTheHomeSendsTheMountOnAndFinishesWithinTwoUnit
     EXPECT_TRUE(pilot->stopped());
 }
 
+// A mount that falls out of the course (far below its start and the home, where no camera follows)
+// loses the ride as a death on the mount does: the ball's health goes and the mode ends lost, once;
+// a drop into a ditch of the course is not a fall out of it.
+TEST_F(RideTest, AMountFallenOutOfTheCourseLosesTheRide) {
+    Ball({0, 0.5f});
+    Home(40);
+    auto* mount = eng::GameObject::Create("mount");
+    mount->transform().setPosition({0, 0.5f});
+    mount->AddComponent<ObjectAutoMove>();
+    Frames(2);
+    std::vector<bool> ends;
+    int deaths = 0;
+    GameController::onFinishModeEvent.Add([&](bool won) { ends.push_back(won); });
+    GameController::ballHurtEvent.Add([&](bool dead) { deaths += dead ? 1 : 0; });
+    GameController::BeginMegaSpinMode(false);
+    mount->transform().setPosition({12, -3});
+    Frames(3);
+    EXPECT_TRUE(ends.empty()) << "a ditch is part of the course";
+    EXPECT_EQ(deaths, 0);
+    mount->transform().setPosition({14, -ObjectAutoMove::kFallDepth - 0.5f});
+    Frames(3);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_LT(MainModel::gameInfo->health, 1);
+    mount->transform().setPosition({14, -30});
+    Frames(3);
+    EXPECT_EQ(deaths, 1) << "once";
+}
+
 TEST_F(RideTest, ACaughtMountRecordsTheShareOfTheWay) {
     Ball({0, 0.5f});
     Home(100);
