@@ -90,6 +90,29 @@ TEST_F(CareTask, TheClockSetBackNeverEndsATaskEarlyAndSetForwardEndsItOnce) {
     }
 }
 
+// Begun while the clock was ten years ahead, then the clock put right: the task runs from now and
+// ends after its length of real time, with a log line.
+TEST_F(CareTask, ATaskBegunWithTheClockFarAheadCompletesAfterItsLengthAtTheRealClock) {
+    AllBought();
+    eng::WallClock::SetFixed(kStart + 86400.0 * 3650);
+    Screen();
+    Open();
+    Begin();
+    Close();
+    eng::WallClock::SetFixed(kStart);
+    events.clear();
+    Open();
+    Seconds(0.5f);
+    EXPECT_EQ(Completions(), 0);
+    EXPECT_TRUE(log.Contains("ahead of the clock"));
+    EXPECT_EQ(Care(0, CareState::Eat)->m_textTime->text(), "Time: 10:00");
+    Close();
+    eng::WallClock::Advance(BowlStep().executionTime + 1.0);
+    Open();
+    Seconds(0.5f);
+    EXPECT_EQ(Completions(), 1);
+}
+
 TEST_F(CareTask, ATaskThatEndedWhileTheGameWasStoppedCompletesOnTheNextOpening) {
     AllBought();
     petroom::StoreTaskStart(BowlKey(), eng::WallClock::UnixToTicks(kStart - 7200));
