@@ -3,7 +3,9 @@
 // pet and the background do meanwhile.
 #include "engine/ui/EventSystem.h"
 #include "pets/room/InputBackgroundDecor.h"
+#include "tests/engine/platform/TempDir.h"
 #include "tests/pets/room/PetRoomFixture.h"
+#include "tests/support/StopAtEachCommit.h"
 
 #include <algorithm>
 
@@ -296,6 +298,51 @@ TEST_F(CareTask, WithNoWanderPointThePetStandsAndAnOldPetUsesTheLastStage) {
     eng::Transform* look = Pet()->m_skeleton->transform().Find("look");
     ASSERT_NE(look, nullptr);
     EXPECT_FLOAT_EQ(look->localScale().x, 0.7f);
+}
+
+} // namespace
+
+namespace {
+
+// Stopped dead at every save of a task's start: the stars are spent and the task runs, or
+// neither, whichever moment the game died at.
+TEST_F(CareTask, AStopAtAnySaveOfATasksStartSpendsTheStarsOnlyWithTheTaskBegun) {
+    test::TempDir tmp;
+    const auto start = tmp / "start";
+    eng::PrefStore::OpenDirectory(start.string());
+    MainModel::Reset();
+    MainModel::LoadUserInfo();
+    AllBought();
+    Stars(BowlStep().unitStar + 2);
+    eng::PrefStore::Close();
+    const std::string key = "cooldown-task-pet-" + BowlKey();
+    const auto read = [&](const std::string& dir) {
+        eng::PrefStore::OpenDirectory(dir);
+        const std::string state = "stars " + std::to_string(eng::PrefStore::GetInt("user-coin-star", -1)) + " task " +
+                                  std::to_string(eng::PrefStore::HasKey(key));
+        eng::PrefStore::Close();
+        return state;
+    };
+    const std::string before = read(start.string());
+    const auto work = tmp / "runs";
+    std::filesystem::create_directories(work);
+    const test::StopsSeen seen = test::StopAtEachCommit(
+        start, work,
+        [&] {
+            MainModel::Reset();
+            MainModel::LoadUserInfo();
+            Screen();
+            Open();
+            Care(0, CareState::Eat)->BeginTaskOnclick();
+            Seconds(1.5f);
+            Close();
+        },
+        read);
+    ASSERT_FALSE(seen.states.empty());
+    const std::string after = "stars 2 task 1";
+    EXPECT_EQ(seen.states.back(), after);
+    for (std::size_t i = 0; i < seen.states.size(); ++i)
+        EXPECT_TRUE(seen.states[i] == before || seen.states[i] == after) << "stopped after commit " << i + 1 << ": " << seen.states[i];
 }
 
 } // namespace
