@@ -87,6 +87,11 @@ void PopupLuckySpin::Start() {
     m_currentRewardMegaSpin = owed->mega;
     m_megaSpin = !owed->mega;
     m_reward = owed->code;
+    // The wheel stands as it would have stopped, its prize under the pointer.
+    if (eng::GameObject* wheel = (owed->mega ? m_spinMega : m_spin).get()) {
+        const float seg = owed->mega ? M_MAX_ANGLE_ARROW_MEGA : M_MAX_ANGLE_ARROW_NORMAL;
+        for (int k = 0; k * seg < 360.0f && CodeUnderPointer(wheel) != owed->code; ++k) wheel->transform().setLocalRotation(-k * seg);
+    }
     ShowResult(owed->code);
 }
 

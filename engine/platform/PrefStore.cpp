@@ -255,9 +255,9 @@ void PrefStore::Save() {
         // A full disk fails every frame: one line says so, one more when it takes writes again.
         s.failing = true;
         const std::string why = s.backend->CommitError();
-        Log::Error("preference commit failed{}{}: the game plays on from memory, holds the {} changed values and stores "
-                   "them as soon as the store takes writes again",
-                   why.empty() ? "" : ": ", why, ups.size() + dels.size());
+        Log::Error("preference commit failed{}{}: the game plays on from memory, holds every value that changes and "
+                   "stores them as soon as the store takes writes again",
+                   why.empty() ? "" : ": ", why);
     }
 }
 

@@ -65,8 +65,11 @@ std::string SqlitePrefBackend::ErrorText() const {
     const int primary = code & 0xFF;
     if (primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN) {
         // "disk I/O error" alone does not say that the disk is full or the file too large.
+        const bool write = primary == SQLITE_FULL || code == SQLITE_IOERR_WRITE || code == SQLITE_IOERR_FSYNC ||
+                           code == SQLITE_IOERR_TRUNCATE || code == SQLITE_IOERR_SHMSIZE || code == SQLITE_IOERR_SHORT_READ;
+        if (write) text = "the disk refused a write to the store (full, or the file at the size the system allows; " + text + ")";
         if (const int sys = sqlite3_system_errno(db_)) text += std::string(": ") + std::strerror(sys);
-        else if (primary == SQLITE_FULL) text += ": no space left";
+        text += " [code " + std::to_string(code) + "]";
     }
     return text;
 }

@@ -41,6 +41,7 @@ protected:
         if (owed) {
             EXPECT_TRUE(spin && spin->megaTurn()) << "the prize shown, the mega wheel has its turn";
             EXPECT_TRUE(Shown(spin, "panel/result"));
+            if (spin) EXPECT_EQ(game::PopupLuckySpin::CodeUnderPointer(Part(spin, "panel/wheel")), spin->reward()) << "the wheel shows it";
         }
         Close(PopupType::LuckySpin);
         const std::string once = Totals();

@@ -362,7 +362,7 @@ TEST_F(PrefStoreTest, AFullDiskIsLoggedOnceAndItsHeldValuesAreStoredWhenSpaceIsB
     ASSERT_EQ(lines.size(), 3u) << report;
     EXPECT_NE(lines[1].find("preference commit failed: "), std::string::npos) << lines[1];
     EXPECT_NE(lines[1].find("stores them as soon as the store takes writes again"), std::string::npos) << lines[1];
-    EXPECT_EQ(lines[1].find("disk I/O error\n"), std::string::npos);
+    EXPECT_NE(lines[1].find("the disk refused a write to the store"), std::string::npos) << "said what happened";
     EXPECT_NE(lines[2].find("preference commits work again"), std::string::npos) << lines[2];
     PrefStore::OpenDirectory(dir.str());
     EXPECT_EQ(PrefStore::GetString("frame-0").size(), 200u);
