@@ -14,6 +14,8 @@
 #include "engine/base/Log.h"
 #include "engine/event/Subscriptions.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/FolderLock.h"
+#include "engine/platform/PrefStore.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/camera/ScreenMetrics.h"
@@ -27,6 +29,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <SDL2/SDL.h>
+#include <fmt/format.h>
 
 #include <chrono>
 #include <cstdio>
@@ -183,7 +186,19 @@ int main(int argc, char** argv) {
     if (opt.playAtOnce) boot.playAtOnce = game::FirstLevel{};
     boot.homeFirst = opt.home;
     boot.randomSeed = ChooseSeed(opt);
-    game::GameBoot::Start(boot);  // what it cannot start without ends the run below
+    if (eng::Platform::FolderInUse()) {
+        // Nothing of this start may reach the folder: the other game's purse and progress stand.
+        const int holder = eng::FolderLock::holder();
+        game::BrokenContent::Report(
+            fmt::format("the saved game in '{}' is in use by another running game{}. This start leaves it alone "
+                        "and quits (exit code {}); close the other game first.",
+                        opt.dataDir.empty() ? eng::PrefStore::DefaultDirectory() : opt.dataDir,
+                        holder > 0 ? fmt::format(" (process {})", holder) : std::string(),
+                        game::BrokenContent::kFolderInUseExitCode),
+            game::BrokenContent::kFolderInUseExitCode);
+    } else {
+        game::GameBoot::Start(boot);  // what it cannot start without ends the run below
+    }
 
     LevelReport report;
     report.Install();
@@ -258,6 +273,6 @@ int main(int argc, char** argv) {
     eng::Platform::Stop();
     eng::RenderSystem::Shutdown();
     if (eng::SdlOpened()) eng::Sdl().Quit();
-    if (game::BrokenContent::failed()) code = game::BrokenContent::kExitCode;
+    if (game::BrokenContent::failed()) code = game::BrokenContent::exitCode();
     return code;
 }

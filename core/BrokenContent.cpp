@@ -12,6 +12,7 @@ namespace {
 struct State {
     bool failed = false;
     std::string message;
+    int exitCode = BrokenContent::kExitCode;
 };
 State& S() {
     static State s;
@@ -19,13 +20,16 @@ State& S() {
 }
 } // namespace
 
-void BrokenContent::Report(const std::string& what) {
+void BrokenContent::Report(const std::string& what, int exitCode) {
     eng::Log::Error("the game cannot start: {}", what);
     auto& s = S();
     if (s.failed) return;
     s.failed = true;
     s.message = what;
+    s.exitCode = exitCode;
 }
+
+int BrokenContent::exitCode() { return S().exitCode; }
 
 bool BrokenContent::failed() { return S().failed; }
 const std::string& BrokenContent::message() { return S().message; }

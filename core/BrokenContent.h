@@ -10,10 +10,13 @@ namespace game {
 class BrokenContent {
 public:
     static constexpr int kExitCode = 3;
+    // The saved-game folder is held by another running game.
+    static constexpr int kFolderInUseExitCode = 4;
 
-    // Logs the failure as an error; the first one is the one shown.
-    static void Report(const std::string& what);
+    // Logs the failure as an error; the first one is the one shown, and its code ends the run.
+    static void Report(const std::string& what, int exitCode = kExitCode);
     static bool failed();
+    static int exitCode();
     static const std::string& message();
     static void Clear();
 

@@ -88,6 +88,26 @@ void ConfigLoader::RepairProgress() {
         setWorldLevel(worldLevel());
     if (PrefStore::HasKey(DataKey::MAP_LEVEL) && PrefStore::GetInt(DataKey::MAP_LEVEL, -1) != mapLevel())
         setMapLevel(mapLevel());
+    // A mode's progress indexes its list of levels: one outside would fail every start of that mode.
+    // The Run and Fly lists go round (back to the first); the maps stop on their last island.
+    struct Mode {
+        const char* key;
+        std::size_t size;
+        bool wraps;
+    };
+    const Mode modes[] = {{DataKey::RUN_MAP_LEVEL, config.runLevels.size(), true},
+                          {DataKey::FLY_MAP_LEVEL, config.flyLevels.size(), true},
+                          {DataKey::RAMADAN_MAP_LEVEL, config.ramadanLevels.size(), false},
+                          {DataKey::RAMADAN_EVENT_MAP_LEVEL, config.ramadanEventLevels.size(), false},
+                          {DataKey::RED_BLUE_MAP_LEVEL, config.redBlueLevels.size(), false}};
+    for (const Mode& m : modes) {
+        if (m.size == 0 || !PrefStore::HasKey(m.key)) continue;
+        const int v = PrefStore::GetInt(m.key, 0), last = static_cast<int>(m.size) - 1;
+        if (v >= 0 && v <= last) continue;
+        const int fixed = v < 0 || m.wraps ? 0 : last;
+        eng::Log::Warning("saved '{}' holds {}, outside the {} levels of its list; it becomes {} and is saved so", m.key, v, m.size, fixed);
+        WriteProgress(m.key, fixed);
+    }
 }
 void ConfigLoader::setMapLevel(int v) { WriteProgress(DataKey::MAP_LEVEL, v); }
 int ConfigLoader::survivalMapLevel() const { return ReadProgress(DataKey::SURVIVAL_MAP_LEVEL); }

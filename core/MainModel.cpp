@@ -2,6 +2,7 @@
 
 #include "core/ConfigLoader.h"
 #include "core/DataKey.h"
+#include "core/PlayerPrefController.h"
 #include "core/RemoteConfig.h"
 #include "engine/base/Checked.h"
 #include "engine/base/Log.h"
@@ -133,6 +134,10 @@ void MainModel::UpdateTotalAdsToken(int value) {
     totalAdsToken = std::max(0, eng::SaturatingAdd(totalAdsToken, value));
     PrefStore::SetInt(DataKey::USER_ADS_TOKEN, totalAdsToken);
     PrefStore::Save();
+}
+
+int MainModel::SavedAgeFlowerPet() {
+    return PlayerPrefController::RepairedInt(DataKey::FLOWER_PET_AGE, 0, 0, kMaxAgeFlowerPet);
 }
 
 void MainModel::UpdateAgeFlowerPet(int age) {

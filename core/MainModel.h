@@ -63,6 +63,9 @@ public:
     static inline eng::Ref<eng::Component> currentChoice;
     static inline bool isReplayMode = false;
     static inline int ageFlowerPet = 0;
+    static constexpr int kMaxAgeFlowerPet = 4;  // fully grown: it can fly
+    // The saved age, held within 0..kMaxAgeFlowerPet (a damaged one is logged and saved as 0).
+    static int SavedAgeFlowerPet();
     static inline PlayerType currentPlayer = PlayerType::Red;
     static inline std::optional<eng::Vec2> redSavePoint;
     static inline std::optional<eng::Vec2> blueSavePoint;

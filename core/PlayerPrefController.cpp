@@ -7,6 +7,7 @@
 #include "engine/base/Utf8.h"
 #include "engine/platform/PrefStore.h"
 
+#include <limits>
 #include <algorithm>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -202,7 +203,18 @@ void PlayerPrefController::SaveMapPetDecor(const std::string& mapDecor, int proc
     PrefStore::Save();
 }
 std::pair<int, int> PlayerPrefController::GetMapPetDecor(const std::string& mapDecor) {
-    return {PrefStore::GetInt(DataKey::MAP_PET_DECOR + mapDecor, 0), PrefStore::GetInt(DataKey::PROCESS_PET_DECOR + mapDecor, 0)};
+    constexpr int kMax = std::numeric_limits<int>::max();
+    return {RepairedInt(DataKey::MAP_PET_DECOR + mapDecor, 0, 0, kMax), RepairedInt(DataKey::PROCESS_PET_DECOR + mapDecor, 0, 0, kMax)};
+}
+
+int PlayerPrefController::RepairedInt(const std::string& key, int def, int min, int max) {
+    if (!PrefStore::HasKey(key)) return def;
+    const int v = PrefStore::GetInt(key, def);
+    if (v >= min && v <= max) return v;
+    // Stored back, so the damage is said once and every later read is sound.
+    eng::Log::Warning("saved '{}' holds {}, outside {}..{}; it becomes {} and is saved so", key, v, min, max, def);
+    PrefStore::SetInt(key, def);
+    return def;
 }
 
 void PlayerPrefController::SaveCooldownTaskForPet(const std::string& nameProcess, const std::string& ticks) {

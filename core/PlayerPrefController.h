@@ -61,6 +61,9 @@ public:
     static std::vector<std::string> GetAllPlayedCutscene();
     static void SaveMapPetDecor(const std::string& mapDecor, int processMain, int processStar);
     static std::pair<int, int> GetMapPetDecor(const std::string& mapDecor);
+    // A saved whole number that only makes sense in [min, max]: one outside is logged, replaced
+    // by `def` and the replacement saved.
+    static int RepairedInt(const std::string& key, int def, int min, int max);
     static void SaveCooldownTaskForPet(const std::string& nameProcess, const std::string& ticks);
     static void DeleteCooldownTaskForPet(const std::string& nameProcess);
     static std::string GetTimeCooldownTaskForPet(const std::string& nameProcess);

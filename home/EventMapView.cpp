@@ -2,6 +2,7 @@
 
 #include "core/ConfigLoader.h"
 #include "core/DataKey.h"
+#include "core/SavedClock.h"
 #include "core/MainController.h"
 #include "core/MainModel.h"
 #include "core/PlayGame.h"
@@ -201,9 +202,11 @@ std::optional<double> EventMapClockKey(const char* key) {
 bool RamadanClock::Ended() { return PrefStore::GetInt(DataKey::RAMADAN_END, 0) == 1; }
 
 double RamadanClock::Begin(double now) {
-    const double start = EventMapClockKey(DataKey::RAMADAN_START_TIME).value_or(now);
-    double length = EventMapClockKey(DataKey::RAMADAN_COUNTDOWN_TIME).value_or(Ended() ? kLengthAfterEnd : kLength);
-    if (length <= 0) length = Ended() ? kLengthAfterEnd : kLength;
+    const double def = Ended() ? kLengthAfterEnd : kLength;
+    const auto savedStart = EventMapClockKey(DataKey::RAMADAN_START_TIME);
+    const double start = savedStart ? SavedClock::Start("the Ramadan event", *savedStart, now) : now;
+    const auto savedLength = EventMapClockKey(DataKey::RAMADAN_COUNTDOWN_TIME);
+    const double length = savedLength ? SavedClock::Length("the Ramadan event", *savedLength, def, kLength) : def;
     PrefStore::SetString(DataKey::RAMADAN_START_TIME, fmt::format("{}", start));
     PrefStore::SetString(DataKey::RAMADAN_COUNTDOWN_TIME, fmt::format("{}", length));
     PrefStore::Save();
@@ -219,7 +222,7 @@ void RamadanClock::End() {
 }
 
 std::string RamadanClock::Label(double remaining) {
-    const long long s = static_cast<long long>(std::max(0.0, std::floor(remaining)));
+    const long long s = SavedClock::WholeSeconds(remaining, static_cast<long long>(kLength));
     if (s >= 86400) return fmt::format("{}d {}h", s / 86400, (s % 86400) / 3600);
     return FormatHms(static_cast<int>(s));
 }

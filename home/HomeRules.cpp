@@ -2,6 +2,7 @@
 
 #include "core/ConfigLoader.h"
 #include "core/DataKey.h"
+#include "core/SavedClock.h"
 #include "core/MainController.h"
 #include "core/MainModel.h"
 #include "core/RemoteConfig.h"
@@ -96,9 +97,10 @@ std::string Decimal(double v) { return fmt::format("{}", v); }
 
 double LuckySpinClock::Begin(double now) {
     Countdown c;
-    c.start = ReadSeconds(DataKey::LUCKY_SPIN_START_TIME).value_or(now);
-    c.length = ReadSeconds(DataKey::LUCKY_SPIN_COUNTDOWN_TIME).value_or(kLength);
-    if (c.length <= 0) c.length = kLength;
+    const auto start = ReadSeconds(DataKey::LUCKY_SPIN_START_TIME);
+    c.start = start ? SavedClock::Start("the lucky-spin ticket", *start, now) : now;
+    const auto length = ReadSeconds(DataKey::LUCKY_SPIN_COUNTDOWN_TIME);
+    c.length = length ? SavedClock::Length("the lucky-spin ticket", *length, kLength, kLength) : kLength;
     const double left = c.Remaining(now);
     PrefStore::SetString(DataKey::LUCKY_SPIN_START_TIME, Decimal(c.start));
     PrefStore::SetString(DataKey::LUCKY_SPIN_COUNTDOWN_TIME, Decimal(c.length));
@@ -126,8 +128,8 @@ std::string ChestButtonLabel(double now) {
     const std::optional<double> start = ReadSeconds(DataKey::CHEST_START_TIME);
     if (!start) return "CHEST\nIN A LEVEL";
     const double length = ReadSeconds(DataKey::CHEST_COUNTDOWN_TIME).value_or(300);
-    const int left = static_cast<int>(std::ceil(std::min(length - (now - *start), length) - 1e-6));
-    return fmt::format("CHEST\n{:02}:{:02}", std::max(left, 0) / 60, std::max(left, 0) % 60);
+    const long long left = SavedClock::WholeSeconds(std::ceil(std::min(length - (now - *start), length) - 1e-6), 99 * 60 + 59);
+    return fmt::format("CHEST\n{:02}:{:02}", left / 60, left % 60);
 }
 
 std::string FormatHms(int seconds) {

@@ -3,6 +3,7 @@
 #include "core/ConfigLoader.h"
 #include "core/DataKey.h"
 #include "core/DecorController.h"
+#include "core/LuckySpinPrize.h"
 #include "core/MainController.h"
 #include "core/MainModel.h"
 #include "core/PlayGame.h"
@@ -98,6 +99,8 @@ void MainScene::Start() {
     MainController::UpdateCoin(0);  // the coin counter counts its total up
     StartRoutine(SceneIn());
     StartRoutine(IChestClock());
+    // A wheel left turning when the game last closed: the lucky spin opens and pays its prize.
+    if (LuckySpinPrize::Pending()) MainController::OpenPopup(PopupType::LuckySpin, true);
 }
 
 void MainScene::OnDestroy() {

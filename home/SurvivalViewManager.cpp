@@ -141,13 +141,6 @@ bool SurvivalViewManager::ListRebuilds(const std::vector<std::string>& names) co
 }
 
 void SurvivalViewManager::OnShow() {
-    int position = StoredPosition();
-    if (position < 0 || position >= m_levelCount) {
-        eng::Log::Warning("survival: a stored position {} past the islands, the run starts on the first island", position);
-        position = 0;
-        StorePosition(0);
-    }
-    m_currentLevel = position;
     m_ballJumping = false;
     m_starting = false;
     StopCountdowns();
@@ -171,26 +164,47 @@ void SurvivalViewManager::OnShow() {
     std::vector<std::string> names = PlayerPrefController::SplitAll(SurvivalTrimmed(StoredList()), ',');
     if (!names.empty() && names.back().empty()) names.pop_back();
     const bool fromList = !names.empty() && ListRebuilds(names);
-    if (!names.empty() && !fromList) {
-        eng::Log::Warning("survival: the stored run '{}' no longer rebuilds, a new run is laid out", StoredList());
+    if (!names.empty() && !fromList)
+        eng::Log::Warning("survival: the stored run '{}' no longer rebuilds, a new run is laid out from the first island", StoredList());
+    // A won island moves the saved position with the level's result (in the level), so the
+    // position is one past the island played; one past the last island means its chest is owed.
+    int position = StoredPosition();
+    if (position < 0 || position > m_levelCount || (!fromList && position != 0)) {
+        if (fromList || names.empty())
+            eng::Log::Warning("survival: the stored position {} {}; the run starts on the first island", position,
+                              fromList ? fmt::format("is not one of the {} islands", m_levelCount) : std::string("has no stored run"));
         position = 0;
-        m_currentLevel = 0;
         StorePosition(0);
     }
     m_levelNameList = fromList ? names : std::vector<std::string>{};
     ShowButtons(true, false, false);
-    m_ballPosIndex = m_currentLevel;
     for (SurvivalLevelUI* i : islands()) {
         i->gameObject().SetActive(false);
         eng::Destroy(&i->gameObject());
     }
-    // The result of the run's last level is applied once, now: the saved run moves on (or back)
-    // at once, and a Back or a new opening never applies it again.
+    // The result of the run's last level is shown once, now; a Back or a new opening never shows it again.
     std::shared_ptr<LevelResult> result = MainModel::levelResult;
     const bool hasResult = result && result->playMode == PlayMode::Survival && MainModel::gameInfo &&
                            MainModel::gameInfo->playMode == PlayMode::Survival;
+    if (hasResult) MainModel::levelResult.reset();
+    const bool won = hasResult && result->isComplete;
+    m_currentLevel = won ? std::max(0, position - 1) : position;
+    if (position == m_levelCount) {
+        // The fifth island won: the chest pays, and the run ends, in one commit.
+        PrefStore::Batch chest;
+        if (SurvivalChest* c = m_chest.get()) c->GrantReward();
+        StorePosition(0);
+        StoreList({});
+        if (!won) {
+            eng::Log::Info("survival: the chest of the run won before the game last closed is paid now");
+            m_levelNameList.clear();
+            m_currentLevel = 0;
+        }
+    }
+    if (hasResult && !result->isComplete) StorePosition(0);
     const int shownPosition = m_currentLevel;
-    if (!fromList) {
+    m_ballPosIndex = m_currentLevel;
+    if (m_levelNameList.empty()) {
         // A new run: five names drawn now, so a result can be applied to them.
         StorePosition(0);
         m_currentLevel = m_ballPosIndex = 0;
@@ -199,19 +213,6 @@ void SurvivalViewManager::OnShow() {
             m_levelNameList.push_back(pool.empty() ? std::string() : pool[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(pool.size())))].levelName);
         }
         StoreList(m_levelNameList);
-    }
-    if (hasResult) {
-        MainModel::levelResult.reset();
-        if (result->isComplete && m_currentLevel >= m_levelCount - 1) {
-            // The fifth island: the chest's reward is paid before anything is shown.
-            if (SurvivalChest* c = m_chest.get()) c->GrantReward();
-            StorePosition(0);
-            StoreList({});
-        } else if (result->isComplete) {
-            StorePosition(m_currentLevel + 1);
-        } else {
-            StorePosition(0);
-        }
     }
     StopRoutine(m_islandRoutine);
     m_islandRoutine = StartRoutine(CreateIslands(true, shownPosition));

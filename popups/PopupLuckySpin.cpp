@@ -2,6 +2,7 @@
 
 #include "core/ConfigLoader.h"
 #include "core/GameUtils.h"
+#include "core/LuckySpinPrize.h"
 #include "core/MainController.h"
 #include "core/MainModel.h"
 #include "core/PlayGame.h"
@@ -57,7 +58,7 @@ void PopupLuckySpin::Awake() {
     m_subs.Add(MainController::doLuckySpinEvent, this, &PopupLuckySpin::OnSpin);
     m_subs.Add(MainController::updateCoinEvent, [this](int) { RefreshCounters(); UpdateButtonSpin(); });
     m_subs.Add(MainController::updateHeartEvent, [this](int) { RefreshCounters(); });
-    m_subs.Add(MainController::updateSpinEvent, [this] { RefreshCounters(); });
+    m_subs.Add(MainController::updateSpinEvent, [this] { RefreshCounters(); UpdateButtonSpin(); });
     popui::Bind(m_subs, m_buttonSpin, [this] { SpinOnclick(); }, true);
     popui::Bind(m_subs, m_buttonSpinMega, [this] { SpinMegaOnclick(); }, true);
     popui::Bind(m_subs, m_buttonSpinAds, [this] { SpinAdsOnclick(); }, true);
@@ -75,6 +76,23 @@ void PopupLuckySpin::Awake() {
     popui::Show(m_buttonBack, true);
     RefreshCounters();
     ActiveButtonSpin();
+}
+
+void PopupLuckySpin::Start() {
+    // A wheel left turning when the game last closed: its prize was drawn and paid for then.
+    auto owed = LuckySpinPrize::Pending();
+    if (!owed || m_spining) return;
+    eng::Log::Info("lucky spin: the spin left turning when the game last closed pays its prize now ({} wheel, code {})",
+                   owed->mega ? "mega" : "normal", owed->code);
+    m_currentRewardMegaSpin = owed->mega;
+    m_megaSpin = !owed->mega;
+    m_reward = owed->code;
+    // The wheel stands as it would have stopped, its prize under the pointer.
+    if (eng::GameObject* wheel = (owed->mega ? m_spinMega : m_spin).get()) {
+        const float seg = owed->mega ? M_MAX_ANGLE_ARROW_MEGA : M_MAX_ANGLE_ARROW_NORMAL;
+        for (int k = 0; k * seg < 360.0f && CodeUnderPointer(wheel) != owed->code; ++k) wheel->transform().setLocalRotation(-k * seg);
+    }
+    ShowResult(owed->code);
 }
 
 void PopupLuckySpin::OnDestroy() { m_subs.Clear(); }
@@ -99,21 +117,25 @@ void PopupLuckySpin::UpdateButtonSpin() {
     popui::Show(m_buttonSpinAds, !tickets);
     popui::Show(m_buttonSpinGold, RemoteConfig::useGoldSpin && !tickets);
     popui::Show(m_buttonSpinMega, true);
-    // The paid buttons work on the normal wheel's turn only, the mega button on its own turn; a
-    // turning wheel greys them all.
-    const bool normalTurn = !m_megaSpin && !m_spining;
-    const bool megaTurn = m_megaSpin && !m_spining;
-    for (const auto* b : {&m_buttonSpin, &m_buttonSpinAds, &m_buttonSpinGold}) SpinButtonLook(*b, normalTurn);
-    SpinButtonLook(m_buttonSpinMega, megaTurn);
-    popui::SetInteractable(m_buttonSpin, normalTurn);
-    popui::SetInteractable(m_buttonSpinAds, normalTurn);
-    popui::SetInteractable(m_buttonSpinMega, megaTurn);
+    // A button looks usable when a press spins now. A ticket pays the wheel whose turn it is: the
+    // spin button on the normal turn, the mega button on the mega turn; without a ticket the video
+    // and coin buttons pay whichever wheel's turn it is. A turning wheel greys them all.
+    const bool idle = !m_spining;
+    const bool ticketSpin = idle && tickets && !m_megaSpin;
+    const bool megaSpin = idle && tickets && m_megaSpin;
     const bool gold = RemoteConfig::useGoldSpin && !tickets && MainModel::totalCoin >= m_priceBuySpin;
-    popui::SetInteractable(m_buttonSpinGold, gold && normalTurn);
+    SpinButtonLook(m_buttonSpin, idle && !m_megaSpin);  // shown only with a ticket
+    SpinButtonLook(m_buttonSpinAds, idle);
+    SpinButtonLook(m_buttonSpinGold, idle);
+    SpinButtonLook(m_buttonSpinMega, megaSpin);
+    popui::SetInteractable(m_buttonSpin, ticketSpin);
+    popui::SetInteractable(m_buttonSpinAds, idle);
+    popui::SetInteractable(m_buttonSpinMega, megaSpin);
+    popui::SetInteractable(m_buttonSpinGold, gold && idle);
     // Too few coins grey the coin button and its coin whoever's turn it is.
     if (eng::Button* g = m_buttonSpinGold.get()) {
         if (!gold) popui::SetGray(&g->gameObject(), true);
-        popui::SetGray(popui::Child(&g->gameObject(), "icon"), !(gold && normalTurn));
+        popui::SetGray(popui::Child(&g->gameObject(), "icon"), !(gold && idle));
     }
     popui::SetText(m_textPriceSpinGold, GameUtils::CoinToString(m_priceBuySpin));
 }
@@ -125,43 +147,60 @@ void PopupLuckySpin::ActiveButtonSpin() {
     popui::Show(m_buttonNoThanks, false);
 }
 
+void PopupLuckySpin::SpinWithTicket() {
+    if (MainModel::spinQuatity <= 0) {
+        eng::Log::Info("lucky spin: no ticket left, no spin; a video or coins pay for one");
+        return;
+    }
+    // The ticket, the prize drawn and the wheel's turn land in one commit.
+    PrefStore::Batch batch;
+    MainController::UpdateSpin(-1);
+    Spin(m_megaSpin);
+}
+
 void PopupLuckySpin::SpinOnclick() {
     popui::Click();
     if (m_spining || m_megaSpin) return;
-    if (MainModel::spinQuatity <= 0) {
-        eng::Log::Info("PopupLuckySpin: no ticket, no spin");
-        return;
-    }
-    MainController::UpdateSpin(-1);  // the ticket goes before the wheel turns
-    Spin(false);
+    SpinWithTicket();
 }
 
 void PopupLuckySpin::SpinMegaOnclick() {
     popui::Click();
     if (m_spining || !m_megaSpin) return;
-    Spin(true);
+    SpinWithTicket();
 }
 
 void PopupLuckySpin::SpinAdsOnclick() {
     popui::Click();
-    if (m_spining || m_megaSpin) return;
+    if (m_spining) return;
     popui::VideoReward("WATCH_AD_LUCKY_SPIN", [] { MainController::DoLuckySpin(); });
 }
 
 void PopupLuckySpin::SpinGoldOnclick() {
     popui::Click();
-    if (m_spining || m_megaSpin || !RemoteConfig::useGoldSpin || MainModel::spinQuatity > 0) return;
-    PrefStore::Batch batch;
+    if (m_spining || !RemoteConfig::useGoldSpin || MainModel::spinQuatity > 0) return;
+    PrefStore::Batch batch;  // the coins and the prize drawn for them in one commit
     MainController::BuyLuckySpinGold(Price());
 }
 
 void PopupLuckySpin::OnSpin() {
-    // A spin paid by video or coins: it always turns the normal wheel, now or after the turn running.
-    if (m_spining || m_megaSpin) {
+    // A spin paid by video or coins turns the wheel whose turn it is, now or after the turn running.
+    if (m_spining || m_modeStarting) {
         ++m_paidWaiting;
         return;
     }
-    Spin(false);
+    Spin(m_megaSpin);
+}
+
+std::string PopupLuckySpin::DrawPrize(bool mega, int steps) {
+    eng::GameObject* wheel = (mega ? m_spinMega : m_spin).get();
+    if (!wheel) return "";
+    const float seg = mega ? M_MAX_ANGLE_ARROW_MEGA : M_MAX_ANGLE_ARROW_NORMAL;
+    const float start = wheel->transform().localRotation();
+    wheel->transform().setLocalRotation(std::fmod(start - steps * seg, 360.0f));
+    std::string code = CodeUnderPointer(wheel);
+    wheel->transform().setLocalRotation(start);
+    return code;
 }
 
 void PopupLuckySpin::Spin(bool mega) {
@@ -176,13 +215,19 @@ void PopupLuckySpin::Spin(bool mega) {
     m_x2Open = false;
     UpdateButtonSpin();
     if (mega) TrackingManager::Impression("IMPRESSION_MEGA_SPIN");
-    m_turn = StartRoutine(ISpin(mega));
+    // The prize is drawn now and saved with what paid for the spin (a caller's batch holds both):
+    // a game closed while the wheel turns pays it at the next opening.
+    const int steps = eng::Random::Range(60, 71);
+    m_reward = DrawPrize(mega, steps);
+    if (m_reward.empty()) eng::Log::Warning("PopupLuckySpin: no segment under the pointer");
+    else LuckySpinPrize::Store({mega, m_reward});
+    PrefStore::Save();
+    m_turn = StartRoutine(ISpin(mega, steps));
 }
 
-eng::Routine PopupLuckySpin::ISpin(bool mega) {
+eng::Routine PopupLuckySpin::ISpin(bool mega, int steps) {
     eng::GameObject* wheel = (mega ? m_spinMega : m_spin).get();
     const float seg = mega ? M_MAX_ANGLE_ARROW_MEGA : M_MAX_ANGLE_ARROW_NORMAL;
-    const int steps = eng::Random::Range(60, 71);
     const float start = wheel ? wheel->transform().localRotation() : 0;
     const float end = start - steps * seg;  // clockwise
     for (float t = 0; t < kSpinTime && wheel;) {
@@ -218,10 +263,7 @@ void PopupLuckySpin::SpinComplete() {
     const bool mega = m_currentRewardMegaSpin;
     m_megaSpin = !mega;  // a paid normal spin earns the mega spin; the mega spin hands back
     popui::Show(m_buttonBack, true);
-    std::string code = CodeUnderPointer((mega ? m_spinMega : m_spin).get());
-    if (code.empty()) eng::Log::Warning("PopupLuckySpin: no segment under the pointer");
-    m_reward = code;
-    ShowResult(code);
+    ShowResult(m_reward);
 }
 
 void PopupLuckySpin::ShowIcon(const char* name) { popui::Show(popui::Child(m_result.get(), name), true); }
@@ -248,9 +290,22 @@ void PopupLuckySpin::ShowResult(const std::string& code) {
     popui::Show(m_buttonX2Reward, true);
     popui::Show(m_buttonNoThanks, true);
     popui::Show(m_buttonGot, false);
+    if (IsModePrize(code, m_currentRewardMegaSpin)) {
+        // The level starts once the panel has said which: the prize stays owed until it does.
+        ShowModePrize(code == "1" ? PlayMode::Run : PlayMode::Fly);
+        popui::Show(m_buttonX2Reward, false);
+        popui::Show(m_buttonNoThanks, false);
+        popui::Show(m_buttonBack, false);
+        m_modeStarting = true;
+        UpdateButtonSpin();
+        StartRoutine(IStartMode(code == "1" ? PlayMode::Run : PlayMode::Fly));
+        return;
+    }
     {
+        // Paid once: the payment and the owed prize's end land in one commit.
         PrefStore::Batch batch;
         Pay(code, m_currentRewardMegaSpin, false);
+        LuckySpinPrize::Clear();
     }
     m_x2Open = HasSecondPayment();
     if (!m_x2Open) {
@@ -288,21 +343,11 @@ void PopupLuckySpin::Pay(const std::string& code, bool mega, bool second) {
         popui::SetText(m_textResult, "YOU GOT\n+1 ADS TOKEN");
         MainController::BonusAdsToken(1);
     };
-    auto mode = [this, second](PlayMode m) {
-        if (second) return;
-        ConfigLoader* cl = ConfigLoader::instance.get();
-        ShowIcon(m == PlayMode::Run ? "icon-mode-run" : "icon-mode-fly");
-        TrackingManager::Impression(m == PlayMode::Run ? "IMPRESSION_MEGA_SPIN_RUN" : "IMPRESSION_MEGA_SPIN_FLY");
-        if (m == PlayMode::Run) popui::SetText(m_textResult, "YOU PLAY MODE RUN");
-        MainController::ClosePopup(PopupType::LuckySpin);
-        LevelStarts::PlayMegaMode(cl ? (m == PlayMode::Run ? cl->runMapLevel() : cl->flyMapLevel()) : 0, m);
-    };
     if (mega) {
-        if (code == "1") return mode(PlayMode::Run);
         if (code == "2") return token();
         if (code == "3") return skin();
         if (code == "4") return hearts(1);
-        if (code == "5") return mode(PlayMode::Fly);
+        if (code == "1" || code == "5") return;  // a level, started by IStartMode
     }
     if (code == "1") return skin();
     if (code == "2") return coins(500);
@@ -322,6 +367,26 @@ void PopupLuckySpin::Pay(const std::string& code, bool mega, bool second) {
     if (code == "8") return hearts(1);
 }
 
+bool PopupLuckySpin::IsModePrize(const std::string& code, bool mega) { return mega && (code == "1" || code == "5"); }
+
+void PopupLuckySpin::ShowModePrize(PlayMode m) {
+    ShowIcon(m == PlayMode::Run ? "icon-mode-run" : "icon-mode-fly");
+    popui::SetText(m_textResult, m == PlayMode::Run ? "YOU PLAY MODE RUN" : "YOU PLAY MODE FLY");
+}
+
+eng::Routine PopupLuckySpin::IStartMode(PlayMode m) {
+    co_await eng::Wait::Seconds(kModeResultTime);
+    TrackingManager::Impression(m == PlayMode::Run ? "IMPRESSION_MEGA_SPIN_RUN" : "IMPRESSION_MEGA_SPIN_FLY");
+    ConfigLoader* cl = ConfigLoader::instance.get();
+    const int level = cl ? (m == PlayMode::Run ? cl->runMapLevel() : cl->flyMapLevel()) : 0;
+    {
+        PrefStore::Batch batch;
+        LuckySpinPrize::Clear();
+        MainController::ClosePopup(PopupType::LuckySpin);
+    }
+    LevelStarts::PlayMegaMode(level, m);
+}
+
 void PopupLuckySpin::X2RewardOnclick() {
     popui::Click();
     if (!m_x2Open) return;
@@ -339,9 +404,9 @@ void PopupLuckySpin::X2RewardOnclick() {
 }
 
 void PopupLuckySpin::RunWaiting() {
-    if (m_spining || m_megaSpin || m_paidWaiting <= 0) return;
+    if (m_spining || m_modeStarting || m_paidWaiting <= 0) return;
     --m_paidWaiting;
-    Spin(false);
+    Spin(m_megaSpin);
 }
 
 void PopupLuckySpin::GotOnclick() {
@@ -354,6 +419,7 @@ void PopupLuckySpin::GotOnclick() {
 
 void PopupLuckySpin::CloseOnclick() {
     popui::Click();
+    if (m_modeStarting) return;  // the level won is on its way
     m_turn.Stop();
     m_spining = false;
     MainController::ClosePopup(PopupType::LuckySpin);

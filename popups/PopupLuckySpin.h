@@ -1,8 +1,12 @@
 #pragma once
 // The lucky-spin popup: a normal wheel of eight 45° segments and a mega wheel of six 60° ones.
-// A normal spin is paid with a ticket (taken before the wheel turns), a rewarded video or coins at
-// a price that rises with each coin spin of the day; every paid normal spin earns one mega spin,
-// whose button works only on its turn. The prize is the segment under the pointer at the end.
+// The wheels take turns, normal then mega. Every spin is paid: with a ticket (the spin button on
+// the normal turn, the mega button on the mega turn), or without one by a rewarded video or coins
+// at a price that rises with each coin spin of the day. The prize is drawn as the wheel starts
+// (the segment that will stop under the pointer) and saved with the payment; it is paid when the
+// wheel stops, or at the next opening when the game closed in between. A Run or Fly prize shows
+// its panel, then starts its level.
+#include "core/GameTypes.h"
 #include "engine/assets/Fields.h"
 #include "engine/event/Subscriptions.h"
 #include "engine/routine/Routine.h"
@@ -23,6 +27,7 @@ public:
     static constexpr const char* KEY_TIME = "lucky-spin-time";
     static constexpr float kSpinTime = 6.0f;
     static constexpr float kHitEffectTime = 5.0f;
+    static constexpr float kModeResultTime = 2.0f;  // a Run or Fly prize's panel, before its level
     // The two looks of a spin button: usable, and greyed out of its turn.
     static constexpr const char* M_ANIM_BUTTON_SPIN_IDLE = "ButtonSpin_Idle";
     static constexpr const char* M_ANIM_BUTTON_SPIN_DISABLE_IDLE = "ButtonSpin_Disable_Idle";
@@ -38,6 +43,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void OnDestroy() override;
 
     // The coin spin's price resets when a day after the stored one has come.
@@ -68,6 +74,11 @@ private:
     eng::Routine IShowEffect();
     void ActiveButtonSpin();
     void Spin(bool mega);
+    void SpinWithTicket();
+    std::string DrawPrize(bool mega, int steps);
+    static bool IsModePrize(const std::string& code, bool mega);
+    void ShowModePrize(PlayMode m);
+    eng::Routine IStartMode(PlayMode m);
     void SpinComplete();
     void ShowResult(const std::string& code);
     void Pay(const std::string& code, bool mega, bool second);
@@ -75,10 +86,11 @@ private:
     void ShowIcon(const char* name);
     void RefreshCounters();
     void RunWaiting();
-    eng::Routine ISpin(bool mega);
+    eng::Routine ISpin(bool mega, int steps);
 
     int m_priceBuySpin = 1000;
     bool m_spining = false, m_megaSpin = false, m_currentRewardMegaSpin = false, m_x2Open = false;
+    bool m_modeStarting = false;  // a Run or Fly prize shows its panel before its level
     int m_paidWaiting = 0;  // paid spins that arrived while a wheel turned
     std::string m_reward;
     eng::RoutineHandle m_turn, m_showEffect;

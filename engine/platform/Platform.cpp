@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PrefStore.h"
@@ -10,11 +11,21 @@
 #include <filesystem>
 
 namespace eng {
+namespace {
+bool g_inUse = false;
+} // namespace
 
 bool Platform::Start(const PlatformOptions& o) {
     bool ok = true;
     std::string dir = o.dataDir.empty() ? PrefStore::DefaultDirectory() : o.dataDir;
-    PrefStore::OpenDirectory(o.memoryStore ? std::string() : dir);
+    g_inUse = false;
+    if (!o.memoryStore) {
+        std::error_code made;
+        std::filesystem::create_directories(dir, made);
+        // Two games on one folder would each write their own purse over the other's.
+        g_inUse = FolderLock::Acquire(dir) == FolderLock::Result::InUse;
+    }
+    PrefStore::OpenDirectory(o.memoryStore || g_inUse ? std::string() : dir);
     std::string profile = o.profilePath;
     std::error_code ec;
     if (profile.empty() && std::filesystem::exists(std::filesystem::path(dir) / "device.json", ec))
@@ -28,6 +39,9 @@ bool Platform::Start(const PlatformOptions& o) {
 void Platform::Stop() {
     PrefStore::Close();
     Http::Shutdown();
+    FolderLock::Release();
 }
+
+bool Platform::FolderInUse() { return g_inUse; }
 
 } // namespace eng

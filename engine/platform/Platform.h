@@ -1,6 +1,6 @@
 #pragma once
 // Start-up of the platform layer in one call, from what the command line asked: the preference
-// store in its folder, the device profile, input (with the scripted-input file when given).
+// store in its folder (held by this game alone), the device profile, input (with the scripted-input file when given).
 #include <string>
 
 namespace eng {
@@ -16,8 +16,11 @@ class Platform {
 public:
     // False when something asked for could not be used (logged); the layer still runs on defaults.
     static bool Start(const PlatformOptions& o);
-    // Commits the store and stops the HTTP worker.
+    // Commits the store, stops the HTTP worker and lets go of the folder.
     static void Stop();
+    // Another running game holds the data folder: the store was opened in memory and this start
+    // must leave the folder alone.
+    static bool FolderInUse();
 };
 
 } // namespace eng

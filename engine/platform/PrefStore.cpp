@@ -245,16 +245,19 @@ void PrefStore::Save() {
     for (auto& [k, v] : s.pending) ups.push_back({k, v.type, v.text});
     std::vector<std::string> dels(s.deleted.begin(), s.deleted.end());
     if (s.backend->Commit(ups, dels, s.deleteAll)) {
-        if (s.failing) Log::Info("preference commits work again; every pending value is stored");
+        if (s.failing) Log::Info("preference commits work again: the {} values held since saving failed are stored", ups.size() + dels.size());
         s.failing = false;
         s.pending.clear();
         s.deleted.clear();
         s.deleteAll = false;
         ++s.commits;
     } else if (!s.failing) {
-        // A full disk fails every frame: one line says so, and play goes on from memory.
+        // A full disk fails every frame: one line says so, one more when it takes writes again.
         s.failing = true;
-        Log::Error("preference commit failed; the game plays on from memory and keeps trying ({} values pending)", ups.size());
+        const std::string why = s.backend->CommitError();
+        Log::Error("preference commit failed{}{}: the game plays on from memory, holds every value that changes and "
+                   "stores them as soon as the store takes writes again",
+                   why.empty() ? "" : ": ", why);
     }
 }
 

@@ -27,6 +27,8 @@ public:
     virtual std::vector<Row> LoadAll() = 0;
     // Writes (upserts) and deletes in one transaction; `deleteAll` first when set.
     virtual bool Commit(const std::vector<Row>& upserts, const std::vector<std::string>& deletes, bool deleteAll) = 0;
+    // Why the last Commit failed, in words for the log (empty when unknown).
+    virtual std::string CommitError() const { return {}; }
 };
 
 class MemoryPrefBackend : public PrefBackend {
@@ -60,12 +62,16 @@ public:
 
     std::vector<Row> LoadAll() override;
     bool Commit(const std::vector<Row>& upserts, const std::vector<std::string>& deletes, bool deleteAll) override;
+    std::string CommitError() const override { return commitError_; }
 
 private:
     enum class Opened { Ok, Damaged, Failed };
     Opened OpenFile();
     void CloseFile();
     bool Exec(const char* sql);
+    bool ExecQuiet(const char* sql);  // a commit's own steps: the store reports their failure once
+    // SQLite's words for the last failure, with the system's when the disk refused.
+    std::string ErrorText() const;
     void ReportMissingTable();
     void OpenReadOnly();
     std::string path_;
@@ -74,6 +80,8 @@ private:
     ::sqlite3_stmt* upsert_ = nullptr;
     ::sqlite3_stmt* delete_ = nullptr;
     bool readOnly_ = false;
+    std::string openError_;    // why the file could not be opened for writing
+    std::string commitError_;  // why the last commit failed
 };
 
 class PrefStore {

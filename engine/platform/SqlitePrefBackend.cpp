@@ -2,6 +2,7 @@
 #include "engine/platform/PrefStore.h"
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <sqlite3.h>
 
@@ -33,7 +34,8 @@ SqlitePrefBackend::SqlitePrefBackend(std::string path) : path_(std::move(path)) 
     if (first == Opened::Failed) {
         // Not damage (permissions, disk): leave the file where it is for the next start, and read
         // what it holds so the saved game still plays.
-        Log::Error("preference file '{}' cannot be opened for writing: {}", path_, db_ ? sqlite3_errmsg(db_) : "no handle");
+        Log::Error("preference file '{}' cannot be opened for writing ({}); what it holds is read", path_,
+                   openError_.empty() ? (db_ ? ErrorText() : std::string("no handle")) : openError_);
         CloseFile();
         OpenReadOnly();
         return;
@@ -55,6 +57,24 @@ SqlitePrefBackend::SqlitePrefBackend(std::string path) : path_(std::move(path)) 
 }
 
 SqlitePrefBackend::~SqlitePrefBackend() { CloseFile(); }
+
+std::string SqlitePrefBackend::ErrorText() const {
+    if (!db_) return "no database handle";
+    std::string text = sqlite3_errmsg(db_);
+    const int code = sqlite3_extended_errcode(db_);
+    const int primary = code & 0xFF;
+    if (primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN) {
+        // "disk I/O error" alone does not say that the disk is full or the file too large.
+        const bool write = primary == SQLITE_FULL || code == SQLITE_IOERR_WRITE || code == SQLITE_IOERR_FSYNC ||
+                           code == SQLITE_IOERR_TRUNCATE || code == SQLITE_IOERR_SHMSIZE || code == SQLITE_IOERR_SHORT_READ;
+        if (write) text = "the disk refused a write to the store (full, or the file at the size the system allows; " + text + ")";
+        if (const int sys = sqlite3_system_errno(db_)) text += std::string(": ") + std::strerror(sys);
+        text += " [code " + std::to_string(code) + "]";
+    }
+    return text;
+}
+
+bool SqlitePrefBackend::ExecQuiet(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 bool SqlitePrefBackend::Exec(const char* sql) {
     char* err = nullptr;
@@ -95,7 +115,10 @@ SqlitePrefBackend::Opened SqlitePrefBackend::OpenFile() {
     }
     sqlite3_finalize(check);
     if (!healthy) return rc == SQLITE_ROW ? Opened::Damaged : verdict(rc);
-    if (sqlite3_db_readonly(db_, "main") == 1) return Opened::Failed;
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        openError_ = "the file or its folder is read-only";
+        return Opened::Failed;
+    }
     // WAL with NORMAL sync: a commit survives a killed process; the last one may be lost at power cut.
     if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL")) return verdict(sqlite3_errcode(db_));
     ReportMissingTable();
@@ -211,10 +234,17 @@ std::vector<PrefBackend::Row> SqlitePrefBackend::LoadAll() {
 }
 
 bool SqlitePrefBackend::Commit(const std::vector<Row>& upserts, const std::vector<std::string>& deletes, bool deleteAll) {
-    if (!db_ || readOnly_) return false;
-    if (!Exec("BEGIN IMMEDIATE")) return false;
+    commitError_.clear();
+    if (!db_ || readOnly_) {
+        commitError_ = readOnly_ ? "the store is read-only" : "the store is not open";
+        return false;
+    }
+    if (!ExecQuiet("BEGIN IMMEDIATE")) {
+        commitError_ = ErrorText();
+        return false;
+    }
     bool ok = true;
-    if (deleteAll) ok = Exec("DELETE FROM prefs");
+    if (deleteAll) ok = ExecQuiet("DELETE FROM prefs");
     for (std::size_t i = 0; ok && i < deletes.size(); ++i) {
         sqlite3_reset(delete_);
         sqlite3_bind_text(delete_, 1, deletes[i].data(), static_cast<int>(deletes[i].size()), SQLITE_STATIC);
@@ -232,9 +262,11 @@ bool SqlitePrefBackend::Commit(const std::vector<Row>& upserts, const std::vecto
     sqlite3_reset(delete_);
     sqlite3_clear_bindings(upsert_);
     sqlite3_clear_bindings(delete_);
-    if (ok && Exec("COMMIT")) return true;
-    Log::Error("preference store: commit to '{}' failed: {}", path_, sqlite3_errmsg(db_));
-    Exec("ROLLBACK");
+    if (ok && ExecQuiet("COMMIT")) return true;
+    // The store's owner logs this once, not every frame the disk stays full.
+    commitError_ = ErrorText();
+    // A failed write may have ended the transaction already: then there is nothing to undo.
+    if (!sqlite3_get_autocommit(db_)) ExecQuiet("ROLLBACK");
     return false;
 }
 

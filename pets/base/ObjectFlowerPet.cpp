@@ -485,7 +485,9 @@ void ObjectFlowerPet::Reborn() {
     StopRoutine(m_flyRoutine);
     m_startCarryTween.Kill();
     m_playerJumpTween.Kill();
+    // The flight is spent: saved now, so leaving the level or closing the game gives it not back.
     MainModel::ageFlowerPet = 0;
+    MainModel::UpdateAgeFlowerPet(0);
     if (PlayerMovement* ball = player()) {
         ball->transform().SetParent(ball->firstParent(), true);
         ball->DynamicBody();

@@ -29,7 +29,7 @@ void PetFlowerUI::Awake() {
     m_currentTrail.reset();
     m_lockInput = false;
     m_hasShowTrail = true;
-    m_levelSeed = GrowthStage(eng::PrefStore::GetInt(DataKey::FLOWER_PET_AGE, 0));
+    m_levelSeed = GrowthStage(MainModel::SavedAgeFlowerPet());
     if (eng::GameObject* s = m_skeleton.get()) {
         m_parent = s->transform().parent();
         m_baseSkeleton = s->transform().localScale();

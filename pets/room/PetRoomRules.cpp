@@ -3,6 +3,8 @@
 #include "core/ConfigLoader.h"
 #include "core/DataKey.h"
 #include "core/PlayerPrefController.h"
+#include "core/SavedClock.h"
+#include "engine/time/WallClock.h"
 #include "engine/anim/Ease.h"
 #include "engine/anim/Tween.h"
 #include "engine/base/Log.h"
@@ -40,6 +42,16 @@ std::optional<std::int64_t> TaskStart(const std::string& careKey) {
         eng::PrefStore::Save();
         return std::nullopt;
     }
+    // Begun while the clock was set ahead: it would never complete at the real clock.
+    const std::int64_t now = eng::WallClock::NowTicks();
+    constexpr std::int64_t kTicksPerSecond = 10'000'000;
+    if (v > now + static_cast<std::int64_t>(SavedClock::kFutureTolerance) * kTicksPerSecond) {
+        eng::Log::Warning("pet room: the task {} was begun {} s ahead of the clock (a clock that was set ahead?); it runs "
+                          "from now",
+                          careKey, (v - now) / kTicksPerSecond);
+        StoreTaskStart(careKey, now);
+        return now;
+    }
     return v;
 }
 
@@ -55,7 +67,7 @@ double RemainingSeconds(std::int64_t startTicks, std::int64_t nowTicks, double d
 }
 
 std::string FormatCountdown(double seconds) {
-    const long long s = seconds > 0 ? static_cast<long long>(std::floor(seconds)) : 0;
+    const long long s = SavedClock::WholeSeconds(seconds);
     if (s >= 3600) return fmt::format("{}:{:02}:{:02}", s / 3600, (s / 60) % 60, s % 60);
     return fmt::format("{:02}:{:02}", s / 60, s % 60);
 }

@@ -122,7 +122,7 @@ eng::Routine PlayerView::ISpawnFlowerPet() {
     o.position = transform().position();
     o.rotation = 0;
     eng::Ref<eng::GameObject> pet = eng::Templates::Instantiate(m_flowerPet.key, o);
-    MainModel::ageFlowerPet = PrefInt("flower-pet-age");
+    MainModel::ageFlowerPet = MainModel::SavedAgeFlowerPet();
     if (MainModel::gameInfo) MainModel::gameInfo->activePet = true;
     if (auto* p = pet.get())
         p->SendMessage("OnActivePassiveSkills", MainModel::currentPassiveSkillPet(), eng::SendMessageOptions::DontRequireReceiver);

@@ -157,7 +157,10 @@ void GameController::CompleteLevel() {
     case PlayMode::Premium:
         LevelTracking::Call(LevelTracking::completeLevelPremium, result.mapLevel, result.worldLevel);
         break;
-    case PlayMode::Survival: break;
+    case PlayMode::Survival:
+        // The run moves on to the next island with the coins it paid (past the last: its chest is owed).
+        if (cl) cl->setSurvivalMapLevel(std::max(0, cl->survivalMapLevel()) + 1);
+        break;
     }
 
     const auto& intro = MainModel::introWorldTarget;

@@ -1,5 +1,6 @@
 #include "scene/hud/IdleChestManager.h"
 
+#include "core/SavedClock.h"
 #include "core/MainController.h"
 #include "core/MainModel.h"
 #include "core/RemoteConfig.h"
@@ -101,12 +102,18 @@ void IdleChestManager::OnDestroy() {
     }
 }
 
-void IdleChestManager::ReadTimer(double& start, double& length) {
+void IdleChestManager::ReadTimer(double& start, double& length, bool repair) {
     double now = eng::WallClock::NowUnix();
     int idx = m_currentChestIndex;
     double def = idx < static_cast<int>(m_chestConditions.size()) ? m_chestConditions[idx] : 0;
     start = ReadDouble(kStartTimeKey).value_or(now);
     length = ReadDouble(kCountdownKey).value_or(def);
+    if (!repair) return;
+    // Held to the real clock and to the longest chest; the caller stores the sound values back.
+    double longest = def;
+    for (double c : m_chestConditions) longest = std::max(longest, c);
+    if (PrefStore::HasKey(kStartTimeKey)) start = SavedClock::Start("the idle chest", start, now);
+    if (PrefStore::HasKey(kCountdownKey) && longest > 0) length = SavedClock::Length("the idle chest", length, def, longest);
 }
 
 double IdleChestManager::RemainingSeconds() {
@@ -124,7 +131,7 @@ eng::Routine IdleChestManager::ICountDown() {
     hud::Show(m_timerText.get(), true);
     hud::PlayAnim(m_chestSkeleton.get(), "idle", true);
     double start = 0, length = 0;
-    ReadTimer(start, length);
+    ReadTimer(start, length, true);
     // A timer that did not exist starts now with this chest's length.
     PrefStore::SetString(kStartTimeKey, Decimal(start));
     PrefStore::SetString(kCountdownKey, Decimal(length));

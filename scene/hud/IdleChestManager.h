@@ -84,7 +84,7 @@ public:
 private:
     eng::Routine ICountDown();
     void StartCountDown();
-    void ReadTimer(double& start, double& length);
+    void ReadTimer(double& start, double& length, bool repair = false);
     void PayReward();
     void PayCoins(int value);
     eng::Routine ICoinFlight(int value, eng::Vec3 finish);

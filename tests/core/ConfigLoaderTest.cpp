@@ -3,6 +3,8 @@
 #include "core/DataKey.h"
 #include "core/PlayerPrefController.h"
 
+#include <functional>
+
 using namespace game;
 using eng::PrefStore;
 
@@ -161,6 +163,49 @@ TEST_F(ConfigLoaderTest, ProgressOutsideTheConfiguredWorldsAndLevelsReadsAsTheSt
     PrefStore::SetInt("map-level", 1);
     EXPECT_EQ(cl->worldLevel(), 5);
     EXPECT_EQ(cl->fakeMapLevel(), 3 + 2 + 3 + 2 + 3 + 1);
+}
+
+// Saved values outside their range: each is said once, replaced (the lists that go round start
+// again, the maps stop on their last island, the pet's age and its room steps go back to 0) and
+// the replacement saved, so the next read is quiet.
+TEST_F(ConfigLoaderTest, SavedValuesOutsideTheirRangeAreLoggedOnceReplacedAndSavedBack) {
+    ConfigLoader* cl = MakeLoaderSized({3});
+    for (int i = 0; i < 3; ++i) {
+        cl->config.ramadanLevels.push_back({{"r", "r"}, ""});
+        cl->config.redBlueLevels.push_back({{"rb", "rb"}});
+        cl->config.flyLevels.push_back({{"fly", "fly"}});
+        cl->config.runLevels.push_back({{"run", "run"}});
+    }
+    struct Case {
+        const char* key;
+        int saved, becomes;
+        std::function<int()> read;
+    };
+    const auto progress = [cl] { cl->RepairProgress(); };
+    const Case cases[] = {
+        {"fly-map-level", 7, 0, [&] { progress(); return cl->flyMapLevel(); }},
+        {"run-map-level", -2, 0, [&] { progress(); return cl->runMapLevel(); }},
+        {"ramadan-map-level", 9, 2, [&] { progress(); return cl->ramadanMapLevel(); }},
+        {"red-blue-map-level", -1, 0, [&] { progress(); return cl->redBlueMapLevel(); }},
+        {"flower-pet-age", 5, 0, [] { return MainModel::SavedAgeFlowerPet(); }},
+        {"flower-pet-age", 100, 0, [] { return MainModel::SavedAgeFlowerPet(); }},
+        {"flower-pet-age", -1, 0, [] { return MainModel::SavedAgeFlowerPet(); }},
+        {"process-pet-decor-garden-1Eat", -3, 0, [] { return PlayerPrefController::GetMapPetDecor("garden-1Eat").second; }},
+        {"map-pet-decor-garden-1Eat", -4, 0, [] { return PlayerPrefController::GetMapPetDecor("garden-1Eat").first; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.saved));
+        PrefStore::SetInt(c.key, c.saved);
+        log.Clear();
+        EXPECT_EQ(c.read(), c.becomes);
+        EXPECT_EQ(log.Count(std::string("saved '") + c.key + "' holds " + std::to_string(c.saved)), 1u);
+        EXPECT_EQ(PrefStore::GetInt(c.key, -99), c.becomes) << "saved back";
+        log.Clear();
+        EXPECT_EQ(c.read(), c.becomes);
+        EXPECT_EQ(log.lines().size(), 0u) << "said once";
+    }
+    PrefStore::SetInt("flower-pet-age", 4);
+    EXPECT_EQ(MainModel::SavedAgeFlowerPet(), 4) << "grown is in range";
 }
 
 TEST_F(ConfigLoaderTest, ModeProgressSettersClampOrWrapAndFlush) {

@@ -17,7 +17,10 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <csignal>
+#include <poll.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -428,6 +431,94 @@ TEST_F(EndToEnd, BrokenShippedContentEndsTheRunWithAClearMessage) {
         EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
         EXPECT_EQ(r.output.find("opening the"), std::string::npos) << r.output;  // no content was opened
     }
+}
+
+// A game left running on a saved folder, its output read line by line.
+class RunningGame {
+public:
+    explicit RunningGame(const std::vector<std::string>& args) {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(fds[1], 1);
+            ::dup2(fds[1], 2);
+            ::close(fds[0]);
+            ::close(fds[1]);
+            std::vector<char*> argv{const_cast<char*>(ROLLINGBALL_EXE)};
+            for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            ::execv(ROLLINGBALL_EXE, argv.data());
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        fd_ = fds[0];
+    }
+    ~RunningGame() {
+        if (pid_ > 0) Kill();
+        if (fd_ >= 0) ::close(fd_);
+    }
+    // Reads until a line holds `what` (true) or the game ends or 120 s pass (false).
+    bool WaitFor(const std::string& what) {
+        for (;;) {
+            if (output.find(what) != std::string::npos) return true;
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 120000) <= 0) return false;
+            char buf[4096];
+            const ssize_t n = ::read(fd_, buf, sizeof buf);
+            if (n <= 0) return false;
+            output.append(buf, static_cast<std::size_t>(n));
+        }
+    }
+    void Kill() {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+    std::string output;
+
+private:
+    pid_t pid_ = -1;
+    int fd_ = -1;
+};
+
+// One saved folder, one running game: a second start on a folder in use is refused with its own
+// exit code and changes nothing of the first game's progress; once the first has ended, or was
+// killed, the next start plays.
+TEST_F(EndToEnd, ASecondGameOnASavedFolderInUseIsRefusedAndTheFirstKeepsItsProgress) {
+    const fs::path data = Fresh("shared");
+    PrefStore::OpenDirectory(data.string());
+    PrefStore::SetInt(DataKey::USER_COIN, 1000);
+    PrefStore::Close();
+    {
+        // Headless, the home steps thousands of frames a second: this one outlasts the second start.
+        RunningGame first({"--headless", "--quiet", "--home", "--data-dir", data.string(), "--seconds", "10000000"});
+        ASSERT_TRUE(first.WaitFor("opening the home content")) << first.output;
+        RunResult second = PlayFirstLevel(data);
+        EXPECT_EQ(second.exitCode, 4) << second.output;
+        EXPECT_NE(second.output.find("the game cannot start: the saved game in '" + data.string() +
+                                     "' is in use by another running game (process "),
+                  std::string::npos)
+            << second.output;
+        EXPECT_EQ(second.output.find("level started"), std::string::npos) << second.output;
+        EXPECT_EQ(first.output.find("the game cannot start"), std::string::npos) << first.output;
+    }
+    Saved kept = ReadSaved(data);
+    EXPECT_EQ(kept.coin, 1000);
+    EXPECT_EQ(kept.star, 0);
+    EXPECT_EQ(kept.mapLevel, -1) << "the refused start played a level";
+
+    // A killed game's lock goes with it.
+    {
+        RunningGame killed({"--headless", "--quiet", "--home", "--data-dir", data.string(), "--seconds", "10000000"});
+        ASSERT_TRUE(killed.WaitFor("opening the home content")) << killed.output;
+        killed.Kill();
+    }
+    RunResult next = PlayFirstLevel(data);
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    const Saved played = ReadSaved(data);
+    EXPECT_GT(played.coin, 1000) << next.output;
+    EXPECT_EQ(played.mapLevel, 1) << next.output;
 }
 
 TEST(EndToEndCommandLine, HelpAndBadOptions) {

@@ -171,12 +171,12 @@ TEST_F(EventView, TheRamadanCountdownKeepsItsStartAndEndsOnce) {
         double at;
         const char* label;
     };
-    for (Case c : {Case{now + 1209600 - 86399, "23:59:59"}, Case{now + 3600, "13d 23h"}, Case{now - 5000, "14d 0h"}}) {
+    for (Case c : {Case{now + 1209600 - 86399, "23:59:59"}, Case{now + 3600, "13d 23h"}, Case{now - 200, "14d 0h"}}) {
         eng::WallClock::SetFixed(c.at);
         Seconds(1.01f);
         EXPECT_EQ(view->timerText(), c.label) << c.at - now;
     }
-    EXPECT_EQ(eng::PrefStore::GetString(game::DataKey::RAMADAN_START_TIME), "1700000000") << "a clock set back moves no start";
+    EXPECT_EQ(eng::PrefStore::GetString(game::DataKey::RAMADAN_START_TIME), "1700000000") << "a clock set back a little moves no start";
     // A restart carries on from the stored start.
     eng::Destroy(&view->gameObject());
     eng::WallClock::SetFixed(now + 86400 * 3);
@@ -195,6 +195,58 @@ TEST_F(EventView, TheRamadanCountdownKeepsItsStartAndEndsOnce) {
     // The event view keeps no countdown at all.
     auto* other = View<game::RamadanEventView>();
     EXPECT_FALSE(other->countdownShown());
+}
+
+// Saved times and lengths the event cannot hold are said once and replaced: a start ahead of the
+// clock (the clock set ten years ahead, since put right) runs from now, a length too large for
+// any countdown or below zero is the event's own.
+TEST_F(EventView, TheRamadanCountdownReplacesSavedTimesItCannotHold) {
+    const double now = 1'700'000'000;
+    struct Case {
+        const char* what;
+        const char* start;
+        const char* length;
+        const char* label;  // shown at once
+        std::string storedStart, storedLength;
+    };
+    const Case cases[] = {
+        {"begun ten years ahead", "2015360000", "1209600", "14d 0h", "1700000000", "1209600"},
+        {"a length of 1e308", "1700000000", "1e308", "14d 0h", "1700000000", "1209600"},
+        {"a length of 9.2e18", "1699990000", "9.2e18", "13d 21h", "1699990000", "1209600"},
+        {"a negative length", "1700000000", "-5", "14d 0h", "1700000000", "1209600"},
+        {"a start in 1970", "0", "1209600", "14d 0h", "1700000000", "1209600"},
+        {"a huge start", "1e300", "1209600", "14d 0h", "1700000000", "1209600"},
+        {"a negative start", "-1e18", "1209600", "14d 0h", "1700000000", "1209600"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::WallClock::SetFixed(now);
+        eng::PrefStore::SetString(game::DataKey::RAMADAN_START_TIME, c.start);
+        eng::PrefStore::SetString(game::DataKey::RAMADAN_COUNTDOWN_TIME, c.length);
+        log.Clear();
+        auto* view = View<game::RamadanViewManager>();
+        Frames(2);
+        EXPECT_EQ(view->timerText(), c.label);
+        EXPECT_EQ(log.Count("the Ramadan event: the saved"), 1u);
+        EXPECT_EQ(eng::PrefStore::GetString(game::DataKey::RAMADAN_START_TIME), c.storedStart);
+        EXPECT_EQ(eng::PrefStore::GetString(game::DataKey::RAMADAN_COUNTDOWN_TIME), c.storedLength);
+        // Stored back sound: the next opening says nothing, and the countdown runs at the real clock.
+        eng::Destroy(&view->gameObject());
+        Frames(1);
+        log.Clear();
+        eng::WallClock::SetFixed(now + 86400);
+        view = View<game::RamadanViewManager>();
+        Frames(2);
+        EXPECT_EQ(log.Count("the Ramadan event: the saved"), 0u);
+        EXPECT_NE(view->timerText(), c.label) << "a day later";
+        eng::Destroy(&view->gameObject());
+        Frames(1);
+        eng::PrefStore::DeleteKey(game::DataKey::RAMADAN_START_TIME);
+        eng::PrefStore::DeleteKey(game::DataKey::RAMADAN_COUNTDOWN_TIME);
+    }
+    EXPECT_EQ(game::RamadanClock::Label(1e308), "14d 0h");
+    EXPECT_EQ(game::RamadanClock::Label(9.2e18), "14d 0h");
+    EXPECT_EQ(game::RamadanClock::Label(-1e308), "00:00:00");
 }
 
 TEST_F(EventView, TheEventMapShowsItsOwnResultsAndIgnoresARamadanOne) {

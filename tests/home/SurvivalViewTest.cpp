@@ -43,10 +43,11 @@ protected:
         SurvivalViewManager::StoreList(kRun);
         SurvivalViewManager::StorePosition(position);
     }
+    // A level of the run played: a win moves the saved position on with its result, as the level's end does.
     void Played(int position, bool won, int coin = 0) {
         LastRun(0, 2, won, PlayMode::Survival);
         game::MainModel::levelResult->coin = coin;
-        (void)position;
+        if (won) SurvivalViewManager::StorePosition(position + 1);
     }
     static long Logged(const std::string& name) {
         const auto& q = game::TrackingManager::m_api().firebaseQueue();
@@ -227,6 +228,23 @@ TEST_F(Survival, TheChestGivesTheFirstUnownedPremiumSkinElseCoinsOnTheFifthWin) 
     }
 }
 
+// A game closed after the fifth island's win, before the home: the next opening pays the chest once.
+TEST_F(Survival, AChestOwedByAWinBeforeTheGameClosedIsPaidOnceAtTheNextOpening) {
+    game::MainModel::unlockSkins = {"201", "202", "203"};
+    game::MainModel::totalCoin = 100;
+    StoreRun(5);
+    auto* view = View();
+    game::MainController::ShowSurvivalView();
+    Frames(4);
+    EXPECT_EQ(game::MainModel::totalCoin, 5100);
+    EXPECT_TRUE(log.Contains("the chest of the run won before the game last closed is paid now"));
+    EXPECT_EQ(SurvivalViewManager::StoredPosition(), 0);
+    EXPECT_EQ(view->ballIsland(), 0);
+    view->BackOnClick();
+    game::MainController::ShowSurvivalView();
+    EXPECT_EQ(game::MainModel::totalCoin, 5100);
+}
+
 TEST_F(Survival, ADamagedSavedRunIsLaidOutAfresh) {
     struct Case {
         const char* what;
@@ -236,7 +254,8 @@ TEST_F(Survival, ADamagedSavedRunIsLaidOutAfresh) {
     const Case cases[] = {{"a name no pool holds", "World1/Level3,World9/Level1,World2/Level2,World3/Level3,World4/Level2,", 2},
                           {"too few names", "World1/Level3,World1/Level6,", 1},
                           {"a position past the islands", "World1/Level3,World1/Level6,World2/Level2,World3/Level3,World4/Level2,", 7},
-                          {"a negative position", "World1/Level3,World1/Level6,World2/Level2,World3/Level3,World4/Level2,", -3}};
+                          {"a negative position", "World1/Level3,World1/Level6,World2/Level2,World3/Level3,World4/Level2,", -3},
+                          {"a position with no stored run", "", 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         eng::PrefStore::SetString(game::DataKey::SURVIVAL_ISLAND_LIST, c.list);
@@ -245,6 +264,8 @@ TEST_F(Survival, ADamagedSavedRunIsLaidOutAfresh) {
         game::MainController::ShowSurvivalView();
         Frames(4);
         EXPECT_EQ(SurvivalViewManager::StoredPosition(), 0);
+        EXPECT_EQ(log.Count("survival: the stored"), 1u) << "said once";
+        log.Clear();
         EXPECT_EQ(view->islands().size(), 5u);
         EXPECT_EQ(view->ballIsland(), 0);
         const std::string list = SurvivalViewManager::StoredList();

@@ -2,6 +2,7 @@
 // a clock moved back from paying again.
 #include "popups/PopupChestReward.h"
 #include "popups/PopupDailyReward.h"
+#include "core/LuckySpinPrize.h"
 #include "popups/PopupLuckySpin.h"
 #include "popups/PopupStoreBooster.h"
 #include "popups/PopupTreasure.h"
@@ -172,10 +173,14 @@ TEST_F(Rewards, CoinSpinPriceRisesByTheDayAndResetsOnTheNext) {
     Seconds(6.5f);
     EXPECT_FALSE(spin->spinning());
     Tap(spin, "panel/result/button-got");
-    Tap(spin, "panel/button-spin-gold");  // the mega wheel's turn: nothing is sold
-    EXPECT_EQ(game::PopupLuckySpin::Price(), 2000);
+    Tap(spin, "panel/result/button-nothanks");
+    Tap(spin, "panel/button-spin-gold");  // coins pay the mega wheel's turn too
+    EXPECT_TRUE(spin->spinning());
+    EXPECT_TRUE(spin->rewardFromMega());
+    EXPECT_EQ(MainModel::totalCoin, 7000);
+    EXPECT_EQ(game::PopupLuckySpin::Price(), 3000);
     Close(PopupType::LuckySpin);
-    MainModel::UpdateSpinCounter(2);
+    MainModel::UpdateSpinCounter(1);
     game::PopupLuckySpin::RefreshLuckySpin();
     EXPECT_EQ(game::PopupLuckySpin::Price(), 4000);  // 1000 x 3 + 1000, the same day
     NextDay();
@@ -184,33 +189,88 @@ TEST_F(Rewards, CoinSpinPriceRisesByTheDayAndResetsOnTheNext) {
     EXPECT_EQ(PrefStore::GetString("lucky-spin-time"), "03/11/2026");
 }
 
-TEST_F(Rewards, EverySpinIsPaidAndTheMegaSpinComesOnceAfterIt) {
-    MainModel::UpdateSpin(1 - MainModel::spinQuatity);
+// Two tickets: the normal wheel's spin leaves one, the mega wheel's the next turn leaves none.
+// The prize is drawn as the wheel starts and saved with the ticket; the wheel stops on it.
+TEST_F(Rewards, EverySpinTakesItsTicketAndThePrizeIsSavedWithIt) {
+    MainModel::UpdateSpin(2 - MainModel::spinQuatity);
     auto* spin = Open<game::PopupLuckySpin>(PopupType::LuckySpin);
     ASSERT_NE(spin, nullptr);
     Tap(spin, "panel/button-spin-mega");  // not its turn
     EXPECT_FALSE(spin->spinning());
+    const long long commits = PrefStore::CommitCount();
     Tap(spin, "panel/button-spin");
-    EXPECT_EQ(MainModel::spinQuatity, 0);  // the ticket goes before the wheel turns
     ASSERT_TRUE(spin->spinning());
+    EXPECT_EQ(MainModel::spinQuatity, 1);
+    EXPECT_EQ(PrefStore::CommitCount(), commits + 1) << "the ticket and the prize in one commit";
+    const std::string drawn = PrefStore::GetString(game::LuckySpinPrize::KEY);
+    ASSERT_EQ(drawn.rfind("normal:", 0), 0u) << drawn;
     Seconds(6.5f);
     ASSERT_FALSE(spin->spinning());
     EXPECT_FALSE(spin->rewardFromMega());
     eng::GameObject* wheel = Part(spin, "panel/wheel");
     EXPECT_EQ(spin->reward(), game::PopupLuckySpin::CodeUnderPointer(wheel));  // the segment at the final angle
+    EXPECT_EQ("normal:" + spin->reward(), drawn) << "the wheel stops on the prize drawn";
+    EXPECT_FALSE(PrefStore::HasKey(game::LuckySpinPrize::KEY)) << "paid";
     EXPECT_TRUE(spin->megaTurn());
     Tap(spin, "panel/result/button-nothanks");
-    Tap(spin, "panel/button-spin");  // no ticket left: refused
+    Tap(spin, "panel/button-spin");  // the mega turn's ticket is the mega button's
     EXPECT_FALSE(spin->spinning());
     eng::Ref<game::PopupLuckySpin> held(spin);
     Tap(spin, "panel/button-spin-mega");
     ASSERT_TRUE(spin->spinning());
+    EXPECT_TRUE(spin->rewardFromMega());
+    EXPECT_EQ(MainModel::spinQuatity, 0);
     Seconds(6.5f);
     if (!held.get()) return;  // a Run or Fly prize closed the popup for its level
-    EXPECT_TRUE(spin->rewardFromMega());
     EXPECT_FALSE(spin->megaTurn());
     Tap(spin, "panel/button-spin-mega");  // once only
     EXPECT_FALSE(spin->spinning());
+}
+
+// No ticket left: the mega button turns nothing; a video pays the mega wheel's turn.
+TEST_F(Rewards, WithNoTicketLeftTheMegaWheelTurnsOnlyForAVideoOrCoins) {
+    MainModel::UpdateSpin(1 - MainModel::spinQuatity);
+    auto* spin = Open<game::PopupLuckySpin>(PopupType::LuckySpin);
+    ASSERT_NE(spin, nullptr);
+    Tap(spin, "panel/button-spin");
+    Seconds(6.5f);
+    ASSERT_TRUE(spin->megaTurn());
+    EXPECT_EQ(MainModel::spinQuatity, 0);
+    Tap(spin, "panel/result/button-nothanks");
+    Tap(spin, "panel/button-spin-mega");
+    EXPECT_FALSE(spin->spinning()) << "no free mega spin";
+    EXPECT_TRUE(log.Contains("no ticket left, no spin"));
+    EXPECT_FALSE(PrefStore::HasKey(game::LuckySpinPrize::KEY));
+    Tap(spin, "panel/button-spin-ads");
+    ASSERT_TRUE(spin->spinning());
+    EXPECT_TRUE(spin->rewardFromMega());
+    EXPECT_EQ(MainModel::spinQuatity, 0);
+}
+
+// A Run or Fly prize shows its panel, with its own words, before its level starts; closed while
+// it shows, the game starts that level at the next opening.
+TEST_F(Rewards, ARunOrFlyPrizeShowsItsPanelThenStartsItsLevelOnce) {
+    for (const char* code : {"1", "5"}) {
+        SCOPED_TRACE(code);
+        const bool run = std::string(code) == "1";
+        game::LuckySpinPrize::Store({true, code});
+        auto* spin = Open<game::PopupLuckySpin>(PopupType::LuckySpin);
+        ASSERT_NE(spin, nullptr);
+        eng::Ref<game::PopupLuckySpin> held(spin);
+        Frames(2);
+        EXPECT_TRUE(Shown(spin, "panel/result"));
+        EXPECT_TRUE(Shown(spin, run ? "panel/result/icon-mode-run" : "panel/result/icon-mode-fly"));
+        EXPECT_EQ(Part(spin, "panel/result/text")->GetComponent<eng::Text>()->text(), run ? "YOU PLAY MODE RUN" : "YOU PLAY MODE FLY");
+        EXPECT_FALSE(Shown(spin, "panel/result/button-x2"));
+        EXPECT_TRUE(PrefStore::HasKey(game::LuckySpinPrize::KEY)) << "owed until its level starts";
+        EXPECT_FALSE(MainModel::gameInfo && MainModel::gameInfo->playMode == (run ? game::PlayMode::Run : game::PlayMode::Fly));
+        Seconds(game::PopupLuckySpin::kModeResultTime + 0.1f);
+        EXPECT_FALSE(PrefStore::HasKey(game::LuckySpinPrize::KEY));
+        ASSERT_TRUE(MainModel::gameInfo);
+        EXPECT_EQ(MainModel::gameInfo->playMode, run ? game::PlayMode::Run : game::PlayMode::Fly);
+        Close(PopupType::LuckySpin);
+        Frames(2);
+    }
 }
 
 TEST_F(Rewards, ThePrizeIsTheSegmentUnderThePointer) {
@@ -248,13 +308,15 @@ TEST_F(Rewards, SpinButtonsLookUsableOnlyOnTheirTurnAndTheHitGlowsFiveSeconds) {
     auto* spin = Open<game::PopupLuckySpin>(PopupType::LuckySpin);
     ASSERT_NE(spin, nullptr);
     eng::Ref<game::PopupLuckySpin> held(spin);
-    auto looks = [&](const char* state, bool normal, bool mega) {
+    // Without a ticket: the video and coin buttons pay either wheel's turn, the mega button none.
+    auto looks = [&](const char* state, bool normal, bool paid, bool mega) {
         SCOPED_TRACE(state);
         Frames(1);
-        for (const char* path : {"panel/button-spin", "panel/button-spin-ads", "panel/button-spin-gold"}) ExpectSpinLook(spin, path, normal);
+        ExpectSpinLook(spin, "panel/button-spin", normal);
+        for (const char* path : {"panel/button-spin-ads", "panel/button-spin-gold"}) ExpectSpinLook(spin, path, paid);
         ExpectSpinLook(spin, "panel/button-spin-mega", mega);
     };
-    looks("idle", true, false);
+    looks("idle", true, true, false);
     EXPECT_FALSE(Shown(spin, "panel/result/effect"));
 
     // Too few coins grey the coin button and its coin on the normal turn too; its clip stays.
@@ -265,15 +327,15 @@ TEST_F(Rewards, SpinButtonsLookUsableOnlyOnTheirTurnAndTheHitGlowsFiveSeconds) {
     EXPECT_TRUE(game::popui::Gray(gold));
     EXPECT_TRUE(game::popui::Gray(Part(spin, "panel/button-spin-gold/icon")));
     MainController::UpdateCoin(10000 - MainModel::totalCoin);
-    looks("coins back", true, false);
+    looks("coins back", true, true, false);
     EXPECT_FALSE(game::popui::Gray(Part(spin, "panel/button-spin-gold/icon")));
 
     Tap(spin, "panel/button-spin-ads");
     ASSERT_TRUE(spin->spinning());
-    looks("normal wheel turning", false, false);
+    looks("normal wheel turning", false, false, false);
     Seconds(6.5f);
     ASSERT_FALSE(spin->spinning());
-    looks("mega turn", false, true);
+    looks("mega turn", false, true, false);
     EXPECT_TRUE(Shown(spin, "panel/result/effect"));
     Seconds(4.0f);  // the result came about half a second ago
     EXPECT_TRUE(Shown(spin, "panel/result/effect"));
@@ -281,13 +343,17 @@ TEST_F(Rewards, SpinButtonsLookUsableOnlyOnTheirTurnAndTheHitGlowsFiveSeconds) {
     EXPECT_FALSE(Shown(spin, "panel/result/effect"));
 
     Tap(spin, "panel/result/button-nothanks");
-    looks("mega turn, result dismissed", false, true);
+    looks("mega turn, result dismissed", false, true, false);
+    MainController::UpdateSpin(1);  // a ticket comes from the home's timer
+    Frames(1);
+    ExpectSpinLook(spin, "panel/button-spin-mega", true);
+    ExpectSpinLook(spin, "panel/button-spin", false);
     Tap(spin, "panel/button-spin-mega");
     ASSERT_TRUE(spin->spinning());
-    looks("mega wheel turning", false, false);
+    looks("mega wheel turning", false, false, false);
     Seconds(6.5f);
     if (!held.get()) return;  // a Run or Fly prize closed the popup for its level
-    looks("normal turn again", true, false);
+    looks("normal turn again", true, true, false);
 }
 
 // ---- skin grants

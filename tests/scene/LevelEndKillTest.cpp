@@ -3,6 +3,7 @@
 // its Nth commit, for every N, and the file is read back each time.
 #include "tests/engine/platform/TempDir.h"
 #include "tests/play/hub/PlayFixture.h"
+#include "tests/support/StopAtEachCommit.h"
 
 #include "core/DataKey.h"
 #include "core/PlayerPrefController.h"
@@ -11,55 +12,32 @@
 
 #include <filesystem>
 #include <map>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using game::DataKey;
 using game::GameController;
 
 namespace {
 
-constexpr int kPlayedToTheEnd = 3;  // the child's exit code when no stop came
-
-// The store on a file that ends the process at once right after its Nth commit.
-class StopAfterCommit : public eng::PrefBackend {
-public:
-    StopAfterCommit(const std::string& path, int stopAt) : inner_(path), stopAt_(stopAt) {}
-    std::vector<Row> LoadAll() override { return inner_.LoadAll(); }
-    bool Commit(const std::vector<Row>& upserts, const std::vector<std::string>& deletes, bool deleteAll) override {
-        bool ok = inner_.Commit(upserts, deletes, deleteAll);
-        if (++commits_ == stopAt_) _exit(0);
-        return ok;
-    }
-
-private:
-    eng::SqlitePrefBackend inner_;
-    int stopAt_;
-    int commits_ = 0;
-};
-
 class LevelEndKill : public test::PlayTest {
 protected:
     // What a level's result changes in the store.
-    std::map<std::string, std::string> ReadResult(const std::string& dir) {
+    static std::string ReadResult(const std::string& dir) {
         eng::PrefStore::OpenDirectory(dir);
-        std::map<std::string, std::string> out;
+        std::string out;
         for (const char* key : {DataKey::USER_COIN, DataKey::KEY_QUANTITY, DataKey::USER_STAR, DataKey::USER_COIN_STAR,
-                                DataKey::MAP_LEVEL, DataKey::WORLD_LEVEL})
-            out[key] = std::to_string(eng::PrefStore::GetInt(key, -1));
-        out["stars"] = eng::PrefStore::GetString(std::string(DataKey::WORLD_POINT) + "0", "none");
+                                DataKey::MAP_LEVEL, DataKey::WORLD_LEVEL, DataKey::SURVIVAL_MAP_LEVEL})
+            out += std::string(key) + "=" + std::to_string(eng::PrefStore::GetInt(key, -1)) + " ";
+        out += "stars=" + eng::PrefStore::GetString(std::string(DataKey::WORLD_POINT) + "0", "none");
         eng::PrefStore::Close();
         return out;
     }
 
-    // The child: the end of World 1 level 2 with 7 coins, 2 stars and 3 treasure keys won, played
-    // until the next level runs.
-    [[noreturn]] void PlayTheEnd(const std::string& dir, int stopAt) {
-        eng::PrefStore::Close();
-        eng::PrefStore::Open(std::make_unique<StopAfterCommit>((std::filesystem::path(dir) / eng::PrefStore::kFileName).string(), stopAt));
+    // The end of World 1 level 2 in the mode given, with 7 coins, 2 stars and 3 treasure keys
+    // won, played until the next level or the home runs.
+    void PlayTheEnd(game::PlayMode mode) {
         game::MainModel::LoadUserInfo();
         InstantCurtain();
-        StartRun(1, 0);
+        StartRun(1, 0, mode);
         result().maxPoint = 3;
         eng::GameObject::Create("game-content")->AddComponent<game::GamePlayScene>();
         Frames(1);
@@ -70,52 +48,55 @@ protected:
         Frames(2);
         GameController::CompleteLevel();
         Frames(30);
+    }
+
+    // The saved game before the level: 10 coins, 2 keys, World 1 level 2 reached, island 2 of a
+    // survival run.
+    std::filesystem::path SavedStart() {
+        const auto start = tmp / "start";
+        eng::PrefStore::OpenDirectory(start.string());
+        game::MainModel::totalCoin = 10;
+        game::MainModel::keyQuantity = 2;
+        game::MainModel::SaveAllInfo();
+        config->setWorldLevel(0);
+        config->setMapLevel(1);
+        config->setSurvivalMapLevel(2);
         eng::PrefStore::Close();
-        _exit(kPlayedToTheEnd);
+        return start;
     }
 
     test::TempDir tmp;
 };
 
 TEST_F(LevelEndKill, AStopAfterAnyCommitLeavesTheLevelUnfinishedOrFinishedWhole) {
-    // The saved game before the level: 10 coins, 2 keys, World 1 level 2 reached.
-    const std::string start = (tmp / "start").string();
-    eng::PrefStore::OpenDirectory(start);
-    game::MainModel::totalCoin = 10;
-    game::MainModel::keyQuantity = 2;
-    game::MainModel::SaveAllInfo();
-    config->setWorldLevel(0);
-    config->setMapLevel(1);
-    eng::PrefStore::Close();
-    const auto before = ReadResult(start);
-
-    std::vector<std::map<std::string, std::string>> seen;
-    int stops = 0;
-    for (int stopAt = 1; stopAt < 200; ++stopAt) {
-        const std::string run = (tmp / ("run-" + std::to_string(stopAt))).string();
-        std::filesystem::copy(start, run);
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) PlayTheEnd(run, stopAt);
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFEXITED(status)) << "stop " << stopAt;
-        seen.push_back(ReadResult(run));
-        if (WEXITSTATUS(status) == kPlayedToTheEnd) break;
-        ++stops;
+    struct Case {
+        game::PlayMode mode;
+        std::map<std::string, std::string> after;  // keys the finished level changed
+    };
+    const Case cases[] = {
+        {game::PlayMode::Normal, {{"user-coin", "45"}, {"key-quantity", "5"}, {"user-star", "2"}, {"map-level", "2"}}},
+        // A survival island's coins and the run's move to the next island land together.
+        {game::PlayMode::Survival, {{"user-coin", "45"}, {"key-quantity", "5"}, {"survival-map-level", "3"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(game::ToString(c.mode));
+        const auto start = SavedStart();
+        const std::string before = ReadResult(start.string());
+        const auto work = tmp / game::ToString(c.mode);
+        std::filesystem::create_directories(work);
+        const test::StopsSeen seen = test::StopAtEachCommit(start, work, [&] { PlayTheEnd(c.mode); }, ReadResult);
+        ASSERT_FALSE(seen.states.empty());
+        const std::string& after = seen.states.back();
+        for (const auto& [key, value] : c.after)
+            EXPECT_NE(after.find(key + "=" + value + " "), std::string::npos) << key << " in " << after;
+        if (c.mode == game::PlayMode::Normal) {
+            EXPECT_EQ(after.find("stars=none"), std::string::npos) << after;
+        }
+        for (std::size_t i = 0; i < seen.states.size(); ++i)
+            EXPECT_TRUE(seen.states[i] == before || seen.states[i] == after)
+                << "stopped after commit " << i + 1 << ": " << seen.states[i] << "\nbefore: " << before << "\nafter:  " << after;
+        std::filesystem::remove_all(start);
     }
-    ASSERT_GT(stops, 0) << "the level's end made no commit";
-    const auto after = seen.back();
-    EXPECT_EQ(after.at(DataKey::USER_COIN), "45");
-    EXPECT_EQ(after.at(DataKey::KEY_QUANTITY), "5");
-    EXPECT_EQ(after.at(DataKey::USER_STAR), "2");
-    EXPECT_EQ(after.at(DataKey::MAP_LEVEL), "2");
-    EXPECT_NE(after.at("stars"), before.at("stars"));
-    for (std::size_t i = 0; i < seen.size(); ++i)
-        EXPECT_TRUE(seen[i] == before || seen[i] == after) << "stopped after commit " << i + 1 << ": coins "
-                                                           << seen[i].at(DataKey::USER_COIN) << ", keys "
-                                                           << seen[i].at(DataKey::KEY_QUANTITY) << ", map level "
-                                                           << seen[i].at(DataKey::MAP_LEVEL);
 }
 
 } // namespace

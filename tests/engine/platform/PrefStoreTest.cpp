@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fstream>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -257,6 +258,8 @@ TEST_F(PrefStoreTest, AStoreThatCannotBeWrittenIsReadAndPlayedFromMemory) {
         EXPECT_EQ(PrefStore::GetInt("user-coin"), 900);
         EXPECT_EQ(PrefStore::GetString("current-skin"), "12");
         EXPECT_TRUE(log.Contains("cannot be written; the saved game is loaded"));
+        EXPECT_FALSE(log.Contains("not an error"));  // the reason is said, not SQLite's "no error"
+        EXPECT_TRUE(log.Contains("cannot be opened for writing ("));
         EXPECT_FALSE(log.Contains("moved aside"));
         PrefStore::SetInt("user-coin", 950);
         eng::Runtime::StepFrames(3, 1.0f / 60.0f);
@@ -302,6 +305,68 @@ TEST_F(PrefStoreTest, CommitsThatKeepFailingAreReportedOnceAndStayPending) {
     EXPECT_FALSE(PrefStore::Dirty());
     PrefStore::Close();
     PrefStore::OpenDirectory(dir.str());
+}
+
+// A real store on a disk that fills up: a child process whose files may not grow past a limit
+// plays a minute of frames, each writing, then the limit is lifted. The log holds one line when
+// saving starts failing and one when it works again, and every value written is stored.
+TEST_F(PrefStoreTest, AFullDiskIsLoggedOnceAndItsHeldValuesAreStoredWhenSpaceIsBack) {
+    PrefStore::Close();
+    PrefStore::OpenDirectory(dir.str());
+    PrefStore::SetString("filler", std::string(20000, 'x'));
+    PrefStore::Close();  // folds the WAL in: the file is about 24 KB
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(fds[0]);
+        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+        rlimit full{};
+        getrlimit(RLIMIT_FSIZE, &full);
+        rlimit limited = full;
+        limited.rlim_cur = 48 * 1024;
+        log.Clear();
+        PrefStore::OpenDirectory(dir.str());
+        if (setrlimit(RLIMIT_FSIZE, &limited) != 0) _exit(2);
+        for (int frame = 0; frame < 3600; ++frame) {
+            PrefStore::SetString("frame-" + std::to_string(frame), std::string(200, 'v'));
+            eng::Runtime::Step(1.0f / 60.0f);
+        }
+        const bool heldBack = PrefStore::Dirty();
+        setrlimit(RLIMIT_FSIZE, &full);
+        for (int frame = 0; frame < 60; ++frame) eng::Runtime::Step(1.0f / 60.0f);
+        const bool stored = !PrefStore::Dirty();
+        PrefStore::Close();
+        std::string report = std::string(heldBack ? "held" : "not-held") + (stored ? " stored" : " not-stored");
+        for (const auto& line : log.lines()) report += "\n" + line;
+        if (write(fds[1], report.data(), report.size()) != static_cast<ssize_t>(report.size())) _exit(1);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string report;
+    char buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) report.append(buf, static_cast<std::size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << report;
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, next; at <= report.size(); at = next + 1) {
+        next = report.find('\n', at);
+        if (next == std::string::npos) next = report.size();
+        lines.push_back(report.substr(at, next - at));
+    }
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "held stored") << report;
+    ASSERT_EQ(lines.size(), 3u) << report;
+    EXPECT_NE(lines[1].find("preference commit failed: "), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("stores them as soon as the store takes writes again"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("the disk refused a write to the store"), std::string::npos) << "said what happened";
+    EXPECT_NE(lines[2].find("preference commits work again"), std::string::npos) << lines[2];
+    PrefStore::OpenDirectory(dir.str());
+    EXPECT_EQ(PrefStore::GetString("frame-0").size(), 200u);
+    EXPECT_EQ(PrefStore::GetString("frame-3599").size(), 200u);
 }
 
 // A 'prefs' table of the right name whose shape takes no writes (a column more that must be set)

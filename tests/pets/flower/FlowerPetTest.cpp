@@ -160,6 +160,7 @@ TEST_F(FlowerPetTest, EveryEndOfAFlightRebornsThePetAndFreesTheBall) {
         SCOPED_TRACE(static_cast<int>(end));
         MainModel::ageFlowerPet = 0;
         ObjectFlowerPet* p = GrownPet();
+        MainModel::UpdateAgeFlowerPet(MainModel::ageFlowerPet);  // grown in an earlier level, and saved so
         Lifted(p);
         int flyEnds = 0, inputOn = 0;
         eng::EventToken t1 = GameController::flowerFlyEndEvent.Add([&] { ++flyEnds; });
@@ -172,6 +173,9 @@ TEST_F(FlowerPetTest, EveryEndOfAFlightRebornsThePetAndFreesTheBall) {
         }
         Frames(2);
         EXPECT_EQ(MainModel::ageFlowerPet, 0);
+        // Spent and saved at once: leaving the level or a restart gives no flight back.
+        EXPECT_EQ(MainModel::SavedAgeFlowerPet(), 0);
+        EXPECT_FALSE(eng::PrefStore::Dirty()) << "committed with the frame";
         EXPECT_EQ(p->state(), State::Follow);
         EXPECT_FALSE(ball->IsInLuma());
         EXPECT_EQ(ball->transform().parent(), ball->firstParent());

@@ -3,7 +3,9 @@
 // pet and the background do meanwhile.
 #include "engine/ui/EventSystem.h"
 #include "pets/room/InputBackgroundDecor.h"
+#include "tests/engine/platform/TempDir.h"
 #include "tests/pets/room/PetRoomFixture.h"
+#include "tests/support/StopAtEachCommit.h"
 
 #include <algorithm>
 
@@ -88,6 +90,29 @@ TEST_F(CareTask, TheClockSetBackNeverEndsATaskEarlyAndSetForwardEndsItOnce) {
         eng::Destroy(&screen->gameObject());
         Frames(1);
     }
+}
+
+// Begun while the clock was ten years ahead, then the clock put right: the task runs from now and
+// ends after its length of real time, with a log line.
+TEST_F(CareTask, ATaskBegunWithTheClockFarAheadCompletesAfterItsLengthAtTheRealClock) {
+    AllBought();
+    eng::WallClock::SetFixed(kStart + 86400.0 * 3650);
+    Screen();
+    Open();
+    Begin();
+    Close();
+    eng::WallClock::SetFixed(kStart);
+    events.clear();
+    Open();
+    Seconds(0.5f);
+    EXPECT_EQ(Completions(), 0);
+    EXPECT_TRUE(log.Contains("ahead of the clock"));
+    EXPECT_EQ(Care(0, CareState::Eat)->m_textTime->text(), "Time: 10:00");
+    Close();
+    eng::WallClock::Advance(BowlStep().executionTime + 1.0);
+    Open();
+    Seconds(0.5f);
+    EXPECT_EQ(Completions(), 1);
 }
 
 TEST_F(CareTask, ATaskThatEndedWhileTheGameWasStoppedCompletesOnTheNextOpening) {
@@ -273,6 +298,51 @@ TEST_F(CareTask, WithNoWanderPointThePetStandsAndAnOldPetUsesTheLastStage) {
     eng::Transform* look = Pet()->m_skeleton->transform().Find("look");
     ASSERT_NE(look, nullptr);
     EXPECT_FLOAT_EQ(look->localScale().x, 0.7f);
+}
+
+} // namespace
+
+namespace {
+
+// Stopped dead at every save of a task's start: the stars are spent and the task runs, or
+// neither, whichever moment the game died at.
+TEST_F(CareTask, AStopAtAnySaveOfATasksStartSpendsTheStarsOnlyWithTheTaskBegun) {
+    test::TempDir tmp;
+    const auto start = tmp / "start";
+    eng::PrefStore::OpenDirectory(start.string());
+    MainModel::Reset();
+    MainModel::LoadUserInfo();
+    AllBought();
+    Stars(BowlStep().unitStar + 2);
+    eng::PrefStore::Close();
+    const std::string key = "cooldown-task-pet-" + BowlKey();
+    const auto read = [&](const std::string& dir) {
+        eng::PrefStore::OpenDirectory(dir);
+        const std::string state = "stars " + std::to_string(eng::PrefStore::GetInt("user-coin-star", -1)) + " task " +
+                                  std::to_string(eng::PrefStore::HasKey(key));
+        eng::PrefStore::Close();
+        return state;
+    };
+    const std::string before = read(start.string());
+    const auto work = tmp / "runs";
+    std::filesystem::create_directories(work);
+    const test::StopsSeen seen = test::StopAtEachCommit(
+        start, work,
+        [&] {
+            MainModel::Reset();
+            MainModel::LoadUserInfo();
+            Screen();
+            Open();
+            Care(0, CareState::Eat)->BeginTaskOnclick();
+            Seconds(1.5f);
+            Close();
+        },
+        read);
+    ASSERT_FALSE(seen.states.empty());
+    const std::string after = "stars 2 task 1";
+    EXPECT_EQ(seen.states.back(), after);
+    for (std::size_t i = 0; i < seen.states.size(); ++i)
+        EXPECT_TRUE(seen.states[i] == before || seen.states[i] == after) << "stopped after commit " << i + 1 << ": " << seen.states[i];
 }
 
 } // namespace
