@@ -184,6 +184,8 @@ private:
     bool inGrid_ = false;
     long long lastMove_ = 0;    // the cull pass at which its transform last moved (or it came)
     long long visit_ = -1;      // the cull pass that last took it as a candidate
+    int shownAt_ = -1;          // its place in the index's shown list, and in the running pass's list
+    int passAt_ = -1;
     Bounds held_{};             // cullBounds, good while heldAt_ is the index's bounds epoch
     std::uint32_t heldAt_ = 0;
 };
