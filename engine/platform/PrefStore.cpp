@@ -13,7 +13,7 @@
 namespace eng {
 namespace {
 struct Value {
-    PrefBackend::Type type;
+    PrefBackend::Type type{};
     std::string text;
 };
 
@@ -53,13 +53,17 @@ std::string FloatText(float v) {
     return std::string(buf, r.ptr);
 }
 
+// A key written again (a saved set each frame) reuses its nodes and their text's storage.
 void Put(const std::string& key, PrefBackend::Type t, std::string text) {
     EnsureOpen();
     auto& s = prefState();
-    Value v{t, std::move(text)};
-    s.values[key] = v;
-    s.pending[key] = v;
-    s.deleted.erase(key);
+    Value& value = s.values.try_emplace(key).first->second;
+    value.type = t;
+    value.text = text;
+    Value& pending = s.pending.try_emplace(key).first->second;
+    pending.type = t;
+    pending.text = std::move(text);
+    if (!s.deleted.empty()) s.deleted.erase(key);
 }
 
 const Value* Get(const std::string& key) {
@@ -242,6 +246,7 @@ void PrefStore::Save() {
     auto& s = prefState();
     if (g_batchDepth > 0 || !s.backend || !Dirty()) return;
     std::vector<PrefBackend::Row> ups;
+    ups.reserve(s.pending.size());
     for (auto& [k, v] : s.pending) ups.push_back({k, v.type, v.text});
     std::vector<std::string> dels(s.deleted.begin(), s.deleted.end());
     if (s.backend->Commit(ups, dels, s.deleteAll)) {
