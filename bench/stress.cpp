@@ -175,6 +175,14 @@ double ViewSide(int n) {
 // n coins placed out of view and then destroyed: microseconds to place them (`spawnUs`: their
 // instantiation, each subscribing to the game's events) and to destroy them (`teardownUs`: the
 // calls and the frame that takes them away, each unsubscribing).
+// The coins destroyed and the frame that takes them away, a function of its own for a profile
+// (`--toggle-collect='*DestroyCoins*'`).
+__attribute__((noinline)) void DestroyCoins(const std::vector<eng::GameObject*>& coins) {
+    for (eng::GameObject* c : coins)
+        if (c) eng::Destroy(c);
+    Frame();
+}
+
 struct Scaling {
     double spawnUs = 0, teardownUs = 0;
 };
@@ -193,9 +201,7 @@ Scaling SpawnAndTearDown(int n) {
     for (const long long s = EngineSteps(); EngineSteps() == s;) Frame();
     Frame();
     t0 = CpuNow();
-    for (eng::GameObject* c : coins)
-        if (c) eng::Destroy(c);
-    Frame();
+    DestroyCoins(coins);
     out.teardownUs = (CpuNow() - t0) * 1e6;
     TearDown();
     return out;
