@@ -206,17 +206,18 @@ struct RenderIndex {
         r->lastMove_ = pass - kSettle;
         r->inGrid_ = false;
         r->heldAt_ = 0;
+        r->tf_ = &r->transform();
         Put(loose, r);
-        if (r->boundsFollowTransform()) r->transform().Watch();
+        if (r->boundsFollowTransform()) r->tf_->Watch();
     }
     // The bounds held for `r`, made again only when they may have changed: it was moved or told of
     // a change since (a move while the pass runs shows in the moved list before it is taken), or
     // its bounds do not follow its transform.
     const Bounds& Held(Renderer* r) {
-        const bool follows = r->boundsFollowTransform() && r->slot_ >= 0;
-        if (r->heldAt_ == epoch && follows && !r->transform().inMovedList(Transform::Watcher::Render)) return r->held_;
+        const bool follows = r->slot_ >= 0 && r->boundsFollowTransform();
+        if (r->heldAt_ == epoch && follows && !r->tf_->inMovedList(Transform::Watcher::Render)) return r->held_;
         // One whose bounds came to follow its transform after it was added is watched from now on.
-        if (follows) r->transform().Watch();
+        if (follows) r->tf_->Watch();
         r->held_ = r->bounds();
         r->heldAt_ = follows ? epoch : 0;
         return r->held_;
