@@ -218,6 +218,8 @@ function(game_program exe)
   endif()
   target_link_libraries(${exe} PRIVATE ${links})
   set_target_properties(${exe} PROPERTIES GAME_STATIC_SQLITE ON)
+  # Its own sources carry line tables only, as its modules' do (game_module).
+  target_compile_options(${exe} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
 endfunction()
 
 # game_libraries(<var> <lib or module>...): the names to link, a module standing for its library
