@@ -14,6 +14,10 @@
 //   ride           Run level 1 in its chase (the ball on its pet mount, the autopilot, the wolf),
 //                  played by its script / the same level with the mount and the wolf taken away
 //                  and the ball carried along the course at the mount's pace
+//   view_10k       the level, the ball idle, with 10,000 coins in the camera's view / with 1,000
+//   teardown_20k   destroying 20,000 coins placed out of view / destroying 2,000
+//   spawn_20k      placing 20,000 coins out of view (each subscribes to the game's events) / 2,000
+// The three last are scalings: linear cost gives 10 (aim <= 12).
 // Times are the thread's CPU time. `--quick` plays fewer frames and one round, `--rounds=N` N
 // rounds of the full frames, `--only=NAME` one figure and `--side=1|2` only its first or second
 // side (for callgrind).
@@ -30,6 +34,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/World.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/platform/Http.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
@@ -41,6 +46,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -127,6 +133,79 @@ bool StartLevel(const std::string& script, int world = kWorld, int level = kLeve
 
 // The engine's physics steps so far.
 long long EngineSteps() { return eng::physics_detail::World::Get().contacts.stepIndex; }
+
+// n coins spread over the camera's view, none within reach of the idle ball.
+void AddCoinsInView(int n) {
+    eng::Camera* cam = eng::Camera::main();
+    auto* ball = eng::Scene::FindObjectOfType<game::PlayerMovement>();
+    if (!cam || !ball) {
+        std::fprintf(stderr, "no camera or no ball: no coins in view\n");
+        return;
+    }
+    const eng::Vec3 c = cam->transform().position();
+    const eng::Vec3 b = ball->transform().position();
+    const float h = cam->orthographicSize() * 0.8f, w = h * 960.0f / 540.0f;
+    const int cols = 200;
+    const int rows = (n + cols - 1) / cols;
+    for (int i = 0, placed = 0; placed < n; ++i) {
+        const float x = c.x - w + 2 * w * static_cast<float>(i % cols) / cols;
+        const float y = c.y - h + 2 * h * static_cast<float>((i / cols) % rows) / static_cast<float>(rows);
+        if (std::abs(x - b.x) < 2.5f && std::abs(y - b.y) < 2.5f) continue;
+        eng::InstantiateOptions opt;
+        opt.position = eng::Vec3{x, y, 0};
+        eng::Templates::Instantiate("collect/coin", opt);
+        ++placed;
+    }
+}
+
+// The level, the ball idle, with n coins in view: microseconds a frame.
+double ViewSide(int n) {
+    if (!StartLevel(std::string())) return 0;
+    AddCoinsInView(n);
+    for (const long long s = EngineSteps(); EngineSteps() == s;) Frame();
+    Frame();
+    const int frames = std::max(30, g_frames / 5);
+    const double t0 = CpuNow();
+    for (int i = 0; i < frames; ++i) Frame();
+    const double us = (CpuNow() - t0) / frames * 1e6;
+    TearDown();
+    return us;
+}
+
+// n coins placed out of view and then destroyed: microseconds to place them (`spawnUs`: their
+// instantiation, each subscribing to the game's events) and to destroy them (`teardownUs`: the
+// calls and the frame that takes them away, each unsubscribing).
+// The coins destroyed and the frame that takes them away, a function of its own for a profile
+// (`--toggle-collect='*DestroyCoins*'`).
+__attribute__((noinline)) void DestroyCoins(const std::vector<eng::GameObject*>& coins) {
+    for (eng::GameObject* c : coins)
+        if (c) eng::Destroy(c);
+    Frame();
+}
+
+struct Scaling {
+    double spawnUs = 0, teardownUs = 0;
+};
+Scaling SpawnAndTearDown(int n) {
+    Scaling out;
+    if (!StartLevel(std::string())) return out;
+    std::vector<eng::GameObject*> coins;
+    coins.reserve(static_cast<std::size_t>(n));
+    double t0 = CpuNow();
+    for (int i = 0; i < n; ++i) {
+        eng::InstantiateOptions opt;
+        opt.position = eng::Vec3{(i % 200) * 1.5f - 150.0f, kAwayY - (i / 200) * 1.5f, 0};
+        coins.push_back(eng::Templates::Instantiate("collect/coin", opt));
+    }
+    out.spawnUs = (CpuNow() - t0) * 1e6;
+    for (const long long s = EngineSteps(); EngineSteps() == s;) Frame();
+    Frame();
+    t0 = CpuNow();
+    DestroyCoins(coins);
+    out.teardownUs = (CpuNow() - t0) * 1e6;
+    TearDown();
+    return out;
+}
 
 // The level booted and played (by its input script when `scripted`) from the moment the ball may
 // roll, `extra` added then, and g_frames frames timed. With `rawCopy`, a plain Box2D copy of the
@@ -331,6 +410,7 @@ int main(int argc, char** argv) {
 
     g_logicScript = ReadText(std::string(GAME_ASSETS_DIR) + "/../tests/scripts/World7-Level2.script");
     Best level, coins, idle, noHud, phys, physRaw, p100, p100Raw, ride, still, logic, noLogic;
+    Best view1k, view10k, spawn2k, spawn20k, down2k, down20k;
     const std::string rideScript = ReadText(std::string(GAME_ASSETS_DIR) + "/../tests/scripts/Run-Level1.script");
     for (int r = 0; r < g_rounds; ++r) {
         // The sides of each figure in turn, so both see the same machine load.
@@ -375,12 +455,29 @@ int main(int argc, char** argv) {
             if (g_side != 2) ride.Take(RideSide(true, rideScript));
             if (g_side != 1) still.Take(RideSide(false, rideScript));
         }
+        if (wanted("view_10k")) {
+            if (g_side != 2) view10k.Take(ViewSide(10000));
+            if (g_side != 1) view1k.Take(ViewSide(1000));
+        }
+        if (wanted("teardown_20k") || wanted("spawn_20k")) {
+            if (g_side != 2) {
+                const Scaling big = SpawnAndTearDown(20000);
+                spawn20k.Take(big.spawnUs);
+                down20k.Take(big.teardownUs);
+            }
+            if (g_side != 1) {
+                const Scaling small = SpawnAndTearDown(2000);
+                spawn2k.Take(small.spawnUs);
+                down2k.Take(small.teardownUs);
+            }
+        }
         std::printf("round %d done\n", r + 1);
         std::fflush(stdout);
     }
     std::printf("\n%d frames a side, fastest of %d rounds, thread CPU time\n", g_frames, g_rounds);
     auto row = [](const char* name, double a, double b, double aim) {
-        if (!g_only.empty() && g_only != name) return;
+        const bool scaling = std::strcmp(name, "teardown_20k") == 0 || std::strcmp(name, "spawn_20k") == 0;
+        if (!g_only.empty() && g_only != name && !(scaling && (g_only == "teardown_20k" || g_only == "spawn_20k"))) return;
         if (a == std::numeric_limits<double>::max() || b == std::numeric_limits<double>::max()) {
             std::printf("  %-14s no figure: no round measured both sides alike\n", name);
             return;
@@ -393,6 +490,9 @@ int main(int argc, char** argv) {
     row("physics_100", p100.v, p100Raw.v, 1.15);
     row("ride", ride.v, still.v, 1.3);
     row("logic_w7", logic.v, noLogic.v, 2.0);
+    row("view_10k", view10k.v, view1k.v, 12.0);
+    row("teardown_20k", down20k.v, down2k.v, 12.0);
+    row("spawn_20k", spawn20k.v, spawn2k.v, 12.0);
     eng::Audio::Shutdown();
     eng::Http::Shutdown();
     eng::RenderSystem::Shutdown();

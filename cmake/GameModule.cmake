@@ -64,6 +64,11 @@ function(game_module)
   # look-up at start-up. Nothing compares their addresses across the two libraries (the hook
   # defaults OverridesHook compares with are defined out of line).
   set_target_properties(${GM_NAME} PROPERTIES VISIBILITY_INLINES_HIDDEN ON)
+  # The game's own objects carry line tables only (backtraces still name every file and line): the
+  # full debug information took a quarter of a cold build's compile time and nine tenths of the
+  # program's size. The tests' and benchmarks' objects keep it whole, so a failing test's own
+  # frames show their variables; a Debug build keeps it everywhere.
+  target_compile_options(${GM_NAME} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
   target_include_directories(${GM_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${GM_NAME} PUBLIC ${GM_DEPS})
   target_compile_definitions(${GM_NAME} PRIVATE GAME_ASSETS_DIR="${GAME_ASSETS_DIR}")
@@ -213,6 +218,8 @@ function(game_program exe)
   endif()
   target_link_libraries(${exe} PRIVATE ${links})
   set_target_properties(${exe} PROPERTIES GAME_STATIC_SQLITE ON)
+  # Its own sources carry line tables only, as its modules' do (game_module).
+  target_compile_options(${exe} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
 endfunction()
 
 # game_libraries(<var> <lib or module>...): the names to link, a module standing for its library

@@ -131,12 +131,21 @@ int main(int argc, char** argv) {
         {"music-game", 8.0, Music(293.66)},
         {"music-boss", 8.0, Music(220.0)},
     };
+    std::vector<eng::wav::IndexEntry> index;
     for (auto& s : sounds) {
         auto path = (dir / (std::string(s.name) + ".wav")).string();
-        if (!eng::wav::WriteFile(path, eng::wav::Encode(Render(s.seconds, s.voice)))) {
+        const eng::wav::Pcm pcm = Render(s.seconds, s.voice);
+        const std::string bytes = eng::wav::Encode(pcm);
+        if (!eng::wav::WriteFile(path, bytes)) {
             std::fprintf(stderr, "gen_sounds: cannot write %s\n", path.c_str());
             return 1;
         }
+        index.push_back({s.name, bytes.size(), {pcm.sampleRate, pcm.channels, pcm.samples.size()}});
+    }
+    // Written last, so that it is newer than every file it describes.
+    if (!eng::wav::WriteIndex(dir.string(), index)) {
+        std::fprintf(stderr, "gen_sounds: cannot write the index in %s\n", dir.string().c_str());
+        return 1;
     }
     return 0;
 }

@@ -3,6 +3,9 @@
 #include "engine/base/FileText.h"
 #include "engine/base/Log.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -66,6 +69,21 @@ ClipPtr AudioClips::AddSilent(const std::string& name, double seconds) {
     return c;
 }
 
+namespace {
+// The index's entry for a file when it still describes it: the same size, and the file not
+// written since the index was.
+const wav::IndexEntry* Indexed(const std::vector<wav::IndexEntry>& index, const struct stat& indexStat,
+                               const std::string& name, const std::string& path) {
+    auto it = std::find_if(index.begin(), index.end(), [&](const wav::IndexEntry& e) { return e.name == name; });
+    if (it == index.end()) return nullptr;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) != it->bytes)
+        return nullptr;
+    const auto written = [](const struct stat& s) { return std::pair(s.st_mtim.tv_sec, s.st_mtim.tv_nsec); };
+    return written(st) <= written(indexStat) ? &*it : nullptr;
+}
+} // namespace
+
 int AudioClips::LoadDirectory(const std::string& dir) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -73,17 +91,26 @@ int AudioClips::LoadDirectory(const std::string& dir) {
         Log::Warning("sound folder '{}' does not exist; no clips loaded", dir);
         return 0;
     }
+    // The headers of the files the folder's index still describes are read from it, not from them.
+    struct stat indexStat {};
+    std::vector<wav::IndexEntry> index;
+    if (::stat((dir + "/" + wav::kIndexName).c_str(), &indexStat) == 0) index = wav::ReadIndex(dir);
     int n = 0;
     for (auto& e : fs::directory_iterator(dir, ec)) {
         if (e.path().extension() != ".wav") continue;
         if (!PathInside(dir, e.path().filename().string(), "sound")) continue;  // a link out of the folder
-        std::string error;
+        const std::string path = e.path().string(), name = e.path().stem().string();
         wav::Info info;
-        if (!wav::Inspect(e.path().string(), info, error)) {
-            Log::Warning("sound '{}' skipped: {}", e.path().string(), error.empty() ? "cannot be read" : error);
-            continue;
+        if (const wav::IndexEntry* known = Indexed(index, indexStat, name, path)) {
+            info = known->info;
+        } else {
+            std::string error;
+            if (!wav::Inspect(path, info, error)) {
+                Log::Warning("sound '{}' skipped: {}", path, error.empty() ? "cannot be read" : error);
+                continue;
+            }
         }
-        Add(std::make_shared<AudioClip>(e.path().stem().string(), e.path().string(), info));
+        Add(std::make_shared<AudioClip>(name, path, info));
         ++n;
     }
     return n;

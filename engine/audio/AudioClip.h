@@ -43,8 +43,9 @@ public:
     static void Add(std::shared_ptr<AudioClip> clip);
     // A silent clip of `seconds` under `name` (tests, and names content asks for that have no file).
     static ClipPtr AddSilent(const std::string& name, double seconds);
-    // Lists every .wav of `dir` by file name without extension, reading each one's header; returns
-    // how many were listed. Unreadable files are logged and skipped.
+    // Lists every .wav of `dir` by file name without extension, with the format its header gives:
+    // from the folder's index (wav::WriteIndex) while that still describes the file, else read from
+    // the file. Returns how many were listed; unreadable files are logged and skipped.
     static int LoadDirectory(const std::string& dir);
     // The placeholder sounds written at build time.
     static std::string DefaultDirectory();

@@ -160,4 +160,28 @@ bool WriteFile(const std::string& path, const std::string& bytes) {
     return static_cast<bool>(f);
 }
 
+bool WriteIndex(const std::string& dir, const std::vector<IndexEntry>& entries) {
+    std::ostringstream out;
+    for (const IndexEntry& e : entries)
+        out << e.name << ' ' << e.bytes << ' ' << e.info.samples << ' ' << e.info.channels << ' ' << e.info.sampleRate << '\n';
+    return WriteFile(dir + "/" + kIndexName, out.str());
+}
+
+std::vector<IndexEntry> ReadIndex(const std::string& dir) {
+    std::vector<IndexEntry> entries;
+    std::string text;
+    if (!ReadFile(dir + "/" + kIndexName, text)) return entries;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        IndexEntry e;
+        if (!(fields >> e.name >> e.bytes >> e.info.samples >> e.info.channels >> e.info.sampleRate) ||
+            e.info.channels <= 0 || e.info.sampleRate <= 0)
+            break;
+        entries.push_back(std::move(e));
+    }
+    return entries;
+}
+
 } // namespace eng::wav

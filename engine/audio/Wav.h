@@ -36,4 +36,17 @@ std::string Encode(const Pcm& pcm);
 bool ReadFile(const std::string& path, std::string& bytes);
 bool WriteFile(const std::string& path, const std::string& bytes);
 
+// A folder's index of its sound files' headers, written after them by the tool that writes them,
+// so that listing the folder opens no sound file: one line a file, its name without extension,
+// its size in bytes and its format.
+struct IndexEntry {
+    std::string name;
+    std::uintmax_t bytes = 0;
+    Info info;
+};
+inline constexpr const char* kIndexName = "sounds.index";
+bool WriteIndex(const std::string& dir, const std::vector<IndexEntry>& entries);
+// The index's entries; none when it is missing, and none from a malformed line on.
+std::vector<IndexEntry> ReadIndex(const std::string& dir);
+
 } // namespace eng::wav

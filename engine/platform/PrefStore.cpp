@@ -9,18 +9,23 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace eng {
 namespace {
 struct Value {
-    PrefBackend::Type type;
+    PrefBackend::Type type{};
     std::string text;
+    bool pending = false;  // written since the last commit
 };
+using Values = std::map<std::string, Value>;
 
 struct PrefState {
     std::unique_ptr<PrefBackend> backend;
-    std::map<std::string, Value> values;
-    std::map<std::string, Value> pending;  // written since the last commit
+    Values values;
+    // The values written since the last commit, in the order first written: a set written every
+    // frame marks its values instead of copying them into a second map.
+    std::vector<Values::value_type*> pending;
     std::set<std::string> deleted;
     bool deleteAll = false;
     long long commits = 0;
@@ -53,13 +58,18 @@ std::string FloatText(float v) {
     return std::string(buf, r.ptr);
 }
 
+// A key written again (a saved set each frame) reuses its node and its text's storage.
 void Put(const std::string& key, PrefBackend::Type t, std::string text) {
     EnsureOpen();
     auto& s = prefState();
-    Value v{t, std::move(text)};
-    s.values[key] = v;
-    s.pending[key] = v;
-    s.deleted.erase(key);
+    auto& entry = *s.values.try_emplace(key).first;
+    entry.second.type = t;
+    entry.second.text = std::move(text);
+    if (!entry.second.pending) {
+        entry.second.pending = true;
+        s.pending.push_back(&entry);
+    }
+    if (!s.deleted.empty()) s.deleted.erase(key);
 }
 
 const Value* Get(const std::string& key) {
@@ -104,7 +114,7 @@ void PrefStore::Open(std::unique_ptr<PrefBackend> backend) {
     s.deleteAll = false;
     s.commits = 0;
     s.failing = false;
-    for (auto& r : s.backend->LoadAll()) s.values[r.key] = Value{r.type, r.text};
+    for (auto& r : s.backend->LoadAll()) s.values[r.key] = Value{r.type, r.text, false};
     static PrefStoreSystem system;
     Runtime::AddSystem(&system);
 }
@@ -152,6 +162,7 @@ void PrefStore::Close() {
     Save();
     g_batchDepth = held;
     s.backend.reset();
+    s.pending.clear();
     s.values.clear();
 }
 
@@ -219,8 +230,10 @@ bool PrefStore::HasKey(const std::string& key) { return Get(key) != nullptr; }
 void PrefStore::DeleteKey(const std::string& key) {
     EnsureOpen();
     auto& s = prefState();
-    if (!s.values.erase(key)) return;
-    s.pending.erase(key);
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return;
+    if (it->second.pending) std::erase(s.pending, &*it);
+    s.values.erase(it);
     s.deleted.insert(key);
 }
 
@@ -242,11 +255,13 @@ void PrefStore::Save() {
     auto& s = prefState();
     if (g_batchDepth > 0 || !s.backend || !Dirty()) return;
     std::vector<PrefBackend::Row> ups;
-    for (auto& [k, v] : s.pending) ups.push_back({k, v.type, v.text});
+    ups.reserve(s.pending.size());
+    for (const auto* p : s.pending) ups.push_back({p->first, p->second.type, p->second.text});
     std::vector<std::string> dels(s.deleted.begin(), s.deleted.end());
     if (s.backend->Commit(ups, dels, s.deleteAll)) {
         if (s.failing) Log::Info("preference commits work again: the {} values held since saving failed are stored", ups.size() + dels.size());
         s.failing = false;
+        for (auto* p : s.pending) p->second.pending = false;
         s.pending.clear();
         s.deleted.clear();
         s.deleteAll = false;

@@ -170,8 +170,8 @@ void RenderSystem::RenderFrame() {
         bool onScreen = r->drawsOnScreen();
         bool inView = r->cullBounds().Intersects(onScreen ? screenBounds : viewBounds);
         r->SetVisible(inView);  // callbacks may destroy or disable it (its entry then reads null)
-        if (!candidates[i] || !r->isActiveAndEnabled()) continue;
-        if (painting && inView) r->Draw(onScreen ? DrawList::Screen() : world);
+        if (!painting || !inView || !candidates[i] || !r->isActiveAndEnabled()) continue;
+        r->Draw(onScreen ? DrawList::Screen() : world);
     }
     render_detail::EndPass();
     if (shotDue) s.backend->CaptureNextPaint();

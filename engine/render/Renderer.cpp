@@ -206,29 +206,36 @@ struct RenderIndex {
         r->lastMove_ = pass - kSettle;
         r->inGrid_ = false;
         r->heldAt_ = 0;
+        r->tf_ = &r->transform();
         Put(loose, r);
-        if (r->boundsFollowTransform()) r->transform().Watch();
+        if (r->boundsFollowTransform()) r->tf_->Watch();
     }
     // The bounds held for `r`, made again only when they may have changed: it was moved or told of
     // a change since (a move while the pass runs shows in the moved list before it is taken), or
     // its bounds do not follow its transform.
     const Bounds& Held(Renderer* r) {
-        const bool follows = r->boundsFollowTransform() && r->slot_ >= 0;
-        if (r->heldAt_ == epoch && follows && !r->transform().inMovedList(Transform::Watcher::Render)) return r->held_;
+        const bool follows = r->slot_ >= 0 && r->boundsFollowTransform();
+        if (r->heldAt_ == epoch && follows && !r->tf_->inMovedList(Transform::Watcher::Render)) return r->held_;
         // One whose bounds came to follow its transform after it was added is watched from now on.
-        if (follows) r->transform().Watch();
+        if (follows) r->tf_->Watch();
         r->held_ = r->bounds();
         r->heldAt_ = follows ? epoch : 0;
         return r->held_;
     }
     void Remove(Renderer* r) {
         if (r->slot_ < 0) return;
-        if (r->visible_) std::replace(shown.begin(), shown.end(), r, static_cast<Renderer*>(nullptr));
-        if (inPass) std::replace(passList.begin(), passList.end(), r, static_cast<Renderer*>(nullptr));
+        // Each list's entry found by the place it holds (a scene taken apart removes thousands).
+        Forget(shown, r->shownAt_, r);
+        if (inPass) Forget(passList, r->passAt_, r);
         Unbin(r);
         slots[static_cast<std::size_t>(r->slot_)] = nullptr;
         r->slot_ = -1;
         if (++holes > 64 && holes * 2 > slots.size()) Compact();
+    }
+    // A list rebuilt whole each pass holds a renderer once, at the place it noted when put there.
+    static void Forget(std::vector<Renderer*>& v, int at, Renderer* r) {
+        const auto i = static_cast<std::size_t>(at);
+        if (at >= 0 && i < v.size() && v[i] == r) v[i] = nullptr;
     }
     void Compact() {
         std::size_t w = 0;
@@ -324,6 +331,7 @@ struct RenderIndex {
         passList.clear();
         for (Renderer* r : out) {
             if (!r->isActiveAndEnabled() || r->destroyed()) continue;
+            r->passAt_ = static_cast<int>(passList.size());
             passList.push_back(r);
         }
         inPass = true;
@@ -333,7 +341,10 @@ struct RenderIndex {
     void EndPass() {
         shown.clear();
         for (Renderer* p : passList)
-            if (p && p->isVisible()) shown.push_back(p);
+            if (p && p->isVisible()) {
+                p->shownAt_ = static_cast<int>(shown.size());
+                shown.push_back(p);
+            }
         inPass = false;
     }
 };

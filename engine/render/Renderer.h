@@ -101,6 +101,23 @@ private:
 };
 
 class Renderer : public Behaviour, public Tintable {
+    // The registry's bookkeeping (see RenderIndex in Renderer.cpp), first, beside the bases' flags:
+    // the cull pass reads these of every renderer in view each frame, in as few cache lines as
+    // they fit (with thousands in view, the lines read are what a frame costs).
+    friend struct RenderIndex;
+    Bounds held_{};             // cullBounds, good while heldAt_ is the index's bounds epoch
+    long long visit_ = -1;      // the cull pass that last took it as a candidate
+    long long lastMove_ = 0;    // the cull pass at which its transform last moved (or it came)
+    long long cell_ = 0;        // the grid cell, when inGrid_
+    Transform* tf_ = nullptr;   // its transform, once registered
+    int slot_ = -1;             // place in enabling order; -1 when not registered
+    int bucket_ = -1;           // place in the loose list or in its grid cell
+    int shownAt_ = -1;          // its place in the index's shown list, and in the running pass's list
+    int passAt_ = -1;
+    std::uint32_t heldAt_ = 0;
+    bool inGrid_ = false;
+    bool visible_ = false;
+
 public:
     ENGINE_COMPONENT_BASE(Renderer, Behaviour)
     // A field the bounds are made from, telling its renderer when it is set to a new value.
@@ -176,16 +193,6 @@ private:
     std::uint32_t shapeVersion_ = 0;
     Material material_{this};
     MaterialPropertyBlock block_;
-    bool visible_ = false;
-    // The registry's bookkeeping (see RenderIndex in Renderer.cpp).
-    int slot_ = -1;             // place in enabling order; -1 when not registered
-    int bucket_ = -1;           // place in the loose list or in its grid cell
-    long long cell_ = 0;        // the grid cell, when inGrid_
-    bool inGrid_ = false;
-    long long lastMove_ = 0;    // the cull pass at which its transform last moved (or it came)
-    long long visit_ = -1;      // the cull pass that last took it as a candidate
-    Bounds held_{};             // cullBounds, good while heldAt_ is the index's bounds epoch
-    std::uint32_t heldAt_ = 0;
 };
 
 // Everything under this object sorts as one unit at the group's layer and order, in the group's

@@ -164,6 +164,7 @@ private:
     bool destroyMarked_ = false;
     bool persistent_ = false;
     int sceneIndex_ = -1;
+    int rootIndex_ = -1;  // its place in the scene's roots while it is one
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     // activeInHierarchy is asked for constantly and changes rarely: the answer is kept until any

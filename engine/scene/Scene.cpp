@@ -10,11 +10,16 @@ std::vector<std::unique_ptr<GameObject>>& Objects() {
     static std::vector<std::unique_ptr<GameObject>> v;
     return v;
 }
-std::vector<GameObject*>& Roots() {
-    static std::vector<GameObject*> v;
-    return v;
+// The roots in creation order. A root that goes leaves a hole, closed up at the next read, so
+// that taking n roots away (a level unloaded, thousands of pickups destroyed) costs O(n).
+struct RootList {
+    std::vector<GameObject*> list;
+    std::size_t holes = 0;
+};
+RootList& RootStore() {
+    static RootList r;
+    return r;
 }
-
 GameObject* FindByName(GameObject& go, std::string_view name) {
     if (go.destroyMarked() || !go.activeSelf()) return nullptr;
     if (go.name() == name) return &go;
@@ -51,11 +56,32 @@ std::unique_ptr<GameObject> Scene::Disown(GameObject* go) {
     return out;
 }
 
-void Scene::AddRoot(GameObject* go) { Roots().push_back(go); }
+std::vector<GameObject*>& Scene::Roots() {
+    RootList& r = RootStore();
+    if (r.holes > 0) {
+        std::erase(r.list, nullptr);
+        r.holes = 0;
+        for (std::size_t i = 0; i < r.list.size(); ++i) r.list[i]->rootIndex_ = static_cast<int>(i);
+    }
+    return r.list;
+}
+
+void Scene::AddRoot(GameObject* go) {
+    RootList& r = RootStore();
+    go->rootIndex_ = static_cast<int>(r.list.size());
+    r.list.push_back(go);
+}
 void Scene::RemoveRoot(GameObject* go) {
-    auto& r = Roots();
-    auto it = std::find(r.begin(), r.end(), go);
-    if (it != r.end()) r.erase(it);
+    RootList& r = RootStore();
+    const auto i = static_cast<std::size_t>(go->rootIndex_);
+    if (go->rootIndex_ < 0 || i >= r.list.size() || r.list[i] != go) return;
+    go->rootIndex_ = -1;
+    if (i + 1 == r.list.size()) {
+        r.list.pop_back();  // a root made and parented at once (every nested object instantiated)
+    } else {
+        r.list[i] = nullptr;
+        ++r.holes;
+    }
 }
 
 const std::vector<GameObject*>& Scene::roots() { return Roots(); }

@@ -50,6 +50,7 @@ private:
     friend struct RuntimeAccess;
     static void AddRoot(GameObject* go);
     static void RemoveRoot(GameObject* go);
+    static std::vector<GameObject*>& Roots();  // closed up: no holes
     static void Own(GameObject* go);
     static std::unique_ptr<GameObject> Disown(GameObject* go);
 };

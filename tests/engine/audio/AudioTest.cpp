@@ -8,6 +8,7 @@
 #include "tests/support/EngineFixture.h"
 
 #include <SDL2/SDL.h>
+#include <chrono>
 #include <filesystem>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -272,6 +273,50 @@ TEST(Wav, InspectingAFileAgreesWithParsingIt) {
     std::string error;
     EXPECT_FALSE(wav::Inspect((dir / "missing.wav").string(), info, error));
     EXPECT_EQ(error, "cannot be read");
+}
+
+// A folder's index gives the headers of the files it still describes, so listing opens none of
+// them: a file of the size it names and not written since is taken at its word (the index below
+// says 1 s where the file holds 0.5 s), while a file resized, rewritten after it or missing from it
+// is read, and a broken one of those is skipped as before. The build's sounds come with an index.
+TEST_F(AudioTest, AFolderIndexStandsForTheFilesItStillDescribes) {
+    test::TempDir dir;
+    wav::Pcm p;
+    p.sampleRate = 8000;
+    p.samples.assign(4000, 100);
+    const std::string bytes = wav::Encode(p);
+    for (const char* name : {"idx-trusted", "idx-resized", "idx-rewritten", "idx-unlisted"})
+        ASSERT_TRUE(wav::WriteFile((dir / (std::string(name) + ".wav")).string(), bytes));
+    ASSERT_TRUE(wav::WriteFile((dir / "idx-broken.wav").string(), "RIFF...."));
+    const wav::Info claimed{8000, 1, 8000};
+    ASSERT_TRUE(wav::WriteIndex(dir.str(), {{"idx-trusted", bytes.size(), claimed},
+                                            {"idx-resized", bytes.size() + 2, claimed},
+                                            {"idx-rewritten", bytes.size(), claimed},
+                                            {"idx-broken", 3, claimed}}));
+    // Written after the index, a second later by its clock.
+    const auto rewritten = dir / "idx-rewritten.wav";
+    std::filesystem::last_write_time(rewritten, std::filesystem::last_write_time(dir / wav::kIndexName) + std::chrono::seconds(1));
+    EXPECT_EQ(AudioClips::LoadDirectory(dir.str()), 4);
+    EXPECT_TRUE(log.Contains("idx-broken.wav' skipped: not a RIFF/WAVE file"));
+    EXPECT_DOUBLE_EQ(AudioClips::Find("idx-trusted")->length(), 1.0);
+    for (const char* name : {"idx-resized", "idx-rewritten", "idx-unlisted"}) {
+        ASSERT_TRUE(AudioClips::Find(name)) << name;
+        EXPECT_DOUBLE_EQ(AudioClips::Find(name)->length(), 0.5) << name;
+    }
+    EXPECT_EQ(AudioClips::Find("idx-trusted")->pcm().samples, p.samples);
+
+    const auto built = wav::ReadIndex(AudioClips::DefaultDirectory());
+    EXPECT_GE(built.size(), 10u);
+    for (const auto& e : built) {
+        SCOPED_TRACE(e.name);
+        wav::Info info;
+        std::string error;
+        ASSERT_TRUE(wav::Inspect(AudioClips::DefaultDirectory() + "/" + e.name + ".wav", info, error)) << error;
+        EXPECT_EQ(info.samples, e.info.samples);
+        EXPECT_EQ(info.channels, e.info.channels);
+        EXPECT_EQ(info.sampleRate, e.info.sampleRate);
+        EXPECT_EQ(std::filesystem::file_size(AudioClips::DefaultDirectory() + "/" + e.name + ".wav"), e.bytes);
+    }
 }
 
 // A folder's sounds are listed with their lengths; a file's bytes are read when first asked for,

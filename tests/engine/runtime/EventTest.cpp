@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "tests/support/EngineFixture.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,50 @@ TEST(EventTest, ChangesDuringRaiseApplyFromTheNextRaise) {
     out.clear();
     e.Raise(2);
     EXPECT_EQ(out, (std::vector<std::string>{"first2", "late2"}));
+}
+
+// Removals in every order a scene makes them (oldest first as objects go in creation order, every
+// other one, by owner, by member) keep the rest in subscription order, count only live handlers,
+// refuse a second removal and let go of a removed handler's captures at once.
+TEST(EventTest, ManyRemovalsKeepTheRestInOrderAndReleaseTheirHandlers) {
+    Event<int> e;
+    std::vector<int> ran;
+    auto held = std::make_shared<int>(0);
+    std::vector<EventToken> tokens;
+    for (int i = 0; i < 40; ++i) tokens.push_back(e.Add([&ran, i, held](int) { ran.push_back(i); }));
+    std::vector<std::string> out;
+    EventListener a{&out, "a"};
+    e.Add(&a, &EventListener::On);
+    e.Add(static_cast<const void*>(&out), [&](int) { out.push_back("owned"); });
+    EXPECT_EQ(held.use_count(), 41);
+
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(e.Remove(tokens[static_cast<std::size_t>(i)]));
+    for (int i = 11; i < 40; i += 2) EXPECT_TRUE(e.Remove(tokens[static_cast<std::size_t>(i)]));
+    EXPECT_FALSE(e.Remove(tokens[0]));
+    EXPECT_FALSE(e.Remove(EventToken{0}));
+    EXPECT_EQ(held.use_count(), 1 + 15);
+    EXPECT_EQ(e.Count(), 15u + 2u);
+    e.Raise(1);
+    std::vector<int> expected;
+    for (int i = 10; i < 40; i += 2) expected.push_back(i);
+    EXPECT_EQ(ran, expected);
+    EXPECT_EQ(out, (std::vector<std::string>{"a:1", "owned"}));
+
+    EXPECT_TRUE(e.Remove(&a, &EventListener::On));
+    EXPECT_FALSE(e.Remove(&a, &EventListener::On));
+    e.RemoveOwner(&out);
+    for (int i = 10; i < 40; i += 2) EXPECT_TRUE(e.Remove(tokens[static_cast<std::size_t>(i)]));
+    EXPECT_TRUE(e.Empty());
+    EXPECT_EQ(held.use_count(), 1);
+    ran.clear();
+    out.clear();
+    e.Raise(2);
+    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(out.empty());
+    const EventToken late = e.Add([&ran](int v) { ran.push_back(v); });
+    e.Raise(3);
+    EXPECT_EQ(ran, (std::vector<int>{3}));
+    EXPECT_TRUE(e.Remove(late));
 }
 
 TEST(EventTest, NestedRaiseRunsInnerHandlersBeforeOuterRemainder) {

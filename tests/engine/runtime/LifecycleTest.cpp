@@ -106,6 +106,34 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameAndRefGoesStale) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"p.Update", "p.LateUpdate", "p.OnDisable", "p.OnDestroy"}));
 }
 
+// The roots stay in creation order whichever of them go (the newest, the oldest, every other one,
+// a root parented and one unparented back to a root), and each root's sibling index is its place.
+TEST_F(LifecycleTest, RootsKeepCreationOrderWhateverGoes) {
+    const std::size_t before = Scene::roots().size();
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 12; ++i) made.push_back(GameObject::Create("root" + std::to_string(i)));
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (std::size_t i = before; i < Scene::roots().size(); ++i) out.push_back(Scene::roots()[i]->name());
+        return out;
+    };
+    made[11]->transform().SetParent(&made[10]->transform(), false);  // the newest stops being a root
+    DestroyImmediate(made[0]);
+    DestroyImmediate(made[3]);
+    made[5]->transform().SetParent(&made[1]->transform(), false);
+    Destroy(made[7]);
+    Frames(1);
+    EXPECT_EQ(names(), (std::vector<std::string>{"root1", "root2", "root4", "root6", "root8", "root9", "root10"}));
+    made[5]->transform().SetParent(nullptr, false);
+    made[11]->transform().SetParent(nullptr, false);
+    DestroyImmediate(made[2]);
+    EXPECT_EQ(names(), (std::vector<std::string>{"root1", "root4", "root6", "root8", "root9", "root10", "root5", "root11"}));
+    EXPECT_EQ(made[5]->transform().GetSiblingIndex(), static_cast<int>(before + 6));
+    EXPECT_EQ(made[1]->transform().GetSiblingIndex(), static_cast<int>(before));
+    EXPECT_EQ(Scene::Find("root11"), made[11]);
+    EXPECT_EQ(Scene::Find("root2"), nullptr);
+}
+
 TEST_F(LifecycleTest, DestroyWithDelayWaitsForGameTime) {
     auto* go = GameObject::Create("later");
     Ref<GameObject> ref(go);
