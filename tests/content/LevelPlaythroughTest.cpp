@@ -122,18 +122,18 @@ public:
         Input::Install();
         ScriptedInput::LoadText(script);
         DeviceProfile p = Device::profile();
-        p.screenWidth = 960;
-        p.screenHeight = 540;
-        p.safeArea = {0, 0, 960, 540};
+        p.screenWidth = screenWidth;
+        p.screenHeight = screenHeight;
+        p.safeArea = {0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
         Device::Set(p);
-        ScreenMetrics::SetSize(960, 540);
+        ScreenMetrics::SetSize(screenWidth, screenHeight);
         trace = std::getenv("LEVEL_TRACE") != nullptr;
         // LEVEL_SHOTS="t1,t2,..." writes pictures of those moments (into LEVEL_SHOT_DIR, else the
         // temp folder), to look at a level.
         if (const char* shots = std::getenv("LEVEL_SHOTS")) {
             std::stringstream list(shots);
             for (std::string t; std::getline(list, t, ',');) shotTimes.push_back(std::stod(t));
-            RenderSystem::Init(BackendKind::Software, 960, 540);
+            RenderSystem::Init(BackendKind::Software, screenWidth, screenHeight);
         }
         ConnectGame();
         GameBootOptions boot;
@@ -222,6 +222,9 @@ public:
         std::string name = (dir ? std::string(dir) : std::string("/tmp")) + "/" + level + "-" + std::to_string(static_cast<int>(at * 100)) + ".png";
         RenderSystem::RequestScreenshot(name);
     }
+
+    // The screen of the runs made from now on (the desktop window's unless a test says otherwise).
+    static inline int screenWidth = 960, screenHeight = 540;
 
     bool started = false;
     bool trace = false;
@@ -412,6 +415,41 @@ TEST_P(LevelPlaythrough, TheCameraKeepsRoomAboveAndAheadOfTheBall) {
     const float ahead = (960 - onScreen.x) / pixelsPerUnit, behind = onScreen.x / pixelsPerUnit;
     EXPECT_GE(ahead, 11.0f) << c.path;
     EXPECT_GT(ahead, behind) << c.path;
+}
+
+// An upright phone sees as far along the level as the desktop window: the lens opens up for the
+// narrow screen instead of cutting the way ahead to a few coins.
+TEST_F(LevelPlaythrough, AnUprightScreenSeesAsFarAheadAsAWideOne) {
+    struct Screen {
+        int w, h;
+    };
+    auto view = [](Screen s, int world, int level) {
+        GameRun::screenWidth = s.w;
+        GameRun::screenHeight = s.h;
+        GameRun run(world, level, "");
+        EXPECT_TRUE(run.StepUntil(20, [&] { return run.readies >= 1; }));
+        run.StepUntil(2, [] { return false; });
+        Camera* cam = Camera::main();
+        GameObject* ball = run.ball();
+        std::pair<float, float> aheadBehind{0, 0};
+        if (cam && ball) {
+            const Vec3 onScreen = cam->WorldToScreenPoint(ball->transform().position());
+            const float pixelsPerUnit = s.h / (2 * cam->orthographicSize());
+            aheadBehind = {(s.w - onScreen.x) / pixelsPerUnit, onScreen.x / pixelsPerUnit};
+        }
+        GameRun::screenWidth = 960;
+        GameRun::screenHeight = 540;
+        return aheadBehind;
+    };
+    for (auto [world, level] : {std::pair{0, 0}, std::pair{1, 2}}) {
+        const auto wide = view({960, 540}, world, level);
+        ASSERT_GT(wide.first, 0) << "no view of the ball";
+        for (Screen upright : {Screen{800, 1280}, Screen{1080, 2340}}) {
+            const auto tall = view(upright, world, level);
+            EXPECT_GE(tall.first, wide.first - 0.5f) << upright.w << "x" << upright.h << ", world " << world << " level " << level;
+            EXPECT_GE(tall.second, wide.second - 0.5f) << upright.w << "x" << upright.h;
+        }
+    }
 }
 
 // The first level leads straight on to the second; Right held since the first level rolls the ball
