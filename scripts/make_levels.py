@@ -79,6 +79,10 @@ class Level:
         self.n_stars = 0
         self.balls = None  # a side mode's own balls (and camera), in place of the one ball
         self.camera = "CameraMovement"
+        # The level's zoom (the lens of zoom 1 is LENS times this) and the camera's height above
+        # the ball: a level whose fight reaches high frames it from further out and higher up.
+        self.camera_scale = 1
+        self.follow_offset = FOLLOW_OFFSET
 
     def unique(self, base):
         n = self.counts.get(base, 0)
@@ -263,6 +267,8 @@ class Level:
         for c in rig[0]["components"]:
             if c["type"] == "CameraMovement":
                 c["type"] = self.camera
+                c["m_scale"] = self.camera_scale
+        rig[1]["components"][0]["m_Body"]["m_FollowOffset"][:2] = list(self.follow_offset)
         player = self.balls or [
             {"name": "Start", "tag": "Respawn", "transform": {"position": [r(self.start[0]), r(self.start[1]), 0]}},
             {"template": "player/ball", "name": "Player",

@@ -11,6 +11,8 @@ RB_CEILING = 12.0
 RB_OPENING = 2.0  # the way in under the left wall: the ball rolls through, the volleys do not
 RB_SLOT = 3.0  # the lower crossings' line: half way from the floor to the hall's middle
 RB_LEDGE_X = 21.5  # the alcove's one-way roof, from here to the right wall
+RB_CAMERA_SCALE = 1.9
+RB_CAMERA_HEIGHT = 7.5
 RB_LEDGE_TOP = 2.9  # under the lower crossings' line (y 3), over a ball in the alcove
 
 
@@ -37,6 +39,10 @@ def rb_level5_boss(L):
     # then hides in the corridor, where the volleys burst on the wall. Tab: the blue ball waits
     # where the lamp will hang, lights it, and rolls into the alcove while the ghost is stunned.
     two_balls(L, (-16, 0.6), (-20, 0.6))
+    # The ghost's volley corner stands three quarters up the hall: the level is seen from further
+    # out and higher up, so the whole fight shows under the HUD with the balls on the floor.
+    L.camera_scale = RB_CAMERA_SCALE
+    L.follow_offset = (1.5, RB_CAMERA_HEIGHT)
     L.wall(-24)
     L.ground((-24, 0), (60, 0))
     save_point(L, -10, 0)

@@ -47,6 +47,8 @@
 #include "scene/GamePlayScene.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Transfers.h"
+#include "bosses/ObjectBossRedBlue.h"
+#include "engine/render/SkeletonRenderer.h"
 #include "twoball/ObjectHomeRedBlue.h"
 #include "twoball/ObjectSavePointRedBlue.h"
 #include "twoball/base/PlayerViewRedBlue.h"
@@ -219,12 +221,14 @@ public:
 
     void Shoot(double at) const {
         const char* dir = std::getenv("LEVEL_SHOT_DIR");
-        std::string name = (dir ? std::string(dir) : std::string("/tmp")) + "/" + level + "-" + std::to_string(static_cast<int>(at * 100)) + ".png";
+        const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "-";
+        std::string name = (dir ? std::string(dir) : std::string("/tmp")) + "/" + level + "-" + screen + std::to_string(static_cast<int>(at * 100)) + ".png";
         RenderSystem::RequestScreenshot(name);
     }
 
     // The screen of the runs made from now on (the desktop window's unless a test says otherwise).
     static inline int screenWidth = 960, screenHeight = 540;
+    int width = screenWidth, height = screenHeight;  // this run's
 
     bool started = false;
     bool trace = false;
@@ -1285,6 +1289,71 @@ TEST_F(TwoBallPlaythrough, TheTwoBallBossBeatsBallsThatStandStill) {
     EXPECT_LT(MainModel::gameInfo->health, 1);
     EXPECT_LT(run.finishedAt, 0);
     EXPECT_FALSE(Scene::FindObjectsOfType<ObjectBoss>().empty());
+}
+
+// The two-ball boss is framed as the other bosses are: wherever it shows through its fight (its
+// introduction, its crossings, its volley corner), it stays clear of the HUD's pieces along the top,
+// the boss bar among them, on the desktop window and on a small screen.
+TEST_F(TwoBallPlaythrough, TheTwoBallBossStaysClearOfTheHud) {
+    const std::string script = ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/RedBlue-Level5_BossSnail.script");
+    struct Screen {
+        int w, h;
+    };
+    for (Screen s : {Screen{960, 540}, Screen{640, 360}}) {
+        SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
+        GameRun::screenWidth = s.w;
+        GameRun::screenHeight = s.h;
+        GameRun run(0, 4, script, -1, false, PlayMode::RedBlue);
+        GameRun::screenWidth = 960;
+        GameRun::screenHeight = 540;
+        ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+        ASSERT_EQ(run.loaded.front(), "RedBlue/Level5_BossSnail");
+        auto* content = Scene::FindObjectOfType<GamePlayScene>();
+        ASSERT_NE(content, nullptr);
+        struct Worst {
+            float overlap = 0;
+            double at = -1;
+            std::string piece;
+            Vec3 boss;
+        } worst;
+        int framesSeen = 0;
+        run.StepUntil(240, [&] {
+            ObjectBossRedBlue* boss = Scene::FindObjectOfType<ObjectBossRedBlue>();
+            Camera* cam = Camera::main();
+            if (!boss || !cam || boss->isDead()) return run.finishedAt >= 0;
+            Transform* lookT = boss->transform().Find("look");
+            auto* look = lookT ? lookT->gameObject().GetComponent<SkeletonAnimation>() : nullptr;
+            if (!look || !look->valid() || look->skeleton().color.a < 0.3f || !lookT->gameObject().activeInHierarchy()) return false;
+            // The ghost's picture: its glow around it, its horns on top.
+            const Vec3 at = lookT->position(), k = lookT->lossyScale();
+            const float sx = std::fabs(k.x), sy = std::fabs(k.y);
+            const Vec3 lo = cam->WorldToScreenPoint(Vec3{at.x - 1.9f * sx, at.y - 1.9f * sy, 0}),
+                       hi = cam->WorldToScreenPoint(Vec3{at.x + 1.9f * sx, at.y + 2.2f * sy, 0});
+            if (hi.x < 0 || lo.x > s.w || hi.y < 0 || lo.y > s.h) return false;  // off the screen
+            ++framesSeen;
+            Canvas::ForceUpdateCanvases();
+            for (const char* piece : {"BackButton", "PauseButton", "Portrait/avatar", "Hearts", "Coins", "Stars", "BossBar", "Health", "ScoreBoard"}) {
+                Transform* t = content->transform().Find(std::string("HUD/") + piece);
+                if (!t || !t->gameObject().activeInHierarchy()) continue;
+                auto* rt = t->gameObject().GetComponent<RectTransform>();
+                Canvas* canvas = t->gameObject().GetComponentInParent<Canvas>();
+                if (!rt || !canvas) continue;
+                float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+                for (Vec3 corner : rt->GetWorldCorners()) {
+                    const Vec3 q = canvas->rootCanvas()->WorldToScreen(corner);
+                    x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+                }
+                // Not touching either: a little room between the two.
+                const float room = 0.02f * s.h;
+                const float ox = std::min(x1, hi.x + room) - std::max(x0, lo.x - room), oy = std::min(y1, hi.y + room) - std::max(y0, lo.y - room);
+                if (ox > 0 && oy > 0 && oy > worst.overlap) worst = {oy, Time::unscaledTime(), piece, boss->transform().position()};
+            }
+            return false;
+        });
+        EXPECT_GT(framesSeen, 600) << "the boss was hardly on the screen";
+        EXPECT_LT(worst.overlap, 1.0f) << "the boss runs " << worst.overlap << " px into the " << worst.piece << " at t=" << worst.at
+                                        << ", standing at " << worst.boss.x << "," << worst.boss.y;
+    }
 }
 
 const TwoBallCase kTwoBallLevels[] = {
