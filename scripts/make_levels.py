@@ -382,6 +382,8 @@ def camera_rig(t):
          "components": [
              {"type": "Camera", "m_OrthographicSize": LENS, "m_BackgroundColor": t["sky"]},
              {"type": "CameraBrain"},
+             # The level's ears: positional sounds (a pickup's, a boss's) are heard from the view.
+             {"type": "AudioListener"},
              {"type": "ImpulseSource", "m_DefaultVelocity": [0, -0.3, 0]},
              {"type": "CameraMovement", "m_scale": 1, "m_smoothTime": 0.2,
               "m_cameraFollowTarget": {"ref": "FollowTarget"}, "m_camera": {"ref": "PlayerCamera"},

@@ -48,7 +48,10 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Transfers.h"
 #include "bosses/ObjectBossRedBlue.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/SkeletonRenderer.h"
+#include "pets/base/ObjectFlowerPet.h"
 #include "twoball/ObjectHomeRedBlue.h"
 #include "twoball/ObjectSavePointRedBlue.h"
 #include "twoball/base/PlayerViewRedBlue.h"
@@ -1070,6 +1073,31 @@ TEST_F(LevelPlaythrough, ARunRiderHeldInSlowMotionIsCaughtByTheWolf) {
     EXPECT_LT(MainModel::gameInfo->health, 1);
     EXPECT_GT(MainModel::gameInfo->progressMode, 0.05f);
     EXPECT_LT(MainModel::gameInfo->progressMode, 0.9f);
+}
+
+// The seedling waiting in World 1 level 4: rolled into, its pickup sound is heard (the level
+// hears its positional sounds from the view, not from the world's origin) and it follows the ball.
+TEST_F(LevelPlaythrough, TheWaitingSeedlingsPickupIsHeardAndItFollows) {
+    GameRun run(0, 3, ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/World1-Level4.script"));
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+    ASSERT_EQ(run.loaded.front(), "World1/Level4");
+    ObjectFlowerPet* pet = Scene::FindObjectOfType<ObjectFlowerPet>();
+    ASSERT_NE(pet, nullptr);
+    ASSERT_TRUE(run.StepUntil(30, [&] { return MainModel::gameInfo && MainModel::gameInfo->activePet; })) << "the seedling was never picked up";
+    // The pickup's sound, as the pet plays it: at the pet, heard within 5.
+    auto* probe = GameObject::Create("probe");
+    probe->transform().setPosition(pet->transform().position());
+    auto* src = probe->AddComponent<AudioSource>();
+    src->spatialBlend = 1;
+    src->maxDistance = 5;
+    ASSERT_NE(AudioListener::current(), nullptr) << "the level has no listener";
+    EXPECT_GT(src->EffectiveGain(), 0.2f) << "the pickup is out of earshot of the view";
+    const Vec3 at = pet->transform().position();
+    run.StepUntil(2, [] { return false; });
+    GameObject* ball = run.ball();
+    ASSERT_NE(ball, nullptr);
+    EXPECT_GT(pet->transform().position().x, at.x + 3) << "the pet stayed behind";
+    EXPECT_LT(std::fabs(pet->transform().position().x - ball->transform().position().x), 5.0f) << "the pet does not follow the ball";
 }
 
 // A player who found the pet and grew it: the ball view brings the grown pet into the next world
