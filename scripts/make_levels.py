@@ -19,7 +19,7 @@ ROOT = os.path.dirname(HERE)
 ASSETS = os.path.join(ROOT, "assets")
 
 GROUND_LAYER = 8
-BOTTOM = -14.0  # the ground's body reaches below what the camera shows
+BOTTOM = -30.0  # the ground's body reaches below what the camera shows, an upright phone's too
 DEADLY = 10  # damage of a gap's bottom: more than the ball's health
 HOME_BACK = 2.0  # from the house's middle to the cliff behind it (the house is 3.5 wide)
 
