@@ -68,7 +68,11 @@ void WorldLevelIsland::Build() {
     m_flag = Node(t, "flag", kCenter, {70, 80}, {50, 70});
     Box(&m_flag->transform(), "pole", kCenter, {-18, 0}, {6, 70}, kWhite, eng::ImageShape::Rectangle);
     Box(&m_flag->transform(), "cloth", kCenter, {6, 18}, {42, 28}, kGold, eng::ImageShape::Rectangle);
-    m_badge = &Label(t, "badge", kCenter, {0, 100}, {200, 40}, "", 26, kGold)->gameObject();
+    // The level's tag sits on its own island picture, across its lower rim, above the stars.
+    eng::Image* badge = Box(&m_image->transform(), "badge", kCenter, {0, -50}, {120, 38}, "#1B2433", eng::ImageShape::RoundedRectangle, 19);
+    badge->m_RaycastTarget = false;  // a tap on the tag plays the island
+    Label(&badge->transform(), "text", kCenter, {0, 0}, {120, 38}, "", 26, kGold)->m_RaycastTarget = false;
+    m_badge = &badge->gameObject();
     m_ball->SetActive(false);
     m_flag->SetActive(false);
     m_badge->SetActive(false);
@@ -103,7 +107,7 @@ void WorldLevelIsland::ShowBadge(const std::string& text, const char* color) {
     eng::GameObject* b = m_badge.get();
     if (!b) return;
     b->SetActive(!text.empty());
-    if (auto* t = b->GetComponent<eng::Text>()) {
+    if (auto* t = b->GetComponentInChildren<eng::Text>(true)) {
         t->setText(text);
         t->setColor(Hex(color));
     }
@@ -112,7 +116,7 @@ void WorldLevelIsland::ShowBadge(const std::string& text, const char* color) {
 std::string WorldLevelIsland::badge() const {
     eng::GameObject* b = m_badge.get();
     if (!b || !b->activeSelf()) return "";
-    auto* t = b->GetComponent<eng::Text>();
+    auto* t = b->GetComponentInChildren<eng::Text>(true);
     return t ? t->text() : "";
 }
 

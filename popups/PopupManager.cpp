@@ -58,20 +58,88 @@ eng::Color PopupManager::MaskColor(PopupType t, eng::Color backdrop) {
     return backdrop;
 }
 
-eng::Color PopupManager::WorldBackdrop(int world) {
-    // Deep tones of each world's own palette, so that the popups' panels read on them; the worlds
-    // repeat in their cycle.
-    static const eng::Color kBackdrops[] = {
-        {0.10f, 0.27f, 0.16f, 1},  // Green Hills
-        {0.09f, 0.33f, 0.40f, 1},  // Sunny Beach
-        {0.16f, 0.29f, 0.45f, 1},  // Frozen Peaks
-        {0.17f, 0.23f, 0.21f, 1},  // Misty Woods
-        {0.09f, 0.07f, 0.22f, 1},  // Starry Caves
-        {0.25f, 0.17f, 0.13f, 1},  // Iron Works
-        {0.17f, 0.11f, 0.22f, 1},  // Haunted Marsh
-    };
-    constexpr int n = static_cast<int>(std::size(kBackdrops));
-    return kBackdrops[((world % n) + n) % n];
+namespace {
+// Each world's scenery as its levels show it (sky, far hills, near hills, ground, grass), in their
+// cycle; the popups see it dimmed, so that their panels read on it.
+struct Scenery {
+    const char *sky, *far, *near, *ground, *grass;
+};
+constexpr Scenery kSceneries[] = {
+    {"#8FD3F4", "#A5D6A7", "#81C784", "#7A5230", "#7CB342"},  // Green Hills
+    {"#74D2F2", "#F7E2B0", "#F0CF8F", "#C99A5B", "#F3DC9A"},  // Sunny Beach
+    {"#BFE0F5", "#A9C7DE", "#E9F2F9", "#6F8498", "#F4F9FD"},  // Frozen Peaks
+    {"#9FB3AA", "#668469", "#46614C", "#463627", "#577F45"},  // Misty Woods
+    {"#1A237E", "#3949AB", "#283593", "#37474F", "#7E57C2"},  // Starry Caves
+    {"#B9A79A", "#5C6770", "#6F7C86", "#4B4541", "#B5703A"},  // Iron Works
+    {"#5E617E", "#4C5A50", "#404B45", "#3F3128", "#58702F"},  // Haunted Marsh
+};
+constexpr float kDim = 0.9f;
+
+const Scenery& SceneryOf(int world) {
+    constexpr int n = static_cast<int>(std::size(kSceneries));
+    return kSceneries[((world % n) + n) % n];
+}
+
+eng::Color Dimmed(const char* hex) {
+    eng::Color c{1, 1, 1, 1};
+    eng::Color::FromHex(hex, c);
+    return {c.r * kDim, c.g * kDim, c.b * kDim, 1};
+}
+
+eng::Image* Piece(eng::Transform* parent, const char* name, eng::Vec2 anchorMin, eng::Vec2 anchorMax, eng::Vec2 pos, eng::Vec2 size,
+                  eng::ImageShape shape) {
+    auto* go = eng::GameObject::Create(name, parent);
+    auto* rt = go->AddComponent<eng::RectTransform>();
+    rt->setAnchorMin(anchorMin);
+    rt->setAnchorMax(anchorMax);
+    rt->setAnchoredPosition(pos);
+    rt->setSizeDelta(size);
+    auto* img = go->AddComponent<eng::Image>();
+    img->m_Shape = shape;
+    img->m_RaycastTarget = false;
+    return img;
+}
+} // namespace
+
+eng::Color PopupManager::WorldBackdrop(int world) { return Dimmed(SceneryOf(world).sky); }
+
+void PopupManager::BuildScenery() {
+    eng::Image* mask = m_mask.get();
+    if (!mask || m_scenery.get()) return;
+    auto* go = eng::GameObject::Create("world-picture", &mask->transform());
+    auto* rt = go->AddComponent<eng::RectTransform>();
+    rt->setAnchorMin({0, 0});
+    rt->setAnchorMax({1, 1});
+    rt->setSizeDelta({0, 0});
+    m_scenery = go;
+    eng::Transform* t = &go->transform();
+    // Hills behind hills along the bottom, then the ground and its grass.
+    for (float x : {0.1f, 0.5f, 0.9f}) m_sceneryFar.push_back(Piece(t, "hill-far", {x, 0.2f}, {x, 0.2f}, {0, 0}, {900, 700}, eng::ImageShape::Circle));
+    for (float x : {0.3f, 0.72f}) m_sceneryNear.push_back(Piece(t, "hill-near", {x, 0.2f}, {x, 0.2f}, {0, -40}, {760, 560}, eng::ImageShape::Circle));
+    m_sceneryGround = Piece(t, "ground", {0, 0}, {1, 0.2f}, {0, 0}, {0, 0}, eng::ImageShape::Rectangle);
+    m_sceneryGrass = Piece(t, "grass", {0, 0.2f}, {1, 0.2f}, {0, 0}, {0, 24}, eng::ImageShape::Rectangle);
+    go->SetActive(false);
+}
+
+void PopupManager::PaintMask(PopupType type) {
+    eng::Image* mask = m_mask.get();
+    if (!mask) return;
+    const eng::Color c = MaskColor(type);
+    mask->setColor(c);
+    // An opaque mask is the world's picture; the dark and the clear ones show what lies behind.
+    const bool picture = c.a >= 1;
+    if (eng::GameObject* g = m_scenery.get()) {
+        g->SetActive(picture);
+        if (!picture) return;
+        ConfigLoader* cl = ConfigLoader::instance.get();
+        const Scenery& s = SceneryOf(cl ? cl->worldLevel() : 0);
+        for (auto& h : m_sceneryFar)
+            if (eng::Image* i = h.get()) i->setColor(Dimmed(s.far));
+        for (auto& h : m_sceneryNear)
+            if (eng::Image* i = h.get()) i->setColor(Dimmed(s.near));
+        if (eng::Image* i = m_sceneryGround.get()) i->setColor(Dimmed(s.ground));
+        if (eng::Image* i = m_sceneryGrass.get()) i->setColor(Dimmed(s.grass));
+    }
 }
 
 void PopupManager::OnEnable() {
@@ -90,6 +158,7 @@ void PopupManager::OnEnable() {
         m_mask = go->AddComponent<eng::Image>();
         go->SetActive(false);
     }
+    BuildScenery();
 #ifdef GAME_TESTER_BUILD
     if (!m_cheat) PopupCheat::Build(*this);
 #endif
@@ -168,7 +237,7 @@ void PopupManager::OpenPopup(PopupType type, bool playAnim) {
         return;
     }
     eng::Log::Info("popup {} opened", static_cast<int>(type));
-    if (eng::Image* mask = m_mask.get()) mask->setColor(MaskColor(type));
+    PaintMask(type);
     m_keyTrackingPopupFinish = TrackingKey(type);
     m_prev.push_back(type);
     if (!popup->activeSelf()) popup->SetActive(true);
@@ -224,7 +293,7 @@ void PopupManager::Closed(PopupType type) {
 void PopupManager::OnWorldChange(bool) {
     ConfigLoader* cl = ConfigLoader::instance.get();
     m_backdrop = WorldBackdrop(cl ? cl->worldLevel() : 0);
-    if (auto c = current(); c && m_mask.get()) m_mask->setColor(MaskColor(*c));
+    if (auto c = current()) PaintMask(*c);
 }
 
 void PopupManager::OnOpenScene(SceneType type) {

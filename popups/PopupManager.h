@@ -63,8 +63,7 @@ public:
     // (clear for the revive of a Ramadan level).
     static eng::Color MaskColor(PopupType type, eng::Color backdrop);
     eng::Color MaskColor(PopupType type) const { return MaskColor(type, m_backdrop); }
-    // The backdrop of a world (its index in the configuration): the game's stand-in for the
-    // world's background picture.
+    // The sky of a world's picture (its index in the configuration), dimmed.
     static eng::Color WorldBackdrop(int world);
 
     // Hidden debug taps.
@@ -82,6 +81,9 @@ private:
     void OpenPopup(PopupType type, bool playAnim);
     void Closed(PopupType type);
     void ShowMask(bool on);
+    void BuildScenery();
+    // The mask's colour for `type`, and the world's picture on it when it is opaque.
+    void PaintMask(PopupType type);
     const eng::TemplateRef* TemplateOf(PopupType type) const;
     eng::Routine ICheatTimer(int* counter);
 
@@ -91,6 +93,9 @@ private:
     std::string m_keyTrackingPopupFinish;
     bool m_held = false;  // a panel outside the manager stands (MainController::HoldPopups)
     eng::Color m_backdrop = WorldBackdrop(0);
+    eng::Ref<eng::GameObject> m_scenery;
+    std::vector<eng::Ref<eng::Image>> m_sceneryFar, m_sceneryNear;
+    eng::Ref<eng::Image> m_sceneryGround, m_sceneryGrass;
     int m_cheatCounter = -1, m_cheatLeaderBoardCounter = -1;
     eng::RoutineHandle m_cheatTimer, m_cheatLeaderBoardTimer;
     eng::Subscriptions m_subs;

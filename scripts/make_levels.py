@@ -19,7 +19,7 @@ ROOT = os.path.dirname(HERE)
 ASSETS = os.path.join(ROOT, "assets")
 
 GROUND_LAYER = 8
-BOTTOM = -14.0  # the ground's body reaches below what the camera shows
+BOTTOM = -30.0  # the ground's body reaches below what the camera shows, an upright phone's too
 DEADLY = 10  # damage of a gap's bottom: more than the ball's health
 HOME_BACK = 2.0  # from the house's middle to the cliff behind it (the house is 3.5 wide)
 
@@ -80,6 +80,10 @@ class Level:
         self.balls = None  # a side mode's own balls (and camera), in place of the one ball
         self.camera = "CameraMovement"
         self.opening = None  # the script's first actions, at the time the ball starts rolling
+        # The level's zoom (the lens of zoom 1 is LENS times this) and the camera's height above
+        # the ball: a level whose fight reaches high frames it from further out and higher up.
+        self.camera_scale = 1
+        self.follow_offset = FOLLOW_OFFSET
 
     def unique(self, base):
         n = self.counts.get(base, 0)
@@ -264,6 +268,8 @@ class Level:
         for c in rig[0]["components"]:
             if c["type"] == "CameraMovement":
                 c["type"] = self.camera
+                c["m_scale"] = self.camera_scale
+        rig[1]["components"][0]["m_Body"]["m_FollowOffset"][:2] = list(self.follow_offset)
         player = self.balls or [
             {"name": "Start", "tag": "Respawn", "transform": {"position": [r(self.start[0]), r(self.start[1]), 0]}},
             {"template": "player/ball", "name": "Player",
@@ -377,6 +383,8 @@ def camera_rig(t):
          "components": [
              {"type": "Camera", "m_OrthographicSize": LENS, "m_BackgroundColor": t["sky"]},
              {"type": "CameraBrain"},
+             # The level's ears: positional sounds (a pickup's, a boss's) are heard from the view.
+             {"type": "AudioListener"},
              {"type": "ImpulseSource", "m_DefaultVelocity": [0, -0.3, 0]},
              {"type": "CameraMovement", "m_scale": 1, "m_smoothTime": 0.2,
               "m_cameraFollowTarget": {"ref": "FollowTarget"}, "m_camera": {"ref": "PlayerCamera"},

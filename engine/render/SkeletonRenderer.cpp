@@ -119,7 +119,11 @@ void SkeletonRendererBase::Emit(std::vector<DrawCommand>& out, Color tint) {
         if (c.a <= 0.002f) continue;
         float rot = b->worldRotation + a->rotation;
         float r = rot * kDeg2Rad;
-        Vec2 off{a->offset.x * std::cos(r) - a->offset.y * std::sin(r), a->offset.x * std::sin(r) + a->offset.y * std::cos(r)};
+        // An attachment lies in its bone's space: a scaled bone brings its pieces closer together
+        // with their sizes, so a small plant stays one plant.
+        const Vec2 bs{b->worldScaleX, b->worldScaleY};
+        const Vec2 lo{a->offset.x * bs.x, a->offset.y * bs.y};
+        Vec2 off{lo.x * std::cos(r) - lo.y * std::sin(r), lo.x * std::sin(r) + lo.y * std::cos(r)};
         Vec2 at = Place(b->position() + off);
         float angle = rot * flip + objRot;  // anticlockwise on screen in both lists
         Vec2 size{a->size.x * std::fabs(skeleton_->scaleX * b->worldScaleX) * scale,
@@ -129,7 +133,8 @@ void SkeletonRendererBase::Emit(std::vector<DrawCommand>& out, Color tint) {
         ShapeKind kind = ShapeFromName(a->shape);
         if (kind == ShapeKind::Polygon) {
             d.kind = DrawKind::Polygon;
-            for (Vec2 p : a->points) {
+            for (Vec2 p0 : a->points) {
+                const Vec2 p{p0.x * bs.x, p0.y * bs.y};
                 Vec2 q{p.x * std::cos(r) - p.y * std::sin(r), p.x * std::sin(r) + p.y * std::cos(r)};
                 d.points.push_back(Place(b->position() + off + q));
             }
@@ -190,8 +195,11 @@ Bounds SkeletonRendererBase::bounds() const {
         const Attachment& a = atts[i];
         const Bone* bone = bones[i];
         if (!bone) continue;
-        Vec2 at = Place(bone->position() + a.offset);
-        float ext = std::max(a.size.x, a.size.y) * 0.75f * k * std::max(std::fabs(ls.x), std::fabs(ls.y));
+        const float bs = std::max(std::fabs(bone->worldScaleX), std::fabs(bone->worldScaleY));
+        Vec2 at = Place(bone->position() + Vec2{a.offset.x * bone->worldScaleX, a.offset.y * bone->worldScaleY});
+        float reach = std::max(a.size.x, a.size.y) * 0.75f;
+        for (Vec2 p : a.points) reach = std::max(reach, std::max(std::fabs(p.x), std::fabs(p.y)) * 1.5f);
+        float ext = reach * std::max(bs, 1.0f) * k * std::max(std::fabs(ls.x), std::fabs(ls.y));
         b.Encapsulate(at + Vec2{ext, ext});
         b.Encapsulate(at - Vec2{ext, ext});
     }

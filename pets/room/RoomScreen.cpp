@@ -272,7 +272,7 @@ void BuildRoomScreen(TakeCarePetViewManager& manager) {
     manager.m_buttonSelectView = &select->gameObject();
     select->gameObject().SetActive(false);
 
-    eng::Image* done = Box(p, "effect-completed", kCenter, {0, 420}, {640, 110}, kGold, eng::ImageShape::RoundedRectangle, 50);
+    eng::Image* done = Box(p, "effect-completed", kCenter, {0, 300}, {640, 110}, kGold, eng::ImageShape::RoundedRectangle, 50);
     Label(&done->transform(), "label", kCenter, {0, 0}, {640, 110}, "ROOM COMPLETE!", 54, kInk);
     done->gameObject().SetActive(false);
     manager.m_effectCompleted = &done->gameObject();

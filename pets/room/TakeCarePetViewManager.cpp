@@ -60,7 +60,12 @@ bool TakeCarePetViewManager::HasUnlockMapDecor(const std::string& nameMap) const
 
 void TakeCarePetViewManager::OnShowRoomDecor(bool active, int mapDecor) {
     const std::vector<PetActivities>& rooms = Rooms();
+    const int before = m_mapDecor;
     m_mapDecor = mapDecor < 0 ? GetMapDecor() : mapDecor;
+    if (!active || m_mapDecor != before) {
+        StopRoutine(m_completedBanner);
+        HideCompletedBanner();
+    }
     if (active) {
         const bool wasShown = shown();
         for (int i = 0; i < static_cast<int>(m_mapDecorViews.size()); ++i) {
@@ -162,12 +167,33 @@ eng::Routine TakeCarePetViewManager::IFlyOne(bool star, eng::Vec3 start, eng::Ve
 }
 
 void TakeCarePetViewManager::OnCompleteMapDecor() {
-    if (eng::GameObject* fx = m_effectCompleted.get()) {
-        fx->SetActive(true);
-        PlayAppear(fx, 0.5f);
+    if (m_effectCompleted.get() && isActiveAndEnabled()) {
+        StopRoutine(m_completedBanner);
+        m_completedBanner = StartRoutine(ICompletedBanner());
     }
     m_tutorialSelect = true;
     if (!HasUnlockSelectView()) StartRoutine(ISelectGuidance(m_buttonSelectView, m_handTutorial));
+}
+
+// The banner is a passing effect: it leaves the counters and the next room clear.
+eng::Routine TakeCarePetViewManager::ICompletedBanner() {
+    eng::Ref<eng::GameObject> fx = m_effectCompleted;
+    if (eng::GameObject* g = fx.get()) {
+        g->SetActive(true);
+        PlayAppear(g, 0.5f);
+    }
+    co_await eng::Wait::Seconds(kCompletedShownFor);
+    if (eng::GameObject* g = fx.get()) eng::DOScale(g->transform(), 0.0f, 0.3f).SetEase(eng::Ease::InBack).SetTarget(g);
+    co_await eng::Wait::Seconds(0.3f);
+    HideCompletedBanner();
+}
+
+void TakeCarePetViewManager::HideCompletedBanner() {
+    if (eng::GameObject* g = m_effectCompleted.get()) {
+        eng::Tweens::Kill(g);
+        g->SetActive(false);
+        g->transform().setLocalScale({1, 1, 1});
+    }
 }
 
 // Stops when the screen closes, so it never shows the button and the hand on a hidden screen.

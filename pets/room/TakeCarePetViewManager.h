@@ -22,6 +22,8 @@ class TakeCarePetViewManager : public eng::Behaviour {
 public:
     ENGINE_COMPONENT(TakeCarePetViewManager, eng::Behaviour)
     static constexpr float M_TIME_COLLECT = 1.0f;
+    // The room-complete banner: pops in, stays this long, then goes.
+    static constexpr float kCompletedShownFor = 2.5f;
 
     eng::Ref<eng::GameObject> m_panel, m_buttonSelectView, m_handTutorial, m_effectCompleted;
     std::vector<eng::Ref<MapDecorView>> m_mapDecorViews;
@@ -61,8 +63,11 @@ private:
     eng::Routine IFly(bool star, int quantity, eng::Vec3 start, eng::Vec3 finish, bool add, int old);
     eng::Routine IFlyOne(bool star, eng::Vec3 start, eng::Vec3 finish, bool add, int value, float delay);
     static eng::Routine ISelectGuidance(eng::Ref<eng::GameObject> button, eng::Ref<eng::GameObject> hand);
+    eng::Routine ICompletedBanner();
+    void HideCompletedBanner();
 
     std::vector<eng::Ref<eng::GameObject>> m_flyingIcons;
+    eng::RoutineHandle m_completedBanner;
     int m_mapDecor = 0;
     bool m_tutorialSelect = false;
     eng::Subscriptions m_subs;

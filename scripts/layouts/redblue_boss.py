@@ -11,7 +11,11 @@ RB_CEILING = 12.0
 RB_OPENING = 2.0  # the way in under the left wall: the ball rolls through, the volleys do not
 RB_SLOT = 3.0  # the lower crossings' line: half way from the floor to the hall's middle
 RB_LEDGE_X = 21.5  # the alcove's one-way roof, from here to the right wall
+RB_CAMERA_SCALE = 1.9
+RB_CAMERA_HEIGHT = 7.5
 RB_LEDGE_TOP = 2.9  # under the lower crossings' line (y 3), over a ball in the alcove
+RB_CAMERA_SCALE = 1.9
+RB_CAMERA_HEIGHT = 7.5
 
 
 def rb_boss_hall(L):
@@ -29,6 +33,13 @@ def rb_boss_hall(L):
     L.block(w + 2, 5.5, 4.0, 5.5 - 2.6)  # over the exit door, up to the volley's corner
     L.block(w + 3.25, 15.5, 1.5, 10.0)  # the right wall, set back over the volley
     L.platform((RB_LEDGE_X + w) / 2, RB_LEDGE_TOP, w - RB_LEDGE_X)
+
+
+def rb_boss_camera(L):
+    """The ghost's volley corner stands three quarters up the hall: the level is seen from further
+    out and higher up, so the whole fight shows under the HUD with the balls on the floor."""
+    L.camera_scale = RB_CAMERA_SCALE
+    L.follow_offset = (1.5, RB_CAMERA_HEIGHT)
 
 
 def rb_boss_fight(L):
@@ -64,6 +75,7 @@ def rb_level5_boss(L):
     # then hides in the corridor, where the volleys burst on the wall. Tab: the blue ball waits
     # where the lamp will hang, lights it, and rolls into the alcove while the ghost is stunned.
     two_balls(L, (-16, 0.6), (-20, 0.6))
+    rb_boss_camera(L)
     L.wall(-24)
     L.ground((-24, 0), (60, 0))
     save_point(L, -10, 0)
@@ -90,6 +102,7 @@ def rb_level10_boss(L):
     # corridor through the hall, over the bridge and the square's pit to its home at the end. Tab:
     # the blue ball jumps the pit to its own home on the way.
     two_balls(L, (-16, 0.6), (-20, 0.6))
+    rb_boss_camera(L)
     L.opening = ["down RightArrow"]
     L.wall(-24)
     L.ground((-24, 0), *pool_pit(32, 40), (58, 0), (58.2, -2), (63.8, -2), (64, 0), (86, 0), corner=0.3)

@@ -52,6 +52,11 @@
 #include "scene/GamePlayScene.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Transfers.h"
+#include "bosses/ObjectBossRedBlue.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/SkeletonRenderer.h"
+#include "pets/base/ObjectFlowerPet.h"
 #include "twoball/ObjectHomeRedBlue.h"
 #include "twoball/ObjectSavePointRedBlue.h"
 #include "twoball/base/PlayerViewRedBlue.h"
@@ -128,18 +133,18 @@ public:
         Input::Install();
         ScriptedInput::LoadText(script);
         DeviceProfile p = Device::profile();
-        p.screenWidth = 960;
-        p.screenHeight = 540;
-        p.safeArea = {0, 0, 960, 540};
+        p.screenWidth = screenWidth;
+        p.screenHeight = screenHeight;
+        p.safeArea = {0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
         Device::Set(p);
-        ScreenMetrics::SetSize(960, 540);
+        ScreenMetrics::SetSize(screenWidth, screenHeight);
         trace = std::getenv("LEVEL_TRACE") != nullptr;
         // LEVEL_SHOTS="t1,t2,..." writes pictures of those moments (into LEVEL_SHOT_DIR, else the
         // temp folder), to look at a level.
         if (const char* shots = std::getenv("LEVEL_SHOTS")) {
             std::stringstream list(shots);
             for (std::string t; std::getline(list, t, ',');) shotTimes.push_back(std::stod(t));
-            RenderSystem::Init(BackendKind::Software, 960, 540);
+            RenderSystem::Init(BackendKind::Software, screenWidth, screenHeight);
         }
         ConnectGame();
         GameBootOptions boot;
@@ -230,9 +235,14 @@ public:
 
     void Shoot(double at) const {
         const char* dir = std::getenv("LEVEL_SHOT_DIR");
-        std::string name = (dir ? std::string(dir) : std::string("/tmp")) + "/" + level + "-" + std::to_string(static_cast<int>(at * 100)) + ".png";
+        const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "-";
+        std::string name = (dir ? std::string(dir) : std::string("/tmp")) + "/" + level + "-" + screen + std::to_string(static_cast<int>(at * 100)) + ".png";
         RenderSystem::RequestScreenshot(name);
     }
+
+    // The screen of the runs made from now on (the desktop window's unless a test says otherwise).
+    static inline int screenWidth = 960, screenHeight = 540;
+    int width = screenWidth, height = screenHeight;  // this run's
 
     bool started = false;
     bool trace = false;
@@ -464,6 +474,41 @@ TEST_P(LevelPlaythrough, TheCameraKeepsRoomAboveAndAheadOfTheBall) {
     const float ahead = (960 - onScreen.x) / pixelsPerUnit, behind = onScreen.x / pixelsPerUnit;
     EXPECT_GE(ahead, 11.0f) << c.path;
     EXPECT_GT(ahead, behind) << c.path;
+}
+
+// An upright phone sees as far along the level as the desktop window: the lens opens up for the
+// narrow screen instead of cutting the way ahead to a few coins.
+TEST_F(LevelPlaythrough, AnUprightScreenSeesAsFarAheadAsAWideOne) {
+    struct Screen {
+        int w, h;
+    };
+    auto view = [](Screen s, int world, int level) {
+        GameRun::screenWidth = s.w;
+        GameRun::screenHeight = s.h;
+        GameRun run(world, level, "");
+        EXPECT_TRUE(run.StepUntil(20, [&] { return run.readies >= 1; }));
+        run.StepUntil(2, [] { return false; });
+        Camera* cam = Camera::main();
+        GameObject* ball = run.ball();
+        std::pair<float, float> aheadBehind{0, 0};
+        if (cam && ball) {
+            const Vec3 onScreen = cam->WorldToScreenPoint(ball->transform().position());
+            const float pixelsPerUnit = s.h / (2 * cam->orthographicSize());
+            aheadBehind = {(s.w - onScreen.x) / pixelsPerUnit, onScreen.x / pixelsPerUnit};
+        }
+        GameRun::screenWidth = 960;
+        GameRun::screenHeight = 540;
+        return aheadBehind;
+    };
+    for (auto [world, level] : {std::pair{0, 0}, std::pair{1, 2}}) {
+        const auto wide = view({960, 540}, world, level);
+        ASSERT_GT(wide.first, 0) << "no view of the ball";
+        for (Screen upright : {Screen{800, 1280}, Screen{1080, 2340}}) {
+            const auto tall = view(upright, world, level);
+            EXPECT_GE(tall.first, wide.first - 0.5f) << upright.w << "x" << upright.h << ", world " << world << " level " << level;
+            EXPECT_GE(tall.second, wide.second - 0.5f) << upright.w << "x" << upright.h;
+        }
+    }
 }
 
 // The first level leads straight on to the second; Right held since the first level rolls the ball
@@ -1259,6 +1304,29 @@ TEST_F(LevelPlaythrough, AfterARideTheHomesPlayAndMapLeadOn) {
         ClickOn(play);
         EXPECT_TRUE(run.StepUntil(20, [&] { return run.loaded.size() > before; })) << "PLAY started no level";
     }
+// The seedling waiting in World 1 level 4: rolled into, its pickup sound is heard (the level
+// hears its positional sounds from the view, not from the world's origin) and it follows the ball.
+TEST_F(LevelPlaythrough, TheWaitingSeedlingsPickupIsHeardAndItFollows) {
+    GameRun run(0, 3, ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/World1-Level4.script"));
+    ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+    ASSERT_EQ(run.loaded.front(), "World1/Level4");
+    ObjectFlowerPet* pet = Scene::FindObjectOfType<ObjectFlowerPet>();
+    ASSERT_NE(pet, nullptr);
+    ASSERT_TRUE(run.StepUntil(30, [&] { return MainModel::gameInfo && MainModel::gameInfo->activePet; })) << "the seedling was never picked up";
+    // The pickup's sound, as the pet plays it: at the pet, heard within 5.
+    auto* probe = GameObject::Create("probe");
+    probe->transform().setPosition(pet->transform().position());
+    auto* src = probe->AddComponent<AudioSource>();
+    src->spatialBlend = 1;
+    src->maxDistance = 5;
+    ASSERT_NE(AudioListener::current(), nullptr) << "the level has no listener";
+    EXPECT_GT(src->EffectiveGain(), 0.2f) << "the pickup is out of earshot of the view";
+    const Vec3 at = pet->transform().position();
+    run.StepUntil(2, [] { return false; });
+    GameObject* ball = run.ball();
+    ASSERT_NE(ball, nullptr);
+    EXPECT_GT(pet->transform().position().x, at.x + 3) << "the pet stayed behind";
+    EXPECT_LT(std::fabs(pet->transform().position().x - ball->transform().position().x), 5.0f) << "the pet does not follow the ball";
 }
 
 // A player who found the pet and grew it: the ball view brings the grown pet into the next world
@@ -1553,6 +1621,71 @@ TEST_F(TwoBallPlaythrough, TheTwoBallBossBeatsBallsThatStandStill) {
     EXPECT_LT(MainModel::gameInfo->health, 1);
     EXPECT_LT(run.finishedAt, 0);
     EXPECT_FALSE(Scene::FindObjectsOfType<ObjectBoss>().empty());
+}
+
+// The two-ball boss is framed as the other bosses are: wherever it shows through its fight (its
+// introduction, its crossings, its volley corner), it stays clear of the HUD's pieces along the top,
+// the boss bar among them, on the desktop window and on a small screen.
+TEST_F(TwoBallPlaythrough, TheTwoBallBossStaysClearOfTheHud) {
+    const std::string script = ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/RedBlue-Level5_BossSnail.script");
+    struct Screen {
+        int w, h;
+    };
+    for (Screen s : {Screen{960, 540}, Screen{640, 360}}) {
+        SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
+        GameRun::screenWidth = s.w;
+        GameRun::screenHeight = s.h;
+        GameRun run(0, 4, script, -1, false, PlayMode::RedBlue);
+        GameRun::screenWidth = 960;
+        GameRun::screenHeight = 540;
+        ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
+        ASSERT_EQ(run.loaded.front(), "RedBlue/Level5_BossSnail");
+        auto* content = Scene::FindObjectOfType<GamePlayScene>();
+        ASSERT_NE(content, nullptr);
+        struct Worst {
+            float overlap = 0;
+            double at = -1;
+            std::string piece;
+            Vec3 boss;
+        } worst;
+        int framesSeen = 0;
+        run.StepUntil(240, [&] {
+            ObjectBossRedBlue* boss = Scene::FindObjectOfType<ObjectBossRedBlue>();
+            Camera* cam = Camera::main();
+            if (!boss || !cam || boss->isDead()) return run.finishedAt >= 0;
+            Transform* lookT = boss->transform().Find("look");
+            auto* look = lookT ? lookT->gameObject().GetComponent<SkeletonAnimation>() : nullptr;
+            if (!look || !look->valid() || look->skeleton().color.a < 0.3f || !lookT->gameObject().activeInHierarchy()) return false;
+            // The ghost's picture: its glow around it, its horns on top.
+            const Vec3 at = lookT->position(), k = lookT->lossyScale();
+            const float sx = std::fabs(k.x), sy = std::fabs(k.y);
+            const Vec3 lo = cam->WorldToScreenPoint(Vec3{at.x - 1.9f * sx, at.y - 1.9f * sy, 0}),
+                       hi = cam->WorldToScreenPoint(Vec3{at.x + 1.9f * sx, at.y + 2.2f * sy, 0});
+            if (hi.x < 0 || lo.x > s.w || hi.y < 0 || lo.y > s.h) return false;  // off the screen
+            ++framesSeen;
+            Canvas::ForceUpdateCanvases();
+            for (const char* piece : {"BackButton", "PauseButton", "Portrait/avatar", "Hearts", "Coins", "Stars", "BossBar", "Health", "ScoreBoard"}) {
+                Transform* t = content->transform().Find(std::string("HUD/") + piece);
+                if (!t || !t->gameObject().activeInHierarchy()) continue;
+                auto* rt = t->gameObject().GetComponent<RectTransform>();
+                Canvas* canvas = t->gameObject().GetComponentInParent<Canvas>();
+                if (!rt || !canvas) continue;
+                float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+                for (Vec3 corner : rt->GetWorldCorners()) {
+                    const Vec3 q = canvas->rootCanvas()->WorldToScreen(corner);
+                    x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+                }
+                // Not touching either: a little room between the two.
+                const float room = 0.02f * s.h;
+                const float ox = std::min(x1, hi.x + room) - std::max(x0, lo.x - room), oy = std::min(y1, hi.y + room) - std::max(y0, lo.y - room);
+                if (ox > 0 && oy > 0 && oy > worst.overlap) worst = {oy, Time::unscaledTime(), piece, boss->transform().position()};
+            }
+            return false;
+        });
+        EXPECT_GT(framesSeen, 600) << "the boss was hardly on the screen";
+        EXPECT_LT(worst.overlap, 1.0f) << "the boss runs " << worst.overlap << " px into the " << worst.piece << " at t=" << worst.at
+                                        << ", standing at " << worst.boss.x << "," << worst.boss.y;
+    }
 }
 
 const TwoBallCase kTwoBallLevels[] = {

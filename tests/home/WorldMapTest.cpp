@@ -9,6 +9,8 @@
 #include "home/LevelSelectionPage.h"
 #include "home/LevelSelectionPagePremium.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 using game::WorldPages;
@@ -279,6 +281,23 @@ TEST_F(WorldMap, BossesOfTheProgressWorldAreMarkedOnEveryPage) {
         for (std::size_t i = 0; i < islands.size(); ++i) {
             const int level = (page == 3 ? 0 : 12 * page) + static_cast<int>(i);
             EXPECT_EQ(islands[i]->badge(), page < 3 && level == 21 ? "BOSS" : "") << "page " << page << " island " << i;
+            if (islands[i]->badge().empty()) continue;
+            // The tag stands on its own island's picture, not out between two rows.
+            eng::Transform* picture = islands[i]->transform().Find("image");
+            eng::Transform* tag = picture ? picture->Find("badge") : nullptr;
+            ASSERT_TRUE(picture && tag);
+            auto box = [](eng::Transform* t) {
+                float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+                for (eng::Vec3 c : t->gameObject().GetComponent<eng::RectTransform>()->GetWorldCorners()) {
+                    x0 = std::min(x0, c.x), y0 = std::min(y0, c.y), x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
+                }
+                return std::array<float, 4>{x0, y0, x1, y1};
+            };
+            const auto p = box(picture), b = box(tag);
+            EXPECT_GE(b[1], p[1] - 0.01f) << "the tag hangs below its island";
+            EXPECT_LE(b[3], p[3] + 0.01f) << "the tag floats above its island";
+            EXPECT_GE(b[0], p[0] - 0.01f);
+            EXPECT_LE(b[2], p[2] + 0.01f);
         }
     }
 }

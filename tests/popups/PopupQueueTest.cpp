@@ -3,6 +3,8 @@
 #include "tests/popups/PopupFixture.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <set>
 
 using game::MainController;
 using game::PopupType;
@@ -146,6 +148,47 @@ TEST_F(Queue, TrackingKeysAndMaskLooks) {
     // Each world its own backdrop, in their cycle.
     EXPECT_NE(game::PopupManager::WorldBackdrop(0).g, game::PopupManager::WorldBackdrop(4).g);
     EXPECT_FLOAT_EQ(game::PopupManager::WorldBackdrop(7).g, game::PopupManager::WorldBackdrop(0).g);
+}
+
+// The revive popup of a normal level stands on the world's picture (its sky, hills and ground, in
+// the world's colours), not on a plain colour; the dark masks and a Ramadan revive show none.
+TEST_F(Queue, TheReviveStandsOnTheWorldsPicture) {
+    auto picture = [&]() -> eng::GameObject* {
+        for (eng::Transform* c : manager->transform().children())
+            if (eng::Transform* p = c->Find("world-picture")) return &p->gameObject();
+        return nullptr;
+    };
+    manager->popups.push_back({static_cast<int>(PopupType::Revive), {std::string("panel-revive")}});
+    game::MainModel::InitGameInfo(0, 0, game::PlayMode::Normal);
+    MainController::OpenPopup(PopupType::Revive, false);
+    Frames(1);
+    ASSERT_EQ(manager->current(), PopupType::Revive);
+    eng::GameObject* world = picture();
+    ASSERT_NE(world, nullptr) << "the mask has no picture";
+    EXPECT_TRUE(world->activeInHierarchy());
+    int hills = 0;
+    std::set<std::uint32_t> colours;
+    for (eng::Transform* c : world->transform().children()) {
+        hills += c->gameObject().name().rfind("hill", 0) == 0;
+        if (auto* img = c->gameObject().GetComponent<eng::Image>()) {
+            const eng::Color k = img->color();
+            colours.insert(static_cast<std::uint32_t>(k.r * 255) << 16 | static_cast<std::uint32_t>(k.g * 255) << 8 | static_cast<std::uint32_t>(k.b * 255));
+        }
+    }
+    EXPECT_GE(hills, 3);
+    EXPECT_GE(colours.size(), 4u) << "hills, ground and grass in their own colours";
+    MainController::ClosePopup(PopupType::Revive);
+    Seconds(1);
+    MainController::OpenPopup(PopupType::DailyReward, false);
+    Frames(1);
+    EXPECT_FALSE(world->activeSelf()) << "the dark mask shows what lies behind";
+    MainController::ClosePopup(PopupType::DailyReward);
+    Seconds(1);
+    game::MainModel::InitGameInfo(0, 0, game::PlayMode::Ramadan);
+    MainController::OpenPopup(PopupType::Revive, false);
+    Frames(1);
+    EXPECT_FALSE(world->activeSelf()) << "a Ramadan revive shows its level";
+    game::MainModel::InitGameInfo(0, 0, game::PlayMode::Normal);
 }
 
 TEST_F(Queue, DebugPanelsExistOnlyInATesterBuild) {

@@ -92,6 +92,11 @@ void VirtualCamera::ForceCameraPosition(Vec3 pos) {
     stateValid_ = true;
 }
 
+float VirtualCamera::ShownSize(float lensSize, float aspect) {
+    if (!(aspect > 0) || aspect >= kNarrowestLaidOutAspect) return lensSize;
+    return lensSize * kNarrowestLaidOutAspect / aspect;
+}
+
 void VirtualCamera::UpdateCameraState(float dt, float aspect) {
     if (zooming_) {
         zoomElapsed_ += dt;
@@ -99,7 +104,7 @@ void VirtualCamera::UpdateCameraState(float dt, float aspect) {
         m_Lens.OrthographicSize = Mathf::LerpUnclamped(zoomFrom_, zoomTo_, t);
         if (t >= 1) zooming_ = false;
     }
-    state_.orthographicSize = m_Lens.OrthographicSize;
+    state_.orthographicSize = ShownSize(m_Lens.OrthographicSize, aspect);
     const float halfH = state_.orthographicSize, halfW = halfH * aspect;
 
     if (Transform* target = m_Follow.get()) {

@@ -67,6 +67,11 @@ public:
     void PreviousStateIsValid(bool valid) { stateValid_ = valid; }
     // Advances follow, damping, dead zone, zoom and confiner by dt for a view of this aspect.
     void UpdateCameraState(float dt, float aspect);
+    // The levels are laid out for a screen at least this wide for its height: a narrower one
+    // (an upright phone) shows the same width of the level, and more of it above and below.
+    static constexpr float kNarrowestLaidOutAspect = 16.0f / 9.0f;
+    // The lens size a view of this aspect shows for an authored lens size.
+    static float ShownSize(float lensSize, float aspect);
     // Places the camera on its target at once.
     void ForceCameraPosition(Vec3 pos);
 

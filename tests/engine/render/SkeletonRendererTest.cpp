@@ -65,6 +65,45 @@ TEST_F(SkeletonRendererTest, PlaysInTheFrameAndCompletesAfterDuration) {
     EXPECT_GT(s->state().GetCurrent(0)->trackTime, before);
 }
 
+// A bone scaled down (a seedling's body) brings its attachments' offsets and outlines in with
+// their sizes: the pot, the stem on it and a leaf beside it stay one small plant.
+const char* kPlant = R"({
+  "bones": [{"name": "root"}, {"name": "body", "parent": "root"}, {"name": "stem", "parent": "body"}],
+  "skins": [{"name": "default", "attachments": [
+    {"name": "pot", "bone": "body", "shape": "box", "size": [1.0, 0.5], "offset": [0, -0.25], "color": "#8D6E63"},
+    {"name": "stem", "bone": "stem", "shape": "box", "size": [0.1, 1.0], "offset": [0, 0.5], "color": "#43A047"},
+    {"name": "leaf", "bone": "stem", "shape": "polygon", "color": "#66BB6A", "points": [[0, 0.4], [0.6, 0.5], [0, 0.6]]}]}],
+  "animations": {"small": {"duration": 1.0, "bones": {"body": [{"time": 0, "scaleX": 0.4, "scaleY": 0.4}]}},
+                 "full": {"duration": 1.0}}
+})";
+
+TEST_F(SkeletonRendererTest, AScaledBoneKeepsItsAttachmentsTogether) {
+    SkeletonData::Register("plant-test", SkeletonData::ParseText(kPlant, "plant-test"));
+    for (auto [anim, k] : {std::pair{"full", 1.0f}, std::pair{"small", 0.4f}}) {
+        SCOPED_TRACE(anim);
+        auto* s = Make(anim, "plant-test", anim);
+        ASSERT_TRUE(s->valid());
+        Frames(1);
+        DrawList list;
+        s->Draw(list);
+        ASSERT_EQ(list.commands().size(), 3u);
+        const DrawCommand& pot = list.commands()[0];
+        const DrawCommand& stem = list.commands()[1];
+        EXPECT_NEAR(pot.rect.height, 0.5f * k, 1e-4f);
+        // The pot's top is the stem's foot.
+        EXPECT_NEAR(pot.rect.y + pot.rect.height, 0.0f, 1e-4f);
+        EXPECT_NEAR(stem.rect.y, 0.0f, 1e-4f);
+        EXPECT_NEAR(stem.rect.height, 1.0f * k, 1e-4f);
+        // The leaf hangs on the stem at its own scaled height.
+        const DrawCommand& leaf = list.commands()[2];
+        ASSERT_EQ(leaf.points.size(), 3u);
+        EXPECT_NEAR(leaf.points[1].x, 0.6f * k, 1e-4f);
+        EXPECT_NEAR(leaf.points[1].y, 0.5f * k, 1e-4f);
+        Destroy(&s->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(SkeletonRendererTest, DrawsSkinFlipAndTintAndAfterimage) {
     auto* s = MakeBall();
     DrawList list;

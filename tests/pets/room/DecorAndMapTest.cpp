@@ -88,6 +88,45 @@ TEST_F(DecorAndMap, TheLastDecorCompletesTheRoomOnceAndGuidesToTheRoomMap) {
     EXPECT_TRUE(screen->m_handTutorial->activeInHierarchy());
 }
 
+// The room-complete banner passes: it shows when the last decor is bought, keeps clear of the
+// counters at the top, and is gone a few seconds later; closing the screen or opening another
+// room takes it away at once.
+TEST_F(DecorAndMap, TheRoomCompleteBannerShowsAndLeaves) {
+    const std::string last = Rooms()[0].carePet[2].processInfo[1].unlockObjects[0].nameDecor;
+    RoomDone(last);
+    Screen();
+    Open();
+    eng::GameObject* banner = screen->m_effectCompleted.get();
+    ASSERT_NE(banner, nullptr);
+    Leaves(10);
+    DecorController::SimulateUpdateLeaf(10);
+    Decor(0, last)->BuyOnclick();
+    Seconds(1);
+    EXPECT_TRUE(banner->activeInHierarchy()) << "no banner for the complete room";
+    // Below the top bar and its counters.
+    auto* rt = banner->GetComponent<eng::RectTransform>();
+    auto* bar = screen->m_panel->transform().Find("top-bar");
+    ASSERT_TRUE(rt && bar);
+    float bannerTop = -1e9f, barBottom = 1e9f;
+    for (eng::Vec3 c : rt->GetWorldCorners()) bannerTop = std::max(bannerTop, c.y);
+    for (eng::Vec3 c : bar->gameObject().GetComponent<eng::RectTransform>()->GetWorldCorners()) barBottom = std::min(barBottom, c.y);
+    EXPECT_LT(bannerTop, barBottom) << "the banner covers the counters";
+    Seconds(TakeCarePetViewManager::kCompletedShownFor + 0.5f);
+    EXPECT_FALSE(banner->activeSelf()) << "the banner stays";
+    // Another completion, then the next room: the banner goes with the room it was for.
+    DecorController::CompleteMapDecor();
+    Seconds(0.5f);
+    ASSERT_TRUE(banner->activeSelf());
+    eng::PrefStore::SetInt("unlock-pet-map-decor-" + Rooms()[1].nameProcess, 1);
+    DecorController::ShowRoomDecor(true, 1);
+    Frames(1);
+    EXPECT_FALSE(banner->activeSelf()) << "the banner stays over the next room";
+    DecorController::CompleteMapDecor();
+    Seconds(0.5f);
+    Close();
+    EXPECT_FALSE(banner->activeSelf()) << "the banner outlives the screen";
+}
+
 TEST_F(DecorAndMap, TheMapOffersTheNextRoomAndItsUnlockOpensIt) {
     RoomDone("");
     eng::PrefStore::SetInt("map-object-decor-" + Rooms()[0].nameProcess + "-full", 1);
