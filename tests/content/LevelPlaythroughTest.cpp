@@ -1304,6 +1304,8 @@ TEST_F(LevelPlaythrough, AfterARideTheHomesPlayAndMapLeadOn) {
         ClickOn(play);
         EXPECT_TRUE(run.StepUntil(20, [&] { return run.loaded.size() > before; })) << "PLAY started no level";
     }
+}
+
 // The seedling waiting in World 1 level 4: rolled into, its pickup sound is heard (the level
 // hears its positional sounds from the view, not from the world's origin) and it follows the ball.
 TEST_F(LevelPlaythrough, TheWaitingSeedlingsPickupIsHeardAndItFollows) {
