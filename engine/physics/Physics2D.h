@@ -146,6 +146,11 @@ public:
     static std::vector<RaycastHit2D> BoxCastAll(Vec2 origin, Vec2 size, float angle, Vec2 direction,
                                                 float distance = kInfinity,
                                                 std::uint32_t layerMask = kDefaultRaycastLayers);
+    // Whether BoxCastAll would hit a collider that `accept` takes: the cast stops at the first,
+    // for a ground or wall check that asks only whether something is there.
+    static bool BoxCastHitsAny(Vec2 origin, Vec2 size, float angle, Vec2 direction, float distance,
+                               std::uint32_t layerMask, bool (*accept)(const Collider2D& hit, const void* arg),
+                               const void* arg = nullptr);
 
     // Overlaps: the first collider found, or all of them (at most `maxResults` when it is > 0).
     static Collider2D* OverlapPoint(Vec2 point, std::uint32_t layerMask = kDefaultRaycastLayers);

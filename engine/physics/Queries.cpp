@@ -168,9 +168,17 @@ std::vector<RaycastHit2D> Ray(Vec2 origin, Vec2 direction, float distance, std::
 }
 
 // Moves `shape` from `origin` along `dir` for `distance` against every wanted fixture.
+// With `accept` the cast ends at the first hit it accepts (the hits are then not sorted).
 std::vector<RaycastHit2D> ShapeCast(const b2Shape& shape, Vec2 origin, float angleDeg, Vec2 direction, float distance,
-                                    std::uint32_t mask, bool firstOnly) {
+                                    std::uint32_t mask, bool firstOnly,
+                                    bool (*accept)(const Collider2D&, const void*) = nullptr,
+                                    const void* acceptArg = nullptr, bool* accepted = nullptr) {
     std::vector<RaycastHit2D> hits;
+    bool done = false;
+    auto hit = [&](Collider2D* c, RaycastHit2D h) {
+        hits.push_back(std::move(h));
+        if (accept && c && accept(*c, acceptArg)) done = true;
+    };
     World& w = W();
     Vec2 dir = direction.Normalized();
     if (!Finite(origin) || !Finite(dir) || !(distance >= 0) || !std::isfinite(angleDeg)) return hits;
@@ -205,7 +213,7 @@ std::vector<RaycastHit2D> ShapeCast(const b2Shape& shape, Vec2 origin, float ang
         b2DistanceOutput dout;
         b2Distance(&dout, &cache, &di);
         if (dout.distance <= 0) {
-            if (w.startInColliders) hits.push_back(MakeHit(c, V(dout.pointA), -dir, 0, distance, origin));
+            if (w.startInColliders) hit(c, MakeHit(c, V(dout.pointA), -dir, 0, distance, origin));
             return;
         }
         if (len <= 0) return;
@@ -221,7 +229,7 @@ std::vector<RaycastHit2D> ShapeCast(const b2Shape& shape, Vec2 origin, float ang
         // The surface normal of what was hit faces the moving shape.
         if (Vec2::Dot(n, dir) > 0) n = -n;
         float d = out.lambda * len;
-        hits.push_back(MakeHit(c, V(out.point), n.Normalized(), d, distance, origin + dir * d));
+        hit(c, MakeHit(c, V(out.point), n.Normalized(), d, distance, origin + dir * d));
     };
     if (w.castAllChildren) {
         // Every child of each fixture met, as a check on the culled walk below.
@@ -231,8 +239,8 @@ std::vector<RaycastHit2D> ShapeCast(const b2Shape& shape, Vec2 origin, float ang
             seen.push_back(f);
             Collider2D* c = ColliderOf(f);
             if (!Wanted(c, mask, w.hitTriggers)) return true;
-            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) castAt(f, c, child);
-            return true;
+            for (int child = 0; child < f->GetShape()->GetChildCount() && !done; ++child) castAt(f, c, child);
+            return !done;
         });
     } else {
         // Only the children whose broad-phase boxes meet the sweep: a long chain has hundreds of
@@ -271,7 +279,14 @@ std::vector<RaycastHit2D> ShapeCast(const b2Shape& shape, Vec2 origin, float ang
         CB cb{&bp, &met, &children, mask, w.hitTriggers};
         bp.Query(&cb, sweep);
         std::sort(children.begin(), children.end());
-        for (auto [at, child] : children) castAt(met[at].fixture, met[at].collider, child);
+        for (auto [at, child] : children) {
+            castAt(met[at].fixture, met[at].collider, child);
+            if (done) break;
+        }
+    }
+    if (accepted) {
+        *accepted = done;
+        return hits;
     }
     Finish(hits, firstOnly);
     return hits;
@@ -372,6 +387,13 @@ RaycastHit2D Physics2D::BoxCast(Vec2 o, Vec2 size, float angle, Vec2 d, float di
 std::vector<RaycastHit2D> Physics2D::BoxCastAll(Vec2 o, Vec2 size, float angle, Vec2 d, float dist,
                                                 std::uint32_t mask) {
     return ShapeCast(Box(size), o, angle, d, dist, mask, false);
+}
+
+bool Physics2D::BoxCastHitsAny(Vec2 o, Vec2 size, float angle, Vec2 d, float dist, std::uint32_t mask,
+                               bool (*accept)(const Collider2D&, const void*), const void* arg) {
+    bool any = false;
+    ShapeCast(Box(size), o, angle, d, dist, mask, false, accept, arg, &any);
+    return any;
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 p, std::uint32_t mask) {

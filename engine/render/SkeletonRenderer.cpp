@@ -73,9 +73,13 @@ void SkeletonRendererBase::AnimUpdate(float dt, float udt) {
     }
 }
 
-Vec2 SkeletonRendererBase::Place(Vec2 p) const {
+Vec2 SkeletonRendererBase::Scaled(Vec2 p) const {
     float k = unitScale();
-    Vec2 s{p.x * skeleton_->scaleX * k + skeleton_->x * k, p.y * skeleton_->scaleY * k + skeleton_->y * k};
+    return {p.x * skeleton_->scaleX * k + skeleton_->x * k, p.y * skeleton_->scaleY * k + skeleton_->y * k};
+}
+
+Vec2 SkeletonRendererBase::Place(Vec2 p) const {
+    Vec2 s = Scaled(p);
     if (screenSpace()) {
         Vec2 px;
         if (SkeletonGraphic::canvasToScreen &&
@@ -186,9 +190,18 @@ void SkeletonRendererBase::Draw(DrawList& list) {
 
 Bounds SkeletonRendererBase::bounds() const {
     if (!skeleton_) return {transform().position().xy(), {0.5f, 0.5f}};
-    Bounds b{Place({0, 0}), {0.5f, 0.5f}};
+    // In the world every point goes through the one matrix, taken once (asked every frame while it animates).
+    const bool world = !screenSpace();
+    const Transform::Affine m = world ? transform().localToWorld() : Transform::Affine{};
+    auto place = [&](Vec2 p) {
+        if (!world) return Place(p);
+        const Vec2 s = Scaled(p);
+        return m.Apply({s.x, s.y, 0}).xy();
+    };
+    Bounds b{place({0, 0}), {0.5f, 0.5f}};
     float k = unitScale();
     Vec3 ls = transform().lossyScale();
+    const float lossy = std::max(std::fabs(ls.x), std::fabs(ls.y));
     const auto& atts = skeleton_->skin().attachments();
     const auto& bones = skeleton_->attachmentBones();
     for (std::size_t i = 0; i < atts.size(); ++i) {
@@ -196,10 +209,10 @@ Bounds SkeletonRendererBase::bounds() const {
         const Bone* bone = bones[i];
         if (!bone) continue;
         const float bs = std::max(std::fabs(bone->worldScaleX), std::fabs(bone->worldScaleY));
-        Vec2 at = Place(bone->position() + Vec2{a.offset.x * bone->worldScaleX, a.offset.y * bone->worldScaleY});
+        Vec2 at = place(bone->position() + Vec2{a.offset.x * bone->worldScaleX, a.offset.y * bone->worldScaleY});
         float reach = std::max(a.size.x, a.size.y) * 0.75f;
         for (Vec2 p : a.points) reach = std::max(reach, std::max(std::fabs(p.x), std::fabs(p.y)) * 1.5f);
-        float ext = reach * std::max(bs, 1.0f) * k * std::max(std::fabs(ls.x), std::fabs(ls.y));
+        float ext = reach * std::max(bs, 1.0f) * k * lossy;
         b.Encapsulate(at + Vec2{ext, ext});
         b.Encapsulate(at - Vec2{ext, ext});
     }

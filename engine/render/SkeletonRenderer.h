@@ -67,6 +67,7 @@ protected:
     virtual float unitScale() const { return 1; }
     void Emit(std::vector<DrawCommand>& out, Color tint);
     Vec2 Place(Vec2 skeletonPoint) const;
+    Vec2 Scaled(Vec2 skeletonPoint) const;  // in the object's own space
 
     std::shared_ptr<SkeletonData> data_;
     std::unique_ptr<Skeleton> skeleton_;

@@ -362,37 +362,35 @@ eng::Bounds ObjectFlowerPet::ColliderBounds() const {
 }
 
 namespace {
-bool HitsOther(const std::vector<eng::RaycastHit2D>& hits, const eng::GameObject& self, const eng::GameObject* ball) {
-    for (const auto& h : hits) {
-        eng::Collider2D* c = h.collider.get();
-        if (!c || c->isTrigger) continue;
-        const eng::GameObject* o = &c->gameObject();
-        bool mine = false;
-        for (const eng::Transform* t = &o->transform(); t; t = t->parent())
-            if (&t->gameObject() == &self || (ball && &t->gameObject() == ball)) mine = true;
-        if (!mine) return true;
-    }
-    return false;
+// Whether a box cast meets something that is neither the pet's nor the ball's own (nor a trigger).
+struct Owners {
+    const eng::GameObject* self;
+    const eng::GameObject* ball;
+};
+bool IsOther(const eng::Collider2D& c, const void* arg) {
+    if (c.isTrigger) return false;
+    const auto* own = static_cast<const Owners*>(arg);
+    for (const eng::Transform* t = &c.gameObject().transform(); t; t = t->parent())
+        if (&t->gameObject() == own->self || (own->ball && &t->gameObject() == own->ball)) return false;
+    return true;
 }
 } // namespace
 
-bool ObjectFlowerPet::Grounded() const {
-    const eng::Bounds b = ColliderBounds();
-    const eng::GameObject* ball = player() ? &player()->gameObject() : nullptr;
-    return HitsOther(eng::Physics2D::BoxCastAll(b.center, b.size(), 0, {0, -1}, 0.3f, m_groundLayer), gameObject(), ball);
+bool ObjectFlowerPet::CastHitsOther(Vec2 size, Vec2 direction, float distance) const {
+    const Owners own{&gameObject(), player() ? &player()->gameObject() : nullptr};
+    return eng::Physics2D::BoxCastHitsAny(ColliderBounds().center, size, 0, direction, distance, m_groundLayer, IsOther, &own);
 }
+
+bool ObjectFlowerPet::Grounded() const { return CastHitsOther(ColliderBounds().size(), {0, -1}, 0.3f); }
 
 bool ObjectFlowerPet::Walled() const {
     const eng::Bounds b = ColliderBounds();
     const Vec2 dir{m_moveDirection.x > 0 ? 1.0f : -1.0f, 0};
-    const eng::GameObject* ball = player() ? &player()->gameObject() : nullptr;
-    return HitsOther(eng::Physics2D::BoxCastAll(b.center, {0.1f, b.size().y}, 0, dir, 2 * b.extents.x, m_groundLayer), gameObject(), ball);
+    return CastHitsOther({0.1f, b.size().y}, dir, 2 * b.extents.x);
 }
 
 bool ObjectFlowerPet::TopHitted() const {
-    const eng::Bounds b = ColliderBounds();
-    const eng::GameObject* ball = player() ? &player()->gameObject() : nullptr;
-    return HitsOther(eng::Physics2D::BoxCastAll(b.center, {b.size().x, 0.1f}, 0, {0, 1}, 1.5f, m_groundLayer), gameObject(), ball);
+    return CastHitsOther({ColliderBounds().size().x, 0.1f}, {0, 1}, 1.5f);
 }
 
 bool ObjectFlowerPet::IsFaceWall() const {

@@ -112,6 +112,8 @@ public:
 
     // The casts of the flight and the ride.
     bool Grounded() const;
+    // Whether the collider's box of `size`, cast from its centre, meets what is not the pet's or the ball's.
+    bool CastHitsOther(eng::Vec2 size, eng::Vec2 direction, float distance) const;
     bool Walled() const;
     bool TopHitted() const;
     bool IsFaceWall() const;

@@ -227,12 +227,10 @@ void ObjectWolf::CheckGrounded() {
     m_isGrounded = false;
     if (eng::Collider2D* bot = m_botCollider.get()) {
         const eng::Bounds b = bot->bounds();
-        for (const eng::RaycastHit2D& h : eng::Physics2D::BoxCastAll(b.center, b.size(), 0, {0, -1}, 0.2f, m_groundLayer)) {
-            eng::Collider2D* c = h.collider.get();
-            if (!c || IsOwn(c)) continue;
+        auto other = [](const eng::Collider2D& c, const void* wolf) { return !static_cast<const ObjectWolf*>(wolf)->IsOwn(&c); };
+        if (eng::Physics2D::BoxCastHitsAny(b.center, b.size(), 0, {0, -1}, 0.2f, m_groundLayer, other, this)) {
             m_isGrounded = true;
             if (!m_keepMove) SetMaterial(m_friction1);
-            break;
         }
     }
     groundEvent.Raise(m_isGrounded);

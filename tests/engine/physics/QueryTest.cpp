@@ -242,6 +242,54 @@ TEST_F(QueryTest, CulledShapeCastsAnswerAsCastingAgainstEveryChainEdge) {
     EXPECT_EQ(along.collider->name(), "wall");
 }
 
+// A check that asks only whether something is met answers as the full cast, whatever it accepts,
+// whether the cast stops early or not.
+TEST_F(QueryTest, BoxCastHitsAnyAnswersAsTheFullCastFiltered) {
+    std::vector<Vec2> points;
+    for (int i = 0; i <= 60; ++i) points.push_back({i * 1.0f - 30, (i % 2) ? 0.5f : 0.0f});
+    GameObject::Create("course")->AddComponent<EdgeCollider2D>()->points = points;
+    test::MakeGround({3.5f, 2}, {1, 3}, "wall");
+    test::MakeBox({-6, 3}, {1, 1}, "box")->GetComponent<Rigidbody2D>()->setGravityScale(0);
+    auto* w = &physics_detail::World::Get();
+    using Accept = bool (*)(const Collider2D&, const void*);
+    const std::vector<std::pair<const char*, Accept>> accepts = {
+        {"anything", [](const Collider2D&, const void*) { return true; }},
+        {"not the course", [](const Collider2D& c, const void*) { return c.gameObject().name() != "course"; }},
+        {"the wall only", [](const Collider2D& c, const void*) { return c.gameObject().name() == "wall"; }},
+        {"nothing", [](const Collider2D&, const void*) { return false; }},
+    };
+    struct Cast {
+        Vec2 origin, size;
+        float angle;
+        Vec2 dir;
+        float distance;
+    };
+    std::vector<Cast> casts = {
+        {{2, 3}, {1, 1}, 0, {0, -1}, 5},        // down onto the course
+        {{-20, 0.8f}, {0.5f, 0.5f}, 0, {1, 0}, 30},  // along it into the wall
+        {{-6, 5}, {0.5f, 0.5f}, 0, {0, -1}, 5},  // onto the box and the course below it
+        {{10, 0.2f}, {1, 1}, 0, {1, 0}, 2},     // starting in the course
+        {{0, 9}, {1, 1}, 0, {1, 0}, 50},        // missing above
+    };
+    for (int i = 0; i < 20; ++i) casts.push_back({{-10 + i * 0.9f, 1.5f}, {0.4f, 0.3f}, i * 9.0f, {0.3f, -1}, 2});
+    int met = 0;
+    for (bool all : {false, true}) {
+        w->castAllChildren = all;
+        for (const auto& [name, accept] : accepts)
+            for (const Cast& c : casts) {
+                bool expected = false;
+                for (const RaycastHit2D& h : Physics2D::BoxCastAll(c.origin, c.size, c.angle, c.dir, c.distance))
+                    expected |= h.collider.get() && accept(*h.collider.get(), nullptr);
+                EXPECT_EQ(Physics2D::BoxCastHitsAny(c.origin, c.size, c.angle, c.dir, c.distance, Physics2D::kDefaultRaycastLayers, accept),
+                          expected)
+                    << name << " from " << c.origin.x << "," << c.origin.y;
+                met += expected;
+            }
+    }
+    w->castAllChildren = false;
+    EXPECT_GT(met, 20);
+}
+
 // The look before a cast that wants only bodies: it may say yes where the cast finds none of
 // them, never no where the cast hits one.
 TEST_F(QueryTest, LineMayHitBodiesNeverMissesABodyTheCastHits) {
