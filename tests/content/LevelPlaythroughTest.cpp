@@ -62,6 +62,7 @@
 #include "twoball/base/PlayerViewRedBlue.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <cstdlib>
 #include <fstream>
@@ -1627,21 +1628,28 @@ TEST_F(TwoBallPlaythrough, TheTwoBallBossBeatsBallsThatStandStill) {
 
 // The two-ball boss is framed as the other bosses are: wherever it shows through its fight (its
 // introduction, its crossings, its volley corner), it stays clear of the HUD's pieces along the top,
-// the boss bar among them, on the desktop window and on a small screen.
+// the boss bar among them, on the desktop window and on a small screen, in both of its levels.
 TEST_F(TwoBallPlaythrough, TheTwoBallBossStaysClearOfTheHud) {
-    const std::string script = ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/RedBlue-Level5_BossSnail.script");
     struct Screen {
         int w, h;
     };
+    struct BossLevel {
+        int level;
+        const char* path;
+    };
+    for (BossLevel lv : {BossLevel{4, "RedBlue/Level5_BossSnail"}, BossLevel{9, "RedBlue/Level10_BossSnail"}})
     for (Screen s : {Screen{960, 540}, Screen{640, 360}}) {
-        SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
+        SCOPED_TRACE(testing::Message() << lv.path << " " << s.w << "x" << s.h);
+        std::string script = std::string("RedBlue-") + (std::strchr(lv.path, '/') + 1) + ".script";
+        script = ReadText(std::string(GAME_SOURCE_DIR) + "/tests/scripts/" + script);
+        ASSERT_FALSE(script.empty());
         GameRun::screenWidth = s.w;
         GameRun::screenHeight = s.h;
-        GameRun run(0, 4, script, -1, false, PlayMode::RedBlue);
+        GameRun run(0, lv.level, script, -1, false, PlayMode::RedBlue);
         GameRun::screenWidth = 960;
         GameRun::screenHeight = 540;
         ASSERT_TRUE(run.StepUntil(20, [&] { return !run.loaded.empty(); }));
-        ASSERT_EQ(run.loaded.front(), "RedBlue/Level5_BossSnail");
+        ASSERT_EQ(run.loaded.front(), lv.path);
         auto* content = Scene::FindObjectOfType<GamePlayScene>();
         ASSERT_NE(content, nullptr);
         struct Worst {
