@@ -52,8 +52,6 @@ const std::string kNoText;
 constexpr eng::Vec2 kResultPanelPos{0, 175}, kResultPanelSize{1100, 290};
 constexpr eng::Vec2 kRideBannerPos{0, 300}, kRideBannerSize{1100, 120};
 
-// Coins with the group separators of the device's language ("12.345" in Vietnamese).
-
 eng::GameObject* Child(const eng::Ref<eng::GameObject>& parent, const char* name) {
     eng::GameObject* p = parent.get();
     if (!p) return nullptr;

@@ -66,7 +66,7 @@ std::string SqlitePrefBackend::ErrorText() const {
     if (primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN) {
         // "disk I/O error" alone does not say that the disk is full or the file too large.
         const bool write = primary == SQLITE_FULL || code == SQLITE_IOERR_WRITE || code == SQLITE_IOERR_FSYNC ||
-                           code == SQLITE_IOERR_TRUNCATE || code == SQLITE_IOERR_SHMSIZE || code == SQLITE_IOERR_SHORT_READ;
+                           code == SQLITE_IOERR_TRUNCATE || code == SQLITE_IOERR_SHMSIZE;
         if (write) text = "the disk refused a write to the store (full, or the file at the size the system allows; " + text + ")";
         if (const int sys = sqlite3_system_errno(db_)) text += std::string(": ") + std::strerror(sys);
         text += " [code " + std::to_string(code) + "]";

@@ -44,11 +44,11 @@ std::optional<std::int64_t> TaskStart(const std::string& careKey) {
     }
     // Begun while the clock was set ahead: it would never complete at the real clock.
     const std::int64_t now = eng::WallClock::NowTicks();
-    constexpr std::int64_t kTicksPerSecond = 10'000'000;
-    if (v > now + static_cast<std::int64_t>(SavedClock::kFutureTolerance) * kTicksPerSecond) {
-        eng::Log::Warning("pet room: the task {} was begun {} s ahead of the clock (a clock that was set ahead?); it runs "
+    const double ahead = eng::WallClock::TicksToUnix(v) - eng::WallClock::TicksToUnix(now);
+    if (ahead > SavedClock::kFutureTolerance) {
+        eng::Log::Warning("pet room: the task {} was begun {:.0f} s ahead of the clock (a clock that was set ahead?); it runs "
                           "from now",
-                          careKey, (v - now) / kTicksPerSecond);
+                          careKey, ahead);
         StoreTaskStart(careKey, now);
         return now;
     }
